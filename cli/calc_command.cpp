@@ -1,0 +1,182 @@
+// tervalo-cli calc: sets the given values of feed 0, runs the calculation and prints the results.
+
+#include "calc/coal_properties.h"
+#include "cli/cli_support.h"
+#include "cli/command_line.h"
+#include "cli/commands.h"
+#include "core/number_text.h"
+#include "core/state.h"
+#include "thermo/component_table.h"
+
+#include <array>
+#include <optional>
+
+namespace tervalo::cli {
+
+const char* const kCalcUsage =
+    "Usage: tervalo-cli calc [OPTIONS]\n\n"
+    "Sets the given values of the fuel, runs the calculation and prints the converted analyses\n"
+    "and the derived properties. Numbers are always written with '.' as decimal point.\n\n"
+    "Options:\n"
+    "  --prox BASIS:FC,VM,M,A       proximate analysis (fixed carbon, volatile matter, moisture,\n"
+    "                               ash) as mass fractions on BASIS (MAF, AF, MF, AR; empty for\n"
+    "                               no basis)\n"
+    "  --ult BASIS:C,O,H,N,S,ASH    ultimate analysis as mass fractions on BASIS\n"
+    "  --lhv VALUE                  measured lower heating value, MAF, kJ/kg\n"
+    "  --type Coal|Oil              fuel type (coal when not given)\n"
+    "  --decimal-sep TEXT           decimal separator to use instead of the locale's\n\n"
+    "Exit status: 0 when no message was shown, 1 when one was, 2 on a usage error.\n";
+
+namespace {
+
+template <std::size_t N> struct AnalysisInput {
+    int basis = 0;
+    std::array<double, N> values{};
+};
+
+struct CalcOptions {
+    std::optional<AnalysisInput<4>> prox;
+    std::optional<AnalysisInput<6>> ult;
+    std::optional<double> lhv;
+    std::optional<std::string> type;
+    std::optional<std::string> decimalSep;
+};
+
+template <std::size_t N>
+AnalysisInput<N> ParseAnalysis(const std::string& text, const std::string& option) {
+    const std::size_t colon = text.find(':');
+    if (colon == std::string::npos)
+        throw UsageError(option + " needs BASIS:VALUES, such as AR:0.48,0.32,0.10,0.10");
+    AnalysisInput<N> input;
+    input.basis = ParseBasisLabel(text.substr(0, colon), option);
+    const std::vector<double> values = ParseNumberList(text.substr(colon + 1), N, option);
+    std::copy(values.begin(), values.end(), input.values.begin());
+    return input;
+}
+
+CalcOptions ParseCalcOptions(const std::vector<std::string>& args) {
+    CalcOptions options;
+    ArgumentCursor cursor(args);
+    while (!cursor.AtEnd()) {
+        const std::string name = cursor.Name();
+        if (name == "--prox") {
+            options.prox = ParseAnalysis<4>(cursor.Value(), name);
+        } else if (name == "--ult") {
+            options.ult = ParseAnalysis<6>(cursor.Value(), name);
+        } else if (name == "--lhv") {
+            options.lhv = ParsePointNumber(cursor.Value(), name);
+        } else if (name == "--type") {
+            options.type = cursor.Value();
+            if (*options.type != "Coal" && *options.type != "Oil")
+                throw UsageError("--type is Coal or Oil, not '" + *options.type + "'");
+        } else if (name == "--decimal-sep") {
+            options.decimalSep = cursor.Value();
+        } else {
+            throw UsageError("unknown option '" + name + "'");
+        }
+    }
+    return options;
+}
+
+void ApplyGivenValues(const CalcOptions& options) {
+    const int16_t F = CurFeedNr;
+    if (options.decimalSep)
+        DecimalSep = *options.decimalSep;
+    if (options.prox) {
+        ProxBasis = static_cast<int16_t>(options.prox->basis);
+        for (int c = 1; c <= 4; ++c)
+            ProxAnalysis(c, 0, F) = options.prox->values[static_cast<std::size_t>(c - 1)];
+    }
+    if (options.ult) {
+        UltBasis = static_cast<int16_t>(options.ult->basis);
+        for (int c = 1; c <= 6; ++c)
+            UltAnalysis(c, 0, F) = options.ult->values[static_cast<std::size_t>(c - 1)];
+    }
+    if (options.lhv)
+        CoalLHV(1, F) = *options.lhv;
+    if (options.type)
+        FeedType(F) = *options.type;
+    UpdateSums(F);
+}
+
+// One line of an analysis table: the label in 24 characters, the given value and, while the
+// results are valid, the four converted values, each in a field of 10.
+template <typename Value>
+void PrintAnalysisLine(std::ostream& out, const std::string& label, Value value) {
+    std::string line = label;
+    line.resize(20, ' ');
+    for (int b = 0; b <= 4; ++b)
+        if (b == 0 || ResultsValid)
+            line += FormatRight(value(b), "###0.0000");
+    out << line << '\n';
+}
+
+void PrintAnalyses(std::ostream& out) {
+    static const char* const basisNames[] = {"none", "MAF", "AF", "MF", "AR"};
+    const int F = CurFeedNr;
+    const char* header = "                         Given       MAF        AF        MF        AR";
+    out << "Proximate analysis (given on "
+        << basisNames[ProxBasis >= 0 && ProxBasis <= 4 ? ProxBasis : 0] << ")\n"
+        << header << '\n';
+    static const char* const proxLabels[] = {"Fixed Carbon", "Volatile matter", "Moisture", "Ash"};
+    for (int c = 1; c <= 4; ++c)
+        PrintAnalysisLine(out, proxLabels[c - 1], [&](int b) { return ProxAnalysis(c, b, F); });
+    PrintAnalysisLine(out, "Total", [&](int b) { return ProxAnalysis(0, b, F); });
+
+    out << "\nUltimate analysis (given on "
+        << basisNames[UltBasis >= 0 && UltBasis <= 4 ? UltBasis : 0] << ")\n"
+        << header << '\n';
+    static const char* const ultLabels[] = {"Carbon",   "Oxygen",  "Hydrogen",
+                                            "Nitrogen", "Sulphur", "Ash"};
+    for (int c = 1; c <= 6; ++c)
+        PrintAnalysisLine(out, ultLabels[c - 1], [&](int b) { return UltAnalysis(c, b, F); });
+    PrintAnalysisLine(out, "Total", [&](int b) { return UltAnalysis(0, b, F); });
+}
+
+void PrintValue(std::ostream& out, const std::string& label, const std::string& value) {
+    std::string line = label;
+    line.resize(36, ' ');
+    out << line << value << '\n';
+}
+
+void PrintResults(std::ostream& out) {
+    const int F = CurFeedNr;
+    out << "\nLower heating value, MAF [kJ/kg]\n";
+    PrintValue(out, "  Entered", FormatRight(CoalLHV(1, F), "######0"));
+    PrintValue(out, "  Correlation 1", FormatRight(CoalLHV(2, F), "######0"));
+    PrintValue(out, "  Correlation 2", FormatRight(CoalLHV(3, F), "######0"));
+    const double molarLhv = CompData(kFuelSlot, PropHV);
+    const double moleWeight = CompData(kFuelSlot, PropMW);
+    PrintValue(out, "  Used", FormatRight(moleWeight != 0 ? molarLhv / moleWeight : 0, "######0"));
+
+    out << "\nHypothetical fuel molecule (" << CompFormula(kFuelSlot).str().substr(0, 4) << ")\n";
+    PrintValue(out, "  Mole weight [kg/kmol]", FormatRight(moleWeight, "####0.0000"));
+    static const char* const elements[] = {"C", "O", "H", "N", "S"};
+    for (int e = ElemC; e <= ElemS; ++e)
+        PrintValue(out, std::string("  Atoms ") + elements[e - 1],
+                   FormatRight(ElemMatrix(kFuelSlot, e), "####0.0000"));
+    PrintValue(out, "  Molar LHV [kJ/kmol]", FormatRight(molarLhv, "#######0.0"));
+    PrintValue(out, "  Heat of formation [kJ/kmol]",
+               FormatRight(CompData(kFuelSlot, PropHo), "#######0.0"));
+    out << "  Cp = A + B*T + C*T^2 [kJ/(kmol K)], T in K\n";
+    static const char* const coefficients[] = {"A", "B", "C"};
+    for (int k = 1; k <= 3; ++k)
+        PrintValue(out, std::string("    ") + coefficients[k - 1],
+                   FormatRight(CompData(kFuelSlot, CpRow(k)), "##0.00000000"));
+}
+
+} // namespace
+
+int RunCalcCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    const CalcOptions options = ParseCalcOptions(args);
+    ScopedCliUserInterface ui(err);
+    ApplyGivenValues(options);
+    CoalProperties(CurFeedNr);
+    UpdateSums(CurFeedNr);
+    PrintAnalyses(out);
+    if (ResultsValid)
+        PrintResults(out);
+    return ui.ui().MessageCount() == 0 ? kExitOk : kExitMessage;
+}
+
+} // namespace tervalo::cli

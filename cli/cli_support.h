@@ -1,0 +1,77 @@
+#pragma once
+
+#include "core/user_interface.h"
+
+#include <optional>
+#include <ostream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace tervalo::cli {
+
+// A usage error: the message is printed with the usage hint and the run exits with code 2.
+class UsageError : public std::runtime_error {
+public:
+    explicit UsageError(const std::string& what) : std::runtime_error(what) {}
+};
+
+// Messages go to stderr, one line each, exactly as the message box would show them; the basis
+// lists answer with the stored bases.
+class CliUserInterface : public UserInterface {
+public:
+    explicit CliUserInterface(std::ostream& err) : err_(err) {}
+    void ShowMessage(const std::string& text, const std::string& title) override;
+    bool AskYesNo(const std::string& text, const std::string& title) override;
+    int ProxBasisPosition() override;
+    int UltBasisPosition() override;
+    int MessageCount() const { return messages_; }
+
+private:
+    std::ostream& err_;
+    int messages_ = 0;
+};
+
+// Installs a CliUserInterface for the lifetime of the object.
+class ScopedCliUserInterface {
+public:
+    explicit ScopedCliUserInterface(std::ostream& err) : ui_(err) { SetUserInterface(&ui_); }
+    ~ScopedCliUserInterface() { SetUserInterface(nullptr); }
+    ScopedCliUserInterface(const ScopedCliUserInterface&) = delete;
+    ScopedCliUserInterface& operator=(const ScopedCliUserInterface&) = delete;
+    CliUserInterface& ui() { return ui_; }
+
+private:
+    CliUserInterface ui_;
+};
+
+// A number written with "." as decimal point, the whole text; a usage error otherwise.
+double ParsePointNumber(const std::string& text, const std::string& what);
+
+// A comma-separated list of exactly `count` numbers.
+std::vector<double> ParseNumberList(const std::string& text, std::size_t count,
+                                    const std::string& what);
+
+// Basis label "MAF", "AF", "MF", "AR" to its code; "" is no basis (0).
+int ParseBasisLabel(const std::string& text, const std::string& what);
+
+// Walks over "--name value" and "--name=value" arguments.
+class ArgumentCursor {
+public:
+    explicit ArgumentCursor(const std::vector<std::string>& args) : args_(args) {}
+    bool AtEnd() const { return pos_ >= args_.size(); }
+    // The next argument's option name ("--prox" of "--prox=..." too).
+    std::string Name() const;
+    // The option's value, from "=..." or the following argument.
+    std::string Value();
+    // Consumes an option that takes no value (rejects "--flag=value").
+    void Flag();
+    // Consumes a plain (positional) argument.
+    std::string Positional();
+
+private:
+    const std::vector<std::string>& args_;
+    std::size_t pos_ = 0;
+};
+
+} // namespace tervalo::cli

@@ -1,0 +1,60 @@
+#include "core/initializing.h"
+
+#include "core/platform_services.h"
+#include "core/state.h"
+#include "thermo/component_table.h"
+
+namespace tervalo {
+
+namespace {
+
+// The profile read delivers at most 126 characters (a buffer of 127 with its terminating zero).
+constexpr std::size_t kProfileCapacity = 126;
+
+std::string CutToCapacity(std::string value) {
+    if (value.size() <= kProfileCapacity)
+        return value;
+    std::size_t end = kProfileCapacity;
+    while (end > 0 && (static_cast<unsigned char>(value[end]) & 0xC0) == 0x80)
+        --end; // never split a UTF-8 sequence
+    value.resize(end);
+    return value;
+}
+
+} // namespace
+
+std::string GetDecimalSep() {
+    return CutToCapacity(Platform().ProfileString("intl", "sDecimal", "xx"));
+}
+
+std::string GetThousandSep() {
+    return CutToCapacity(Platform().ProfileString("intl", "sThousand", ""));
+}
+
+void InitData() {
+    // Nothing in this program writes the stream state, so clearing all of it (not only the
+    // temperature cells of streams 1..6) keeps a second start-up identical to the first.
+    StreamData.Fill(0.0);
+    FillComponentTable();
+}
+
+void InitProgram() {
+    ProxAnalysis.Fill(0.0);
+    UltAnalysis.Fill(0.0);
+    CoalLHV.Fill(0.0);
+    FeedType.Fill(std::string());
+    ProxBasis = 0;
+    UltBasis = 0;
+    ResultsValid = false;
+    CurFeedNr = 0;
+    FileName.clear();
+    FileExt.clear();
+    FileMode.clear();
+
+    Version = "0.1b";
+    DecimalSep = GetDecimalSep();
+    ThousandSep = GetThousandSep();
+    InitData();
+}
+
+} // namespace tervalo

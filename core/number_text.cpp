@@ -1,0 +1,316 @@
+#include "core/number_text.h"
+
+#include "core/state.h"
+#include "core/user_interface.h"
+
+#include <charconv>
+#include <climits>
+#include <cmath>
+#include <cstdio>
+#include <string_view>
+
+namespace tervalo {
+
+namespace {
+
+struct PatternShape {
+    int zeros = 0;    // "0" placeholders before the decimal point: the minimum of integer digits
+    int decimals = 0; // "0" placeholders after it
+};
+
+PatternShape ShapeOf(const std::string& pattern) {
+    PatternShape shape;
+    bool afterPoint = false;
+    for (char c : pattern) {
+        if (c == '.')
+            afterPoint = true;
+        else if (c == '0')
+            ++(afterPoint ? shape.decimals : shape.zeros);
+    }
+    return shape;
+}
+
+// Adds one unit in the last place of a string of decimal digits.
+void IncrementDigits(std::string& digits) {
+    for (std::size_t i = digits.size(); i-- > 0;) {
+        if (digits[i] != '9') {
+            ++digits[i];
+            return;
+        }
+        digits[i] = '0';
+    }
+    digits.insert(digits.begin(), '1');
+}
+
+bool StartsWith(std::string_view text, std::size_t pos, const std::string& prefix) {
+    return !prefix.empty() && text.substr(pos, prefix.size()) == prefix;
+}
+
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// The digits of a decimal number, ready to be converted independently of any locale.
+struct DecimalParts {
+    bool negative = false;
+    std::string integer;  // digits before the separator
+    std::string fraction; // digits after it
+    long long exponent = 0;
+};
+
+// Saturating accumulation of exponent digits, so that absurd exponents stay comparable.
+void AddExponentDigit(long long& exponent, char digit) {
+    if (exponent < 100000000)
+        exponent = exponent * 10 + (digit - '0');
+}
+
+// Converts the parts; nothing when the value does not fit a 64-bit float. Values too small to
+// represent become 0.
+std::optional<double> ToDouble(const DecimalParts& parts) {
+    std::string text = parts.negative ? "-" : "";
+    text += parts.integer.empty() ? "0" : parts.integer;
+    if (!parts.fraction.empty()) {
+        text += '.';
+        text += parts.fraction;
+    }
+    text += 'e';
+    text += std::to_string(parts.exponent);
+
+    double value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error == std::errc() && std::isfinite(value))
+        return value;
+
+    // Out of range: decide by the decimal magnitude whether it overflowed or underflowed.
+    const std::size_t firstInteger = parts.integer.find_first_not_of('0');
+    long long magnitude;
+    if (firstInteger != std::string::npos) {
+        magnitude = static_cast<long long>(parts.integer.size() - firstInteger) - 1;
+    } else {
+        const std::size_t firstFraction = parts.fraction.find_first_not_of('0');
+        if (firstFraction == std::string::npos)
+            return 0.0;
+        magnitude = -static_cast<long long>(firstFraction) - 1;
+    }
+    if (magnitude + parts.exponent >= 0)
+        return std::nullopt;
+    return 0.0;
+}
+
+// Parses a text by the locale number test; nothing when it is not a number in the locale.
+std::optional<DecimalParts> ParseLocaleNumber(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos)
+        return std::nullopt;
+    text = text.substr(first, text.find_last_not_of(' ') - first + 1);
+
+    DecimalParts parts;
+    std::size_t pos = 0;
+    if (pos < text.size() && (text[pos] == '+' || text[pos] == '-'))
+        parts.negative = text[pos++] == '-';
+
+    bool hasSeparator = false;
+    while (pos < text.size()) {
+        if (IsDigit(text[pos])) {
+            parts.integer += text[pos++];
+        } else if (StartsWith(text, pos, DecimalSep)) {
+            pos += DecimalSep.size();
+            hasSeparator = true;
+            break;
+        } else if (StartsWith(text, pos, ThousandSep) && !parts.integer.empty() &&
+                   pos + ThousandSep.size() < text.size() &&
+                   IsDigit(text[pos + ThousandSep.size()])) {
+            pos += ThousandSep.size(); // a thousand separator between two digits
+        } else {
+            break;
+        }
+    }
+    if (hasSeparator)
+        while (pos < text.size() && IsDigit(text[pos]))
+            parts.fraction += text[pos++];
+    if (parts.integer.empty() && parts.fraction.empty())
+        return std::nullopt;
+
+    if (pos < text.size() && (text[pos] == 'E' || text[pos] == 'e')) {
+        ++pos;
+        bool negativeExponent = false;
+        if (pos < text.size() && (text[pos] == '+' || text[pos] == '-'))
+            negativeExponent = text[pos++] == '-';
+        if (pos >= text.size() || !IsDigit(text[pos]))
+            return std::nullopt;
+        while (pos < text.size() && IsDigit(text[pos]))
+            AddExponentDigit(parts.exponent, text[pos++]);
+        if (negativeExponent)
+            parts.exponent = -parts.exponent;
+    }
+    if (pos != text.size())
+        return std::nullopt;
+    return parts;
+}
+
+} // namespace
+
+std::size_t TextLength(const std::string& text) {
+    std::size_t count = 0;
+    for (unsigned char c : text)
+        if ((c & 0xC0) != 0x80)
+            ++count;
+    return count;
+}
+
+std::string FormatNumber(double value, const std::string& pattern) {
+    if (std::isnan(value))
+        return "NaN";
+    if (std::isinf(value))
+        return value < 0 ? "-Inf" : "Inf";
+
+    const PatternShape shape = ShapeOf(pattern);
+    // The exact decimal expansion of the binary value, so that rounding (half away from zero)
+    // looks at every digit and not at an already rounded one.
+    char buffer[1600];
+    std::snprintf(buffer, sizeof buffer, "%.1100f", std::fabs(value));
+    const std::string_view expansion(buffer);
+    const std::size_t point = expansion.find('.');
+
+    std::string digits(expansion.substr(0, point));
+    digits += expansion.substr(point + 1, static_cast<std::size_t>(shape.decimals));
+    if (expansion[point + 1 + static_cast<std::size_t>(shape.decimals)] >= '5')
+        IncrementDigits(digits);
+
+    const std::size_t integerCount = digits.size() - static_cast<std::size_t>(shape.decimals);
+    std::string integer = digits.substr(0, integerCount);
+    const std::string fraction = digits.substr(integerCount);
+    integer.erase(0, integer.find_first_not_of('0'));
+    const bool isZero = integer.empty() && fraction.find_first_not_of('0') == std::string::npos;
+    if (integer.size() < static_cast<std::size_t>(shape.zeros))
+        integer.insert(0, static_cast<std::size_t>(shape.zeros) - integer.size(), '0');
+
+    std::string text = (value < 0 && !isZero) ? "-" : "";
+    text += integer;
+    if (shape.decimals > 0)
+        text += DecimalSep + fraction;
+    return text;
+}
+
+std::string FormatRight(double value, const std::string& pattern) {
+    const std::size_t width = pattern.size() + 1;
+    std::string text = FormatNumber(value, pattern);
+    std::size_t length = TextLength(text);
+    if (length <= width)
+        return std::string(width - length, ' ') + text;
+    std::size_t cut = 0; // drop leftmost characters, never half of one
+    while (length > width) {
+        ++cut;
+        while (cut < text.size() && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80)
+            ++cut;
+        --length;
+    }
+    return text.substr(cut);
+}
+
+bool IsLocaleNumber(const std::string& text) {
+    return LocaleNumber(text).has_value();
+}
+
+std::optional<double> LocaleNumber(const std::string& text) {
+    const std::optional<DecimalParts> parts = ParseLocaleNumber(text);
+    if (!parts)
+        return std::nullopt;
+    return ToDouble(*parts);
+}
+
+double PointNumber(const std::string& text) {
+    DecimalParts parts;
+    enum class Stage { Sign, Integer, Fraction, ExponentSign, Exponent } stage = Stage::Sign;
+    bool negativeExponent = false;
+    for (char c : text) {
+        if (c == ' ' || c == '\t' || c == '\r' || c == '\n')
+            continue;
+        if ((c == '+' || c == '-') && stage == Stage::Sign) {
+            parts.negative = c == '-';
+            stage = Stage::Integer;
+        } else if (IsDigit(c) && stage <= Stage::Integer) {
+            parts.integer += c;
+            stage = Stage::Integer;
+        } else if (c == '.' && stage <= Stage::Integer) {
+            stage = Stage::Fraction;
+        } else if (IsDigit(c) && stage == Stage::Fraction) {
+            parts.fraction += c;
+        } else if ((c == 'E' || c == 'e') &&
+                   (stage == Stage::Integer || stage == Stage::Fraction)) {
+            stage = Stage::ExponentSign;
+        } else if ((c == '+' || c == '-') && stage == Stage::ExponentSign) {
+            negativeExponent = c == '-';
+            stage = Stage::Exponent;
+        } else if (IsDigit(c) && (stage == Stage::ExponentSign || stage == Stage::Exponent)) {
+            AddExponentDigit(parts.exponent, c);
+            stage = Stage::Exponent;
+        } else {
+            break;
+        }
+    }
+    if (parts.integer.empty() && parts.fraction.empty())
+        return 0.0;
+    if (negativeExponent)
+        parts.exponent = -parts.exponent;
+    if (const std::optional<double> value = ToDouble(parts))
+        return *value;
+    return parts.negative ? -HUGE_VAL : HUGE_VAL;
+}
+
+void CheckNumber(const std::string& Text, double& Value, const std::string& FieldName,
+                 bool& Failed) {
+    Failed = false;
+    if (!IsLocaleNumber(Text)) {
+        MsgBox("Value of " + FieldName + " is non-numeric");
+        Failed = true;
+    } else if (DecimalSep == ",") {
+        if (Text.find('.') != std::string::npos) {
+            MsgBox("Use decimal comma, not decimal point in " + FieldName);
+            Failed = true;
+        }
+    } else if (DecimalSep == ".") {
+        if (Text.find(',') != std::string::npos) {
+            MsgBox("Use decimal point, not decimal comma in " + FieldName +
+                   ".  Do not use thousand separators");
+            Failed = true;
+        }
+    }
+    if (!Failed)
+        Value = *LocaleNumber(Text);
+}
+
+std::optional<double> ReadNumber(const std::string& FileSep, std::string& NumText) {
+    if (FileSep == "0")
+        return PointNumber(NumText);
+    if (FileSep == DecimalSep)
+        return LocaleNumber(NumText);
+    if (DecimalSep == ",")
+        return PointNumber(NumText);
+    if (DecimalSep == ".")
+        return CommaToPoint(NumText).value_or(0.0);
+    return 0.0;
+}
+
+std::optional<double> CommaToPoint(std::string& NumText) {
+    const std::size_t comma = NumText.find(',');
+    if (comma != std::string::npos)
+        NumText = NumText.substr(0, comma) + "." + NumText.substr(comma + 1);
+    if (IsLocaleNumber(NumText))
+        return PointNumber(NumText);
+    MsgBox("Error in converting decimal comma to decimal point");
+    return std::nullopt;
+}
+
+std::string PlainNumberText(double value) {
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.15G", value);
+    std::string text(buffer);
+    if (text.rfind("0.", 0) == 0)
+        text.erase(0, 1);
+    else if (text.rfind("-0.", 0) == 0)
+        text.erase(1, 1);
+    return text[0] == '-' ? text : " " + text;
+}
+
+} // namespace tervalo

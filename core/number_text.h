@@ -1,0 +1,51 @@
+#pragma once
+
+// Number texts: the program's format patterns, the locale number test and conversion, the point
+// number reading, and the readers for numbers written under another decimal separator. All of
+// them take the locale's separators from DecimalSep and ThousandSep.
+
+#include <optional>
+#include <string>
+
+namespace tervalo {
+
+// A pattern of k "#", m "0", then optionally "." and d "0" (such as "##0.0000"): rounds to d
+// decimals, writes every integer digit (at least m), the locale's separator and d decimals.
+std::string FormatNumber(double value, const std::string& pattern);
+
+// The formatted value right-aligned in a field one wider than the pattern; always exactly
+// (pattern length + 1) characters, a longer text loses its leftmost characters.
+std::string FormatRight(double value, const std::string& pattern);
+
+// The locale number test: optional sign, digits (thousand separators between digits allowed),
+// optionally the decimal separator and digits, optionally an exponent; blanks around are ignored.
+// A text whose value does not fit a 64-bit float is not a number.
+bool IsLocaleNumber(const std::string& text);
+
+// The locale number conversion: the value of a text that passes the locale number test.
+std::optional<double> LocaleNumber(const std::string& text);
+
+// The point number reading: the longest leading number with "." as decimal point, blanks skipped
+// anywhere; 0 when there is none. Never fails (an overflowing exponent gives an infinite value).
+double PointNumber(const std::string& text);
+
+// The check run on every change of an entry cell; shows at most one message.
+void CheckNumber(const std::string& Text, double& Value, const std::string& FieldName,
+                 bool& Failed);
+
+// A number written under the decimal separator FileSep ("0" = written with "."). Empty only when
+// the file's separator is the locale's and the text is not a number in the locale.
+std::optional<double> ReadNumber(const std::string& FileSep, std::string& NumText);
+
+// Replaces the first comma by a point and reads the text; shows a message and gives nothing when
+// the result is not a number.
+std::optional<double> CommaToPoint(std::string& NumText);
+
+// A value as text independent of the locale: decimal point, up to 15 significant digits, a
+// leading blank unless negative, no zero before the point below 1 (" 1.05", " .98", "-.5").
+std::string PlainNumberText(double value);
+
+// Number of characters (UTF-8 code points) of a text.
+std::size_t TextLength(const std::string& text);
+
+} // namespace tervalo

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+
+namespace tervalo {
+
+struct LocalTime {
+    int year = 2000, month = 1, day = 1; // month 1..12
+    int hour = 0, minute = 0, second = 0;
+};
+
+// What the engine reads from the machine. The platform layer (QtCore) supplies the real values;
+// without it the engine uses neutral defaults, and tests install fakes.
+class PlatformServices {
+public:
+    virtual ~PlatformServices() = default;
+
+    // A value of the per-user profile, or `fallback` when the profile has none. The section "intl"
+    // holds the locale's "sDecimal", "sThousand" and "sTime" separators.
+    virtual std::string ProfileString(const std::string& section, const std::string& key,
+                                      const std::string& fallback);
+    // The locale's abbreviated name of a month (1..12), as used in dates.
+    virtual std::string MonthAbbreviation(int month);
+    // The current local date and time.
+    virtual LocalTime Now();
+};
+
+// Installs the services (nullptr restores the defaults).
+void SetPlatformServices(PlatformServices* services);
+PlatformServices& Platform();
+
+} // namespace tervalo

@@ -1,0 +1,73 @@
+#include "core/platform_services.h"
+#include "core/state.h"
+#include "core/user_interface.h"
+
+#include <array>
+#include <ctime>
+#include <iostream>
+
+namespace tervalo {
+
+namespace {
+
+// Without a window or a command line: messages go to stderr, questions are answered No, and the
+// selected bases are the stored ones.
+class DefaultUserInterface : public UserInterface {
+public:
+    void ShowMessage(const std::string& text, const std::string&) override {
+        std::cerr << text << '\n';
+    }
+    bool AskYesNo(const std::string&, const std::string&) override { return false; }
+    int ProxBasisPosition() override { return ProxBasis - 1; }
+    int UltBasisPosition() override { return UltBasis - 1; }
+};
+
+DefaultUserInterface defaultUi;
+UserInterface* currentUi = &defaultUi;
+
+PlatformServices defaultPlatform;
+PlatformServices* currentPlatform = &defaultPlatform;
+
+} // namespace
+
+void SetUserInterface(UserInterface* ui) {
+    currentUi = ui ? ui : &defaultUi;
+}
+UserInterface& Ui() {
+    return *currentUi;
+}
+void MsgBox(const std::string& text, const std::string& title) {
+    Ui().ShowMessage(text, title);
+}
+
+std::string PlatformServices::ProfileString(const std::string&, const std::string&,
+                                            const std::string& fallback) {
+    return fallback;
+}
+
+std::string PlatformServices::MonthAbbreviation(int month) {
+    static const std::array<const char*, 12> names{"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                                   "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    return (month >= 1 && month <= 12) ? names[static_cast<std::size_t>(month - 1)] : "";
+}
+
+LocalTime PlatformServices::Now() {
+    const std::time_t now = std::time(nullptr);
+    std::tm parts{};
+#if defined(_WIN32)
+    localtime_s(&parts, &now);
+#else
+    localtime_r(&now, &parts);
+#endif
+    return LocalTime{parts.tm_year + 1900, parts.tm_mon + 1, parts.tm_mday,
+                     parts.tm_hour,        parts.tm_min,     parts.tm_sec};
+}
+
+void SetPlatformServices(PlatformServices* services) {
+    currentPlatform = services ? services : &defaultPlatform;
+}
+PlatformServices& Platform() {
+    return *currentPlatform;
+}
+
+} // namespace tervalo

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+
+namespace tervalo {
+
+inline constexpr const char* kAppTitle = "Tervalo";
+
+// Everything the engine must ask or tell the user goes through this interface. The window answers
+// with modal boxes and its two basis lists, the command line with stderr and given bases, tests
+// with a recorder.
+class UserInterface {
+public:
+    virtual ~UserInterface() = default;
+
+    // A modal message with an OK button; returns when the user has closed it.
+    virtual void ShowMessage(const std::string& text, const std::string& title) = 0;
+    // A modal question with Yes and No buttons; true for Yes.
+    virtual bool AskYesNo(const std::string& text, const std::string& title) = 0;
+    // Selected positions of the proximate and ultimate basis lists (0 = MAF .. 3 = AR, -1 none).
+    virtual int ProxBasisPosition() = 0;
+    virtual int UltBasisPosition() = 0;
+};
+
+// Installs the interface the engine talks to (nullptr restores the default, which writes messages
+// to stderr, answers No and reports the stored bases as the selected positions).
+void SetUserInterface(UserInterface* ui);
+UserInterface& Ui();
+
+// Shorthand for the program's message boxes, titled "Tervalo" unless told otherwise.
+void MsgBox(const std::string& text, const std::string& title = kAppTitle);
+
+} // namespace tervalo

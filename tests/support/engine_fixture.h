@@ -1,0 +1,65 @@
+#pragma once
+
+#include "core/platform_services.h"
+#include "core/user_interface.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tervalo::testing {
+
+// Records every message and question instead of showing it. The basis lists answer with the
+// given positions, or with the stored bases when none is given.
+class RecordingUserInterface : public UserInterface {
+public:
+    void ShowMessage(const std::string& text, const std::string& title) override;
+    bool AskYesNo(const std::string& text, const std::string& title) override;
+    int ProxBasisPosition() override;
+    int UltBasisPosition() override;
+
+    struct Shown {
+        std::string text;
+        std::string title;
+    };
+    std::vector<Shown> shown;
+    std::optional<int> proxPosition;
+    std::optional<int> ultPosition;
+    bool answer = false;
+};
+
+// A machine whose locale the test chooses.
+class FakePlatform : public PlatformServices {
+public:
+    std::string ProfileString(const std::string& section, const std::string& key,
+                              const std::string& fallback) override;
+    std::string MonthAbbreviation(int month) override;
+    LocalTime Now() override { return now; }
+
+    std::optional<std::string> decimal = ".";
+    std::optional<std::string> thousand = ",";
+    std::string timeSep = ":";
+    std::vector<std::string> months{"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                    "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    LocalTime now{2026, 9, 7, 14, 5, 9};
+};
+
+// Starts every test from the start-up state under a point locale ("." decimal, "," thousands).
+// A message that the test did not take with TakeMessages() fails it.
+class EngineTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Restarts the program under the given separators.
+    void UseLocale(const std::string& decimal, const std::string& thousand);
+    // The texts of the messages shown since the last call.
+    std::vector<std::string> TakeMessages();
+
+    RecordingUserInterface ui;
+    FakePlatform platform;
+};
+
+} // namespace tervalo::testing

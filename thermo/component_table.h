@@ -1,0 +1,40 @@
+#pragma once
+
+// The built-in component table: 23 slots of formula, name, twelve property rows and atom counts.
+// Slot 20 is the fuel, 21 the ash and 22 liquid water.
+
+#include "core/bounded_array.h"
+#include "core/fixed_text.h"
+
+#include <cstdint>
+
+namespace tervalo {
+
+inline constexpr int kFuelSlot = 20;
+
+// Property rows of CompData.
+inline constexpr int PropMW = 1; // mole weight, kg/kmol
+inline constexpr int PropHo = 2; // standard heat of formation at 298.15 K, kJ/kmol
+inline constexpr int PropSO = 3; // standard entropy at 298.15 K, kJ/(kmol K)
+inline constexpr int PropHV = 4; // lower heating value, kJ/kmol
+
+// Element columns of ElemMatrix.
+inline constexpr int ElemC = 1;
+inline constexpr int ElemO = 2;
+inline constexpr int ElemH = 3;
+inline constexpr int ElemN = 4;
+inline constexpr int ElemS = 5;
+
+inline BoundedArray<FixedText<8>, 23> CompFormula;
+inline BoundedArray<FixedText<20>, 23> CompName;
+inline BoundedArray<double, 23, 13> CompData;  // (slot, row); row 0 stays 0
+inline BoundedArray<double, 23, 6> ElemMatrix; // (slot, element column); column 0 stays 0
+inline BoundedArray<int16_t, 9> CpRow;         // CpRow(k) = k + 4: the row of Cp coefficient k
+
+// The table type the thermodynamic routines take as their Data argument.
+using ComponentData = BoundedArray<double, 23, 13>;
+
+// Fills the table with its start-up values (the second half of InitData).
+void FillComponentTable();
+
+} // namespace tervalo
