@@ -1,0 +1,28 @@
+#pragma once
+
+// The fuel property file (.cpf): four header lines, the fixed-width report lines 1..17 and
+// 30..38, and one empty line; Windows-1252 text with CR LF line ends.
+
+#include <cstdint>
+#include <string>
+
+namespace tervalo {
+
+// Writes the file for feed CurFeedNr under exactly the given name. The target is replaced only
+// when every line has been written and flushed; on failure the user is told ("Cannot write file "
+// and the name), an earlier file of that name stays as it was, and the result is false.
+bool SaveCoalFile(const std::string& FileName);
+
+// Reads a file completely into a scratch record and checks it. Only a file that passes is applied
+// to the feed: ResultsValid false, ResetCoal, then the given values, both bases and the fuel type.
+// A refused file is told to the user and changes nothing; the result says whether it was applied.
+bool ReadCoalFile(int16_t FeedNr, const std::string& FileName);
+
+// Basis code of a three-character header label ("MAF", "AF ", "MF ", "AR "); any other text
+// shows "Analysis basis error" and gives 0.
+int16_t ParseBasis(const std::string& text);
+
+// Clears what an opened file does not supply: converted columns, heating values, the fuel slot.
+void ResetCoal();
+
+} // namespace tervalo

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace tervalo {
+
+// One line (1..17, 30..38) of the fixed-width fuel property report of feed CurFeedNr, without a
+// line end. Text in UTF-8 (the locale's separator may be any text).
+std::string WriteFuelReport(int16_t LineNr);
+
+// One line (1..38) of the semicolon-separated report of feed CurFeedNr, without a line end.
+std::string WriteFuelReportCsv(int16_t LineNr);
+
+} // namespace tervalo
