@@ -1,0 +1,19 @@
+#include "thermo/component_rows.h"
+
+#include "core/number_text.h"
+#include "thermo/component_table.h"
+
+namespace tervalo {
+
+std::array<std::string, 6> ComponentRowTexts(int slot) {
+    return {
+        CompFormula(slot).str(),
+        FormatRight(CompData(slot, PropMW), "###0.000"),
+        FormatRight(CompData(slot, PropHo), "#####0.0"),
+        FormatRight(CompData(slot, PropSO), "###0.00"),
+        FormatRight(CompData(slot, PropHV), "######0"),
+        CompName(slot).str(),
+    };
+}
+
+} // namespace tervalo

@@ -1,0 +1,17 @@
+#pragma once
+
+// The texts of one row of the component list, shared by the component data window and the
+// command line so that both show the table alike.
+
+#include <array>
+#include <string>
+
+namespace tervalo {
+
+// The six texts of a slot: the formula (8 characters), the mole weight, heat of formation,
+// entropy and lower heating value right-aligned in fields of 9, 9, 8 and 8 characters with the
+// locale's decimal separator, and the full name (20 characters). Throws CoreError for a slot
+// outside 0..22.
+std::array<std::string, 6> ComponentRowTexts(int slot);
+
+} // namespace tervalo
