@@ -6,6 +6,8 @@
 #include "cli/commands.h"
 #include "core/number_text.h"
 #include "core/state.h"
+#include "files/export_file.h"
+#include "files/fuel_file.h"
 #include "thermo/component_table.h"
 
 #include <array>
@@ -16,16 +18,24 @@ namespace tervalo::cli {
 const char* const kCalcUsage =
     "Usage: tervalo-cli calc [OPTIONS]\n\n"
     "Sets the given values of the fuel, runs the calculation and prints the converted analyses\n"
-    "and the derived properties. Numbers are always written with '.' as decimal point.\n\n"
+    "and the derived properties. Numbers are always written with '.' as decimal point.\n"
+    "The steps run in this order: --open, the given values, the calculation, --save, --export.\n\n"
     "Options:\n"
+    "  --open FILE                  read the given values, bases and fuel type of a fuel\n"
+    "                               property file (.cpf) first\n"
     "  --prox BASIS:FC,VM,M,A       proximate analysis (fixed carbon, volatile matter, moisture,\n"
     "                               ash) as mass fractions on BASIS (MAF, AF, MF, AR; empty for\n"
     "                               no basis)\n"
     "  --ult BASIS:C,O,H,N,S,ASH    ultimate analysis as mass fractions on BASIS\n"
     "  --lhv VALUE                  measured lower heating value, MAF, kJ/kg\n"
     "  --type Coal|Oil              fuel type (coal when not given)\n"
+    "  --no-calc                    skip the calculation\n"
+    "  --save FILE                  write the fuel property file under exactly this name\n"
+    "  --export FILE                write the semicolon-separated export (needs a calculation\n"
+    "                               that succeeded)\n"
     "  --decimal-sep TEXT           decimal separator to use instead of the locale's\n\n"
-    "Exit status: 0 when no message was shown, 1 when one was, 2 on a usage error.\n";
+    "Exit status: 0 when no message was shown, 1 when one was or a file could not be written\n"
+    "or read, 2 on a usage error.\n";
 
 namespace {
 
@@ -35,6 +45,10 @@ template <std::size_t N> struct AnalysisInput {
 };
 
 struct CalcOptions {
+    std::optional<std::string> open;
+    bool noCalc = false;
+    std::optional<std::string> save;
+    std::optional<std::string> exportName;
     std::optional<AnalysisInput<4>> prox;
     std::optional<AnalysisInput<6>> ult;
     std::optional<double> lhv;
@@ -59,7 +73,16 @@ CalcOptions ParseCalcOptions(const std::vector<std::string>& args) {
     ArgumentCursor cursor(args);
     while (!cursor.AtEnd()) {
         const std::string name = cursor.Name();
-        if (name == "--prox") {
+        if (name == "--open") {
+            options.open = cursor.Value();
+        } else if (name == "--no-calc") {
+            cursor.Flag();
+            options.noCalc = true;
+        } else if (name == "--save") {
+            options.save = cursor.Value();
+        } else if (name == "--export") {
+            options.exportName = cursor.Value();
+        } else if (name == "--prox") {
             options.prox = ParseAnalysis<4>(cursor.Value(), name);
         } else if (name == "--ult") {
             options.ult = ParseAnalysis<6>(cursor.Value(), name);
@@ -80,8 +103,6 @@ CalcOptions ParseCalcOptions(const std::vector<std::string>& args) {
 
 void ApplyGivenValues(const CalcOptions& options) {
     const int16_t F = CurFeedNr;
-    if (options.decimalSep)
-        DecimalSep = *options.decimalSep;
     if (options.prox) {
         ProxBasis = static_cast<int16_t>(options.prox->basis);
         for (int c = 1; c <= 4; ++c)
@@ -99,7 +120,7 @@ void ApplyGivenValues(const CalcOptions& options) {
     UpdateSums(F);
 }
 
-// One line of an analysis table: the label in 24 characters, the given value and, while the
+// One line of an analysis table: the label in 20 characters, the given value and, while the
 // results are valid, the four converted values, each in a field of 10.
 template <typename Value>
 void PrintAnalysisLine(std::ostream& out, const std::string& label, Value value) {
@@ -149,7 +170,9 @@ void PrintResults(std::ostream& out) {
     const double moleWeight = CompData(kFuelSlot, PropMW);
     PrintValue(out, "  Used", FormatRight(moleWeight != 0 ? molarLhv / moleWeight : 0, "######0"));
 
-    out << "\nHypothetical fuel molecule (" << CompFormula(kFuelSlot).str().substr(0, 4) << ")\n";
+    std::string formula = CompFormula(kFuelSlot).str();
+    formula.erase(formula.find_last_not_of(' ') + 1); // the fixed-length text pads with blanks
+    out << "\nHypothetical fuel molecule (" << formula << ")\n";
     PrintValue(out, "  Mole weight [kg/kmol]", FormatRight(moleWeight, "####0.0000"));
     static const char* const elements[] = {"C", "O", "H", "N", "S"};
     for (int e = ElemC; e <= ElemS; ++e)
@@ -170,13 +193,25 @@ void PrintResults(std::ostream& out) {
 int RunCalcCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     const CalcOptions options = ParseCalcOptions(args);
     ScopedCliUserInterface ui(err);
+    if (options.decimalSep)
+        DecimalSep = *options.decimalSep; // the file is read under the separator asked for
+    // A refused file changes nothing, and nothing else runs on it; a file that passes clears
+    // the results before its values are stored.
+    if (options.open && !ReadCoalFile(CurFeedNr, *options.open))
+        return kExitMessage;
     ApplyGivenValues(options);
-    CoalProperties(CurFeedNr);
+    if (!options.noCalc)
+        CoalProperties(CurFeedNr);
     UpdateSums(CurFeedNr);
     PrintAnalyses(out);
     if (ResultsValid)
         PrintResults(out);
-    return ui.ui().MessageCount() == 0 ? kExitOk : kExitMessage;
+    bool written = true;
+    if (options.save)
+        written = SaveCoalFile(*options.save) && written;
+    if (options.exportName)
+        written = ExportCoalFile(*options.exportName) && written;
+    return ui.ui().MessageCount() == 0 && written ? kExitOk : kExitMessage;
 }
 
 } // namespace tervalo::cli

@@ -1,0 +1,32 @@
+#include "files/export_file.h"
+
+#include "core/state.h"
+#include "core/user_interface.h"
+#include "files/codepage.h"
+#include "files/fuel_report.h"
+#include "files/safe_file.h"
+#include "thermo/component_table.h"
+
+namespace tervalo {
+
+bool ExportCoalFile(const std::string& FileName) {
+    // The heating-value lines divide by correlation 2 and by the mole weight; results without
+    // them are not results.
+    if (!ResultsValid || CoalLHV(3, CurFeedNr) == 0 || CompData(kFuelSlot, PropMW) == 0) {
+        MsgBox("No valid results to export");
+        return false;
+    }
+    std::string lines = ";Given;Calculated\r\n";
+    for (int16_t n = 1; n <= 38; ++n) {
+        lines += Utf8ToWindows1252(WriteFuelReportCsv(n));
+        lines += "\r\n";
+    }
+    lines += "\r\n";
+    if (!ReplaceFile(FileName, lines)) {
+        MsgBox("Cannot write file " + FileName);
+        return false;
+    }
+    return true;
+}
+
+} // namespace tervalo

@@ -1,0 +1,180 @@
+#include "files/fuel_report.h"
+
+#include "core/number_text.h"
+#include "core/state.h"
+#include "thermo/component_table.h"
+
+namespace tervalo {
+
+namespace {
+
+constexpr const char* kAnalysisPattern = "###0.0000";
+
+const char* const kProxLabels[] = {"Fixed Carbon        ", "Volatile matter     ",
+                                   "Moisture            ", "Ash                 "};
+const char* const kUltLabels[] = {"Carbon              ", "Oxygen              ",
+                                  "Hydrogen            ", "Nitrogen            ",
+                                  "Sulphur             ", "Ash                 "};
+// The semicolon report keeps the trailing blanks of only these proximate labels.
+const char* const kProxCsvLabels[] = {"Fixed Carbon", "Volatile matter     ",
+                                      "Moisture            ", "Ash                 "};
+const char* const kUltCsvLabels[] = {"Carbon", "Oxygen", "Hydrogen", "Nitrogen", "Sulphur", "Ash"};
+
+// The header label of a basis code, padded to the ten characters of a column.
+std::string FixedBasisLabel(int16_t basis) {
+    static const char* const labels[] = {"MAF       ", "AF        ", "MF        ", "AR        "};
+    return basis >= BasisMAF && basis <= BasisAR ? labels[basis - 1] : "          ";
+}
+
+std::string CsvBasisLabel(int16_t basis) {
+    static const char* const labels[] = {"MAF", "AF", "MF", "AR"};
+    return basis >= BasisMAF && basis <= BasisAR ? labels[basis - 1] : "";
+}
+
+double Prox(int component, int basis) {
+    return ProxAnalysis(component, basis, CurFeedNr);
+}
+double Ult(int component, int basis) {
+    return UltAnalysis(component, basis, CurFeedNr);
+}
+
+// The sum of the components of one basis column (the stored total may be stale).
+double ProxTotal(int basis) {
+    double total = 0;
+    for (int c = 1; c <= 4; ++c)
+        total += Prox(c, basis);
+    return total;
+}
+double UltTotal(int basis) {
+    double total = 0;
+    for (int c = 1; c <= 6; ++c)
+        total += Ult(c, basis);
+    return total;
+}
+
+// The five columns (given, MAF, AF, MF, AR) of one value, each field optionally led by `lead`.
+template <typename Value> std::string Fields(Value value, const char* lead) {
+    std::string text;
+    for (int b = 0; b <= 4; ++b) {
+        text += lead;
+        text += FormatRight(value(b), kAnalysisPattern);
+    }
+    return text;
+}
+
+std::string Cell(double value, const char* pattern) {
+    return FormatRight(value, pattern);
+}
+
+const char* const kDashes =
+    "                        ------    ------    ------    ------    ------";
+const char* const kBlankLabel = "                    ";
+
+} // namespace
+
+std::string WriteFuelReport(int16_t LineNr) {
+    const int F = CurFeedNr;
+    if (LineNr >= 2 && LineNr <= 5) {
+        const int c = LineNr - 1;
+        return std::string(kProxLabels[c - 1]) + Fields([c](int b) { return Prox(c, b); }, "");
+    }
+    if (LineNr >= 10 && LineNr <= 15) {
+        const int c = LineNr - 9;
+        return std::string(kUltLabels[c - 1]) + Fields([c](int b) { return Ult(c, b); }, "");
+    }
+    switch (LineNr) {
+    case 1:
+        return std::string("Proximate Analysis:     ") + FixedBasisLabel(ProxBasis) +
+               "MAF       AF        MF        AR";
+    case 6:
+    case 16:
+        return kDashes;
+    case 7:
+        return std::string(kBlankLabel) + Fields(ProxTotal, "");
+    case 9:
+        return std::string("Ultimate Analysis:      ") + FixedBasisLabel(UltBasis) +
+               "MAF       AF        MF        AR";
+    case 17:
+        return std::string(kBlankLabel) + Fields(UltTotal, "");
+    case 31:
+        return std::string("MAF LHV (kJ/kg):     ") + Cell(CoalLHV(1, F), "######0");
+    case 33:
+        return "-  All values are mass fractions";
+    case 35:
+        return "-  MAF = 'Moisture & Ash Free'";
+    case 36:
+        return "   AF =  'Ash Free'";
+    case 37:
+        return "   MF =  'Moisture Free'";
+    case 38:
+        return "   AR =  'As Received'";
+    default:
+        return ""; // lines 8, 30, 32, 34 are empty
+    }
+}
+
+std::string WriteFuelReportCsv(int16_t LineNr) {
+    const int F = CurFeedNr;
+    if (LineNr >= 2 && LineNr <= 5) {
+        const int c = LineNr - 1;
+        return std::string(kProxCsvLabels[c - 1]) + Fields([c](int b) { return Prox(c, b); }, ";");
+    }
+    if (LineNr >= 10 && LineNr <= 15) {
+        const int c = LineNr - 9;
+        return std::string(kUltCsvLabels[c - 1]) + Fields([c](int b) { return Ult(c, b); }, ";");
+    }
+    const double given = CoalLHV(1, F), correlation1 = CoalLHV(2, F), correlation2 = CoalLHV(3, F);
+    const double moleWeight = CompData(kFuelSlot, PropMW);
+    const double molarLhv = CompData(kFuelSlot, PropHV);
+    const double heatOfFormation = CompData(kFuelSlot, PropHo);
+    switch (LineNr) {
+    case 1:
+        return std::string("Proximate Analysis;") + CsvBasisLabel(ProxBasis) + ";MAF;AF;MF;AR";
+    case 6:
+        return Fields(ProxTotal, ";");
+    case 9:
+        return std::string("Ultimate Analysis;") + CsvBasisLabel(UltBasis) + ";MAF;AF;MF;AR";
+    case 16:
+        return Fields(UltTotal, ";");
+    case 18:
+        return "MAF LHV";
+    case 19:
+        return std::string("Given value;") + Cell(given, "####0.00") + ";(kJ/kg);" +
+               Cell(given / correlation2 * 100, "####0.00") + ";%";
+    case 20:
+        return std::string("Correlation 1;") + Cell(correlation1, "####0.00") + ";(kJ/kg);" +
+               Cell(correlation1 / correlation2 * 100, "####0.00") + ";%";
+    case 21:
+        return std::string("Correlation 2;") + Cell(correlation2, "####0.00") + ";(kJ/kg);" +
+               Cell(100, "####0.00") + ";%";
+    case 23:
+        return std::string("Hypothetical MoleWeight (MAF);") + Cell(moleWeight, "####0.00") +
+               ";(kg/kmol)";
+    case 24:
+        return std::string("MAF Lower Heating value;") + Cell(molarLhv / moleWeight, "####0.00") +
+               ";(kJ/kg) =;" + Cell(molarLhv * 0.001, "####0.00") + ";(MJ/kmol)";
+    case 25:
+        return std::string("Standard Heat of formation;") +
+               Cell(heatOfFormation / moleWeight, "#####0.0") + ";(kJ/kg) =;" +
+               Cell(heatOfFormation * 0.001, "####0.00") + ";(MJ/kmol)";
+    case 26:
+        return std::string("Cp correlation A+BT+CT\u00B2 (kJ/kmol.K);") +
+               Cell(CompData(kFuelSlot, CpRow(1)), "##0.00000000") + ";" +
+               Cell(CompData(kFuelSlot, CpRow(2)), "##0.00000000") + ";" +
+               Cell(CompData(kFuelSlot, CpRow(3)), "##0.00000000");
+    case 33:
+        return "   All values are mass fractions";
+    case 35:
+        return "   MAF = 'Moisture & Ash Free'";
+    case 36:
+        return "   AF =  'Ash Free'";
+    case 37:
+        return "   MF =  'Moisture Free'";
+    case 38:
+        return "   AR =  'As Received'";
+    default:
+        return ""; // lines 7, 8, 17, 22 and 27 to 32 are empty
+    }
+}
+
+} // namespace tervalo
