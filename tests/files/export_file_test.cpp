@@ -1,0 +1,64 @@
+#include "files/export_file.h"
+
+#include "calc/coal_properties.h"
+#include "core/state.h"
+#include "tests/files/files_test_support.h"
+#include "tests/support/engine_fixture.h"
+
+namespace tervalo {
+namespace {
+
+using testing::Fixture;
+using testing::ReadBytes;
+using testing::ScratchFolder;
+using testing::WriteBytes;
+
+class ExportTest : public testing::EngineTest {
+protected:
+    ScratchFolder folder;
+};
+
+TEST_F(ExportTest, ExportMatchesByteForByte) {
+    testing::CalculateSampleCoal();
+    const std::string name = folder / "coal.csv";
+    ASSERT_TRUE(ExportCoalFile(name));
+    EXPECT_EQ(ReadBytes(name), Fixture("coal_point.csv"));
+}
+
+TEST_F(ExportTest, CommaLocaleKeepsSemicolonsBetweenCells) {
+    UseLocale(",", ".");
+    testing::CalculateSampleCoal();
+    const std::string name = folder / "coal.csv";
+    ASSERT_TRUE(ExportCoalFile(name));
+    std::string bytes = ReadBytes(name);
+    EXPECT_NE(bytes.find("\r\nFixed Carbon;    0,4800;    0,6000;    0,5333;    0,5333;    "
+                         "0,4800\r\n"),
+              std::string::npos);
+    EXPECT_NE(bytes.find("\r\nCorrelation 2; 33438,22;(kJ/kg);   100,00;%\r\n"), std::string::npos);
+    bytes.erase(bytes.find("kmol.K"), 6); // the one point of the texts
+    EXPECT_EQ(bytes.find('.'), std::string::npos);
+}
+
+TEST_F(ExportTest, RefusedWithoutValidResultsAndEarlierFileKept) {
+    const std::string name = folder / "coal.csv";
+    WriteBytes(name, "earlier export\r\n");
+
+    // A calculation that fails after a good one: its heating values are the previous fuel's.
+    testing::CalculateSampleCoal();
+    ProxAnalysis(1, 0, CurFeedNr) = 0.9;
+    CoalProperties(CurFeedNr);
+    ASSERT_FALSE(ResultsValid);
+    TakeMessages();
+    EXPECT_FALSE(ExportCoalFile(name));
+    EXPECT_EQ(TakeMessages(), std::vector<std::string>{"No valid results to export"});
+    EXPECT_EQ(ReadBytes(name), "earlier export\r\n");
+
+    // Nor is a never calculated feed exported, so no file appears.
+    InitProgram();
+    EXPECT_FALSE(ExportCoalFile(folder / "new.csv"));
+    EXPECT_EQ(TakeMessages(), std::vector<std::string>{"No valid results to export"});
+    EXPECT_FALSE(std::filesystem::exists(folder / "new.csv"));
+}
+
+} // namespace
+} // namespace tervalo

@@ -1,0 +1,272 @@
+#include "files/fuel_file.h"
+
+#include "calc/coal_properties.h"
+#include "core/state.h"
+#include "tests/files/files_test_support.h"
+#include "tests/support/engine_fixture.h"
+#include "thermo/component_table.h"
+
+#include <filesystem>
+
+namespace tervalo {
+namespace {
+
+using testing::Fixture;
+using testing::ReadBytes;
+using testing::ScratchFolder;
+using testing::WriteBytes;
+
+// Everything an Open may change, to show that a refused file changes none of it.
+struct FeedSnapshot {
+    BoundedArray<double, 5, 5, 3> prox = ProxAnalysis;
+    BoundedArray<double, 7, 5, 3> ult = UltAnalysis;
+    BoundedArray<double, 4, 3> lhv = CoalLHV;
+    BoundedArray<std::string, 3> type = FeedType;
+    int16_t proxBasis = ProxBasis, ultBasis = UltBasis;
+    bool valid = ResultsValid;
+    BoundedArray<double, 23, 13> data = CompData;
+    BoundedArray<double, 23, 6> elements = ElemMatrix;
+    std::string formula = CompFormula(kFuelSlot).str();
+
+    void ExpectUnchanged() const {
+        for (int f = 0; f <= 2; ++f) {
+            for (int b = 0; b <= 4; ++b) {
+                for (int c = 0; c <= 4; ++c)
+                    EXPECT_EQ(ProxAnalysis(c, b, f), prox(c, b, f));
+                for (int c = 0; c <= 6; ++c)
+                    EXPECT_EQ(UltAnalysis(c, b, f), ult(c, b, f));
+            }
+            for (int k = 0; k <= 3; ++k)
+                EXPECT_EQ(CoalLHV(k, f), lhv(k, f));
+            EXPECT_EQ(FeedType(f), type(f));
+        }
+        EXPECT_EQ(ProxBasis, proxBasis);
+        EXPECT_EQ(UltBasis, ultBasis);
+        EXPECT_EQ(ResultsValid, valid);
+        for (int row = 0; row <= 12; ++row)
+            EXPECT_EQ(CompData(kFuelSlot, row), data(kFuelSlot, row));
+        for (int e = 0; e <= 5; ++e)
+            EXPECT_EQ(ElemMatrix(kFuelSlot, e), elements(kFuelSlot, e));
+        EXPECT_EQ(CompFormula(kFuelSlot).str(), formula);
+    }
+};
+
+class FuelFileTest : public testing::EngineTest {
+protected:
+    // Saves under a bare name in the scratch folder, so that header line 1 does not depend on
+    // where the folder is.
+    std::string SaveInFolder(const std::string& name) {
+        const auto previous = std::filesystem::current_path();
+        std::filesystem::current_path(folder.path());
+        const bool saved = SaveCoalFile(name);
+        std::filesystem::current_path(previous);
+        EXPECT_TRUE(saved);
+        return ReadBytes(folder.path() / name);
+    }
+
+    // The sample coal's saved file with one line replaced (lines counted from 1).
+    std::string SavedWithLine(int lineNr, const std::string& text) {
+        testing::CalculateSampleCoal();
+        std::string bytes = SaveInFolder("base.cpf");
+        std::size_t start = 0;
+        for (int n = 1; n < lineNr; ++n)
+            start = bytes.find("\r\n", start) + 2;
+        return bytes.replace(start, bytes.find("\r\n", start) - start, text);
+    }
+
+    ScratchFolder folder;
+};
+
+TEST_F(FuelFileTest, SavedFileMatchesByteForByteUnderPointAndComma) {
+    testing::CalculateSampleCoal();
+    EXPECT_EQ(SaveInFolder("coal.cpf"), Fixture("coal_point.cpf"));
+
+    UseLocale(",", ".");
+    platform.timeSep = ".";
+    platform.months[8] = "sept";
+    testing::CalculateSampleCoal();
+    EXPECT_EQ(SaveInFolder("coal.cpf"), Fixture("coal_comma.cpf"));
+}
+
+TEST_F(FuelFileTest, OpenAfterSaveRestoresTheInputsAndClearsTheResults) {
+    testing::CalculateSampleCoal();
+    const int F = CurFeedNr;
+    ProxAnalysis(1, 0, F) = 0.47996; // rounded to four decimals in the file
+    CoalLHV(1, F) = 32000.4;         // to a whole number
+    FeedType(F) = "Oil";
+    const std::string name = folder / "oil.cpf";
+    ASSERT_TRUE(SaveCoalFile(name));
+
+    InitProgram();
+    testing::CalculateSampleCoal(); // results that the open must clear
+    ASSERT_TRUE(ReadCoalFile(F, name));
+    EXPECT_FALSE(ResultsValid);
+    EXPECT_EQ(FeedType(F), "Oil");
+    EXPECT_EQ(ProxBasis, BasisAR);
+    EXPECT_EQ(UltBasis, BasisMF);
+    const double prox[] = {0.48, 0.32, 0.10, 0.10};
+    const double ult[] = {0.72, 0.09, 0.045, 0.027, 0.018, 0.10};
+    for (int c = 1; c <= 4; ++c)
+        EXPECT_DOUBLE_EQ(ProxAnalysis(c, 0, F), prox[c - 1]) << c;
+    for (int c = 1; c <= 6; ++c)
+        EXPECT_DOUBLE_EQ(UltAnalysis(c, 0, F), ult[c - 1]) << c;
+    EXPECT_EQ(CoalLHV(1, F), 32000);
+    EXPECT_EQ(CoalLHV(2, F), 0);
+    EXPECT_EQ(CoalLHV(3, F), 0);
+    for (int b = 1; b <= 4; ++b)
+        EXPECT_EQ(ProxAnalysis(1, b, F), 0) << b;
+    EXPECT_EQ(UltAnalysis(1, 1, F), 0);
+    EXPECT_EQ(CompData(kFuelSlot, PropMW), 100);
+    EXPECT_EQ(CompData(kFuelSlot, PropHV), 0);
+    EXPECT_EQ(ElemMatrix(kFuelSlot, ElemC), 0);
+    EXPECT_EQ(CompFormula(kFuelSlot).str(), "Coal    ");
+
+    // Nothing was lost: the opened feed calculates as the saved one did.
+    CoalProperties(F);
+    EXPECT_TRUE(ResultsValid);
+}
+
+TEST_F(FuelFileTest, LargeAndNegativeValuesComeBackAsWritten) {
+    const int F = CurFeedNr;
+    ProxBasis = BasisMAF;
+    UltBasis = BasisAR;
+    const double prox[] = {12.5, -0.25, 9.99996, 12345.6789};
+    const double ult[] = {-12.3456, 0.5, 99.0001, -0.0001, 0, 1234.5};
+    for (int c = 1; c <= 4; ++c)
+        ProxAnalysis(c, 0, F) = prox[c - 1];
+    for (int c = 1; c <= 6; ++c)
+        UltAnalysis(c, 0, F) = ult[c - 1];
+    for (const double lhv : {123456.0, -54321.0, 9999999.0}) {
+        CoalLHV(1, F) = lhv;
+        const std::string name = folder / "big.cpf";
+        ASSERT_TRUE(SaveCoalFile(name));
+        ASSERT_TRUE(ReadCoalFile(F, name));
+        const double proxBack[] = {12.5, -0.25, 10.0, 12345.6789};
+        for (int c = 1; c <= 4; ++c)
+            EXPECT_DOUBLE_EQ(ProxAnalysis(c, 0, F), proxBack[c - 1]) << c;
+        for (int c = 1; c <= 6; ++c)
+            EXPECT_DOUBLE_EQ(UltAnalysis(c, 0, F), ult[c - 1]) << c;
+        EXPECT_EQ(CoalLHV(1, F), lhv);
+        for (int c = 1; c <= 4; ++c)
+            ProxAnalysis(c, 0, F) = prox[c - 1];
+    }
+}
+
+TEST_F(FuelFileTest, FileOfOneSeparatorReadsAlikeUnderTheOther) {
+    struct Case {
+        const char* writeDecimal;
+        const char* writeThousand;
+        const char* readDecimal;
+        const char* readThousand;
+    } cases[] = {{",", ".", ".", ","}, {".", ",", ",", "."}};
+    for (const Case& c : cases) {
+        UseLocale(c.writeDecimal, c.writeThousand);
+        testing::EnterSampleCoal();
+        CoalLHV(1, CurFeedNr) = 31234;
+        const std::string name = folder / "sep.cpf";
+        ASSERT_TRUE(SaveCoalFile(name));
+        UseLocale(c.readDecimal, c.readThousand);
+        ASSERT_TRUE(ReadCoalFile(CurFeedNr, name)) << c.writeDecimal;
+        EXPECT_DOUBLE_EQ(ProxAnalysis(2, 0, CurFeedNr), 0.32) << c.writeDecimal;
+        EXPECT_DOUBLE_EQ(UltAnalysis(3, 0, CurFeedNr), 0.045) << c.writeDecimal;
+        EXPECT_EQ(CoalLHV(1, CurFeedNr), 31234) << c.writeDecimal;
+    }
+}
+
+TEST_F(FuelFileTest, RefusedFileToldAndFeedUntouched) {
+    struct Case {
+        const char* what;
+        std::string bytes; // empty: no file at all
+        std::string message;
+    };
+    const std::string name = folder / "bad.cpf";
+    const std::string cannotRead = "Cannot read fuel property file " + name;
+    std::vector<Case> cases = {
+        {"missing file", "", cannotRead},
+        {"magic in lower case", SavedWithLine(1, "brenox.cpf 0.1b  x: y"),
+         "File is not Brenox.cpf format"},
+        {"other version", SavedWithLine(1, "BRENOX.CPF 0.2  x: y"),
+         "This Brenox.cpf file is not 0.1b format"},
+        {"first line cut short", SavedWithLine(1, "BRENOX.CPF 0."),
+         "This Brenox.cpf file is not 0.1b format"},
+        {"other fuel type", SavedWithLine(4, "Feed Type = Gas    "),
+         "Fuel type not 'Coal' or 'Oil'"},
+        {"fuel type in lower case", SavedWithLine(4, "Feed Type = coal   "),
+         "Fuel type not 'Coal' or 'Oil'"},
+        {"not a number", SavedWithLine(8, "Moisture                0.1x00"), cannotRead},
+        {"heating value not a number", SavedWithLine(23, "MAF LHV (kJ/kg):        3200O"),
+         cannotRead},
+    };
+    std::string bytes = SavedWithLine(1, "BRENOX.CPF 0.1b  x: y");
+    cases.push_back({"only 22 lines", bytes.substr(0, bytes.find("MAF LHV")), cannotRead});
+    cases.push_back({"empty file", "\r\n", "File is not Brenox.cpf format"});
+    TakeMessages();
+
+    for (const Case& c : cases) {
+        InitProgram();
+        testing::CalculateSampleCoal();
+        FeedType(CurFeedNr) = "Coal";
+        std::filesystem::remove(name);
+        if (!c.bytes.empty())
+            WriteBytes(name, c.bytes);
+        const FeedSnapshot before;
+        EXPECT_FALSE(ReadCoalFile(CurFeedNr, name)) << c.what;
+        EXPECT_EQ(TakeMessages(), std::vector<std::string>{c.message}) << c.what;
+        SCOPED_TRACE(c.what);
+        before.ExpectUnchanged();
+    }
+}
+
+TEST_F(FuelFileTest, BlankBasisAndUnreadableCommaNumberKeepReading) {
+    // A feed saved without bases; a comma file whose moisture cannot be converted.
+    testing::EnterSampleCoal();
+    ProxBasis = BasisNone;
+    UltBasis = BasisNone;
+    const std::string name = folder / "nobasis.cpf";
+    ASSERT_TRUE(SaveCoalFile(name));
+    ASSERT_TRUE(ReadCoalFile(CurFeedNr, name));
+    EXPECT_EQ(TakeMessages(),
+              (std::vector<std::string>{"Analysis basis error", "Analysis basis error"}));
+    EXPECT_EQ(ProxBasis, BasisNone);
+    EXPECT_EQ(UltBasis, BasisNone);
+    EXPECT_DOUBLE_EQ(ProxAnalysis(1, 0, CurFeedNr), 0.48);
+    EXPECT_DOUBLE_EQ(UltAnalysis(6, 0, CurFeedNr), 0.10);
+
+    UseLocale(",", ".");
+    testing::EnterSampleCoal();
+    std::string bytes = SavedWithLine(8, "Moisture                0,1x00");
+    WriteBytes(name, bytes);
+    UseLocale(".", ",");
+    ASSERT_TRUE(ReadCoalFile(CurFeedNr, name));
+    EXPECT_EQ(TakeMessages(),
+              std::vector<std::string>{"Error in converting decimal comma to decimal point"});
+    EXPECT_EQ(ProxAnalysis(3, 0, CurFeedNr), 0);
+    EXPECT_DOUBLE_EQ(ProxAnalysis(4, 0, CurFeedNr), 0.10);
+}
+
+TEST_F(FuelFileTest, ReaderTakesBareLineFeeds) {
+    std::string bytes = SavedWithLine(1, "BRENOX.CPF 0.1b  x: y");
+    for (std::size_t at; (at = bytes.find("\r\n")) != std::string::npos;)
+        bytes.erase(at, 1);
+    const std::string name = folder / "lf.cpf";
+    WriteBytes(name, bytes);
+    InitProgram();
+    ASSERT_TRUE(ReadCoalFile(CurFeedNr, name));
+    EXPECT_EQ(FeedType(CurFeedNr), "Coal");
+    EXPECT_EQ(ProxBasis, BasisAR);
+    EXPECT_DOUBLE_EQ(UltAnalysis(1, 0, CurFeedNr), 0.72);
+    EXPECT_EQ(CoalLHV(1, CurFeedNr), 32000);
+}
+
+TEST_F(FuelFileTest, ParseBasisComparesExactly) {
+    EXPECT_EQ(ParseBasis("MAF"), BasisMAF);
+    EXPECT_EQ(ParseBasis("AF "), BasisAF);
+    EXPECT_EQ(ParseBasis("MF "), BasisMF);
+    EXPECT_EQ(ParseBasis("AR "), BasisAR);
+    for (const char* text : {"AR", "ar ", "   ", "", "MAF "})
+        EXPECT_EQ(ParseBasis(text), BasisNone) << text;
+    EXPECT_EQ(TakeMessages().size(), 5u);
+}
+
+} // namespace
+} // namespace tervalo

@@ -1,0 +1,120 @@
+#include "files/export_file.h"
+#include "files/fuel_file.h"
+#include "files/safe_file.h"
+
+#include "tests/files/files_test_support.h"
+#include "tests/support/engine_fixture.h"
+
+#include <filesystem>
+
+#if __has_include(<unistd.h>)
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
+
+namespace tervalo {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ReadBytes;
+using testing::ScratchFolder;
+using testing::WriteBytes;
+
+class SafeFileTest : public testing::EngineTest {
+protected:
+    // The names in the folder, to see that no temporary file stays behind.
+    std::vector<std::string> Names() const {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(folder.path()))
+            names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+    ScratchFolder folder;
+};
+
+TEST_F(SafeFileTest, ReplacesAnEarlierLongerFileCompletely) {
+    const std::string name = folder / "a.cpf";
+    WriteBytes(name, std::string(5000, 'x'));
+    ASSERT_TRUE(ReplaceFile(name, "short\r\n"));
+    EXPECT_EQ(ReadBytes(name), "short\r\n");
+    EXPECT_EQ(Names(), std::vector<std::string>{"a.cpf"});
+}
+
+TEST_F(SafeFileTest, SymbolicLinkKeepsPointingAtTheReplacedFile) {
+    const std::string real = folder / "real.cpf";
+    WriteBytes(real, "old");
+    fs::create_symlink(real, folder.path() / "link.cpf");
+    ASSERT_TRUE(ReplaceFile(folder / "link.cpf", "new"));
+    EXPECT_TRUE(fs::is_symlink(folder.path() / "link.cpf"));
+    EXPECT_EQ(ReadBytes(real), "new");
+}
+
+TEST_F(SafeFileTest, UnwritablePlacesAreToldAndLeftAlone) {
+    testing::CalculateSampleCoal();
+    WriteBytes(folder.path() / "plain", "a regular file");
+    fs::create_directory(folder.path() / "sub.cpf");
+    const std::string places[] = {
+        folder / "plain/coal.cpf", // a folder that cannot exist
+        folder / "sub.cpf",        // a folder in the target's place
+        folder / "none/coal.cpf",  // a missing folder
+        "",
+    };
+    for (const std::string& name : places) {
+        EXPECT_FALSE(SaveCoalFile(name)) << name;
+        EXPECT_EQ(TakeMessages(), std::vector<std::string>{"Cannot write file " + name});
+        EXPECT_FALSE(ExportCoalFile(name)) << name;
+        EXPECT_EQ(TakeMessages(), std::vector<std::string>{"Cannot write file " + name});
+    }
+    EXPECT_TRUE(fs::is_directory(folder.path() / "sub.cpf"));
+    EXPECT_TRUE(fs::is_empty(folder.path() / "sub.cpf"));
+    EXPECT_EQ(ReadBytes(folder.path() / "plain"), "a regular file");
+    EXPECT_EQ(Names(), (std::vector<std::string>{"plain", "sub.cpf"}));
+}
+
+#if __has_include(<unistd.h>)
+// Permissions bind only a user other than root: the save runs in a child under the unprivileged
+// "nobody" when the test runs as root.
+TEST_F(SafeFileTest, ReadOnlyFolderOrFileKeepsTheEarlierFile) {
+    testing::CalculateSampleCoal();
+    fs::create_directory(folder.path() / "locked");
+    fs::create_directory(folder.path() / "open");
+    const std::string inLocked = folder / "locked/coal.cpf"; // writable file, locked folder
+    const std::string readOnly = folder / "open/coal.cpf";   // read-only file, open folder
+    WriteBytes(inLocked, "earlier");
+    WriteBytes(readOnly, "earlier");
+    ::chmod(inLocked.c_str(), 0666);
+    ::chmod(readOnly.c_str(), 0444);
+    ::chmod((folder / "locked").c_str(), 0555);
+    ::chmod((folder / "open").c_str(), 0777);
+    ::chmod(folder.path().c_str(), 0755);
+
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
+            ::_exit(77);
+        const bool refused = !SaveCoalFile(inLocked) && !SaveCoalFile(readOnly) &&
+                             ui.shown.size() == 2 &&
+                             ui.shown[0].text == "Cannot write file " + inLocked &&
+                             ui.shown[1].text == "Cannot write file " + readOnly;
+        ui.shown.clear();
+        ::_exit(refused ? 0 : 1);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ::chmod((folder / "locked").c_str(), 0755);
+    ASSERT_TRUE(WIFEXITED(status));
+    if (WEXITSTATUS(status) == 77)
+        GTEST_SKIP() << "cannot change to an unprivileged user";
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(ReadBytes(inLocked), "earlier");
+    EXPECT_EQ(ReadBytes(readOnly), "earlier");
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.path() / "locked"), {}), 1);
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.path() / "open"), {}), 1);
+}
+#endif
+
+} // namespace
+} // namespace tervalo
