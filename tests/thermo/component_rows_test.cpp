@@ -1,0 +1,53 @@
+#include "core/error.h"
+#include "core/number_text.h"
+#include "tests/support/engine_fixture.h"
+#include "thermo/component_rows.h"
+#include "thermo/component_table.h"
+
+#include <array>
+#include <string>
+
+namespace tervalo {
+namespace {
+
+using Row = std::array<std::string, 6>;
+using ComponentRowsTest = testing::EngineTest;
+
+TEST_F(ComponentRowsTest, StartupRowsFillTheirFields) {
+    EXPECT_EQ(ComponentRowTexts(20), (Row{"Coal    ", "  100.000", " -43988.4", "    0.00",
+                                          " 3325200", "Fixed Carbon and VM "}));
+    EXPECT_EQ(ComponentRowTexts(1), (Row{"CO2     ", "   44.011", "-393785.0", "  213.82",
+                                         "       0", "Carbon Dioxide      "}));
+    // Liquid water is listed the same way, although the window's own rows end at slot 21.
+    EXPECT_EQ(ComponentRowTexts(22), (Row{"H2O l   ", "   18.016", "-285840.0", "   69.96",
+                                          "       0", "Water (liq)         "}));
+}
+
+TEST_F(ComponentRowsTest, FuelSlotShowsItsCurrentValues) {
+    // The clearing before a file is read leaves the fuel slot with zero heat of formation and
+    // heating value.
+    for (int row = 1; row <= 12; ++row)
+        CompData(kFuelSlot, row) = 0;
+    CompData(kFuelSlot, PropMW) = 100.0;
+    CompFormula(kFuelSlot) = "Oil";
+    const Row texts = ComponentRowTexts(kFuelSlot);
+    EXPECT_EQ(texts[0], "Oil     ");
+    EXPECT_EQ(texts[2], "      0.0");
+    EXPECT_EQ(texts[4], "       0");
+}
+
+TEST_F(ComponentRowsTest, NumbersUseTheLocaleSeparator) {
+    UseLocale(",", ".");
+    const Row texts = ComponentRowTexts(20);
+    EXPECT_EQ(texts[1], "  100,000");
+    EXPECT_EQ(texts[2], " -43988,4");
+    EXPECT_EQ(texts[3], "    0,00");
+}
+
+TEST_F(ComponentRowsTest, SlotOutsideTheTableThrows) {
+    EXPECT_THROW(ComponentRowTexts(23), CoreError);
+    EXPECT_THROW(ComponentRowTexts(-1), CoreError);
+}
+
+} // namespace
+} // namespace tervalo

@@ -1,0 +1,172 @@
+#include "core/state.h"
+#include "tests/support/engine_fixture.h"
+#include "tests/thermo/thermo_matchers.h"
+#include "thermo/component_table.h"
+#include "thermo/compression.h"
+#include "thermo/heat_capacity.h"
+
+#include <cmath>
+
+namespace tervalo {
+namespace {
+
+using testing::FailsWith;
+
+constexpr double R = 8.31441;
+
+class CompressionTest : public testing::EngineTest {
+protected:
+    static ProcessStream Air(double T, double P) {
+        ProcessStream air;
+        air.T = T;
+        air.P = P;
+        air.Molf(9) = 0.79;
+        air.Molf(11) = 0.21;
+        air.Ratio = 0.25;
+        return air;
+    }
+
+    static ProcessStream Product(double P) {
+        ProcessStream prod;
+        prod.P = P;
+        return prod;
+    }
+
+    // Sum over the mixture of a mean heat capacity between T1 and T2.
+    template <typename Mean>
+    static double MixtureMean(Mean mean, const ProcessStream& s, double T1, double T2) {
+        double sum = 0;
+        for (int i = 1; i <= 21; ++i)
+            if (s.Molf(i) != 0)
+                sum += mean(CompData, i, T1, T2) * s.Molf(i);
+        return sum;
+    }
+
+    // The outlet temperature of a reversible adiabatic change: entropy unchanged.
+    static double IsentropicT(const ProcessStream& feed, double P) {
+        double lo = 1, hi = 5000;
+        for (int n = 0; n < 200; ++n) {
+            const double t = (lo + hi) / 2;
+            const double entropy = MixtureMean(Cpms, feed, feed.T, t) * std::log(t / feed.T) -
+                                   R * std::log(P / feed.P);
+            (entropy > 0 ? hi : lo) = t;
+        }
+        return (lo + hi) / 2;
+    }
+
+    static double EnthalpyRise(const ProcessStream& feed, double T) {
+        return MixtureMean(Cpmh, feed, feed.T, T) * (T - feed.T);
+    }
+
+    static void SetStream(int s, const ProcessStream& from) {
+        StreamData(s, 3, 0) = from.T;
+        StreamData(s, 4, 0) = from.P;
+        for (int i = 1; i <= 21; ++i)
+            StreamData(s, 1, i) = from.Molf(i);
+    }
+};
+
+TEST_F(CompressionTest, EqualPressuresLeaveTheProductAlone) {
+    const ProcessStream feed = Air(300, 4);
+    ProcessStream prod = Product(4);
+    prod.T = 123;
+    prod.Molf(5) = 0.5;
+    prod.Ratio = 7;
+    EXPECT_EQ(TCompressor(CompData, feed, prod), 300);
+    EXPECT_EQ(prod.T, 123);
+    EXPECT_EQ(prod.Molf(5), 0.5);
+    EXPECT_EQ(prod.Molf(9), 0);
+    EXPECT_EQ(prod.Ratio, 7);
+}
+
+TEST_F(CompressionTest, CompressorSpendsTheIsentropicWorkOverItsEfficiency) {
+    const ProcessStream feed = Air(300, 1);
+    ProcessStream prod = Product(5);
+    prod.Molf(5) = 0.5; // overwritten by the feed's composition
+    const double T = TCompressor(CompData, feed, prod);
+    const double isentropic = IsentropicT(feed, 5);
+    EXPECT_NEAR(isentropic, 473, 2); // air, 1 to 5 bar
+    EXPECT_GT(T, isentropic);
+    EXPECT_NEAR(EnthalpyRise(feed, T), EnthalpyRise(feed, isentropic) / 0.87, 0.1);
+    EXPECT_EQ(prod.T, T);
+    for (int i = 1; i <= 21; ++i)
+        EXPECT_EQ(prod.Molf(i), feed.Molf(i));
+    EXPECT_EQ(prod.Ratio, 0.25);
+}
+
+TEST_F(CompressionTest, ExpanderRecoversEfficiencyTimesTheIsentropicWork) {
+    const ProcessStream feed = Air(600, 5);
+    ProcessStream prod = Product(1);
+    const double T = TCompressor(CompData, feed, prod);
+    const double isentropic = IsentropicT(feed, 1);
+    EXPECT_GT(T, isentropic);
+    EXPECT_LT(T, 600);
+    EXPECT_NEAR(EnthalpyRise(feed, T), EnthalpyRise(feed, isentropic) * 0.87, 0.1);
+}
+
+TEST_F(CompressionTest, IsentropicTemperatureOfAStateStream) {
+    const ProcessStream feed = Air(300, 1);
+    SetStream(1, feed);
+    SetStream(2, Product(5));
+    EXPECT_NEAR(Tisentropic(1, 2), IsentropicT(feed, 5), 0.01);
+    SetStream(2, Product(0.5));
+    EXPECT_NEAR(Tisentropic(1, 2), IsentropicT(feed, 0.5), 0.01);
+}
+
+TEST_F(CompressionTest, AbsentComponentsAreSkipped) {
+    // A slot whose heat capacity cannot be evaluated does not matter while its fraction is 0.
+    ComponentData table = CompData;
+    table(6, CpRow(1)) = 1e308;
+    table(6, CpRow(2)) = 1e308;
+    ProcessStream feed = Air(300, 1);
+    ProcessStream prod = Product(5);
+    const double T = TCompressor(table, feed, prod);
+    EXPECT_EQ(T, TCompressor(CompData, feed, prod));
+    feed.Molf(6) = 0.1;
+    EXPECT_TRUE(FailsWith([&] { TCompressor(table, feed, prod); }, "overflow"));
+    // Present slots without heat-capacity data contribute nothing.
+    ProcessStream withEthane = Air(300, 1);
+    withEthane.Molf(5) = 0.1;
+    EXPECT_EQ(TCompressor(CompData, withEthane, prod), T);
+}
+
+TEST_F(CompressionTest, FailuresReachTheCaller) {
+    const char* division = "division by zero";
+    ProcessStream prod = Product(5);
+    ProcessStream empty = Product(1);
+    empty.T = 300;
+    EXPECT_TRUE(FailsWith([&] { TCompressor(CompData, empty, prod); }, division));
+    EXPECT_TRUE(FailsWith([&] { TCompressor(CompData, Air(300, 0), prod); }, division));
+    ProcessStream negative = Product(-5);
+    EXPECT_TRUE(FailsWith([&] { TCompressor(CompData, Air(300, 1), negative); },
+                          "logarithm of a value that is not positive"));
+    EXPECT_THROW(prod.Molf(22), CoreError);
+
+    SetStream(1, Air(300, 2));
+    SetStream(2, Product(2));
+    EXPECT_TRUE(FailsWith([] { Tisentropic(1, 2); }, division)); // equal pressures
+    EXPECT_THROW(Tisentropic(1, 8), CoreError);
+    EXPECT_THROW(Tisentropic(-1, 2), CoreError);
+}
+
+// A heat capacity rising as T^5 makes the isentropic iteration swing between two temperatures
+// for ever; it has to stop.
+TEST_F(CompressionTest, IterationsThatDoNotSettleStop) {
+    ComponentData table{};
+    table(1, CpRow(6)) = 1e-11;
+    ProcessStream feed;
+    feed.T = 300;
+    feed.P = 1;
+    feed.Molf(1) = 1;
+    ProcessStream prod = Product(10);
+    EXPECT_TRUE(FailsWith([&] { TCompressor(table, feed, prod); }, "no convergence"));
+
+    for (int row = 1; row <= 12; ++row)
+        CompData(1, row) = table(1, row);
+    SetStream(1, feed);
+    SetStream(2, prod);
+    EXPECT_TRUE(FailsWith([] { Tisentropic(1, 2); }, "no convergence"));
+}
+
+} // namespace
+} // namespace tervalo

@@ -1,0 +1,122 @@
+#include "tests/support/engine_fixture.h"
+#include "tests/thermo/thermo_matchers.h"
+#include "thermo/component_table.h"
+#include "thermo/heat_capacity.h"
+
+#include <cmath>
+
+namespace tervalo {
+namespace {
+
+using testing::FailsWith;
+using HeatCapacityTest = testing::EngineTest;
+
+TEST_F(HeatCapacityTest, PoweriMultipliesRepeatedly) {
+    struct Case {
+        double base, power, expected;
+    };
+    const double b = 1.1;
+    const Case cases[] = {
+        {0, 0, 1},
+        {7, 0, 1},
+        {5, -1, 0},
+        {3, 1, 3},
+        {2, 3, 8},
+        {-2, 3, -8},
+        {2, 2.5, 0},
+        {2, 0.5, 0},
+        {2, -0.5, 0},
+        {0, 4, 0},
+        // Repeated multiplication, not a library power: the last bits count.
+        {b, 5, b * (b * (b * (b * b)))},
+        // Long products whose value is settled early must not take their full length.
+        {0.5, 1e12, 0},
+        {-1, 1e15 + 1, -1},
+        {1, 1e15, 1},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Poweri(c.base, c.power), c.expected) << c.base << " ^ " << c.power;
+    EXPECT_TRUE(std::signbit(Poweri(-2, 3.5))); // 0 formed through three negative factors
+
+    EXPECT_TRUE(FailsWith([] { Poweri(10, 400); }, "overflow"));
+    EXPECT_TRUE(FailsWith([] { Poweri(2, 1e17); }, "overflow"));
+}
+
+TEST_F(HeatCapacityTest, PowerrTakesPositiveBasesOnly) {
+    EXPECT_NEAR(Powerr(8, 1.0 / 3), 2, 1e-15);
+    EXPECT_EQ(Powerr(10, -400), 0); // too small to represent: 0, no error
+    EXPECT_TRUE(FailsWith([] { Powerr(0, 2); }, "logarithm of a value that is not positive"));
+    EXPECT_TRUE(FailsWith([] { Powerr(-8, 1); }, "logarithm of a value that is not positive"));
+    EXPECT_TRUE(FailsWith([] { Powerr(10, 400); }, "overflow"));
+}
+
+TEST_F(HeatCapacityTest, HeatCapacitiesMatchKnownValues) {
+    EXPECT_NEAR(Cp(CompData, 1, 298.15), 37.1, 0.15);  // CO2
+    EXPECT_NEAR(Cp(CompData, 9, 298.15), 29.1, 0.15);  // N2
+    EXPECT_NEAR(Cp(CompData, 18, 298.15), 33.6, 0.15); // water vapour
+    EXPECT_NEAR(Cp(CompData, 17, 298.15), 33.0, 0.5);  // S2
+    EXPECT_NEAR(CpAsh(298.15), 0.73, 0.005);
+    // Fuel and ash carry three coefficients only.
+    for (int slot : {kFuelSlot, 21}) {
+        const double T = 700;
+        const double expected =
+            CompData(slot, 5) + CompData(slot, 6) * T + CompData(slot, 7) * T * T;
+        EXPECT_NEAR(Cp(CompData, slot, T), expected, 1e-12 * std::fabs(expected));
+    }
+}
+
+// The integrals are checked against the heat capacity itself: a mistyped coefficient of an
+// antiderivative shows up as a mean that is not the heat capacity over a narrow interval.
+TEST_F(HeatCapacityTest, MeanValuesAreTheHeatCapacityOverNarrowIntervals) {
+    for (int slot = 1; slot <= 22; ++slot) {
+        for (double T : {300.0, 800.0, 1500.0}) {
+            const double cp = Cp(CompData, slot, T);
+            const double h = 0.01;
+            const double tolerance = 1e-5 * (std::fabs(cp) + 1);
+            EXPECT_NEAR(Cpmh(CompData, slot, T - h, T + h), cp, tolerance) << slot << " " << T;
+            EXPECT_NEAR(Cpms(CompData, slot, T - h, T + h), cp, tolerance) << slot << " " << T;
+        }
+    }
+}
+
+TEST_F(HeatCapacityTest, EqualTemperaturesGiveZeroMeans) {
+    EXPECT_EQ(Cpmh(CompData, 1, 500, 500), 0);
+    EXPECT_EQ(Cpms(CompData, 1, 500, 500), 0);
+}
+
+TEST_F(HeatCapacityTest, SlotsWithoutCoefficientsGiveZero) {
+    for (int slot : {0, 5, 6, 7, 8}) {
+        for (double T : {1.0, 298.15, 2000.0}) {
+            EXPECT_EQ(Cp(CompData, slot, T), 0);
+            EXPECT_EQ(CpdT(CompData, slot, T), 0);
+            EXPECT_EQ(CpdivTdT(CompData, slot, T), 0);
+            EXPECT_EQ(Cpmh(CompData, slot, T, T + 100), 0);
+            EXPECT_EQ(Cpms(CompData, slot, T, T + 100), 0);
+        }
+    }
+}
+
+TEST_F(HeatCapacityTest, FailuresReachTheCaller) {
+    const char* log = "logarithm of a value that is not positive";
+    EXPECT_TRUE(FailsWith([] { Cp(CompData, 1, 0); }, "division by zero"));
+    EXPECT_TRUE(FailsWith([] { Cp(CompData, 1, 1e-200); }, "division by zero")); // T^2 is 0
+    EXPECT_TRUE(FailsWith([] { CpdT(CompData, 1, 0); }, log));
+    EXPECT_TRUE(FailsWith([] { CpdT(CompData, 1, -300); }, log));
+    EXPECT_TRUE(FailsWith([] { CpdivTdT(CompData, 1, -300); }, log));
+    EXPECT_TRUE(FailsWith([] { Cpmh(CompData, 1, -300, 300); }, log));
+    EXPECT_TRUE(FailsWith([] { Cpms(CompData, 1, 300, -300); }, log));
+    EXPECT_TRUE(FailsWith([] { Cp(CompData, 1, 1e100); }, "overflow"));
+
+    ComponentData huge = CompData;
+    huge(3, CpRow(1)) = 1e308;
+    EXPECT_TRUE(FailsWith([&] { Cpmh(huge, 3, 300, 3000); }, "overflow"));
+
+    for (int slot : {-1, 23}) {
+        EXPECT_THROW(Cp(CompData, slot, 300), CoreError);
+        EXPECT_THROW(CpdT(CompData, slot, 300), CoreError);
+        EXPECT_THROW(Cpms(CompData, slot, 300, 400), CoreError);
+    }
+}
+
+} // namespace
+} // namespace tervalo

@@ -1,0 +1,124 @@
+#include "tests/support/engine_fixture.h"
+#include "tests/thermo/thermo_matchers.h"
+#include "thermo/component_table.h"
+#include "thermo/reactions.h"
+
+#include <cmath>
+
+namespace tervalo {
+namespace {
+
+using testing::FailsWith;
+using ReactionsTest = testing::EngineTest;
+
+constexpr double R = 8.31441;
+
+TEST_F(ReactionsTest, EveryReactionConservesMass) {
+    for (int reac = 1; reac <= 5; ++reac)
+        EXPECT_NEAR(Delta(CompData, reac, PropMW), 0, 0.01) << reac;
+}
+
+TEST_F(ReactionsTest, ShiftAndReformingAreDifferencesOfTheOthers) {
+    for (int row = 1; row <= 12; ++row) {
+        const double tolerance = 1e-9 * (std::fabs(Delta(CompData, 1, row)) + 1);
+        EXPECT_NEAR(Delta(CompData, 4, row), Delta(CompData, 1, row) - Delta(CompData, 2, row),
+                    tolerance);
+        EXPECT_NEAR(Delta(CompData, 5, row), Delta(CompData, 1, row) - Delta(CompData, 3, row),
+                    tolerance);
+    }
+    for (double T : {500.0, 1000.0, 1500.0}) {
+        EXPECT_EQ(KpCorr(4, T), KpCorr(1, T) / KpCorr(2, T));
+        EXPECT_EQ(KpCorr(5, T), KpCorr(1, T) / KpCorr(3, T));
+    }
+}
+
+TEST_F(ReactionsTest, BoudouardAbsorbsHeat) {
+    const double heat = Delta(CompData, 2, PropHo);
+    EXPECT_EQ(heat, 2 * CompData(2, PropHo) - CompData(1, PropHo));
+    EXPECT_GT(heat, 0);
+}
+
+TEST_F(ReactionsTest, WaterGasEquilibriumAtAThousandKelvin) {
+    EXPECT_GT(Kp(1, 1000), 2);
+    EXPECT_LT(Kp(1, 1000), 3);
+    EXPECT_GT(KpCorr(1, 1000), 2);
+    EXPECT_LT(KpCorr(1, 1000), 3);
+}
+
+TEST_F(ReactionsTest, TableAndCorrelationsAgreeAtGasificationTemperatures) {
+    for (int reac = 1; reac <= 5; ++reac)
+        for (double T : {800.0, 1000.0, 1200.0, 1400.0})
+            EXPECT_NEAR(Kp(reac, T) / KpCorr(reac, T), 1, 0.12) << reac << " " << T;
+}
+
+TEST_F(ReactionsTest, ReferenceValuesAreConsistent) {
+    for (int reac = 1; reac <= 5; ++reac) {
+        const double lnK = LnKpref(CompData, reac);
+        EXPECT_NEAR(Kp(reac, 298.15), std::exp(lnK), 1e-9 * std::exp(lnK)) << reac;
+        EXPECT_NEAR(DeltaG(CompData, reac, 298.15), DeltaG0(CompData, reac), 1e-6) << reac;
+        EXPECT_NEAR(DeltaH(reac, 298.15), Delta(CompData, reac, PropHo), 1e-6) << reac;
+    }
+}
+
+// Independent of how the routines are written: van 't Hoff (d ln K / dT = dH / (R T^2)) and
+// dG = -R T ln K tie the enthalpy, the Gibbs energy and the equilibrium constant together.
+TEST_F(ReactionsTest, EquilibriumFollowsTheHeatOfReaction) {
+    for (int reac = 1; reac <= 5; ++reac) {
+        for (double T : {400.0, 900.0, 1600.0}) {
+            const double h = 0.01;
+            const double slope = (std::log(Kp(reac, T + h)) - std::log(Kp(reac, T - h))) / (2 * h);
+            const double vantHoff = DeltaH(reac, T) / (R * T * T);
+            EXPECT_NEAR(slope, vantHoff, 1e-5 * std::fabs(vantHoff)) << reac << " " << T;
+            const double gibbs = -R * T * std::log(Kp(reac, T));
+            EXPECT_NEAR(DeltaG(CompData, reac, T), gibbs, 1e-6 * std::fabs(gibbs) + 1e-3)
+                << reac << " " << T;
+        }
+    }
+}
+
+TEST_F(ReactionsTest, OtherReactionNumbersAreNoReaction) {
+    for (int reac : {0, 6, -1}) {
+        EXPECT_EQ(Delta(CompData, reac, PropHo), 0);
+        EXPECT_EQ(DeltaH(reac, 1000), 0);
+        EXPECT_EQ(DeltaG0(CompData, reac), 0);
+        EXPECT_EQ(DeltaG(CompData, reac, 1000), 0);
+        EXPECT_EQ(Kp(reac, 1000), 1);
+        EXPECT_EQ(KpCorr(reac, 1000), 0);
+        EXPECT_EQ(KpCorr(reac, -5), 0);
+    }
+}
+
+TEST_F(ReactionsTest, HeatOfCombustion) {
+    EXPECT_EQ(Combust(CompData, 3), -CompData(18, PropHo));
+    EXPECT_EQ(Combust(CompData, 2), CompData(2, PropHo) - CompData(1, PropHo));
+    EXPECT_NEAR(Combust(CompData, 4), CompData(4, PropHV), 0.001 * CompData(4, PropHV));
+    EXPECT_NEAR(Combust(CompData, 14), CompData(14, PropHV), 0.001 * CompData(14, PropHV));
+    EXPECT_EQ(Combust(CompData, 11), 0);  // oxygen does not burn
+    for (int slot = 5; slot <= 8; ++slot) // no atom counts: the heat of formation itself
+        EXPECT_EQ(Combust(CompData, slot), CompData(slot, PropHo));
+    ElemMatrix(kFuelSlot, ElemC) = 7;
+    EXPECT_EQ(Combust(CompData, kFuelSlot), CompData(kFuelSlot, PropHV));
+    EXPECT_THROW(Combust(CompData, 23), CoreError);
+}
+
+TEST_F(ReactionsTest, FailuresReachTheCaller) {
+    const char* log = "logarithm of a value that is not positive";
+    EXPECT_TRUE(FailsWith([] { DeltaCpdT(CompData, 1, 0); }, log));
+    EXPECT_TRUE(FailsWith([] { DeltaH(1, -1); }, log));
+    EXPECT_TRUE(FailsWith([] { FUND(CompData, 1, 0); }, log));
+    EXPECT_TRUE(FailsWith([] { DeltaG(CompData, 2, -300); }, log));
+    EXPECT_TRUE(FailsWith([] { Kp(1, 0); }, log));
+    EXPECT_TRUE(FailsWith([] { Kp(6, -1); }, log));                   // no reaction, but still ln T
+    EXPECT_TRUE(FailsWith([] { KpCorr(1, 0); }, "division by zero")); // B/T comes first
+    EXPECT_TRUE(FailsWith([] { KpCorr(3, -1); }, log));
+    EXPECT_TRUE(FailsWith([] { KpCorr(5, -1); }, log));
+    EXPECT_TRUE(FailsWith([] { KpCorr(1, 1e6); }, "overflow"));
+    EXPECT_TRUE(FailsWith([] { Kp(3, 5); }, "overflow"));
+    // At 5 K the correlation of reaction 2 is too small to represent: 0, then divided by.
+    EXPECT_EQ(KpCorr(2, 5), 0);
+    EXPECT_TRUE(FailsWith([] { KpCorr(4, 5); }, "division by zero"));
+    EXPECT_THROW(Delta(CompData, 1, 13), CoreError);
+}
+
+} // namespace
+} // namespace tervalo

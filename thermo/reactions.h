@@ -1,0 +1,45 @@
+#pragma once
+
+// Thermodynamics of five gasification reactions (ReacNr):
+//   1  C + H2O -> CO + H2        2  C + CO2 -> 2 CO        3  C + 2 H2 -> CH4
+//   4  CO + H2O -> CO2 + H2      5  CH4 + H2O -> CO + 3 H2
+// Any other ReacNr is no reaction: every change over it is 0. Temperatures in K, energies in
+// kJ/kmol. Failures (logarithm of T <= 0, division by zero, overflow, a row outside 0..12) throw
+// CoreError.
+
+#include "thermo/component_table.h"
+
+namespace tervalo {
+
+// Change of property row propnr over the reaction (2: heat, 3: entropy, CpRow(k): Cp coefficient).
+double Delta(const ComponentData& Data, int ReacNr, int propnr);
+
+// Antiderivative of the change of Cp over the reaction, dT.
+double DeltaCpdT(const ComponentData& Data, int ReacNr, double T);
+
+// Heat of reaction at T from the global CompData.
+double DeltaH(int ReacNr, double T);
+
+// Standard Gibbs energy of reaction at 298.15 K.
+double DeltaG0(const ComponentData& Data, int ReacNr);
+
+// Gibbs energy of reaction at T.
+double DeltaG(const ComponentData& Data, int ReacNr, double T);
+
+// ln K at 298.15 K.
+double LnKpref(const ComponentData& Data, int ReacNr);
+
+// Antiderivative of dH(T)/(R T^2) dT; FUND(T) - FUND(298.15) = ln K(T) - ln K(298.15).
+double FUND(const ComponentData& Data, int ReacNr, double T);
+
+// Equilibrium constant at T from the global CompData (1 for no reaction).
+double Kp(int ReacNr, double T);
+
+// Equilibrium constant at T from fixed correlations (0 for no reaction).
+double KpCorr(int ReacNr, double T);
+
+// Lower heating value of one kmol of the component (burnt to CO2, water vapour and SO2), from
+// Data and the global ElemMatrix; the fuel slot gives its own heating value.
+double Combust(const ComponentData& Data, int Comp);
+
+} // namespace tervalo
