@@ -1,4 +1,5 @@
 # Runs one golden case of the command line (see CMakeLists.txt beside this file).
+cmake_minimum_required(VERSION 3.22) # new policies: "@SRC@" below stays a literal text
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 
