@@ -1,1 +1,649 @@
+#include "calc/coal_properties.h"
+#include "core/initializing.h"
+#include "core/state.h"
+#include "tests/support/engine_fixture.h"
+#include "thermo/component_table.h"
+
 #include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace tervalo {
+namespace {
+
+// Constants of the start-up component table, written out so that the expectations below do not
+// lean on the table the calculation reads.
+constexpr double kMwC = 12.011, kMwO2 = 31.999, kMwH2 = 2.016, kMwN2 = 28.016, kMwS2 = 64.132,
+                 kMwH2O = 18.016;
+constexpr double kHfCO2 = -393785.0, kHfH2O = -241988.0, kHfH2OLiquid = -285840.0,
+                 kHfSO2 = -297041.0;
+const double kO = 0.5 * kMwO2 / kMwH2O; // kg of oxygen per kg of water
+const double kH = kMwH2 / kMwH2O;       // kg of hydrogen per kg of water
+
+using Prox = std::array<double, 4>; // FC, VM, moisture, ash
+using Ult = std::array<double, 6>;  // C, O, H, N, S, ash
+
+const Prox kProxAR{0.48, 0.32, 0.10, 0.10};
+const Ult kUltMF{0.72, 0.09, 0.045, 0.027, 0.018, 0.10};
+
+const std::string kDivisionByZero = "Input data leads to a division by zero";
+
+void Give(int16_t proxBasis, const Prox& prox, int16_t ultBasis, const Ult& ult, int16_t feed = 0) {
+    ProxBasis = proxBasis;
+    UltBasis = ultBasis;
+    for (int c = 1; c <= 4; ++c)
+        ProxAnalysis(c, 0, feed) = prox[static_cast<std::size_t>(c - 1)];
+    for (int c = 1; c <= 6; ++c)
+        UltAnalysis(c, 0, feed) = ult[static_cast<std::size_t>(c - 1)];
+    UpdateSums(feed); // the grid keeps the totals that the messages show
+}
+
+double P(int c, int b) {
+    return ProxAnalysis(c, b, 0);
+}
+double U(int c, int b) {
+    return UltAnalysis(c, b, 0);
+}
+
+// The hypothetical molecule of a MAF ultimate analysis, computed here from the formulas.
+struct Molecule {
+    double xC, xO, xH, xN, xS, MW;
+};
+Molecule MoleculeOf(const std::array<double, 5>& maf) {
+    const double a[5]{kMwC, kMwO2 * 0.5, kMwH2 * 0.5, kMwN2 * 0.5, kMwS2 * 0.5};
+    double n[5], organic = 0;
+    for (int e = 0; e < 5; ++e) {
+        n[e] = maf[e] / a[e];
+        organic += a[e] * n[e];
+    }
+    double x[5], mw = 0;
+    for (int e = 0; e < 5; ++e) {
+        x[e] = 100 * n[e] / organic;
+        mw += a[e] * x[e];
+    }
+    return {x[0], x[1], x[2], x[3], x[4], mw};
+}
+
+class CoalPropertiesTest : public testing::EngineTest {};
+
+TEST_F(CoalPropertiesTest, ProximateAsReceivedIsConvertedToEveryBasis) {
+    Give(BasisAR, kProxAR, BasisMF, kUltMF);
+    CoalProperties(0);
+    ASSERT_TRUE(ResultsValid);
+    const double expected[4][4]{
+        {0.6, 0.4, 0, 0},                  // MAF
+        {8.0 / 15, 16.0 / 45, 1.0 / 9, 0}, // AF
+        {8.0 / 15, 16.0 / 45, 0, 1.0 / 9}, // MF
+        {0.48, 0.32, 0.10, 0.10},          // AR
+    };
+    for (int b = 1; b <= 4; ++b)
+        for (int c = 1; c <= 4; ++c)
+            EXPECT_NEAR(P(c, b), expected[b - 1][c - 1], 1e-12)
+                << "component " << c << " basis " << b;
+}
+
+// The worked example: MF ultimate analysis, MAF volatile matter 0.4, no given LHV, coal.
+TEST_F(CoalPropertiesTest, DerivedPropertiesOfTheWorkedExample) {
+    Give(BasisAR, kProxAR, BasisMF, kUltMF);
+    ResultsValid = false;
+    CoalProperties(0);
+    ASSERT_TRUE(ResultsValid);
+
+    const std::array<double, 5> maf{0.80, 0.10, 0.05, 0.03, 0.02};
+    for (int c = 1; c <= 5; ++c)
+        EXPECT_NEAR(U(c, 1), maf[static_cast<std::size_t>(c - 1)], 1e-12) << c;
+    EXPECT_EQ(U(6, 1), 0);
+
+    const Molecule m = MoleculeOf(maf);
+    EXPECT_NEAR(m.MW, 100, 1e-9);
+    EXPECT_NEAR(ElemMatrix(kFuelSlot, ElemC), m.xC, 1e-9);
+    EXPECT_NEAR(ElemMatrix(kFuelSlot, ElemO), m.xO, 1e-9);
+    EXPECT_NEAR(ElemMatrix(kFuelSlot, ElemH), m.xH, 1e-9);
+    EXPECT_NEAR(ElemMatrix(kFuelSlot, ElemN), m.xN, 1e-9);
+    EXPECT_NEAR(ElemMatrix(kFuelSlot, ElemS), m.xS, 1e-9);
+    EXPECT_NEAR(CompData(kFuelSlot, PropMW), 100, 1e-9);
+
+    const double correlation2 = 37454.1 - 14204.0 * (m.xO / m.xC) - 21292.9 * (m.xO / m.xH);
+    EXPECT_NEAR(CoalLHV(3, 0), correlation2, 1e-6);
+    const double dryHhv =
+        2.3274 * (14658 * 0.72 + 56878 * 0.045 + 2940 * 0.018 - 658 * 0.10 - 5153 * (0.09 + 0.027));
+    const double correlation1 = dryHhv / 0.9 - 0.045 / kMwH2 * (kHfH2O - kHfH2OLiquid);
+    EXPECT_NEAR(CoalLHV(2, 0), correlation1, 1e-6);
+    EXPECT_EQ(CoalLHV(1, 0), 0);
+
+    // No given value: 100 % away from correlation 2, which is therefore used.
+    const double molarLhv = correlation2 * m.MW;
+    EXPECT_NEAR(CompData(kFuelSlot, PropHV), molarLhv, 1e-3);
+    EXPECT_NEAR(CompData(kFuelSlot, PropHo),
+                molarLhv + m.xC * kHfCO2 + 0.5 * m.xH * kHfH2O + m.xS * kHfSO2, 1e-3);
+
+    const double V = 0.4;
+    const double a0 = -0.5943 + 1.791 * V - 2.07 * V * V + 0.02985 / (V + 0.1);
+    const double a1 = 0.009092 - 0.01507 * V + 0.01744 * V * V - 0.00052475 / (V + 0.1);
+    const double a2 = -7.34E-6 + 1.96E-5 * V - 2.2093E-5 * V * V + 5.537E-7 / (V + 0.1);
+    EXPECT_NEAR(CompData(kFuelSlot, CpRow(1)), 100 * a0, 1e-9);
+    EXPECT_NEAR(CompData(kFuelSlot, CpRow(2)), 100 * a1, 1e-11);
+    EXPECT_NEAR(CompData(kFuelSlot, CpRow(3)), 100 * a2, 1e-14);
+    for (int k = 4; k <= 8; ++k)
+        EXPECT_EQ(CompData(kFuelSlot, CpRow(k)), 0) << k;
+    EXPECT_EQ(CompData(kFuelSlot, PropSO), 0);
+    EXPECT_EQ(CompFormula(kFuelSlot), "Coal    ");
+}
+
+TEST_F(CoalPropertiesTest, UltimateAsReceivedPassesThroughEveryBasis) {
+    const Ult ar{0.63, 0.17, 0.06, 0.025, 0.015, 0.10};
+    Give(BasisAR, kProxAR, BasisAR, ar);
+    CoalProperties(0);
+    ASSERT_TRUE(ResultsValid);
+    const double M = 0.10, A = 0.10;
+    for (int c = 1; c <= 5; ++c)
+        EXPECT_NEAR(U(c, 2), ar[static_cast<std::size_t>(c - 1)] / (1 - A), 1e-12) << c;
+    EXPECT_EQ(U(6, 2), 0);
+    EXPECT_NEAR(U(1, 3), 0.63 / (1 - M), 1e-12);
+    EXPECT_NEAR(U(2, 3), 0.17 / (1 - M) - M * kO / (1 - M), 1e-12);
+    EXPECT_NEAR(U(3, 3), 0.06 / (1 - M) - M * kH / (1 - M), 1e-12);
+    EXPECT_NEAR(U(6, 3), 0.10 / (1 - M), 1e-12);
+    double total = 0;
+    for (int c = 1; c <= 5; ++c)
+        total += U(c, 1);
+    EXPECT_NEAR(total, 1, 1e-12);
+    EXPECT_EQ(U(6, 1), 0);
+    // The AF column uses the proximate ash, the MAF column the ultimate ash of the MF column.
+    EXPECT_NEAR(U(1, 1) / U(4, 1), 0.63 / 0.025, 1e-9);
+}
+
+TEST_F(CoalPropertiesTest, AshFreeFuelGivesTheSameResultAsReceivedAndAshFree) {
+    const Prox prox{0.5, 0.4, 0.1, 0};
+    const Ult ult{0.7, 0.2, 0.07, 0.02, 0.01, 0};
+    Give(BasisAR, prox, BasisAR, ult);
+    CoalProperties(0);
+    ASSERT_TRUE(ResultsValid);
+    double viaAR[6];
+    for (int c = 1; c <= 5; ++c)
+        viaAR[c] = U(c, 1);
+
+    InitProgram();
+    Give(BasisAF, prox, BasisAF, ult);
+    CoalProperties(0);
+    ASSERT_TRUE(ResultsValid);
+    for (int c = 1; c <= 5; ++c)
+        EXPECT_NEAR(U(c, 1), viaAR[c], 1e-5) << c;
+}
+
+TEST_F(CoalPropertiesTest, HydrogenFreeFuelUsesNoOxygenToHydrogenTerm) {
+    Give(BasisMAF, {0.6, 0.4, 0, 0}, BasisMAF, {0.9, 0.1, 0, 0, 0, 0});
+    CoalProperties(0);
+    ASSERT_TRUE(ResultsValid);
+    const Molecule m = MoleculeOf({0.9, 0.1, 0, 0, 0});
+    EXPECT_EQ(ElemMatrix(kFuelSlot, ElemH), 0);
+    EXPECT_NEAR(CoalLHV(3, 0), 37454.1 - 14204.0 * (m.xO / m.xC), 1e-6);
+}
+
+TEST_F(CoalPropertiesTest, OilUsesTheGivenHeatingValueAndConstantHeatCapacity) {
+    for (const double given : {0.0, 40000.0}) {
+        SCOPED_TRACE(given);
+        InitProgram();
+        Give(BasisAR, kProxAR, BasisMF, kUltMF);
+        FeedType(0) = "Oil";
+        CoalLHV(1, 0) = given; // 40000 is far more than 25 % from correlation 2
+        CoalProperties(0);
+        ASSERT_TRUE(ResultsValid);
+        const Molecule m = MoleculeOf({0.80, 0.10, 0.05, 0.03, 0.02});
+        EXPECT_EQ(CompFormula(kFuelSlot), "Oil     ");
+        EXPECT_NEAR(CompData(kFuelSlot, CpRow(1)), 0.68535 * m.MW, 1e-9);
+        EXPECT_NEAR(CompData(kFuelSlot, CpRow(2)), 0.00385186 * m.MW, 1e-12);
+        EXPECT_EQ(CompData(kFuelSlot, CpRow(3)), 0);
+        EXPECT_NEAR(CompData(kFuelSlot, PropHV), given * m.MW, 1e-6);
+        EXPECT_NEAR(CompData(kFuelSlot, PropHo),
+                    given * m.MW + m.xC * kHfCO2 + 0.5 * m.xH * kHfH2O + m.xS * kHfSO2, 1e-3);
+        EXPECT_GT(CoalLHV(3, 0), 30000); // the correlations are still computed
+    }
+}
+
+TEST_F(CoalPropertiesTest, GivenHeatingValueIsUsedWithinAQuarterOfCorrelation2) {
+    Give(BasisAR, kProxAR, BasisMF, kUltMF);
+    CoalProperties(0);
+    const double correlation2 = CoalLHV(3, 0);
+    struct Case {
+        double factor;
+        bool givenUsed;
+    };
+    const Case cases[]{{1.0, true},    {0.9, true},     {1.1, true},     {1.2499, true},
+                       {0.7501, true}, {1.2501, false}, {0.7499, false}, {2.0, false},
+                       {0.0, false},   {-1.0, false}};
+    // A given value exactly a quarter away, as the program computes the distance, is outside.
+    auto distance = [&](double given) { return std::fabs(given - correlation2) / correlation2; };
+    double quarterAway = 1.25 * correlation2;
+    for (double below = quarterAway, above = quarterAway; distance(quarterAway) != 0.25;) {
+        below = std::nextafter(below, 0.0); // the nearest neighbour that hits it exactly
+        above = std::nextafter(above, 1e9);
+        quarterAway = distance(below) == 0.25 ? below : above;
+        if (below < 1.2 * correlation2)
+            break;
+    }
+    ASSERT_EQ(std::fabs(quarterAway - correlation2) / correlation2, 0.25);
+    CoalLHV(1, 0) = quarterAway;
+    CoalProperties(0);
+    EXPECT_NEAR(CompData(kFuelSlot, PropHV) / CompData(kFuelSlot, PropMW), correlation2, 1e-9);
+
+    for (const Case& c : cases) {
+        CoalLHV(1, 0) = c.factor * correlation2;
+        CoalProperties(0);
+        ASSERT_TRUE(ResultsValid);
+        const double used = CompData(kFuelSlot, PropHV) / CompData(kFuelSlot, PropMW);
+        EXPECT_NEAR(used, c.givenUsed ? c.factor * correlation2 : correlation2, 1e-6) << c.factor;
+    }
+}
+
+TEST_F(CoalPropertiesTest, TheFuelSlotHoldsTheLastFeedCalculated) {
+    Give(BasisAR, kProxAR, BasisMF, kUltMF, 0);
+    CoalProperties(0);
+    Give(BasisMAF, {0.6, 0.4, 0, 0}, BasisMAF, {0.9, 0.1, 0, 0, 0, 0}, 1);
+    CoalProperties(1);
+    ASSERT_TRUE(ResultsValid);
+    EXPECT_EQ(ElemMatrix(kFuelSlot, ElemH), 0);
+    EXPECT_NEAR(CoalLHV(3, 0), 33438.22, 0.01); // feed 0 keeps its own correlations
+    EXPECT_NE(CoalLHV(3, 1), CoalLHV(3, 0));
+    EXPECT_NEAR(U(1, 1), 0.80, 1e-12); // feed 0 keeps its analysis
+    EXPECT_NEAR(UltAnalysis(1, 1, 1), 0.9, 1e-15);
+}
+
+// Every message of the checks, each with a trigger of its own.
+TEST_F(CoalPropertiesTest, EachCheckShowsItsMessage) {
+    const Prox proxMAF{0.6, 0.4, 0, 0};
+    const Ult ultMAF{0.8, 0.1, 0.05, 0.03, 0.02, 0};
+    struct Case {
+        const char* name;
+        int16_t proxBasis;
+        Prox prox;
+        int16_t ultBasis;
+        Ult ult;
+        std::string message;
+    };
+    const std::vector<Case> cases{
+        {"proximate sum 1.05",
+         BasisAR,
+         {0.48, 0.32, 0.10, 0.15},
+         BasisMF,
+         kUltMF,
+         "Proximate analysis error: sum of massfractions =  1.05 <> 1.0"},
+        {"proximate sum 0.98",
+         BasisAR,
+         {0.48, 0.32, 0.10, 0.08},
+         BasisMF,
+         kUltMF,
+         "Proximate analysis error: sum of massfractions =  .98 <> 1.0"},
+        {"ultimate sum 1.05",
+         BasisAR,
+         kProxAR,
+         BasisMF,
+         {0.72, 0.09, 0.045, 0.027, 0.018, 0.15},
+         "Ultimate analysis: sum of massfractions =  1.05 <> 1.0"},
+        {"ultimate AF with proximate MAF", BasisMAF, proxMAF, BasisAF, ultMAF,
+         "Proximate MF or MAF not allowed with  Ultimate AF"},
+        {"ultimate AR with proximate MF",
+         BasisMF,
+         {0.54, 0.36, 0, 0.1},
+         BasisAR,
+         kUltMF,
+         "Only Proximate AR allowed with Ultimate AR"},
+        // Dry data given as received with a large moisture: both oxygen and hydrogen negative.
+        {"negative MAF fractions",
+         BasisAR,
+         {0.25, 0.2, 0.45, 0.1},
+         BasisAR,
+         kUltMF,
+         "Input data leads to negative MAF weight fractions.  Is AR actually MF?"},
+        {"negative sulphur alone",
+         BasisMAF,
+         proxMAF,
+         BasisMAF,
+         {0.8, 0.1, 0.05, 0.06, -0.01, 0},
+         "Input data leads to negative MAF weight fractions.  Is AR actually MF?"},
+        {"ash in AF",
+         BasisAF,
+         {0.5, 0.3, 0.1, 0.1},
+         BasisMAF,
+         ultMAF,
+         "Input error: Ash in AF analysis not zero"},
+        {"moisture in MF",
+         BasisMF,
+         {0.5, 0.35, 0.05, 0.1},
+         BasisMAF,
+         ultMAF,
+         "Input error: Moisture in MF analysis not zero"},
+        {"ash in proximate MAF",
+         BasisMAF,
+         {0.5, 0.4, 0, 0.1},
+         BasisMAF,
+         ultMAF,
+         "Input error: Moisture or ash in MAF analysis not zero"},
+        {"moisture in proximate MAF",
+         BasisMAF,
+         {0.5, 0.4, 0.1, 0},
+         BasisMAF,
+         ultMAF,
+         "Input error: Moisture or ash in MAF analysis not zero"},
+        {"tiny ash in proximate MAF",
+         BasisMAF,
+         {0.6, 0.39999, 0, 0.00001},
+         BasisMAF,
+         ultMAF,
+         "Input error: Moisture or ash in MAF analysis not zero"},
+        {"ash in ultimate MAF",
+         BasisMAF,
+         proxMAF,
+         BasisMAF,
+         {0.7, 0.1, 0.05, 0.03, 0.02, 0.1},
+         "Input error: Moisture or ash in MAF analysis not zero"},
+        {"no proximate basis", BasisNone, kProxAR, BasisMF, kUltMF,
+         "Select the basis of the proximate analysis"},
+        {"no ultimate basis", BasisAR, kProxAR, BasisNone, kUltMF,
+         "Select the basis of the ultimate analysis"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        InitProgram();
+        Give(c.proxBasis, c.prox, c.ultBasis, c.ult);
+        ResultsValid = true; // as after an earlier calculation
+        CoalProperties(0);
+        EXPECT_FALSE(ResultsValid);
+        ASSERT_EQ(ui.shown.size(), 1u);
+        EXPECT_EQ(ui.shown[0].title, "Tervalo");
+        EXPECT_EQ(TakeMessages(), std::vector<std::string>{c.message});
+        EXPECT_EQ(CompData(kFuelSlot, PropHV), 3325200.0); // the fuel slot keeps its values
+        EXPECT_EQ(CoalLHV(3, 0), 0);
+    }
+}
+
+TEST_F(CoalPropertiesTest, SumsWithinTheToleranceBothWaysPass) {
+    struct Case {
+        double delta;
+        bool passes;
+    };
+    const Case cases[]{{0.0005, true}, {-0.0005, true}, {0.002, false}, {-0.002, false}};
+    for (const Case& c : cases) {
+        for (const bool ultimate : {false, true}) {
+            SCOPED_TRACE(std::to_string(c.delta) + (ultimate ? " ultimate" : " proximate"));
+            InitProgram();
+            Prox prox{0.6, 0.4, 0, 0};
+            Ult ult{0.8, 0.1, 0.05, 0.03, 0.02, 0};
+            (ultimate ? ult[0] : prox[0]) += c.delta;
+            Give(BasisMAF, prox, BasisMAF, ult);
+            CoalProperties(0);
+            EXPECT_EQ(ResultsValid, c.passes);
+            const std::vector<std::string> messages = TakeMessages();
+            EXPECT_EQ(messages.size(), c.passes ? 0u : 1u);
+            if (!c.passes) {
+                EXPECT_EQ(messages[0].find(ultimate ? "Ultimate analysis: sum"
+                                                    : "Proximate analysis error: sum"),
+                          0u);
+            }
+        }
+    }
+}
+
+TEST_F(CoalPropertiesTest, BasesAreReadWhenTheirStepComes) {
+    ui.proxPosition = 3; // AR
+    ui.ultPosition = 2;  // MF
+    Give(BasisNone, {0.48, 0.32, 0.10, 0.15}, BasisNone, kUltMF);
+    CoalProperties(0);
+    EXPECT_EQ(ProxBasis, BasisAR);
+    EXPECT_EQ(UltBasis, BasisNone); // the proximate stage failed: the ultimate list is not read
+    TakeMessages();
+
+    ProxAnalysis(4, 0, 0) = 0.10;
+    UpdateSums(0);
+    CoalProperties(0);
+    EXPECT_TRUE(ResultsValid);
+    EXPECT_EQ(UltBasis, BasisMF);
+}
+
+TEST_F(CoalPropertiesTest, ValuesCopiedBeforeAnErrorStay) {
+    const Prox mf{0.5, 0.35, 0.05, 0.1};
+    Give(BasisMF, mf, BasisMAF, {0.8, 0.1, 0.05, 0.03, 0.02, 0});
+    CoalProperties(0);
+    EXPECT_EQ(TakeMessages(),
+              std::vector<std::string>{"Input error: Moisture in MF analysis not zero"});
+    for (int c = 1; c <= 4; ++c)
+        EXPECT_EQ(P(c, 3), mf[static_cast<std::size_t>(c - 1)]) << c;
+}
+
+// The accepted combinations of the two given bases, and the columns each one writes.
+struct Combination {
+    int16_t prox, ult;
+    std::string message; // empty when the combination is converted
+};
+
+std::string BasisName(int16_t basis) {
+    static const char* const names[]{"None", "MAF", "AF", "MF", "AR"};
+    return names[basis];
+}
+
+class AcceptedCombinationsTest : public testing::EngineTest,
+                                 public ::testing::WithParamInterface<Combination> {};
+
+TEST_P(AcceptedCombinationsTest, ConvertsOrReportsAndWritesOnlyItsColumns) {
+    const Combination& combination = GetParam();
+    const Prox proxData[5]{
+        {}, {0.6, 0.4, 0, 0}, {0.54, 0.36, 0.1, 0}, {0.54, 0.36, 0, 0.1}, kProxAR};
+    const Ult ultData[5]{{},
+                         {0.8, 0.1, 0.05, 0.03, 0.02, 0},
+                         {0.70, 0.18, 0.06, 0.03, 0.02, 0.01},
+                         kUltMF,
+                         {0.63, 0.17, 0.06, 0.025, 0.015, 0.10}};
+    constexpr double kOld = 7; // what an earlier calculation left in the converted columns
+    for (int b = 1; b <= 4; ++b) {
+        for (int c = 1; c <= 4; ++c)
+            ProxAnalysis(c, b, 0) = kOld;
+        for (int c = 1; c <= 6; ++c)
+            UltAnalysis(c, b, 0) = kOld;
+    }
+    Give(combination.prox, proxData[combination.prox], combination.ult, ultData[combination.ult]);
+
+    CoalProperties(0);
+
+    const bool accepted = combination.message.empty();
+    EXPECT_EQ(ResultsValid, accepted);
+    EXPECT_EQ(TakeMessages(), accepted ? std::vector<std::string>{}
+                                       : std::vector<std::string>{combination.message});
+    EXPECT_EQ(ProxBasis, combination.prox);
+    EXPECT_EQ(UltBasis, combination.ult);
+
+    // Columns a given basis determines: MAF {MAF}, AF {MAF, AF}, MF {MAF, MF}, AR all four.
+    auto determined = [](int16_t basis, int b) {
+        return b == BasisMAF || b == basis || basis == BasisAR;
+    };
+    for (int b = 1; b <= 4; ++b) {
+        bool proxWritten = false, ultWritten = false;
+        for (int c = 1; c <= 4; ++c)
+            proxWritten = proxWritten || P(c, b) != kOld;
+        for (int c = 1; c <= 6; ++c)
+            ultWritten = ultWritten || U(c, b) != kOld;
+        EXPECT_EQ(proxWritten, determined(combination.prox, b)) << "proximate column " << b;
+        // A refused ultimate basis has only been copied into its own column.
+        EXPECT_EQ(ultWritten, accepted ? determined(combination.ult, b) : b == combination.ult)
+            << "ultimate column " << b;
+    }
+    if (combination.prox == BasisAF || combination.prox == BasisMF) {
+        EXPECT_EQ(P(3, 1), kOld); // only fixed carbon and volatile matter of the MAF column
+        EXPECT_EQ(P(4, 1), kOld);
+    }
+    if (combination.prox == BasisAR) { // the cells a conversion sets to zero
+        EXPECT_EQ(P(3, 1), 0);
+        EXPECT_EQ(P(4, 1), 0);
+        EXPECT_EQ(P(4, 2), 0);
+        EXPECT_EQ(P(3, 3), 0);
+    }
+    if (accepted && combination.ult != BasisAF) {
+        EXPECT_EQ(U(6, 1), 0);
+    }
+    if (accepted && combination.ult == BasisAR) {
+        EXPECT_EQ(U(6, 2), 0);
+    }
+}
+
+const char* const kError3 = "Proximate MF or MAF not allowed with  Ultimate AF";
+const char* const kError4 = "Only Proximate AR allowed with Ultimate AR";
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, AcceptedCombinationsTest,
+    ::testing::Values(Combination{BasisMAF, BasisMAF, ""}, Combination{BasisMAF, BasisAF, kError3},
+                      Combination{BasisMAF, BasisMF, ""}, Combination{BasisMAF, BasisAR, kError4},
+                      Combination{BasisAF, BasisMAF, ""}, Combination{BasisAF, BasisAF, ""},
+                      Combination{BasisAF, BasisMF, ""}, Combination{BasisAF, BasisAR, kError4},
+                      Combination{BasisMF, BasisMAF, ""}, Combination{BasisMF, BasisAF, kError3},
+                      Combination{BasisMF, BasisMF, ""}, Combination{BasisMF, BasisAR, kError4},
+                      Combination{BasisAR, BasisMAF, ""}, Combination{BasisAR, BasisAF, ""},
+                      Combination{BasisAR, BasisMF, ""}, Combination{BasisAR, BasisAR, ""}),
+    [](const ::testing::TestParamInfo<Combination>& info) {
+        return "Prox" + BasisName(info.param.prox) + "_Ult" + BasisName(info.param.ult);
+    });
+
+// Every cell the calculation may write, by name, for the comparison before and after a run.
+std::map<std::string, double> Cells() {
+    std::map<std::string, double> cells;
+    auto name = [](const char* array, int i, int j) {
+        return std::string(array) + "(" + std::to_string(i) + "," + std::to_string(j) + ")";
+    };
+    for (int b = 0; b <= 4; ++b) {
+        for (int c = 0; c <= 4; ++c)
+            cells[name("P", c, b)] = P(c, b);
+        for (int c = 0; c <= 6; ++c)
+            cells[name("U", c, b)] = U(c, b);
+    }
+    for (int i = 0; i <= 3; ++i)
+        cells["LHV(" + std::to_string(i) + ")"] = CoalLHV(i, 0);
+    for (int s = 0; s <= 22; ++s) {
+        for (int r = 0; r <= 12; ++r)
+            cells[name("Data", s, r)] = CompData(s, r);
+        for (int e = 0; e <= 5; ++e)
+            cells[name("Elem", s, e)] = ElemMatrix(s, e);
+    }
+    return cells;
+}
+
+std::set<std::string> ChangedSince(const std::map<std::string, double>& before) {
+    std::set<std::string> changed;
+    for (const auto& [name, value] : Cells())
+        if (!(before.at(name) == value))
+            changed.insert(name);
+    return changed;
+}
+
+// A zero divisor ends the calculation with a message; the cells written before it stay, no
+// further cell changes.
+TEST_F(CoalPropertiesTest, ZeroDivisorsEndTheCalculation) {
+    const Prox proxMAF{0.6, 0.4, 0, 0};
+    const Ult ultMAF{0.8, 0.1, 0.05, 0.03, 0.02, 0};
+    const std::set<std::string> proxAR{"P(1,4)", "P(2,4)", "P(3,4)", "P(4,4)", "P(1,1)", "P(2,1)",
+                                       "P(1,2)", "P(2,2)", "P(3,2)", "P(1,3)", "P(2,3)", "P(4,3)"};
+    auto with = [](std::set<std::string> a, const std::set<std::string>& b) {
+        a.insert(b.begin(), b.end());
+        return a;
+    };
+    // Water-only oxygen and hydrogen: removing the moisture leaves exactly zero of them.
+    const double M = 0.1;
+    const double waterO = M * kO, waterH = M * kH;
+    struct Case {
+        const char* name;
+        int16_t proxBasis;
+        Prox prox;
+        int16_t ultBasis;
+        Ult ult;
+        std::set<std::string> changed;
+        std::optional<double> dryAsh = std::nullopt; // left in the MF column by earlier work
+    };
+    const std::vector<Case> cases{
+        {"proximate AR, 1 - M - A",
+         BasisAR,
+         {0, 0, 0.5, 0.5},
+         BasisMF,
+         kUltMF,
+         {"P(3,4)", "P(4,4)"}},
+        {"proximate AR, 1 - A",
+         BasisAR,
+         {-0.1, 0, 0.1, 1},
+         BasisMF,
+         kUltMF,
+         {"P(1,4)", "P(3,4)", "P(4,4)", "P(1,1)"}},
+        {"proximate AR, 1 - M",
+         BasisAR,
+         {-0.1, 0, 1, 0.1},
+         BasisMF,
+         kUltMF,
+         {"P(1,4)", "P(3,4)", "P(4,4)", "P(1,1)", "P(1,2)", "P(3,2)"}},
+        {"proximate MF, 1 - ash", BasisMF, {0, 0, 0, 1}, BasisMF, kUltMF, {"P(4,3)"}},
+        {"proximate AF, 1 - moisture", BasisAF, {0, 0, 1, 0}, BasisMF, kUltMF, {"P(3,2)"}},
+        {"ultimate MF, 1 - ash",
+         BasisMAF,
+         proxMAF,
+         BasisMF,
+         {0, 0, 0, 0, 0, 1},
+         {"P(1,1)", "P(2,1)", "U(6,3)"}},
+        {"ultimate AR, 1 - dry ash",
+         BasisAR,
+         kProxAR,
+         BasisAR,
+         {0.1, 0, 0, 0, 0, 0.9},
+         with(proxAR, {"U(1,4)", "U(6,4)", "U(1,2)", "U(1,3)", "U(2,3)", "U(3,3)", "U(6,3)"})},
+        {"ultimate AR, normalisation total",
+         BasisAR,
+         kProxAR,
+         BasisAR,
+         {0.05, waterO, waterH, -0.05, 0, 1 - waterO - waterH},
+         with(proxAR, {"U(1,4)", "U(2,4)", "U(3,4)", "U(4,4)", "U(6,4)", "U(1,2)", "U(2,2)",
+                       "U(3,2)", "U(4,2)", "U(1,3)", "U(4,3)", "U(6,3)", "U(1,1)", "U(4,1)"})},
+        {"organic mass",
+         BasisAF,
+         {0.54, 0.36, M, 0},
+         BasisAF,
+         {0, waterO, waterH, 0, 0, 1 - waterO - waterH},
+         {"P(1,2)", "P(2,2)", "P(3,2)", "P(1,1)", "P(2,1)", "U(2,2)", "U(3,2)", "U(6,2)",
+          "U(6,1)"}},
+        {"no carbon",
+         BasisMAF,
+         proxMAF,
+         BasisMAF,
+         {0, 0.5, 0.45, 0.05, 0, 0},
+         {"P(1,1)", "P(2,1)", "U(2,1)", "U(3,1)", "U(4,1)"}},
+        {"volatile matter -0.1",
+         BasisMAF,
+         {1.1, -0.1, 0, 0},
+         BasisMAF,
+         ultMAF,
+         {"P(1,1)", "P(2,1)", "U(1,1)", "U(2,1)", "U(3,1)", "U(4,1)", "U(5,1)"}},
+        {"correlation 1, dry ash 1",
+         BasisMAF,
+         proxMAF,
+         BasisMAF,
+         ultMAF,
+         {"P(1,1)", "P(2,1)", "U(1,1)", "U(2,1)", "U(3,1)", "U(4,1)", "U(5,1)", "LHV(3)"},
+         1.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        InitProgram();
+        Give(c.proxBasis, c.prox, c.ultBasis, c.ult);
+        if (c.dryAsh)
+            UltAnalysis(6, 3, 0) = *c.dryAsh;
+        ResultsValid = true;
+        const std::map<std::string, double> before = Cells();
+
+        ASSERT_NO_THROW(CoalProperties(0));
+
+        EXPECT_FALSE(ResultsValid);
+        EXPECT_EQ(TakeMessages(), std::vector<std::string>{kDivisionByZero});
+        EXPECT_EQ(ChangedSince(before), c.changed);
+        EXPECT_EQ(CompFormula(kFuelSlot), "Coal    ");
+    }
+}
+
+} // namespace
+} // namespace tervalo

@@ -1,1 +1,247 @@
+#include "core/number_text.h"
+#include "core/state.h"
+#include "tests/support/engine_fixture.h"
+
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tervalo {
+namespace {
+
+using NumberTextTest = testing::EngineTest;
+
+// U+202F NARROW NO-BREAK SPACE and U+066B ARABIC DECIMAL SEPARATOR: separators of more than one
+// byte, as some locales use.
+const std::string kNarrowSpace = "\xE2\x80\xAF";
+const std::string kArabicDecimal = "\xD9\xAB";
+
+TEST_F(NumberTextTest, FormatRightFillsAFieldOneWiderThanThePattern) {
+    struct Case {
+        std::string decimal;
+        double value;
+        std::string pattern;
+        std::string expected;
+    };
+    const std::vector<Case> cases{
+        {".", 0.5, "##0.0000", "   0.5000"},
+        {".", 1, "0.0", " 1.0"},
+        {".", 0, "######", "       "},
+        {".", 0, "##0.0000", "   0.0000"},
+        {".", -0.05, "##0.0000", "  -0.0500"},
+        {".", 12345.6789, "##0.0000", "2345.6789"}, // too long: the leftmost digit is cut
+        {".", 33438.2234, "######", "  33438"},
+        {".", 2.5, "######", "      3"},          // halves round away from zero
+        {".", -2.5, "######0", "      -3"},       //
+        {".", 0.125, "##0.00", "   0.13"},        // 0.125 is exact in binary
+        {".", 0.4, "######", "       "},          // rounds to 0: no integer digit at all
+        {".", -0.00001, "##0.0000", "   0.0000"}, // no minus sign before a zero
+        {".", 9.99996, "##0.0000", "  10.0000"},
+        {".", 100.0, "###0.000", "  100.000"},
+        {".", 3325200, "######0", " 3325200"},
+        {".", -0.000193167, "##0.00000000", "  -0.00019317"},
+        {",", 0.5, "##0.0000", "   0,5000"},
+        {",", 1, "0.0", " 1,0"},
+        {kArabicDecimal, 0.5, "##0.0000", "   0" + kArabicDecimal + "5000"},
+        {kArabicDecimal, 12345.6789, "##0.0000", "2345" + kArabicDecimal + "6789"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.decimal + " " + std::to_string(c.value) + " " + c.pattern);
+        DecimalSep = c.decimal;
+        EXPECT_EQ(FormatRight(c.value, c.pattern), c.expected);
+        EXPECT_EQ(TextLength(FormatRight(c.value, c.pattern)), c.pattern.size() + 1);
+    }
+}
+
+TEST_F(NumberTextTest, FormatNumberKeepsEveryIntegerDigit) {
+    EXPECT_EQ(FormatNumber(123456.5, "##0.0000"), "123456.5000");
+    EXPECT_EQ(FormatNumber(0, "######"), "");
+    EXPECT_EQ(FormatNumber(0.5, "##0.0000"), "0.5000");
+    EXPECT_EQ(FormatNumber(7, "0.0"), "7.0");
+    EXPECT_EQ(FormatNumber(1e20, "######"), "100000000000000000000");
+}
+
+// The locale number test and conversion, under several locales.
+TEST_F(NumberTextTest, LocaleNumberFollowsTheLocaleSeparators) {
+    struct Case {
+        std::string decimal, thousand, text;
+        std::optional<double> value;
+    };
+    const std::vector<Case> cases{
+        {".", ",", "1.5", 1.5},
+        {".", ",", "5.", 5},
+        {".", ",", ".5", 0.5},
+        {".", ",", "", std::nullopt},
+        {".", ",", "   ", std::nullopt},
+        {".", ",", ".", std::nullopt},
+        {".", ",", "-", std::nullopt},
+        {".", ",", "  -1.5E+3  ", -1500},
+        {".", ",", "+.5e-1", 0.05},
+        {".", ",", "2E3", 2000},
+        {".", ",", "1E", std::nullopt},
+        {".", ",", "E5", std::nullopt},
+        {".", ",", "1e999", std::nullopt}, // does not fit a 64-bit float
+        {".", ",", "1.5.5", std::nullopt},
+        {".", ",", "1 5", std::nullopt},
+        {".", ",", "abc", std::nullopt},
+        {".", ",", "1,5", 15}, // the comma is a thousand separator here
+        {".", ",", "1,234,567.25", 1234567.25},
+        {".", ",", "12,34", 1234}, // not only at group boundaries
+        {".", ",", ",5", std::nullopt},
+        {".", ",", "5,", std::nullopt},
+        {".", ",", "1,,5", std::nullopt},
+        {".", ",", "1.5,5", std::nullopt}, // no thousand separator after the decimal one
+        {",", ".", "0,5", 0.5},
+        {",", ".", "0.5", 5},
+        {",", ".", "1.234,5", 1234.5},
+        {",", kNarrowSpace, "1" + kNarrowSpace + "234,5", 1234.5},
+        {",", kNarrowSpace, "1 234,5", std::nullopt},
+        {",", kNarrowSpace, kNarrowSpace + "1", std::nullopt},
+        {"xx", ",", "1xx5", 1.5},
+        {"xx", ",", "1.5", std::nullopt},
+        {"xx", ",", "1,5", 15},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("decimal '" + c.decimal + "', thousand '" + c.thousand + "', text '" + c.text +
+                     "'");
+        DecimalSep = c.decimal;
+        ThousandSep = c.thousand;
+        EXPECT_EQ(IsLocaleNumber(c.text), c.value.has_value());
+        EXPECT_EQ(LocaleNumber(c.text), c.value);
+    }
+}
+
+TEST_F(NumberTextTest, PointNumberReadsTheLeadingNumberAndNeverFails) {
+    DecimalSep = ","; // the point reading ignores the locale
+    struct Case {
+        std::string text;
+        double value;
+    };
+    const std::vector<Case> cases{
+        {"1.5", 1.5},      {"  1 000.5 ", 1000.5},
+        {"1,5", 1},        {"-.5e1xyz", -5},
+        {"5.", 5},         {".", 0},
+        {"", 0},           {"abc", 0},
+        {"2.5E-2", 0.025}, {"1e", 1},
+        {"3.2.1", 3.2},    {"+7", 7},
+    };
+    for (const Case& c : cases)
+        EXPECT_DOUBLE_EQ(PointNumber(c.text), c.value) << "'" << c.text << "'";
+    EXPECT_TRUE(std::isinf(PointNumber("1e999")));
+}
+
+TEST_F(NumberTextTest, CheckNumberShowsOneMessagePerRefusedText) {
+    const std::string nonNumeric = "Value of Coal is non-numeric";
+    const std::string usePoint =
+        "Use decimal point, not decimal comma in Coal.  Do not use thousand separators";
+    const std::string useComma = "Use decimal comma, not decimal point in Coal";
+    struct Case {
+        std::string decimal, thousand, text;
+        std::string message; // empty when the text passes
+        double value;
+    };
+    const std::vector<Case> cases{
+        {".", ",", "0.25", "", 0.25},      {".", ",", "", nonNumeric, 0},
+        {".", ",", "abc", nonNumeric, 0},  {".", ",", "0,25", usePoint, 0},
+        {".", ",", "1,5", usePoint, 0},    {",", ".", "0,25", "", 0.25},
+        {",", ".", "0.5", useComma, 0},    {",", ".", "1,5,5", nonNumeric, 0},
+        {"xx", ",", "1,5", "", 15},        {"xx", ",", "2xx5", "", 2.5},
+        {"xx", ",", "2.5", nonNumeric, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("decimal '" + c.decimal + "', text '" + c.text + "'");
+        UseLocale(c.decimal, c.thousand);
+        double value = -99;
+        bool failed = !c.message.empty(); // the check must set it either way
+        CheckNumber(c.text, value, "Coal", failed);
+        EXPECT_EQ(failed, !c.message.empty());
+        EXPECT_EQ(value, c.message.empty() ? c.value : -99); // written only on success
+        if (c.message.empty()) {
+            EXPECT_TRUE(ui.shown.empty());
+        } else {
+            ASSERT_EQ(ui.shown.size(), 1u);
+            EXPECT_EQ(ui.shown[0].title, "Tervalo");
+        }
+        const std::vector<std::string> messages = TakeMessages();
+        EXPECT_EQ(messages, c.message.empty() ? std::vector<std::string>{}
+                                              : std::vector<std::string>{c.message});
+    }
+}
+
+TEST_F(NumberTextTest, ReadNumberHonoursTheFileSeparator) {
+    const std::string convertError = "Error in converting decimal comma to decimal point";
+    struct Case {
+        std::string decimal, fileSep, text;
+        std::optional<double> value;
+        std::string message;
+    };
+    const std::vector<Case> cases{
+        {".", "0", "1.5", 1.5, ""},
+        {",", "0", "1.5", 1.5, ""},
+        {"xx", "0", " 1.5", 1.5, ""},
+        {".", ",", "1,5", 1.5, ""}, // comma file on a point machine
+        {".", ",", "  -0,0005", -0.0005, ""},
+        {",", ".", "1.5", 1.5, ""}, // point file on a comma machine
+        {",", ",", "1,5", 1.5, ""}, // the machine's own separator
+        {".", ".", "  33438", 33438, ""},
+        {".", ".", "abc", std::nullopt, ""}, // the reader decides what to do
+        {",", ".", "abc", 0, ""},
+        {".", ",", "abc", 0, convertError},
+        {"xx", ",", "1,5", 0, ""},
+        {"xx", ".", "1.5", 0, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("decimal '" + c.decimal + "', file '" + c.fileSep + "', text '" + c.text +
+                     "'");
+        UseLocale(c.decimal, c.decimal == "," ? "." : ",");
+        std::string text = c.text;
+        EXPECT_EQ(ReadNumber(c.fileSep, text), c.value);
+        EXPECT_EQ(TakeMessages(), c.message.empty() ? std::vector<std::string>{}
+                                                    : std::vector<std::string>{c.message});
+    }
+}
+
+TEST_F(NumberTextTest, CommaToPointReplacesOnlyTheFirstCommaInPlace) {
+    std::string text = "0,75";
+    EXPECT_EQ(CommaToPoint(text), 0.75);
+    EXPECT_EQ(text, "0.75");
+
+    text = "1,5,5";
+    EXPECT_EQ(CommaToPoint(text), std::nullopt);
+    EXPECT_EQ(text, "1.5,5");
+    EXPECT_EQ(TakeMessages(),
+              std::vector<std::string>{"Error in converting decimal comma to decimal point"});
+
+    text = "12"; // nothing to replace
+    EXPECT_EQ(CommaToPoint(text), 12);
+    EXPECT_EQ(text, "12");
+}
+
+TEST_F(NumberTextTest, PlainNumberTextIsLocaleIndependent) {
+    UseLocale(",", ".");
+    struct Case {
+        double value;
+        std::string expected;
+    };
+    const std::vector<Case> cases{
+        {1.05, " 1.05"},
+        {0.48 + 0.32 + 0.10 + 0.15, " 1.05"}, // 15 significant digits hide the binary tail
+        {0.98, " .98"},
+        {1, " 1"},
+        {0, " 0"},
+        {-0.5, "-.5"},
+        {-1.25, "-1.25"},
+        {2.0 / 3.0, " .666666666666667"},
+        {1234567.5, " 1234567.5"},
+        {1e-5, " 1E-05"},
+        {1.5e20, " 1.5E+20"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(PlainNumberText(c.value), c.expected) << c.value;
+}
+
+} // namespace
+} // namespace tervalo
