@@ -1,0 +1,19 @@
+# Instrumented builds, for every target of the project (engine, front ends, tests):
+#   TERVALO_SANITIZE  AddressSanitizer + UndefinedBehaviorSanitizer; any report ends the process,
+#                     so a test that triggers one fails. Needs clang or gcc.
+#   TERVALO_FUZZ      the same plus libFuzzer's coverage instrumentation, for the fuzz targets
+#                     under fuzz/ (clang only; Debian's libclang-rt-14-dev has the runtime).
+option(TERVALO_SANITIZE "Build everything with AddressSanitizer and UBSan" OFF)
+option(TERVALO_FUZZ "Build the libFuzzer targets (implies the sanitizers; clang only)" OFF)
+
+if(TERVALO_SANITIZE OR TERVALO_FUZZ)
+    set(tervalo_sanitizers -fsanitize=address,undefined -fno-sanitize-recover=all)
+    add_compile_options(${tervalo_sanitizers} -fno-omit-frame-pointer -gline-tables-only)
+    add_link_options(${tervalo_sanitizers})
+endif()
+if(TERVALO_FUZZ)
+    if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+        message(FATAL_ERROR "TERVALO_FUZZ needs clang (configure with -DCMAKE_CXX_COMPILER=clang++-14)")
+    endif()
+    add_compile_options(-fsanitize=fuzzer-no-link)
+endif()

@@ -1,0 +1,95 @@
+// The command line's argument parsing, run without a process: RunCommandLine on split arguments
+// with string streams.
+//
+// Input: one byte choosing the machine's separators, then the arguments, one per line (the
+// layout of the golden cases' args files). Arguments that would read or write files are refused,
+// so the target stays free of I/O and deterministic. Invariants: RunCommandLine never throws,
+// returns 0, 1 or 2, writes to stderr exactly when it does not return 0, never runs into an index
+// outside its bounds, and gives the same result when run again.
+
+#include "cli/command_line.h"
+#include "core/user_interface.h"
+#include "fuzz/support/fuzz_support.h"
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+using namespace tervalo;
+
+namespace {
+
+// Options and commands that touch the file system.
+bool TouchesFiles(const std::string& arg) {
+    for (const char* prefix : {"--open", "--save", "--export"})
+        if (arg.rfind(prefix, 0) == 0)
+            return true;
+    return arg == "open" || arg == "save" || arg == "export";
+}
+
+// The command line reports an engine error as a line "error: ..."; an index outside its bounds
+// is a fault of the program, never the user's.
+bool HasIndexError(const std::string& err) {
+    const std::string line = "error: Subscript out of range";
+    for (std::size_t pos = err.find(line); pos != std::string::npos; pos = err.find(line, pos + 1))
+        if (pos == 0 || err[pos - 1] == '\n')
+            return true;
+    return false;
+}
+
+struct Run {
+    int code;
+    std::string out, err;
+};
+
+Run RunOnce(const std::vector<std::string>& args, const std::string& where) {
+    std::ostringstream out, err;
+    int code = -1;
+    try {
+        code = cli::RunCommandLine(args, out, err);
+    } catch (const std::exception& error) {
+        fuzz::Fail("RunCommandLine threw", __FILE__, __LINE__, where + ": " + error.what());
+    } catch (...) {
+        fuzz::Fail("RunCommandLine threw", __FILE__, __LINE__, where);
+    }
+    return Run{code, out.str(), err.str()};
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    fuzz::InputReader input(data, size);
+    const fuzz::LocaleProfile& profile = fuzz::ProfileFor(input.Byte());
+    const std::string rest = input.Rest();
+
+    std::vector<std::string> args;
+    std::string where;
+    if (!rest.empty()) {
+        std::size_t start = 0;
+        while (true) {
+            const std::size_t end = rest.find('\n', start);
+            args.push_back(rest.substr(start, end - start));
+            if (TouchesFiles(args.back()))
+                return 0;
+            where += fuzz::Printable(args.back()) + " ";
+            if (end == std::string::npos)
+                break;
+            start = end + 1;
+        }
+    }
+
+    fuzz::ScopedEngine engine(profile);
+    const Run first = RunOnce(args, where);
+    FUZZ_REQUIRE(first.code == 0 || first.code == 1 || first.code == 2,
+                 where + "returned " + std::to_string(first.code));
+    FUZZ_REQUIRE(first.err.empty() == (first.code == 0),
+                 where + "stderr " + fuzz::Printable(first.err));
+    FUZZ_REQUIRE(!HasIndexError(first.err), where + "stderr " + fuzz::Printable(first.err));
+    FUZZ_REQUIRE(engine.ui.messages.empty(), where + "a message bypassed the command line");
+
+    SetUserInterface(&engine.ui); // the command line restores the default one when it ends
+    const Run second = RunOnce(args, where);
+    FUZZ_REQUIRE(second.code == first.code && second.out == first.out && second.err == first.err,
+                 where + "differs when run again");
+    return 0;
+}

@@ -1,0 +1,90 @@
+// ReadNumber and CommaToPoint: a number from a file written under one decimal separator, read on
+// a machine with another.
+//
+// Input: one byte choosing the machine's separators, one choosing the file's separator (the one
+// character of its decimal line), then the number's text. Invariants: ReadNumber takes the path
+// its rules give and agrees with the function of that path; only the comma path rewrites the text
+// and shows a message, at most one; CommaToPoint replaces exactly the first comma and yields a
+// value exactly when the rewritten text is a number in the locale, finite on a point machine.
+
+#include "core/number_text.h"
+#include "core/state.h"
+#include "fuzz/support/fuzz_support.h"
+
+#include <cmath>
+#include <cstring>
+#include <optional>
+
+using namespace tervalo;
+using tervalo::fuzz::Printable;
+
+namespace {
+
+std::string FileSeparator(std::uint8_t selector) {
+    switch (selector % 8) {
+    case 0:
+        return "0";
+    case 1:
+        return ".";
+    case 2:
+        return ",";
+    case 3:
+        return "x";
+    default:
+        return std::string(1, static_cast<char>(selector));
+    }
+}
+
+bool Same(const std::optional<double>& a, const std::optional<double>& b) {
+    return a.has_value() == b.has_value() &&
+           (!a || std::memcmp(&*a, &*b, sizeof(double)) == 0 || *a == *b);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    fuzz::InputReader input(data, size);
+    const fuzz::LocaleProfile& profile = fuzz::ProfileFor(input.Byte());
+    const std::string fileSep = FileSeparator(input.Byte());
+    fuzz::ScopedEngine engine(profile);
+    DecimalSep = profile.decimal;
+    ThousandSep = profile.thousand;
+    const std::string original = input.Rest();
+    const std::string where = Printable(original) + " from a " + Printable(fileSep) +
+                              " file under " + Printable(DecimalSep) + "/" + Printable(ThousandSep);
+
+    std::string text = original;
+    const std::optional<double> read = ReadNumber(fileSep, text);
+    const bool commaPath = fileSep != "0" && fileSep != DecimalSep && DecimalSep == ".";
+    if (!commaPath) {
+        FUZZ_REQUIRE(text == original, where + " rewritten to " + Printable(text));
+        FUZZ_REQUIRE(engine.ui.messages.empty(), where);
+    }
+    if (fileSep == "0" || (fileSep != DecimalSep && DecimalSep == ","))
+        FUZZ_REQUIRE(Same(read, PointNumber(original)), where);
+    else if (fileSep == DecimalSep)
+        FUZZ_REQUIRE(Same(read, LocaleNumber(original)), where);
+    else if (!commaPath)
+        FUZZ_REQUIRE(Same(read, 0.0), where);
+    if (commaPath) {
+        FUZZ_REQUIRE(engine.ui.messages.size() <= 1, where);
+        FUZZ_REQUIRE(read.has_value() && std::isfinite(*read), where);
+        FUZZ_REQUIRE(engine.ui.messages.empty() || *read == 0.0, where);
+    }
+
+    engine.ui.messages.clear();
+    std::string rewritten = original;
+    const std::optional<double> converted = CommaToPoint(rewritten);
+    const std::size_t comma = original.find(',');
+    const std::string expected = comma == std::string::npos
+                                     ? original
+                                     : original.substr(0, comma) + "." + original.substr(comma + 1);
+    FUZZ_REQUIRE(rewritten == expected, where + " rewritten to " + Printable(rewritten));
+    FUZZ_REQUIRE(converted.has_value() == IsLocaleNumber(rewritten), where);
+    FUZZ_REQUIRE(engine.ui.messages.size() == (converted ? 0u : 1u), where);
+    if (converted)
+        FUZZ_REQUIRE(*converted == PointNumber(rewritten), where);
+    if (converted && DecimalSep == ".")
+        FUZZ_REQUIRE(std::isfinite(*converted), where);
+    return 0;
+}
