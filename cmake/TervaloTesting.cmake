@@ -1,9 +1,12 @@
 # tervalo_add_test(NAME <name> SOURCES <test sources...> LIBS <libraries...> [ENV <VAR=value...>])
 #
 # Adds one GoogleTest executable. A test links the libraries it exercises and never lists their
-# sources, so the link graph keeps the layers apart.
+# sources, so the link graph keeps the layers apart. Every test executable is also listed in the
+# global property TERVALO_TEST_EXECUTABLES (with its folder and ENV as target properties), so that
+# the locale matrix can run it again under each locale.
 find_package(GTest REQUIRED)
 include(GoogleTest)
+include(${CMAKE_CURRENT_LIST_DIR}/TervaloLocaleMatrix.cmake)
 
 function(tervalo_add_test)
     cmake_parse_arguments(T "" "NAME" "SOURCES;LIBS;ENV" ${ARGN})
@@ -11,4 +14,7 @@ function(tervalo_add_test)
     target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} tervalo_test_support GTest::gtest
                                             GTest::gtest_main tervalo_warnings)
     gtest_discover_tests(${T_NAME} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "${T_ENV}")
+    set_property(GLOBAL APPEND PROPERTY TERVALO_TEST_EXECUTABLES ${T_NAME})
+    set_target_properties(${T_NAME} PROPERTIES TERVALO_TEST_DIR "${CMAKE_CURRENT_SOURCE_DIR}"
+                                               TERVALO_TEST_ENV "${T_ENV}")
 endfunction()

@@ -1,0 +1,130 @@
+// The real platform layer under the locale the test runs in (the locale matrix sets LANG and
+// LC_NUMERIC, and tells the expected separators in TERVALO_EXPECT_DECIMAL and
+// TERVALO_EXPECT_THOUSAND). Run directly, without the matrix, the tests that need it skip.
+
+#include "core/initializing.h"
+#include "core/number_text.h"
+#include "core/state.h"
+#include "platform/qt_platform.h"
+#include "tests/support/engine_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace tervalo {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::optional<std::string> Env(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? std::optional<std::string>(value) : std::nullopt;
+}
+
+class PlatformLocale : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!Env("TERVALO_EXPECT_DECIMAL"))
+            GTEST_SKIP() << "runs under the locale matrix only";
+        InstallQtPlatform();
+        SetUserInterface(&ui);
+        InitProgram();
+    }
+    void TearDown() override {
+        for (const auto& message : ui.shown)
+            ADD_FAILURE() << "unexpected message: \"" << message.text << "\"";
+        SetUserInterface(nullptr);
+        SetPlatformServices(nullptr);
+    }
+    std::vector<std::string> TakeMessages() {
+        std::vector<std::string> texts;
+        for (const auto& message : ui.shown)
+            texts.push_back(message.text);
+        ui.shown.clear();
+        return texts;
+    }
+
+    testing::RecordingUserInterface ui;
+};
+
+TEST_F(PlatformLocale, SeparatorsComeFromTheEnvironment) {
+    EXPECT_EQ(DecimalSep, *Env("TERVALO_EXPECT_DECIMAL"));
+    EXPECT_EQ(ThousandSep, *Env("TERVALO_EXPECT_THOUSAND"));
+}
+
+TEST_F(PlatformLocale, EntryCellsTakeTheLocalesSeparatorOnly) {
+    const std::string own = "0" + DecimalSep + "25";
+    const std::string other = DecimalSep == "," ? "0.25" : "0,25";
+    double value = 0;
+    bool failed = true;
+    CheckNumber(own, value, "Coal", failed);
+    EXPECT_FALSE(failed);
+    EXPECT_EQ(value, 0.25);
+    CheckNumber(other, value, "Coal", failed);
+    EXPECT_TRUE(failed);
+    // The other separator is a number (and then the wrong one) only where it groups thousands.
+    const std::string expected = other.substr(1, 1) != ThousandSep ? "Value of Coal is non-numeric"
+                                 : DecimalSep == ","
+                                     ? "Use decimal comma, not decimal point in Coal"
+                                     : "Use decimal point, not decimal comma in Coal.  Do not "
+                                       "use thousand separators";
+    EXPECT_EQ(TakeMessages(), std::vector<std::string>{expected});
+    EXPECT_EQ(FormatRight(1234.5, "###0.0000"), " 1234" + DecimalSep + "5000");
+}
+
+// The values one run writes and every other run reads back.
+std::vector<double> SharedValues() {
+    std::vector<double> values{0, 0.5, -0.25, 1.23456, 9.99994, 0.00005, 12345, -4321.5};
+    for (int i = 1; i <= 400; ++i)
+        values.push_back(std::fmod(i * 0.7236067977, 2.0) - 0.5);
+    return values;
+}
+
+fs::path ExchangeFolder() {
+    return fs::path(Env("TERVALO_ROUND_TRIP_DIR").value_or(fs::temp_directory_path().string()));
+}
+
+// Writes the values as a file does: a decimal line whose 12th character is the separator, then
+// one right-aligned field per line.
+TEST_F(PlatformLocale, WritesValuesForTheOtherLocales) {
+    fs::create_directories(ExchangeFolder());
+    std::ofstream file(ExchangeFolder() / (*Env("TERVALO_LOCALE_TAG") + ".txt"), std::ios::binary);
+    file << "Decimal =" << FormatRight(1, "0.0") << "\r\n";
+    for (double value : SharedValues())
+        file << FormatRight(value, "###0.0000") << "\r\n";
+    ASSERT_TRUE(file.flush());
+}
+
+TEST_F(PlatformLocale, ReadsWhatEveryLocaleWrote) {
+    const std::vector<double> values = SharedValues();
+    int files = 0;
+    for (const fs::directory_entry& entry : fs::directory_iterator(ExchangeFolder())) {
+        if (entry.path().extension() != ".txt")
+            continue;
+        ++files;
+        std::ifstream file(entry.path(), std::ios::binary);
+        std::string line;
+        std::getline(file, line);
+        ASSERT_GE(line.size(), 12u) << entry.path();
+        const std::string fileSep = line.substr(11, 1);
+        for (double value : values) {
+            ASSERT_TRUE(std::getline(file, line)) << entry.path();
+            std::string field = line.substr(0, line.find('\r'));
+            const std::optional<double> read = ReadNumber(fileSep, field);
+            ASSERT_TRUE(read.has_value()) << entry.path() << ": " << line;
+            EXPECT_EQ(FormatRight(*read, "###0.0000"), FormatRight(value, "###0.0000"))
+                << entry.path() << ": " << line;
+        }
+    }
+    EXPECT_EQ(std::to_string(files), Env("TERVALO_ROUND_TRIP_WRITERS").value_or("?"))
+        << "a writer of the matrix did not leave its file in " << ExchangeFolder();
+}
+
+} // namespace
+} // namespace tervalo

@@ -1,0 +1,91 @@
+// What the program writes under one locale's separators it reads back under any other as the
+// same number, to the written decimals.
+
+#include "core/number_text.h"
+#include "core/state.h"
+#include "tests/support/engine_fixture.h"
+
+#include <cmath>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace tervalo {
+namespace {
+
+struct Separators {
+    const char* decimal;
+    const char* thousand;
+};
+
+// Point and comma locales, with and without grouping, and French's multi-byte group separator.
+const Separators kLocales[] = {{".", ","}, {",", "."}, {",", "\u202F"}, {".", ""}, {",", ""}};
+
+// Values as the files hold them: analyses (mostly fractions, some above one, negatives), values
+// on and next to a rounding boundary of the fourth decimal, and heating values.
+std::vector<double> SampleValues() {
+    std::vector<double> values{0,        1,       -1,      0.5,    0.00005, 0.00004999,
+                               -0.00005, 9.99995, 0.12345, 1e-300, 99999};
+    std::mt19937_64 random(20260907);
+    std::uniform_real_distribution<double> fraction(-1.5, 1.5);
+    std::uniform_int_distribution<int> tenThousandths(-99999, 99999);
+    for (int i = 0; i < 3000; ++i) {
+        values.push_back(fraction(random));
+        values.push_back(tenThousandths(random) / 10000.0 + 0.00005); // a half in the 5th place
+    }
+    return values;
+}
+
+class LocaleRoundTrip : public testing::EngineTest {
+protected:
+    // The fields a file written under the separators holds, and its separator (the decimal
+    // line's one character).
+    std::vector<std::string> Write(const Separators& writer, const std::vector<double>& values,
+                                   const std::string& pattern, std::string& fileSep) {
+        UseLocale(writer.decimal, writer.thousand);
+        fileSep = FormatRight(1, "0.0").substr(2, 1);
+        std::vector<std::string> fields;
+        for (double value : values)
+            fields.push_back(FormatRight(value, pattern));
+        return fields;
+    }
+};
+
+TEST_F(LocaleRoundTrip, EveryLocaleReadsWhatAnyOtherWrote) {
+    const std::vector<double> values = SampleValues();
+    for (const std::string pattern : {"##0.0000", "###0.0000", "######0"}) {
+        // What each value must read back as: its written decimals, and nothing else.
+        UseLocale(".", "");
+        std::vector<std::optional<double>> expected;
+        for (double value : values) {
+            const std::string text = FormatNumber(value, pattern);
+            if (text.size() <= pattern.size() + 1)
+                expected.push_back(PointNumber(text));
+            else
+                expected.push_back(std::nullopt); // too wide: the field keeps its last digits
+        }
+        for (const Separators& writer : kLocales) {
+            std::string fileSep;
+            const std::vector<std::string> fields = Write(writer, values, pattern, fileSep);
+            for (const Separators& reader : kLocales) {
+                UseLocale(reader.decimal, reader.thousand);
+                int mismatches = 0;
+                for (std::size_t i = 0; i < values.size() && mismatches < 5; ++i) {
+                    std::string field = fields[i];
+                    const std::optional<double> read = ReadNumber(fileSep, field);
+                    if (expected[i] && read != expected[i]) {
+                        ++mismatches;
+                        ADD_FAILURE()
+                            << values[i] << " with " << pattern << " written under \""
+                            << writer.decimal << "\"/\"" << writer.thousand << "\" as \""
+                            << fields[i] << "\", read under \"" << reader.decimal << "\"/\""
+                            << reader.thousand << "\" as " << read.value_or(NAN);
+                    }
+                }
+            }
+        }
+    }
+}
+
+} // namespace
+} // namespace tervalo
