@@ -70,6 +70,23 @@ TEST_F(StartupTest, DecimalSeparatorComesFromTheProfile) {
     EXPECT_EQ(GetDecimalSep().size(), 126u);
 }
 
+TEST_F(StartupTest, SeparatorsAreTextsOfAnyLength) {
+    const std::string narrowSpace = "\xE2\x80\xAF"; // U+202F, one character of three bytes
+    UseLocale(",", narrowSpace);
+    EXPECT_EQ(DecimalSep, ",");
+    EXPECT_EQ(ThousandSep, narrowSpace);
+    platform.thousand.reset();
+    EXPECT_EQ(GetThousandSep(), "");
+    // A cut to the profile's capacity never leaves half of a character behind.
+    std::string many = ".", kept = ".";
+    for (int i = 0; i < 50; ++i)
+        many += narrowSpace;
+    for (int i = 0; i < 41; ++i) // 1 + 41 * 3 = 124 bytes; a 42nd would need 127
+        kept += narrowSpace;
+    platform.decimal = many;
+    EXPECT_EQ(GetDecimalSep(), kept);
+}
+
 TEST_F(StartupTest, IndexesOutsideTheBoundsThrow) {
     EXPECT_THROW(ProxAnalysis(5, 0, 0), CoreError);
     EXPECT_THROW(UltAnalysis(0, 5, 0), CoreError);
