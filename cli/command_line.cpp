@@ -15,6 +15,8 @@ namespace {
 
 const std::array kCommands{
     Command{"calc", "check, convert and calculate one fuel", kCalcUsage, RunCalcCommand},
+    Command{"components", "list the component table", kComponentsUsage, RunComponentsCommand},
+    Command{"thermo", "evaluate one thermodynamic routine", kThermoUsage, RunThermoCommand},
 };
 
 void PrintGeneralHelp(std::ostream& out) {

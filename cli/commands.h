@@ -21,4 +21,11 @@ struct Command {
 int RunCalcCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 extern const char* const kCalcUsage;
 
+int RunComponentsCommand(const std::vector<std::string>& args, std::ostream& out,
+                         std::ostream& err);
+extern const char* const kComponentsUsage;
+
+int RunThermoCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+extern const char* const kThermoUsage;
+
 } // namespace tervalo::cli

@@ -1,0 +1,41 @@
+// tervalo-cli components: lists the component slots 1..21 as the component data window shows them.
+
+#include "cli/cli_support.h"
+#include "cli/command_line.h"
+#include "cli/commands.h"
+#include "thermo/component_rows.h"
+
+namespace tervalo::cli {
+
+const char* const kComponentsUsage =
+    "Usage: tervalo-cli components\n\n"
+    "Lists the component slots 1 to 21 of the start-up component table: formula, mole weight\n"
+    "[kg/kmol], heat of formation [kJ/kmol], entropy [kJ/(kmol K)], lower heating value\n"
+    "[kJ/kmol] and full name, in fixed-width fields separated by single blanks. The header lines\n"
+    "start with '#'. Numbers use the locale's decimal separator.\n";
+
+namespace {
+
+std::string RightAligned(const std::string& text, std::size_t width) {
+    return std::string(width > text.size() ? width - text.size() : 0, ' ') + text;
+}
+
+} // namespace
+
+int RunComponentsCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream&) {
+    if (!args.empty())
+        throw UsageError("takes no arguments, not '" + args[0] + "'");
+    out << "#Formula " << RightAligned("MW", 9) << ' ' << RightAligned("Ho", 9) << ' '
+        << RightAligned("SO", 8) << ' ' << RightAligned("HV", 8) << " Full name\n";
+    out << "# MW [kg/kmol], Ho and HV [kJ/kmol], SO [kJ/(kmol K)]\n";
+    for (int slot = 1; slot <= 21; ++slot) {
+        const auto texts = ComponentRowTexts(slot);
+        std::string line = texts[0];
+        for (std::size_t i = 1; i < texts.size(); ++i)
+            line += ' ' + texts[i];
+        out << line << '\n';
+    }
+    return kExitOk;
+}
+
+} // namespace tervalo::cli
