@@ -1,0 +1,112 @@
+#include "app/frm_data.h"
+
+#include "app/twips.h"
+#include "thermo/component_rows.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+
+namespace tervalo {
+
+namespace {
+
+int RowTop(int row) {
+    return 840 + 240 * (row - 1);
+}
+int RowHeight(int row) {
+    return (row == 1 || row == 7 || row == 13) ? 285 : 255;
+}
+
+QLabel* ValueLabel(QWidget* parent, Qt::Alignment alignment) {
+    auto* label = new QLabel(QStringLiteral("lblData"), parent);
+    label->setFrameStyle(QFrame::Box | QFrame::Plain);
+    label->setLineWidth(1);
+    label->setAlignment(alignment | Qt::AlignVCenter);
+    label->setAutoFillBackground(true);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::Window, palette.color(QPalette::Base));
+    palette.setColor(QPalette::WindowText, palette.color(QPalette::Text));
+    label->setPalette(palette);
+    label->setContentsMargins(2, 0, 2, 0);
+    return label;
+}
+
+struct Column {
+    int left, width;
+    Qt::Alignment alignment;
+    const char* heading;
+    int headingIndex;
+    const char* unit;
+    int unitIndex, unitLeft, unitWidth;
+};
+
+// The heading's left and width are those of the column, except where the unit label differs.
+constexpr Column kColumns[] = {
+    {120, 735, Qt::AlignRight, "MW", 0, "[kg/kmol]", 9, 120, 735},
+    {1080, 855, Qt::AlignRight, "Ho", 1, "[kJ/kmol]", 8, 1080, 735},
+    {2040, 735, Qt::AlignRight, "SO", 2, "[kJ/kmol.\u00b0C]", 7, 1920, 975},
+    {3000, 735, Qt::AlignRight, "HV", 3, "[kJ/kmol]", 6, 3000, 735},
+    {3960, 1695, Qt::AlignLeft, "Full name", 4, "", 5, 3960, 1695},
+};
+
+} // namespace
+
+frmData::frmData(QWidget* parent) : QWidget(parent, Qt::Window) {
+    setWindowTitle(QStringLiteral("frmData"));
+    QFont small = font();
+    small.setPointSizeF(8.25);
+    setFont(small);
+
+    cmdOK = new QPushButton(QStringLiteral("OK"), this);
+    PlaceTwips(cmdOK, 5760, 6960, 1215, 375);
+    connect(cmdOK, &QPushButton::clicked, this, [this] { hide(); });
+
+    Frame2 = new QGroupBox(QStringLiteral("Components"), this);
+    PlaceTwips(Frame2, 240, 480, 1335, 6255);
+    for (int r = 1; r <= 22; ++r) {
+        QLabel* label = ValueLabel(Frame2, Qt::AlignLeft);
+        PlaceTwips(label, 120, RowTop(r), 1095, RowHeight(r));
+        lblData[r] = label;
+    }
+
+    Frame3 = new QGroupBox(QStringLiteral("Properties"), this);
+    PlaceTwips(Frame3, 1560, 480, 5895, 6255);
+    for (int c = 1; c <= 5; ++c) {
+        const Column& column = kColumns[c - 1];
+        const Qt::Alignment headingAlignment =
+            c == 5 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter;
+        auto* heading = new QLabel(QString::fromUtf8(column.heading), Frame3);
+        heading->setAlignment(headingAlignment);
+        PlaceTwips(heading, column.left, 360, c == 5 ? column.width : 735, 255);
+        Label1[column.headingIndex] = heading;
+        auto* unit = new QLabel(QString::fromUtf8(column.unit), Frame3);
+        unit->setAlignment(headingAlignment);
+        PlaceTwips(unit, column.unitLeft, 600, column.unitWidth, 255);
+        Label1[column.unitIndex] = unit;
+        for (int r = 1; r <= 22; ++r) {
+            QLabel* label = ValueLabel(Frame3, column.alignment);
+            PlaceTwips(label, column.left, RowTop(r), column.width, RowHeight(r));
+            lblData[100 * c + r] = label;
+        }
+    }
+
+    // Load: top, left, height, width.
+    move(TwipsToPixelsX(this, 1100), TwipsToPixelsY(this, 550));
+    resize(TwipsToPixelsX(this, 7695), TwipsToPixelsY(this, 7950));
+}
+
+void frmData::ShowData() {
+    // Rows 1 to 21 are the stream components; row 22, liquid water, is shown the same way.
+    for (int s = 1; s <= 22; ++s) {
+        const std::array<std::string, 6> texts = ComponentRowTexts(s);
+        for (int c = 0; c <= 5; ++c)
+            lblData[100 * c + s]->setText(
+                QString::fromStdString(texts[static_cast<std::size_t>(c)]));
+    }
+    show();
+    raise();
+    activateWindow();
+}
+
+} // namespace tervalo

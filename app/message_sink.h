@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+
+class QWidget;
+
+namespace tervalo {
+
+// Where the windows' messages and questions end up: modal boxes in the program, stderr when the
+// program renders a screenshot, a recorder in tests.
+class MessageSink {
+public:
+    virtual ~MessageSink() = default;
+    // A message with an OK button; returns when it has been dismissed.
+    virtual void Show(const std::string& text, const std::string& title) = 0;
+    // A question with Yes and No buttons; true for Yes.
+    virtual bool Ask(const std::string& text, const std::string& title) = 0;
+};
+
+// Modal QMessageBox over the active window (or the given fallback parent).
+class MessageBoxSink : public MessageSink {
+public:
+    explicit MessageBoxSink(QWidget* fallbackParent = nullptr) : parent_(fallbackParent) {}
+    void Show(const std::string& text, const std::string& title) override;
+    bool Ask(const std::string& text, const std::string& title) override;
+
+private:
+    QWidget* Parent() const;
+    QWidget* parent_;
+};
+
+// One line per message on stderr; questions are answered No.
+class StderrSink : public MessageSink {
+public:
+    void Show(const std::string& text, const std::string& title) override;
+    bool Ask(const std::string& text, const std::string& title) override;
+};
+
+} // namespace tervalo

@@ -1,0 +1,121 @@
+#include "app/program.h"
+
+#include "app/frm_coal.h"
+#include "app/frm_save_as.h"
+#include "core/state.h"
+#include "platform/qt_platform.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QPixmap>
+#include <QTimer>
+
+#include <cstdio>
+#include <cstring>
+#include <iostream>
+
+namespace tervalo {
+
+namespace {
+
+// Ends the event loop once the watched window has painted for the first time.
+class QuitWhenPainted : public QObject {
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        }
+        return false;
+    }
+};
+
+bool Wants(int argc, char** argv, const char* option) {
+    for (int i = 1; i < argc; ++i)
+        if (std::strncmp(argv[i], option, std::strlen(option)) == 0)
+            return true;
+    return false;
+}
+
+} // namespace
+
+int RunProgram(int argc, char** argv) {
+    // A screenshot is rendered without a display.
+    if (Wants(argc, argv, "--screenshot") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("tervalo"));
+    QApplication::setApplicationVersion(QStringLiteral("0.1b"));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Tervalo: fuel analyses, basis conversion and heating values."));
+    const QCommandLineOption helpOption = parser.addHelpOption();
+    const QCommandLineOption versionOption = parser.addVersionOption();
+    const QCommandLineOption screenshotOption(
+        QStringLiteral("screenshot"),
+        QStringLiteral("Render the window after start-up (opening FILE and calculating when one "
+                       "is given) into PNG, then exit."),
+        QStringLiteral("PNG"));
+    const QCommandLineOption quitOption(
+        QStringLiteral("quit-after-show"),
+        QStringLiteral("Exit as soon as the window has been shown (for start-up timing)."));
+    parser.addOption(screenshotOption);
+    parser.addOption(quitOption);
+    parser.addPositionalArgument(QStringLiteral("FILE"),
+                                 QStringLiteral("A fuel property file (.cpf) to open."),
+                                 QStringLiteral("[FILE]"));
+    if (!parser.parse(QApplication::arguments())) {
+        std::cerr << "tervalo: " << parser.errorText().toStdString() << '\n';
+        return 2;
+    }
+    if (parser.isSet(helpOption)) {
+        std::cout << parser.helpText().toStdString();
+        return 0;
+    }
+    if (parser.isSet(versionOption)) {
+        std::cout << "tervalo 0.1b\n";
+        return 0;
+    }
+    const QStringList files = parser.positionalArguments();
+    if (files.size() > 1) {
+        std::cerr << "tervalo: at most one file can be opened\n";
+        return 2;
+    }
+
+    InstallQtPlatform();
+    const bool screenshot = parser.isSet(screenshotOption);
+    StderrSink stderrSink;
+    frmCoal window(screenshot ? &stderrSink : nullptr);
+
+    if (!files.isEmpty()) {
+        // As the Open command would, with the name completed the same way.
+        FileMode = kModeOpen;
+        FileExt = "cpf";
+        FileName = CompleteFileName(files.front().toStdString(), FileExt);
+        window.OpenCoalFile(FileName);
+    }
+
+    if (screenshot) {
+        if (!files.isEmpty())
+            window.mnuCalculate->trigger();
+        window.show();
+        QApplication::processEvents();
+        const QString target = parser.value(screenshotOption);
+        if (!window.grab().save(target, "PNG")) {
+            std::cerr << "Cannot write file " << target.toStdString() << '\n';
+            return 1;
+        }
+        return 0;
+    }
+
+    QuitWhenPainted quitter;
+    if (parser.isSet(quitOption))
+        window.installEventFilter(&quitter);
+    window.show();
+    return QApplication::exec();
+}
+
+} // namespace tervalo

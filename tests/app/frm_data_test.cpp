@@ -1,0 +1,51 @@
+#include "tests/app/gui_fixture.h"
+
+#include "app/frm_data.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+namespace tervalo::testing {
+namespace {
+
+using ComponentWindow = GuiTest;
+
+QStringList Row(frmData* data, int slot) {
+    QStringList texts;
+    for (int c = 0; c <= 5; ++c)
+        texts << data->lblData.at(100 * c + slot)->text();
+    return texts;
+}
+
+TEST_F(ComponentWindow, DataMenuListsTheFuelSlotOfTheLastCalculation) {
+    window->mnuDataComponents->trigger();
+    Process();
+    frmData* data = window->DataWindow();
+    ASSERT_NE(data, nullptr);
+    EXPECT_TRUE(data->isVisible());
+    EXPECT_EQ(Row(data, 20), QStringList({"Coal    ", "  100.000", " -43988.4", "    0.00",
+                                          " 3325200", "Fixed Carbon and VM "}));
+    EXPECT_EQ(data->lblData.at(201)->text(), "-393785.0");
+    EXPECT_NE(data->lblData.at(22)->text(), "lblData") << "liquid water is listed too";
+
+    QTest::mouseClick(data->cmdOK, Qt::LeftButton);
+    EXPECT_FALSE(data->isVisible());
+
+    TypeExample();
+    window->mnuCalculate->trigger();
+    window->mnuDataComponents->trigger();
+    Process();
+    EXPECT_EQ(window->DataWindow(), data) << "hidden, not closed";
+    EXPECT_TRUE(data->isVisible());
+    const QStringList fuel = Row(data, 20);
+    EXPECT_EQ(fuel[1], "  100.000");
+    EXPECT_NE(fuel[2], " -43988.4") << "the calculated heat of formation";
+    EXPECT_NE(fuel[4], " 3325200");
+    EXPECT_EQ(fuel[2].size(), 9);
+    EXPECT_EQ(fuel[4].size(), 8);
+}
+
+} // namespace
+} // namespace tervalo::testing

@@ -1,0 +1,264 @@
+#include "tests/app/gui_fixture.h"
+
+#include "app/frm_save_as.h"
+#include "core/state.h"
+#include "files/fuel_file.h"
+#include "platform/qt_platform.h"
+#include "thermo/component_table.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+
+namespace tervalo::testing {
+namespace {
+
+using FileDialog = GuiTest;
+
+TEST(FileNameCompletion, AppendsTheExtensionUnlessTheFourthLastCharacterIsAFullStop) {
+    struct Case {
+        const char* typed;
+        const char* extension;
+        const char* full;
+    };
+    const Case cases[] = {
+        {"coal1", "cpf", "coal1.cpf"},
+        {"coal1.txt", "cpf", "coal1.txt"},
+        {"coal1.cp", "cpf", "coal1.cp.cpf"},
+        {".ab", "cpf", ".ab"},
+        {"ab", "cpf", "ab.cpf"},
+        {"coal1", "csv", "coal1.csv"},
+        {"/tmp/x.cpf", "cpf", "/tmp/x.cpf"},
+        {"d\xC3\xA9j\xC3\xA0", "cpf", "d\xC3\xA9j\xC3\xA0.cpf"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CompleteFileName(c.typed, c.extension), c.full) << c.typed;
+}
+
+class FileDialogTest : public GuiTest {
+protected:
+    frmSaveAs* OpenDialog(int menuIndex) {
+        window->mnuFileItem.at(menuIndex)->trigger();
+        Process();
+        frmSaveAs* dialog = window->SaveAsDialog();
+        EXPECT_NE(dialog, nullptr);
+        if (dialog) {
+            EXPECT_TRUE(dialog->isVisible());
+        }
+        return dialog;
+    }
+    void Confirm(frmSaveAs* dialog, const QString& name) {
+        dialog->txtFileName->setFocus();
+        QTest::keyClicks(dialog->txtFileName, name);
+        QTest::mouseClick(dialog->cmdSave, Qt::LeftButton);
+        Process();
+    }
+    void Calculated() {
+        TypeExample();
+        window->mnuCalculate->trigger();
+        ASSERT_TRUE(ResultsValid);
+    }
+    bool Exists(const std::string& name) const {
+        return QFile::exists(QString::fromStdString(Folder() + "/" + name));
+    }
+};
+
+TEST_F(FileDialogTest, SaveWritesTheCompletedNameIntoTheShownFolder) {
+    Calculated();
+    QDir(QString::fromStdString(Folder())).mkdir("sub");
+    SetCurrentFolder("/");
+    frmSaveAs* dialog = OpenDialog(2);
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(dialog->windowTitle(), "Save Coal file");
+    EXPECT_EQ(dialog->cmdSave->text(), "&Save");
+    EXPECT_EQ(dialog->cboType->currentText(), "Coal properties (*.cpf)");
+    EXPECT_EQ(FileExt, "cpf");
+
+    dialog->SetDirPath(QString::fromStdString(Folder()));
+    // Browse into the subfolder as a user: highlight it and press Enter.
+    QListWidget* folders = dialog->dirList;
+    const auto found = folders->findItems("sub", Qt::MatchEndsWith);
+    ASSERT_EQ(found.size(), 1);
+    folders->setFocus();
+    folders->setCurrentItem(found.front());
+    QTest::keyClick(folders, Qt::Key_Return);
+    Process();
+    EXPECT_EQ(dialog->DirPath().toStdString(), Folder() + "/sub");
+    EXPECT_EQ(dialog->FilePath(), dialog->DirPath());
+
+    Confirm(dialog, "coal1");
+    EXPECT_EQ(window->SaveAsDialog(), nullptr) << "confirming closes the dialog";
+    EXPECT_EQ(FileName, "coal1.cpf");
+    EXPECT_EQ(CurrentFolder(), Folder() + "/sub");
+    EXPECT_TRUE(Exists("sub/coal1.cpf"));
+
+    // The file list of the next dialog offers it; a click puts folder and name into the name box.
+    dialog = OpenDialog(1);
+    ASSERT_TRUE(dialog);
+    ASSERT_EQ(dialog->filList->count(), 1);
+    QListWidgetItem* item = dialog->filList->item(0);
+    QTest::mouseClick(dialog->filList->viewport(), Qt::LeftButton, {},
+                      dialog->filList->visualItemRect(item).center());
+    EXPECT_EQ(dialog->txtFileName->text().toStdString(), Folder() + "/sub/coal1.cpf");
+    QTest::mouseClick(dialog->cmdCancel, Qt::LeftButton);
+    Process();
+}
+
+TEST_F(FileDialogTest, ClickedFileInTheRootGetsNoDoubledSeparator) {
+    frmSaveAs* dialog = OpenDialog(1);
+    ASSERT_TRUE(dialog);
+    dialog->SetDirPath("/");
+    dialog->filList->clear();
+    dialog->filList->addItem("coal1.cpf"); // the root of this machine holds no fuel files
+    QListWidgetItem* item = dialog->filList->item(0);
+    QTest::mouseClick(dialog->filList->viewport(), Qt::LeftButton, {},
+                      dialog->filList->visualItemRect(item).center());
+    EXPECT_EQ(dialog->txtFileName->text(), "/coal1.cpf");
+    QTest::keyClick(dialog, Qt::Key_Escape);
+    Process();
+    EXPECT_EQ(window->SaveAsDialog(), nullptr) << "Escape cancels";
+}
+
+TEST_F(FileDialogTest, EmptyNameIsRefusedAndTheDialogStays) {
+    frmSaveAs* dialog = OpenDialog(1);
+    ASSERT_TRUE(dialog);
+    QTest::mouseClick(dialog->cmdSave, Qt::LeftButton);
+    const auto shown = TakeShown();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].text, "Invalid file name");
+    EXPECT_EQ(shown[0].title, "Save As");
+    EXPECT_EQ(window->SaveAsDialog(), dialog);
+    EXPECT_TRUE(dialog->isVisible());
+    QTest::mouseClick(dialog->cmdCancel, Qt::LeftButton);
+    Process();
+}
+
+TEST_F(FileDialogTest, CancelChangesNothing) {
+    Calculated();
+    FileName = "before.cpf";
+    frmSaveAs* dialog = OpenDialog(2);
+    ASSERT_TRUE(dialog);
+    dialog->SetDirPath("/");
+    QTest::keyClicks(dialog->txtFileName, "coal1");
+    QTest::mouseClick(dialog->cmdCancel, Qt::LeftButton);
+    Process();
+    EXPECT_EQ(window->SaveAsDialog(), nullptr);
+    EXPECT_EQ(FileName, "before.cpf");
+    EXPECT_EQ(CurrentFolder(), Folder());
+    EXPECT_TRUE(ResultsValid);
+    EXPECT_EQ(Label(502), "   0.4800");
+    EXPECT_FALSE(Exists("coal1.cpf"));
+    EXPECT_FALSE(QFile::exists("/coal1.cpf"));
+}
+
+TEST_F(FileDialogTest, SaveAndExportAfterAFailedCalculationTellAndStillShowTheDialog) {
+    Type(102, "0.5");
+    Leave();
+    frmSaveAs* dialog = OpenDialog(3);
+    const std::vector<std::string> messages = TakeMessages();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].rfind("Proximate analysis error", 0), 0u) << messages[0];
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(dialog->cboType->currentText(), "Coal properties (*.csv)");
+    EXPECT_EQ(dialog->cmdSave->text(), "&Export");
+    Confirm(dialog, "coal1");
+    EXPECT_EQ(TakeMessages(), std::vector<std::string>{"No valid results to export"});
+    EXPECT_FALSE(Exists("coal1.csv"));
+    EXPECT_EQ(window->SaveAsDialog(), nullptr);
+
+    dialog = OpenDialog(2);
+    EXPECT_EQ(TakeMessages().size(), 1u);
+    ASSERT_TRUE(dialog);
+    QTest::mouseClick(dialog->cmdCancel, Qt::LeftButton);
+    Process();
+}
+
+TEST_F(FileDialogTest, ExportWritesCsvAfterACalculation) {
+    Calculated();
+    frmSaveAs* dialog = OpenDialog(3);
+    ASSERT_TRUE(dialog);
+    Confirm(dialog, "coal1");
+    EXPECT_TRUE(Exists("coal1.csv"));
+}
+
+TEST_F(FileDialogTest, OpenReadsTheFileAndClearsTheResults) {
+    Calculated();
+    Choose(window->cboFuel, "Oil");
+    ASSERT_TRUE(SaveCoalFile("oil.cpf"));
+    window->mnuReset->trigger();
+    Choose(window->cboFuel, "Coal");
+
+    frmSaveAs* dialog = OpenDialog(1);
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(dialog->windowTitle(), "Open Coal file");
+    EXPECT_EQ(dialog->cmdSave->text(), "&Open");
+    Confirm(dialog, "oil"); // looked for with .cpf
+    EXPECT_EQ(FileName, "oil.cpf");
+    EXPECT_FALSE(ResultsValid);
+    EXPECT_EQ(Cell(102), "   0.4800");
+    EXPECT_EQ(Cell(108), "   0.7200");
+    EXPECT_EQ(window->cboProx->currentText(), "AR");
+    EXPECT_EQ(window->cboUlt->currentText(), "MF");
+    EXPECT_EQ(window->cboFuel->currentText(), "Oil");
+    EXPECT_EQ(Label(502), "");
+    EXPECT_EQ(CompFormula(kFuelSlot), "Coal    ");
+}
+
+TEST_F(FileDialogTest, OpeningAMissingFileChangesNothing) {
+    Calculated();
+    const double carbonMF = UltAnalysis(1, BasisMF, 0);
+    const double correlation = CoalLHV(3, 0);
+    frmSaveAs* dialog = OpenDialog(1);
+    ASSERT_TRUE(dialog);
+    Confirm(dialog, "missing");
+    const std::vector<std::string> messages = TakeMessages();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].find("missing.cpf"), std::string::npos) << messages[0];
+    EXPECT_EQ(window->SaveAsDialog(), nullptr);
+    EXPECT_TRUE(ResultsValid);
+    EXPECT_EQ(UltAnalysis(1, BasisMF, 0), carbonMF);
+    EXPECT_EQ(CoalLHV(3, 0), correlation);
+    EXPECT_EQ(Label(502), "   0.4800");
+    EXPECT_EQ(Cell(102), "   0.4800");
+}
+
+// A second file command while the dialog is open: the dialog shows and does the new command, so
+// an export can never land in a file named as a fuel property file.
+TEST_F(FileDialogTest, SecondCommandRefitsTheOpenDialog) {
+    Calculated();
+    frmSaveAs* dialog = OpenDialog(1);
+    ASSERT_TRUE(dialog);
+    QTest::keyClicks(dialog->txtFileName, "coal1");
+    window->mnuFileItem.at(3)->trigger();
+    Process();
+    EXPECT_EQ(window->SaveAsDialog(), dialog) << "no second dialog";
+    EXPECT_EQ(FileMode, kModeExport);
+    EXPECT_EQ(dialog->windowTitle(), "Export Coal file");
+    EXPECT_EQ(dialog->cmdSave->text(), "&Export");
+    EXPECT_EQ(dialog->txtFileName->text(), "coal1") << "the typed name stays";
+    QTest::mouseClick(dialog->cmdSave, Qt::LeftButton);
+    Process();
+    EXPECT_TRUE(Exists("coal1.csv"));
+    EXPECT_FALSE(Exists("coal1.cpf"));
+}
+
+TEST_F(FileDialogTest, CommandLineOpenUsesTheOpenStep) {
+    Calculated();
+    ASSERT_TRUE(SaveCoalFile("coal1.cpf"));
+    window->mnuReset->trigger();
+    EXPECT_TRUE(window->OpenCoalFile("coal1.cpf"));
+    EXPECT_EQ(Cell(103), "   0.3200");
+    EXPECT_EQ(Label(114), "   1.0000");
+    EXPECT_FALSE(window->OpenCoalFile("nothing.cpf"));
+    EXPECT_EQ(TakeMessages().size(), 1u);
+    EXPECT_EQ(Cell(103), "   0.3200");
+}
+
+} // namespace
+} // namespace tervalo::testing
