@@ -5,7 +5,9 @@
 #include "core/initializing.h"
 #include "core/number_text.h"
 #include "core/state.h"
+#include "files/fuel_file.h"
 #include "platform/qt_platform.h"
+#include "tests/locale/fuel_values.h"
 #include "tests/support/engine_fixture.h"
 
 #include <gtest/gtest.h>
@@ -124,6 +126,47 @@ TEST_F(PlatformLocale, ReadsWhatEveryLocaleWrote) {
     }
     EXPECT_EQ(std::to_string(files), Env("TERVALO_ROUND_TRIP_WRITERS").value_or("?"))
         << "a writer of the matrix did not leave its file in " << ExchangeFolder();
+}
+
+constexpr int kFuelFiles = 30;
+
+// Fuel property files saved under this locale, kFuelFiles sets of given values.
+TEST_F(PlatformLocale, WritesFuelFilesForTheOtherLocales) {
+    const fs::path folder = ExchangeFolder() / *Env("TERVALO_LOCALE_TAG");
+    fs::create_directories(folder);
+    for (int n = 0; n < kFuelFiles; ++n) {
+        testing::StoreGivenValues(testing::GivenValueSet(n), CurFeedNr);
+        ASSERT_TRUE(SaveCoalFile((folder / (std::to_string(n) + ".cpf")).string()));
+    }
+}
+
+TEST_F(PlatformLocale, ReadsTheFuelFilesEveryLocaleWrote) {
+    const auto fourDecimals = [](double value) { return FormatRight(value, "0.0000"); };
+    int folders = 0;
+    for (const fs::directory_entry& entry : fs::directory_iterator(ExchangeFolder())) {
+        if (!entry.is_directory())
+            continue;
+        ++folders;
+        for (int n = 0; n < kFuelFiles; ++n) {
+            const fs::path name = entry.path() / (std::to_string(n) + ".cpf");
+            ASSERT_TRUE(ReadCoalFile(CurFeedNr, name.string())) << name;
+            const testing::GivenValues given = testing::GivenValueSet(n);
+            EXPECT_EQ(FeedType(CurFeedNr), given.feedType) << name;
+            EXPECT_EQ(ProxBasis, given.proxBasis) << name;
+            EXPECT_EQ(UltBasis, given.ultBasis) << name;
+            for (int c = 1; c <= 4; ++c)
+                EXPECT_EQ(fourDecimals(ProxAnalysis(c, 0, CurFeedNr)),
+                          fourDecimals(given.prox[static_cast<std::size_t>(c - 1)]))
+                    << name << ", proximate " << c;
+            for (int c = 1; c <= 6; ++c)
+                EXPECT_EQ(fourDecimals(UltAnalysis(c, 0, CurFeedNr)),
+                          fourDecimals(given.ult[static_cast<std::size_t>(c - 1)]))
+                    << name << ", ultimate " << c;
+            EXPECT_EQ(CoalLHV(1, CurFeedNr), given.lhv) << name;
+        }
+    }
+    EXPECT_EQ(std::to_string(folders), Env("TERVALO_ROUND_TRIP_WRITERS").value_or("?"))
+        << "a writer of the matrix did not leave its files in " << ExchangeFolder();
 }
 
 } // namespace

@@ -3,12 +3,17 @@
 
 #include "core/number_text.h"
 #include "core/state.h"
+#include "files/fuel_file.h"
+#include "tests/locale/fuel_values.h"
 #include "tests/support/engine_fixture.h"
 
 #include <cmath>
+#include <filesystem>
 #include <random>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 namespace tervalo {
 namespace {
@@ -85,6 +90,45 @@ TEST_F(LocaleRoundTrip, EveryLocaleReadsWhatAnyOtherWrote) {
             }
         }
     }
+}
+
+// The fuel property file: saved under one locale, opened under another, it gives the same fuel
+// type, bases, analyses to four decimals and heating value to a whole number.
+TEST_F(LocaleRoundTrip, FuelFilesOpenUnderEveryLocale) {
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("tervalo-round-trip-" + std::to_string(getpid()));
+    std::filesystem::create_directories(folder);
+    const std::string name = (folder / "fuel.cpf").string();
+    const auto fourDecimals = [](double value) { return FormatNumber(value, "0.0000"); };
+    for (const Separators& writer : kLocales) {
+        for (const Separators& reader : kLocales) {
+            for (int n = 0; n < 40; ++n) {
+                const testing::GivenValues given = testing::GivenValueSet(n);
+                UseLocale(writer.decimal, writer.thousand);
+                testing::StoreGivenValues(given, CurFeedNr);
+                ASSERT_TRUE(SaveCoalFile(name));
+                UseLocale(reader.decimal, reader.thousand);
+                ASSERT_TRUE(ReadCoalFile(CurFeedNr, name));
+                const std::string where = std::string("written under \"") + writer.decimal +
+                                          "\"/\"" + writer.thousand + "\", read under \"" +
+                                          reader.decimal + "\"/\"" + reader.thousand + "\", set " +
+                                          std::to_string(n);
+                EXPECT_EQ(FeedType(CurFeedNr), given.feedType) << where;
+                EXPECT_EQ(ProxBasis, given.proxBasis) << where;
+                EXPECT_EQ(UltBasis, given.ultBasis) << where;
+                for (int c = 1; c <= 4; ++c)
+                    EXPECT_EQ(fourDecimals(ProxAnalysis(c, 0, CurFeedNr)),
+                              fourDecimals(given.prox[static_cast<std::size_t>(c - 1)]))
+                        << where << ", proximate " << c;
+                for (int c = 1; c <= 6; ++c)
+                    EXPECT_EQ(fourDecimals(UltAnalysis(c, 0, CurFeedNr)),
+                              fourDecimals(given.ult[static_cast<std::size_t>(c - 1)]))
+                        << where << ", ultimate " << c;
+                EXPECT_EQ(CoalLHV(1, CurFeedNr), given.lhv) << where;
+            }
+        }
+    }
+    std::filesystem::remove_all(folder);
 }
 
 } // namespace

@@ -1,0 +1,54 @@
+#pragma once
+
+// Given values of a feed that a fuel property file can hold exactly to its written decimals:
+// analyses with one digit before the separator (the file keeps characters 25 to 30), heating
+// values of at most five digits. Set number n is the same in every process.
+
+#include "core/state.h"
+
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <string>
+
+namespace tervalo::testing {
+
+struct GivenValues {
+    std::string feedType;
+    int16_t proxBasis = 0;
+    int16_t ultBasis = 0;
+    std::array<double, 4> prox{};
+    std::array<double, 6> ult{};
+    double lhv = 0;
+};
+
+inline GivenValues GivenValueSet(int n) {
+    GivenValues given;
+    given.feedType = n % 3 == 0 ? "Oil" : "Coal";
+    given.proxBasis = static_cast<int16_t>(1 + n % 4);
+    given.ultBasis = static_cast<int16_t>(1 + (n / 4) % 4);
+    double x = 0.1 + n * 0.01;
+    auto next = [&x] { // a spread of values in [0, 9.99999], some on rounding boundaries
+        x = std::fmod(x * 7.31 + 0.123457, 10.0);
+        return std::fmod(x, 3.0) < 0.5 ? std::floor(x * 10000) / 10000 + 0.00005 : x;
+    };
+    for (double& value : given.prox)
+        value = next();
+    for (double& value : given.ult)
+        value = next();
+    given.lhv = std::floor(next() * 9999.9);
+    return given;
+}
+
+inline void StoreGivenValues(const GivenValues& given, int16_t feed) {
+    FeedType(feed) = given.feedType;
+    ProxBasis = given.proxBasis;
+    UltBasis = given.ultBasis;
+    for (int c = 1; c <= 4; ++c)
+        ProxAnalysis(c, 0, feed) = given.prox[static_cast<std::size_t>(c - 1)];
+    for (int c = 1; c <= 6; ++c)
+        UltAnalysis(c, 0, feed) = given.ult[static_cast<std::size_t>(c - 1)];
+    CoalLHV(1, feed) = given.lhv;
+}
+
+} // namespace tervalo::testing
