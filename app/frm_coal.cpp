@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPainter>
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <QTimer>
@@ -44,12 +45,27 @@ QFont GridFont(QFont font) {
 }
 
 // Result cells: a single-line border, the window background and text colours of text boxes.
-void StyleResultCell(QLabel* label) {
-    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    label->setStyleSheet(QStringLiteral(
-        "QLabel { border: 1px solid palette(text); background: palette(base); color: "
-        "palette(text); padding-right: 2px; }"));
-}
+// Painted directly: a style sheet per cell would double the window's start-up time.
+class CellLabel : public QLabel {
+public:
+    explicit CellLabel(QWidget* parent) : QLabel(parent) {
+        setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        setAutoFillBackground(true);
+        QPalette colours = palette();
+        colours.setColor(QPalette::Window, colours.color(QPalette::Base));
+        colours.setColor(QPalette::WindowText, colours.color(QPalette::Text));
+        setPalette(colours);
+        setContentsMargins(1, 1, 3, 1);
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        QLabel::paintEvent(event);
+        QPainter painter(this);
+        painter.setPen(palette().color(QPalette::WindowText));
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+};
 
 // Whether the change check accepts a text, without telling anything: the same number test and
 // separator rules.
@@ -110,8 +126,7 @@ void frmCoal::BuildControls() {
         return std::pair{index, label};
     };
     auto resultCell = [](QWidget* parent, int left, int top, int width, int height) {
-        auto* label = new QLabel(parent);
-        StyleResultCell(label);
+        auto* label = new CellLabel(parent);
         PlaceTwips(label, left, top, width, height);
         return label;
     };

@@ -1,8 +1,13 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs Tervalo on a bundled example fuel.
+# Sets up, builds and opens the Tervalo window with a bundled example fuel loaded. Without a
+# display it says so and runs the command line on the same example instead.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/setup.sh"
 "$root/scripts/build.sh"
-exec "$root/build/cli/tervalo-cli" calc --prox AR:0.48,0.32,0.10,0.10 \
-    --ult MF:0.72,0.09,0.045,0.027,0.018,0.10
+example="$root/examples/bituminous-coal.cpf"
+if [[ -n ${DISPLAY:-} || -n ${WAYLAND_DISPLAY:-} ]]; then
+    exec "$root/build/app/tervalo" "$example"
+fi
+echo "No display available; the command line on the example instead: build/cli/tervalo-cli calc --open examples/bituminous-coal.cpf"
+exec "$root/build/cli/tervalo-cli" calc --open "$example"
