@@ -93,6 +93,13 @@ frmCoal::frmCoal(MessageSink* sink) : sink_(sink) {
 }
 
 frmCoal::~frmCoal() {
+    // The base destructor closes the window, which moves the focus: no handler may run on a
+    // half-destroyed window.
+    disconnect(focusConnection_);
+    for (const auto& [index, cell] : txtCoal)
+        cell->removeEventFilter(this);
+    cboProx->removeEventFilter(this);
+    cboUlt->removeEventFilter(this);
     delete dialog_.data();
     SetUserInterface(nullptr);
 }
@@ -225,8 +232,8 @@ void frmCoal::BuildControls() {
     for (std::size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
 
-    connect(qApp, &QApplication::focusChanged, this,
-            [this](QWidget* old, QWidget* now) { OnFocusChanged(old, now); });
+    focusConnection_ = connect(qApp, &QApplication::focusChanged, this,
+                               [this](QWidget* old, QWidget* now) { OnFocusChanged(old, now); });
 }
 
 void frmCoal::BuildMenus() {

@@ -105,6 +105,7 @@ private:
     frmData* data_ = nullptr;
     // Focus-out reason of the entry control that lost the focus last.
     std::map<QWidget*, int> lastFocusOutReason_;
+    QMetaObject::Connection focusConnection_;
     // Depth of focus handlers running: a box opened inside one is posted instead.
     int focusHandlers_ = 0;
     // True while the refresh writes the cells: the program's own texts are not user input.
