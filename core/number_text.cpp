@@ -3,6 +3,7 @@
 #include "core/state.h"
 #include "core/user_interface.h"
 
+#include <algorithm>
 #include <charconv>
 #include <climits>
 #include <cmath>
@@ -166,9 +167,14 @@ std::string FormatNumber(double value, const std::string& pattern) {
 
     const PatternShape shape = ShapeOf(pattern);
     // The exact decimal expansion of the binary value, so that rounding (half away from zero)
-    // looks at every digit and not at an already rounded one.
+    // looks at every digit and not at an already rounded one. A double m * 2^(exponent - 53)
+    // has at most 53 - exponent fraction digits (1074 for the smallest); asking for no more
+    // than that keeps the expansion exact and saves printing hundreds of zeros.
+    int exponent = 0;
+    std::frexp(value, &exponent);
+    const int precision = std::clamp(53 - exponent, shape.decimals + 1, 1100);
     char buffer[1600];
-    std::snprintf(buffer, sizeof buffer, "%.1100f", std::fabs(value));
+    std::snprintf(buffer, sizeof buffer, "%.*f", precision, std::fabs(value));
     const std::string_view expansion(buffer);
     const std::size_t point = expansion.find('.');
 

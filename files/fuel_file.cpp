@@ -10,10 +10,12 @@
 #include "thermo/component_table.h"
 
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 namespace tervalo {
@@ -65,22 +67,37 @@ struct FileContents {
     double lhv = 0;
 };
 
-// The first lines of a file, without their CR LF or LF; nothing when it cannot be read.
-std::optional<std::vector<std::string>> ReadLines(const std::string& name, std::size_t count) {
+// The first lines of a file's bytes, without their CR LF or LF.
+std::vector<std::string> SplitLines(std::string_view bytes, std::size_t count) {
+    std::vector<std::string> lines;
+    while (lines.size() < count && !bytes.empty()) {
+        const std::size_t end = bytes.find('\n');
+        std::string line(bytes.substr(0, end));
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        lines.push_back(std::move(line));
+        bytes.remove_prefix(end == std::string_view::npos ? bytes.size() : end + 1);
+    }
+    return lines;
+}
+
+// The bytes of the file's first `count` lines (a large file is not read to its end); nothing
+// when it cannot be read.
+std::optional<std::string> ReadFirstLines(const std::string& name, std::size_t count) {
     std::ifstream in(std::filesystem::path(std::u8string(name.begin(), name.end())),
                      std::ios::binary);
     if (!in)
         return std::nullopt;
-    std::vector<std::string> lines;
+    std::string bytes;
     std::string line;
-    while (lines.size() < count && std::getline(in, line)) {
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        lines.push_back(line);
+    for (std::size_t n = 0; n < count && std::getline(in, line); ++n) {
+        bytes += line;
+        if (!in.eof())
+            bytes += '\n';
     }
     if (in.bad())
         return std::nullopt;
-    return lines;
+    return bytes;
 }
 
 } // namespace
@@ -117,7 +134,7 @@ void ResetCoal() {
     CompFormula(kFuelSlot) = "Coal";
 }
 
-bool SaveCoalFile(const std::string& FileName) {
+std::string CoalFileBytes(const std::string& FileName) {
     const int16_t F = CurFeedNr;
     // The calculation takes every fuel type but "Oil" for coal; writing it so keeps the file
     // readable (a typed-in feed has no fuel type at all).
@@ -137,8 +154,11 @@ bool SaveCoalFile(const std::string& FileName) {
     for (int16_t n = 30; n <= 38; ++n)
         add(WriteFuelReport(n));
     add("");
+    return lines;
+}
 
-    if (!ReplaceFile(FileName, lines)) {
+bool SaveCoalFile(const std::string& FileName) {
+    if (!ReplaceFile(FileName, CoalFileBytes(FileName))) {
         MsgBox("Cannot write file " + FileName);
         return false;
     }
@@ -147,14 +167,23 @@ bool SaveCoalFile(const std::string& FileName) {
 
 bool ReadCoalFile(int16_t FeedNr, const std::string& FileName) {
     ProxAnalysis(0, 0, FeedNr); // an unknown feed stops here, before anything is read
+    const std::optional<std::string> bytes = ReadFirstLines(FileName, kLinesRead);
+    if (!bytes) {
+        MsgBox("Cannot read fuel property file " + FileName);
+        return false;
+    }
+    return ReadCoalFileBytes(FeedNr, FileName, *bytes);
+}
+
+bool ReadCoalFileBytes(int16_t FeedNr, const std::string& FileName, std::string_view bytes) {
+    ProxAnalysis(0, 0, FeedNr); // an unknown feed stops here, before anything is read
     const std::string cannotRead = "Cannot read fuel property file " + FileName;
 
-    const std::optional<std::vector<std::string>> read = ReadLines(FileName, kLinesRead);
-    if (!read || read->empty()) {
+    const std::vector<std::string> lines = SplitLines(bytes, kLinesRead);
+    if (lines.empty()) {
         MsgBox(cannotRead);
         return false;
     }
-    const std::vector<std::string>& lines = *read;
     if (Mid(lines[0], 1, 10) != kMagic) {
         MsgBox("File is not Brenox.cpf format");
         return false;
@@ -189,7 +218,8 @@ bool ReadCoalFile(int16_t FeedNr, const std::string& FileName) {
     const auto number = [&](std::size_t lineNr, std::size_t start, std::size_t count) {
         std::string text = field(lineNr, start, count);
         const std::optional<double> value = ReadNumber(fileSep, text);
-        numbersRead = numbersRead && value.has_value();
+        // An overflowing exponent reads as an infinite value, which no analysis can hold.
+        numbersRead = numbersRead && value.has_value() && std::isfinite(*value);
         return value.value_or(0);
     };
     file.proxBasis = ParseBasis(field(5, 25, 3));

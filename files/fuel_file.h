@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace tervalo {
 
@@ -13,10 +14,16 @@ namespace tervalo {
 // and the name), an earlier file of that name stays as it was, and the result is false.
 bool SaveCoalFile(const std::string& FileName);
 
+// The bytes SaveCoalFile writes for the given name (the name stands on the header line).
+std::string CoalFileBytes(const std::string& FileName);
+
 // Reads a file completely into a scratch record and checks it. Only a file that passes is applied
 // to the feed: ResultsValid false, ResetCoal, then the given values, both bases and the fuel type.
 // A refused file is told to the user and changes nothing; the result says whether it was applied.
 bool ReadCoalFile(int16_t FeedNr, const std::string& FileName);
+
+// ReadCoalFile on a file's bytes already read; FileName only names the file in messages.
+bool ReadCoalFileBytes(int16_t FeedNr, const std::string& FileName, std::string_view bytes);
 
 // Basis code of a three-character header label ("MAF", "AF ", "MF ", "AR "); any other text
 // shows "Analysis basis error" and gives 0.
