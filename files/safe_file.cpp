@@ -24,15 +24,40 @@ fs::path PathFromUtf8(const std::string& name) {
     return fs::path(std::u8string(name.begin(), name.end()));
 }
 
-// A fresh name beside the target; the exclusive create below makes sure it is ours.
+constexpr const char kTemporaryMark[] = ".tmp";
+constexpr std::size_t kTemporaryDigits = 8;
+constexpr const char kTemporaryAlphabet[] = "0123456789abcdefghijklmnopqrstuvwxyz";
+
+// A fresh name beside the target (its name, ".tmp" and eight random letters or digits); the
+// exclusive create below makes sure it is ours.
 fs::path TemporaryName(const fs::path& target, std::mt19937& random) {
-    static const char digits[] = "0123456789abcdefghijklmnopqrstuvwxyz";
-    std::string suffix = ".tmp";
-    for (int i = 0; i < 8; ++i)
-        suffix += digits[random() % 36];
+    std::string suffix = kTemporaryMark;
+    for (std::size_t i = 0; i < kTemporaryDigits; ++i)
+        suffix += kTemporaryAlphabet[random() % 36];
     fs::path name = target;
     name += PathFromUtf8(suffix);
     return name;
+}
+
+// Removes the temporaries of earlier saves of `target` that never got to replace it (a process
+// killed while saving leaves its temporary behind). Only names of exactly our own pattern are
+// touched; a save of the same file running at this moment in another process then fails and says
+// so, which is the honest outcome of two programs saving one file at once.
+void RemoveStaleTemporaries(const fs::path& target) {
+    const std::string prefix = target.filename().string() + kTemporaryMark;
+    const std::size_t length = prefix.size() + kTemporaryDigits;
+    fs::path folder = target.parent_path();
+    if (folder.empty())
+        folder = ".";
+    std::error_code error, ignored;
+    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+        const std::string name = it->path().filename().string();
+        if (name.size() == length && name.compare(0, prefix.size(), prefix) == 0 &&
+            name.find_first_not_of(kTemporaryAlphabet, prefix.size()) == std::string::npos &&
+            it->is_regular_file(ignored)) {
+            fs::remove(it->path(), ignored);
+        }
+    }
 }
 
 std::mt19937 SeededRandom() {
@@ -131,6 +156,7 @@ bool ReplaceFile(const std::string& name, std::string_view bytes) {
         return false;
     }
     SyncFolder(folder);
+    RemoveStaleTemporaries(target);
     return true;
 #else
     if (exists) {
@@ -156,6 +182,7 @@ bool ReplaceFile(const std::string& name, std::string_view bytes) {
         fs::remove(temporary, error);
         return false;
     }
+    RemoveStaleTemporaries(target);
     return true;
 #endif
 }

@@ -1,0 +1,128 @@
+// A program that saves once and reports on stdout, for the save fault tests: they run it as an
+// unprivileged user, on a nearly full disk, under a file size limit, or kill it while it saves.
+//
+//   save_child save|export FILE      SaveCoalFile / ExportCoalFile of a sample coal
+//   save_child replace FILE SIZE     ReplaceFile with SIZE bytes (a payload of many writes)
+//   save_child whoami                prints the user id it runs as
+//
+// Output: "start" just before the save begins, every message as "message: TEXT", then "saved" or
+// "failed". TERVALO_FILE_SIZE_LIMIT=N makes every write past byte N fail (as a full disk would),
+// with SIGXFSZ ignored so that the write reports the failure instead of ending the process.
+
+#include "calc/coal_properties.h"
+#include "core/initializing.h"
+#include "core/platform_services.h"
+#include "core/state.h"
+#include "core/user_interface.h"
+#include "files/export_file.h"
+#include "files/fuel_file.h"
+#include "files/safe_file.h"
+
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include <sys/resource.h>
+#include <unistd.h>
+
+using namespace tervalo;
+
+namespace {
+
+// Fixed separators and clock, so that every complete save writes the same bytes.
+class FixedPlatform : public PlatformServices {
+public:
+    std::string ProfileString(const std::string& section, const std::string& key,
+                              const std::string& fallback) override {
+        if (section == "intl" && key == "sDecimal")
+            return ".";
+        if (section == "intl" && key == "sThousand")
+            return ",";
+        if (section == "intl" && key == "sTime")
+            return ":";
+        return fallback;
+    }
+    LocalTime Now() override { return LocalTime{2026, 9, 7, 14, 5, 9}; }
+};
+
+// Unbuffered lines, so that a killed process has said exactly what it reached.
+void Say(const std::string& line) {
+    const std::string text = line + "\n";
+    [[maybe_unused]] const ssize_t written = ::write(STDOUT_FILENO, text.data(), text.size());
+}
+
+class PrintingUi : public UserInterface {
+public:
+    void ShowMessage(const std::string& text, const std::string&) override {
+        Say("message: " + text);
+    }
+    bool AskYesNo(const std::string& text, const std::string&) override {
+        Say("question: " + text);
+        return false;
+    }
+    int ProxBasisPosition() override { return ProxBasis - 1; }
+    int UltBasisPosition() override { return UltBasis - 1; }
+};
+
+void CalculateSampleCoal() {
+    ProxBasis = BasisAR;
+    UltBasis = BasisMF;
+    const double prox[] = {0.48, 0.32, 0.10, 0.10};
+    const double ult[] = {0.72, 0.09, 0.045, 0.027, 0.018, 0.10};
+    for (int c = 1; c <= 4; ++c)
+        ProxAnalysis(c, 0, CurFeedNr) = prox[c - 1];
+    for (int c = 1; c <= 6; ++c)
+        UltAnalysis(c, 0, CurFeedNr) = ult[c - 1];
+    CoalLHV(1, CurFeedNr) = 32000;
+    CoalProperties(CurFeedNr);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const std::string command = argc > 1 ? argv[1] : "";
+    if (command == "whoami") {
+        Say(std::to_string(::geteuid()));
+        return 0;
+    }
+    if (argc < 3 || (command == "replace" && argc < 4)) {
+        std::fprintf(stderr, "usage: save_child save|export|replace FILE [SIZE]\n");
+        return 2;
+    }
+    const std::string file = argv[2];
+
+    FixedPlatform platform;
+    PrintingUi ui;
+    SetPlatformServices(&platform);
+    SetUserInterface(&ui);
+    InitProgram();
+    CalculateSampleCoal();
+    std::string payload;
+    if (command == "replace") {
+        payload.resize(std::strtoul(argv[3], nullptr, 10));
+        for (std::size_t i = 0; i < payload.size(); ++i)
+            payload[i] = static_cast<char>('a' + i % 26);
+    }
+
+    if (const char* limit = std::getenv("TERVALO_FILE_SIZE_LIMIT")) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlim_t bytes = std::strtoull(limit, nullptr, 10);
+        const rlimit size{bytes, bytes};
+        if (::setrlimit(RLIMIT_FSIZE, &size) != 0)
+            return 3;
+    }
+
+    Say("start");
+    bool saved = false;
+    if (command == "save")
+        saved = SaveCoalFile(file);
+    else if (command == "export")
+        saved = ExportCoalFile(file);
+    else if (command == "replace")
+        saved = ReplaceFile(file, payload);
+    else
+        return 2;
+    Say(saved ? "saved" : "failed");
+    return saved ? 0 : 1;
+}

@@ -1,0 +1,453 @@
+// Save faults as a user meets them: a place that cannot be written, a disk that fills up during
+// the save, and a program killed while it saves. The saves run in a separate program
+// (save_child) as an unprivileged user, since root writes into read-only folders and files.
+// Every case must end with the earlier file byte for byte or the new one complete, the user
+// told where the program lives to tell, and no temporary file left behind.
+
+#include "files/safe_file.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <random>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace tervalo {
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+constexpr uid_t kNobody = 65534;
+
+std::string ReadBytes(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void WriteBytes(const fs::path& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+std::vector<std::string> Names(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+bool Contains(const std::string& text, const std::string& part) {
+    return text.find(part) != std::string::npos;
+}
+
+// A running save_child with its stdout on a pipe.
+struct Child {
+    pid_t pid = -1;
+    int out = -1;
+    std::string output;
+
+    // Reads until the output holds `line` or the child closes its end; false when it did not.
+    bool ReadUntil(const std::string& line) {
+        char buffer[512];
+        while (!Contains(output, line + "\n")) {
+            const ssize_t n = ::read(out, buffer, sizeof buffer);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                return false;
+            output.append(buffer, static_cast<std::size_t>(n));
+        }
+        return true;
+    }
+    // Reads the rest and reaps the child; its wait status.
+    int Finish() {
+        ReadUntil("\x01"); // nothing prints this: reads to the end
+        ::close(out);
+        int status = 0;
+        while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+        }
+        return status;
+    }
+};
+
+// Runs save_child, as the unprivileged user when the tests run as root.
+class Launcher {
+public:
+    // Copies the program where that user can run it (the build folder may lie under /root).
+    explicit Launcher(const fs::path& folder) : program_(folder / "save_child") {
+        fs::copy_file(TERVALO_SAVE_CHILD, program_, fs::copy_options::overwrite_existing);
+        fs::permissions(program_, fs::perms(0755));
+        if (::geteuid() == 0)
+            prefix_ = {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups", "--"};
+    }
+
+    Child Start(const std::vector<std::string>& args,
+                const std::vector<std::string>& env = {}) const {
+        std::vector<std::string> argv = prefix_;
+        argv.push_back(program_.string());
+        argv.insert(argv.end(), args.begin(), args.end());
+        std::vector<std::string> envp;
+        for (char** e = environ; *e; ++e)
+            envp.emplace_back(*e);
+        envp.insert(envp.end(), env.begin(), env.end());
+
+        int pipeFds[2];
+        if (::pipe2(pipeFds, O_CLOEXEC) != 0)
+            return {};
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, pipeFds[1], STDOUT_FILENO);
+        std::vector<char*> a, e;
+        for (std::string& s : argv)
+            a.push_back(s.data());
+        a.push_back(nullptr);
+        for (std::string& s : envp)
+            e.push_back(s.data());
+        e.push_back(nullptr);
+        Child child;
+        if (::posix_spawnp(&child.pid, a[0], &actions, nullptr, a.data(), e.data()) != 0)
+            child.pid = -1;
+        posix_spawn_file_actions_destroy(&actions);
+        ::close(pipeFds[1]);
+        child.out = pipeFds[0];
+        return child;
+    }
+
+    struct Result {
+        bool saved;
+        std::string output;
+    };
+    Result Run(const std::vector<std::string>& args,
+               const std::vector<std::string>& env = {}) const {
+        Child child = Start(args, env);
+        if (child.pid < 0)
+            return {false, "cannot start " + program_.string()};
+        const int status = child.Finish();
+        const bool saved = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) <= 1) << child.output;
+        EXPECT_EQ(saved, Contains(child.output, "saved\n")) << child.output;
+        return {saved, child.output};
+    }
+
+    // Why the saves cannot run as an unprivileged user, or nothing when they can.
+    std::optional<std::string> Unavailable() const {
+        Child who = Start({"whoami"});
+        if (who.pid >= 0)
+            who.Finish();
+        const std::string expected = std::to_string(::geteuid() == 0 ? kNobody : ::geteuid());
+        if (who.output != expected + "\n")
+            return "cannot run the saves as an unprivileged user (setpriv --reuid=65534): " +
+                   who.output;
+        return std::nullopt;
+    }
+
+private:
+    fs::path program_;
+    std::vector<std::string> prefix_;
+};
+
+class SaveFaultTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        folder_ = fs::temp_directory_path() /
+                  ("tervalo-reliability-" + std::to_string(::getpid()) + "-" + info->name());
+        ::umount2((folder_ / "disk").c_str(), MNT_DETACH); // left mounted by a crashed run
+        fs::remove_all(folder_);
+        fs::create_directories(folder_);
+        fs::permissions(folder_, fs::perms(0755));
+        launcher_.emplace(folder_);
+        if (const std::optional<std::string> reason = launcher_->Unavailable())
+            GTEST_SKIP() << *reason;
+    }
+    void TearDown() override {
+        std::error_code ignored;
+        for (const fs::path& mount : mounts_)
+            ::umount2(mount.c_str(), MNT_DETACH);
+        fs::remove_all(folder_, ignored);
+    }
+
+    // A folder the saving user may write into.
+    fs::path WritableFolder(const std::string& name) {
+        const fs::path path = folder_ / name;
+        fs::create_directories(path);
+        GiveToSaver(path);
+        return path;
+    }
+    // Makes the saving user the owner (when the tests run as root).
+    static void GiveToSaver(const fs::path& path) {
+        if (::geteuid() == 0) {
+            EXPECT_EQ(::chown(path.c_str(), kNobody, kNobody), 0) << path;
+        }
+    }
+    // The earlier file, which the saving user may write.
+    static void PlaceEarlier(const fs::path& target, const std::string& bytes) {
+        WriteBytes(target, bytes);
+        GiveToSaver(target);
+        fs::permissions(target, fs::perms(0644));
+    }
+    // The complete file a save of `kind` writes to `target` (made in a scratch run there).
+    std::string CompleteFile(const std::string& kind, const fs::path& target) {
+        std::error_code ignored;
+        fs::remove(target, ignored);
+        const Launcher::Result run = launcher_->Run({kind, target.string()});
+        EXPECT_TRUE(run.saved) << run.output;
+        const std::string bytes = ReadBytes(target);
+        fs::remove(target, ignored);
+        return bytes;
+    }
+    // A tmpfs of the given size, or why there is none.
+    std::optional<std::string> MountTmpfs(const fs::path& path, const std::string& size) {
+        fs::create_directories(path);
+        const std::string options = "size=" + size + ",mode=0755";
+        if (::mount("tervalo-test", path.c_str(), "tmpfs", 0, options.c_str()) != 0)
+            return "cannot mount a tmpfs here (needs root with CAP_SYS_ADMIN): " +
+                   std::string(std::strerror(errno));
+        mounts_.push_back(path);
+        GiveToSaver(path);
+        return std::nullopt;
+    }
+
+    fs::path folder_;
+    std::optional<Launcher> launcher_;
+    std::vector<fs::path> mounts_;
+};
+
+const std::string kEarlier = "BRENOX.CPF 0.1b  the earlier file\r\n" + std::string(900, 'e');
+
+TEST_F(SaveFaultTest, UnwritablePlacesAreToldAndKeepWhatWasThere) {
+    // A folder the saving user cannot write, holding a file it could.
+    const fs::path locked = folder_ / "locked";
+    fs::create_directories(locked);
+    PlaceEarlier(locked / "coal.cpf", kEarlier);
+    fs::permissions(locked / "coal.cpf", fs::perms(0666));
+    if (::geteuid() != 0)
+        fs::permissions(locked, fs::perms(0555));
+    // A read-only file of the saving user in its own folder.
+    const fs::path open = WritableFolder("open");
+    PlaceEarlier(open / "coal.cpf", kEarlier);
+    fs::permissions(open / "coal.cpf", fs::perms(0444));
+    // A folder where the file should be.
+    const fs::path taken = WritableFolder("taken");
+    fs::create_directory(taken / "coal.cpf");
+    GiveToSaver(taken / "coal.cpf");
+
+    for (const char* kind : {"save", "export"}) {
+        for (const fs::path& target :
+             {locked / "coal.cpf", open / "coal.cpf", taken / "coal.cpf"}) {
+            SCOPED_TRACE(std::string(kind) + " " + target.string());
+            const Launcher::Result run = launcher_->Run({kind, target.string()});
+            EXPECT_FALSE(run.saved);
+            EXPECT_EQ(run.output,
+                      "start\nmessage: Cannot write file " + target.string() + "\nfailed\n");
+            EXPECT_EQ(Names(target.parent_path()), std::vector<std::string>{"coal.cpf"});
+        }
+    }
+    EXPECT_EQ(ReadBytes(locked / "coal.cpf"), kEarlier);
+    EXPECT_EQ(ReadBytes(open / "coal.cpf"), kEarlier);
+    EXPECT_TRUE(fs::is_directory(taken / "coal.cpf"));
+    EXPECT_TRUE(fs::is_empty(taken / "coal.cpf"));
+    fs::permissions(locked, fs::perms(0755));
+}
+
+// Every write past a given byte fails, as on a disk that fills up at that byte: the save and the
+// export break off at many points of their file and must never leave part of it behind.
+TEST_F(SaveFaultTest, WritesFailingAtAnyByteKeepTheEarlierFile) {
+    const fs::path folder = WritableFolder("limited");
+    for (const char* kind : {"save", "export"}) {
+        const fs::path target = folder / (std::string(kind) == "save" ? "coal.cpf" : "coal.csv");
+        const std::string complete = CompleteFile(kind, target);
+        ASSERT_GT(complete.size(), 1000u);
+        for (std::size_t limit = 0; limit <= complete.size(); limit += limit < 4 ? 1 : 97) {
+            SCOPED_TRACE(std::string(kind) + " with writes failing from byte " +
+                         std::to_string(limit));
+            PlaceEarlier(target, kEarlier);
+            const Launcher::Result run = launcher_->Run(
+                {kind, target.string()}, {"TERVALO_FILE_SIZE_LIMIT=" + std::to_string(limit)});
+            EXPECT_FALSE(run.saved);
+            EXPECT_TRUE(Contains(run.output, "message: Cannot write file " + target.string()))
+                << run.output;
+            EXPECT_EQ(ReadBytes(target), kEarlier);
+            EXPECT_EQ(Names(folder), std::vector<std::string>{target.filename().string()});
+        }
+        PlaceEarlier(target, kEarlier);
+        const Launcher::Result run =
+            launcher_->Run({kind, target.string()},
+                           {"TERVALO_FILE_SIZE_LIMIT=" + std::to_string(complete.size())});
+        EXPECT_TRUE(run.saved) << run.output;
+        EXPECT_EQ(ReadBytes(target), complete);
+        fs::remove(target);
+    }
+}
+
+// A real full disk: a small tmpfs filled up to a few free pages before each save, so that the
+// one-write .cpf and a payload of many pages run out of space at different points.
+TEST_F(SaveFaultTest, FullDiskKeepsTheEarlierFileOrWritesTheNewOneWhole) {
+    const fs::path disk = folder_ / "disk";
+    if (const std::optional<std::string> reason = MountTmpfs(disk, "64k"))
+        GTEST_SKIP() << *reason;
+    const std::size_t page = 4096;
+    struct Payload {
+        std::vector<std::string> args;
+        bool told; // SaveCoalFile tells the user; ReplaceFile only reports
+        std::size_t pages;
+    };
+    const fs::path target = disk / "coal.cpf";
+    const std::string large(40000, 'x');
+    const std::vector<Payload> payloads = {
+        {{"save", target.string()}, true, 2},
+        {{"replace", target.string(), std::to_string(large.size())}, false, 12},
+    };
+    for (const Payload& payload : payloads) {
+        fs::remove(target);
+        const Launcher::Result reference = launcher_->Run(payload.args);
+        ASSERT_TRUE(reference.saved) << reference.output;
+        const std::string complete = ReadBytes(target);
+        int failed = 0, saved = 0;
+        for (std::size_t free = 0; free <= payload.pages; ++free) {
+            SCOPED_TRACE(payload.args[0] + " with " + std::to_string(free) + " free pages");
+            PlaceEarlier(target, kEarlier);
+            struct statvfs info {};
+            ASSERT_EQ(::statvfs(disk.c_str(), &info), 0);
+            const std::size_t available = info.f_bavail * info.f_frsize;
+            ASSERT_GE(available, free * page);
+            WriteBytes(disk / "filler", std::string(available - free * page, 'f'));
+
+            const Launcher::Result run = launcher_->Run(payload.args);
+            if (run.saved) {
+                ++saved;
+                EXPECT_EQ(ReadBytes(target), complete);
+            } else {
+                ++failed;
+                EXPECT_EQ(ReadBytes(target), kEarlier);
+                if (payload.told) {
+                    EXPECT_TRUE(
+                        Contains(run.output, "message: Cannot write file " + target.string()))
+                        << run.output;
+                }
+            }
+            EXPECT_EQ(Names(disk), (std::vector<std::string>{"coal.cpf", "filler"}));
+            fs::remove(disk / "filler");
+        }
+        // The filling worked: the same save failed when the disk was full and passed with room.
+        EXPECT_GT(failed, 0) << payload.args[0];
+        EXPECT_GT(saved, 0) << payload.args[0];
+    }
+}
+
+// The program killed at random moments between the start of a save and its end: the file is
+// always the earlier one or the new one complete. A killed save may leave its temporary behind;
+// the next save that succeeds removes it.
+TEST_F(SaveFaultTest, KilledWhileSavingLeavesTheEarlierOrTheNewFile) {
+    const fs::path folder = WritableFolder("killed");
+    const fs::path target = folder / "coal.cpf";
+    const std::vector<std::string> args = {"save", target.string()};
+    const std::string complete = CompleteFile("save", target);
+
+    // How long a save takes from its start marker to its end, to spread the kills over it.
+    std::vector<double> durations;
+    for (int i = 0; i < 7; ++i) {
+        PlaceEarlier(target, kEarlier);
+        Child child = launcher_->Start(args);
+        ASSERT_GE(child.pid, 0);
+        ASSERT_TRUE(child.ReadUntil("start"));
+        const Clock::time_point started = Clock::now();
+        ASSERT_TRUE(child.ReadUntil("saved")) << child.output;
+        durations.push_back(
+            std::chrono::duration<double, std::micro>(Clock::now() - started).count());
+        child.Finish();
+    }
+    std::sort(durations.begin(), durations.end());
+    const double window = std::max(1.5 * durations[durations.size() / 2], 50.0);
+
+    std::mt19937 random(20260907);
+    std::uniform_real_distribution<double> delay(0, window);
+    const std::string temporaryPrefix = "coal.cpf.tmp";
+    int landed = 0, earlier = 0, replaced = 0, attempts = 0;
+    while (landed < 300 && attempts < 5000) {
+        ++attempts;
+        PlaceEarlier(target, kEarlier);
+        Child child = launcher_->Start(args);
+        ASSERT_GE(child.pid, 0);
+        ASSERT_TRUE(child.ReadUntil("start")) << child.output;
+        std::this_thread::sleep_for(std::chrono::duration<double, std::micro>(delay(random)));
+        ::kill(child.pid, SIGKILL);
+        const int status = child.Finish();
+        // Counted only when the kill ended the process before it reported the save's end.
+        if (!WIFSIGNALED(status) || Contains(child.output, "saved\n"))
+            continue;
+        ++landed;
+        const std::string now = ReadBytes(target);
+        if (now == kEarlier)
+            ++earlier;
+        else if (now == complete)
+            ++replaced;
+        else
+            ADD_FAILURE() << "kill " << landed << " left a file of " << now.size() << " bytes";
+        for (const std::string& name : Names(folder)) {
+            if (name != "coal.cpf") {
+                EXPECT_EQ(name.rfind(temporaryPrefix, 0), 0u) << name;
+            }
+        }
+    }
+    EXPECT_GE(landed, 300) << "in " << attempts << " attempts";
+    std::printf("%d kills during the save: %d left the earlier file, %d the new one\n", landed,
+                earlier, replaced);
+    RecordProperty("kills", landed);
+
+    // Whatever temporaries the kills left, the next save removes them.
+    const Launcher::Result run = launcher_->Run(args);
+    EXPECT_TRUE(run.saved) << run.output;
+    EXPECT_EQ(ReadBytes(target), complete);
+    EXPECT_EQ(Names(folder), std::vector<std::string>{"coal.cpf"});
+}
+
+// The clean-up after a save touches only temporaries of the saved file's own pattern.
+TEST(StaleTemporaries, OnlyThoseOfTheSavedFileAreRemoved) {
+    const fs::path folder = fs::temp_directory_path() /
+                            ("tervalo-reliability-" + std::to_string(::getpid()) + "-stale");
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    const std::vector<std::string> kept = {
+        "coal.cpf",        "coal.cpf.tmp",          "coal.cpf.tmpABCDEFGH",
+        "coal.cpf.tmpabc", "coal.cpf.tmpabcdefghi", "other.cpf.tmp0a1b2c3d",
+        "coal.cpf.bak",
+    };
+    for (const std::string& name : kept)
+        WriteBytes(folder / name, "x");
+    fs::create_directory(folder / "coal.cpf.tmpzzzzzzzz"); // not a file: left alone
+    WriteBytes(folder / "coal.cpf.tmp0a1b2c3d", "stale");
+    WriteBytes(folder / "coal.cpf.tmpzz9yy8xx", "stale");
+
+    ASSERT_TRUE(ReplaceFile((folder / "coal.cpf").string(), "new"));
+    std::vector<std::string> expected = kept;
+    expected.push_back("coal.cpf.tmpzzzzzzzz");
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(Names(folder), expected);
+    EXPECT_EQ(ReadBytes(folder / "coal.cpf"), "new");
+    fs::remove_all(folder);
+}
+
+} // namespace
+} // namespace tervalo
