@@ -1,0 +1,139 @@
+// Bad texts put into every entry cell of the main window, under a decimal point and a decimal
+// comma: each change gets the number check's message or none, leaving the cell stores what the
+// rules give (a refused or empty text keeps the value stored before), and nothing crashes.
+
+#include "tests/app/gui_fixture.h"
+
+#include "core/state.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QTest>
+
+#include <cmath>
+#include <optional>
+
+namespace tervalo::testing {
+namespace {
+
+constexpr int kEntryCells[] = {102, 103, 104, 105, 108, 109, 110, 111, 112, 113, 216};
+
+const std::string kNonNumeric = "Value of Coal is non-numeric";
+const std::string kUsePoint =
+    "Use decimal point, not decimal comma in Coal.  Do not use thousand separators";
+const std::string kUseComma = "Use decimal comma, not decimal point in Coal";
+
+double Stored(int index) {
+    const int row = index % 100;
+    if (row >= 2 && row <= 5)
+        return ProxAnalysis(row - 1, 0, CurFeedNr);
+    if (row >= 8 && row <= 13)
+        return UltAnalysis(row - 7, 0, CurFeedNr);
+    return CoalLHV(1, CurFeedNr);
+}
+
+struct Case {
+    QString text;
+    std::string messageUnderPoint;          // empty: no message
+    std::optional<double> storedUnderPoint; // nothing: the earlier value stays
+    std::string messageUnderComma;
+    std::optional<double> storedUnderComma;
+};
+
+std::vector<Case> Cases() {
+    const QString thousandDigits = "1" + QString(999, '0');
+    const QString longFraction = "0." + QString(998, '3');
+    const double third = 1.0 / 3;
+    return {
+        {"", kNonNumeric, {}, kNonNumeric, {}},
+        {".", kNonNumeric, {}, kNonNumeric, {}},
+        {",", kNonNumeric, {}, kNonNumeric, {}},
+        {"-", kNonNumeric, {}, kNonNumeric, {}},
+        {"1e999", kNonNumeric, {}, kNonNumeric, {}},
+        {"-1E999", kNonNumeric, {}, kNonNumeric, {}},
+        {"inf", kNonNumeric, {}, kNonNumeric, {}},
+        {"nan", kNonNumeric, {}, kNonNumeric, {}},
+        {"1,5", kUsePoint, {}, "", 1.5},
+        {"0.5", "", 0.5, kUseComma, {}},
+        {" 0.5 ", "", 0.5, kUseComma, {}},
+        {thousandDigits, kNonNumeric, {}, kNonNumeric, {}},
+        {longFraction, "", third, kNonNumeric, {}}, // under a comma: 333... thousands
+        {"0.5\t", kNonNumeric, {}, kNonNumeric, {}},
+        {QString("0") + QChar(0x01) + "5", kNonNumeric, {}, kNonNumeric, {}},
+        {QString("0.5") + QChar(0x7F), kNonNumeric, {}, kNonNumeric, {}},
+        {QString::fromUtf8("\u0661\u0662"), kNonNumeric, {}, kNonNumeric, {}},  // Arabic-Indic 12
+        {QString::fromUtf8("\uFF10.\uFF15"), kNonNumeric, {}, kNonNumeric, {}}, // full-width 0.5
+        {QString::fromUtf8("\u4E94"), kNonNumeric, {}, kNonNumeric, {}},        // CJK five
+        {QString::fromUtf8("0.5\u00A0"), kNonNumeric, {}, kNonNumeric, {}},     // no-break space
+        {QString::fromUtf8("\xF0\x9F\x94\xA5"), kNonNumeric, {}, kNonNumeric, {}}, // emoji
+    };
+}
+
+class BadInput : public GuiTest {
+protected:
+    void RestartUnder(const char* decimal, const char* thousand) {
+        window.reset();
+        platform.decimal.emplace(decimal);
+        platform.thousand.emplace(thousand);
+        window = std::make_unique<frmCoal>(&sink);
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    }
+    // Puts the whole text into the cell in one change, as a paste over the selected text does
+    // (so that only the final text is checked, not every text on the way there).
+    void Put(int index, const QString& text) {
+        QLineEdit* cell = window->txtCoal.at(index);
+        ClickInto(cell);
+        QTest::keyClick(cell, Qt::Key_A, Qt::ControlModifier);
+        if (text.isEmpty()) {
+            QTest::keyClick(cell, Qt::Key_Delete);
+        } else {
+            QApplication::clipboard()->setText(text);
+            QTest::keyClick(cell, Qt::Key_V, Qt::ControlModifier);
+        }
+        Process();
+    }
+
+    void RunTable(bool comma) {
+        for (const Case& c : Cases()) {
+            const std::string& message = comma ? c.messageUnderComma : c.messageUnderPoint;
+            const std::optional<double> stored = comma ? c.storedUnderComma : c.storedUnderPoint;
+            for (int index : kEntryCells) {
+                SCOPED_TRACE(c.text.left(40).toStdString() + " in cell " + std::to_string(index));
+                // A value the cell shows (the heating value is shown without decimals).
+                const double earlier = index == 216 ? 250 : 0.25;
+                Put(index, index == 216 ? "250" : comma ? "0,25" : "0.25");
+                Leave();
+                ASSERT_EQ(Stored(index), earlier);
+                const QString earlierCell = Cell(index);
+
+                Put(index, c.text);
+                EXPECT_EQ(Cell(index), c.text) << "the text stays in the cell until it is left";
+                const std::vector<std::string> shown = TakeMessages();
+                EXPECT_EQ(shown, message.empty() ? std::vector<std::string>{}
+                                                 : std::vector<std::string>{message});
+                Leave();
+                if (stored) {
+                    EXPECT_NEAR(Stored(index), *stored, 1e-15);
+                } else {
+                    EXPECT_EQ(Stored(index), earlier);
+                    EXPECT_EQ(Cell(index), earlierCell) << "the stored value is shown again";
+                }
+                EXPECT_TRUE(std::isfinite(Stored(index)));
+            }
+        }
+    }
+};
+
+TEST_F(BadInput, UnderADecimalPoint) {
+    RunTable(false);
+}
+
+TEST_F(BadInput, UnderADecimalComma) {
+    RestartUnder(",", ".");
+    RunTable(true);
+}
+
+} // namespace
+} // namespace tervalo::testing
