@@ -48,12 +48,9 @@ QFont GridFont(QFont font) {
 // Painted directly: a style sheet per cell would double the window's start-up time.
 class CellLabel : public QLabel {
 public:
-    explicit CellLabel(QWidget* parent) : QLabel(parent) {
+    CellLabel(QWidget* parent, const QPalette& colours) : QLabel(parent) {
         setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         setAutoFillBackground(true);
-        QPalette colours = palette();
-        colours.setColor(QPalette::Window, colours.color(QPalette::Base));
-        colours.setColor(QPalette::WindowText, colours.color(QPalette::Text));
         setPalette(colours);
         setContentsMargins(1, 1, 3, 1);
     }
@@ -66,6 +63,13 @@ protected:
         painter.drawRect(rect().adjusted(0, 0, -1, -1));
     }
 };
+
+// The text box colours of the result cells, from the palette they would inherit.
+QPalette CellPalette(QPalette colours) {
+    colours.setColor(QPalette::Window, colours.color(QPalette::Base));
+    colours.setColor(QPalette::WindowText, colours.color(QPalette::Text));
+    return colours;
+}
 
 // Whether the change check accepts a text, without telling anything: the same number test and
 // separator rules.
@@ -126,45 +130,48 @@ void frmCoal::BuildControls() {
     setCentralWidget(central);
     setFont(GridFont(font()));
 
-    auto caption = [](QWidget* parent, int index, const char* text, int left, int top, int width,
-                      int height) {
+    const Twips twips(this);
+    const QPalette cellColours = CellPalette(central->palette());
+    auto caption = [&twips](QWidget* parent, int index, const char* text, int left, int top,
+                            int width, int height) {
         auto* label = new QLabel(QString::fromUtf8(text), parent);
-        PlaceTwips(label, left, top, width, height);
+        twips.Place(label, left, top, width, height);
         return std::pair{index, label};
     };
-    auto resultCell = [](QWidget* parent, int left, int top, int width, int height) {
-        auto* label = new CellLabel(parent);
-        PlaceTwips(label, left, top, width, height);
+    auto resultCell = [&twips, &cellColours](QWidget* parent, int left, int top, int width,
+                                             int height) {
+        auto* label = new CellLabel(parent, cellColours);
+        twips.Place(label, left, top, width, height);
         return label;
     };
-    auto entryCell = [this](QWidget* parent, int index, int left, int top) {
+    auto entryCell = [this, &twips](QWidget* parent, int index, int left, int top) {
         auto* cell = new QLineEdit(parent);
         cell->setAlignment(Qt::AlignRight);
         cell->setTextMargins(0, 0, 0, 0);
-        PlaceTwips(cell, left, top, 855, 285);
+        twips.Place(cell, left, top, 855, 285);
         cell->installEventFilter(this);
         connect(cell, &QLineEdit::textChanged, this, [this, index] { txtCoal_Change(index); });
         txtCoal[index] = cell;
     };
-    auto basisList = [this](QWidget* parent, int top) {
+    auto basisList = [this, &twips](QWidget* parent, int top) {
         auto* list = new QComboBox(parent); // pick-only: not editable
-        PlaceTwips(list, 1560, top, 855, 315);
+        twips.Place(list, 1560, top, 855, 315);
         list->installEventFilter(this);
         return list;
     };
 
     // The fuel type, beside the proximate heading.
     lblFuel = new QLabel(QStringLiteral("Fuel type"), central);
-    PlaceTwips(lblFuel, 7560, 0, 855, 240);
+    twips.Place(lblFuel, 7560, 0, 855, 240);
     cboFuel = new QComboBox(central);
     cboFuel->addItems({QStringLiteral("Coal"), QStringLiteral("Oil")});
-    PlaceTwips(cboFuel, 7560, 240, 855, 315);
+    twips.Place(cboFuel, 7560, 240, 855, 315);
     connect(cboFuel, &QComboBox::activated, this,
             [this](int position) { cboFuel_Click(position); });
 
     // Proximate analysis.
     Picture2 = new QWidget(central);
-    PlaceTwips(Picture2, 360, 240, 7335, 1935);
+    twips.Place(Picture2, 360, 240, 7335, 1935);
     lblCoal.insert(caption(Picture2, 101, "Proximate analysis", 120, 0, 1575, 255));
     cboProx = basisList(Picture2, 0);
     for (int c = 0; c < 4; ++c)
@@ -186,7 +193,7 @@ void frmCoal::BuildControls() {
 
     // Ultimate analysis.
     Picture3 = new QWidget(central);
-    PlaceTwips(Picture3, 360, 2160, 7335, 2535);
+    twips.Place(Picture3, 360, 2160, 7335, 2535);
     lblCoal.insert(caption(Picture3, 107, "Ultimate analysis", 120, 120, 1575, 255));
     cboUlt = basisList(Picture3, 120);
     const char* ultNames[] = {"Carbon", "Oxygen", "Hydrogen", "Nitrogen", "Sulphur", "Ash"};
@@ -219,9 +226,9 @@ void frmCoal::BuildControls() {
     // The never-visible panel with the cancel button. Escape is deliberately not bound to it: a
     // hidden main window could not be brought back.
     Picture1 = new QWidget(central);
-    PlaceTwips(Picture1, 480, 6240, 6735, 495);
+    twips.Place(Picture1, 480, 6240, 6735, 495);
     cmdCancel = new QPushButton(QStringLiteral("Cancel"), Picture1);
-    PlaceTwips(cmdCancel, 5400, 0, 1000, 375);
+    twips.Place(cmdCancel, 5400, 0, 1000, 375);
     Picture1->hide();
 
     // Tab order follows the grid: fuel type, proximate basis and cells, ultimate basis and cells,
@@ -262,8 +269,9 @@ void frmCoal::Form_Load() {
     InitProgram();
     EditsOn = false;
     // Place and size the window: top, left, height, width.
-    move(TwipsToPixelsX(this, 1100), TwipsToPixelsY(this, 950));
-    resize(TwipsToPixelsX(this, 8600), TwipsToPixelsY(this, 8000));
+    const Twips twips(this);
+    move(twips.ToPixelsX(1100), twips.ToPixelsY(950));
+    resize(twips.ToPixelsX(8600), twips.ToPixelsY(8000));
     for (const char* name : kBasisNames)
         cboUlt->addItem(QString::fromUtf8(name));
     for (const char* name : kBasisNames)

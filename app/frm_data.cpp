@@ -57,43 +57,44 @@ frmData::frmData(QWidget* parent) : QWidget(parent, Qt::Window) {
     QFont small = font();
     small.setPointSizeF(8.25);
     setFont(small);
+    const Twips twips(this);
 
     cmdOK = new QPushButton(QStringLiteral("OK"), this);
-    PlaceTwips(cmdOK, 5760, 6960, 1215, 375);
+    twips.Place(cmdOK, 5760, 6960, 1215, 375);
     connect(cmdOK, &QPushButton::clicked, this, [this] { hide(); });
 
     Frame2 = new QGroupBox(QStringLiteral("Components"), this);
-    PlaceTwips(Frame2, 240, 480, 1335, 6255);
+    twips.Place(Frame2, 240, 480, 1335, 6255);
     for (int r = 1; r <= 22; ++r) {
         QLabel* label = ValueLabel(Frame2, Qt::AlignLeft);
-        PlaceTwips(label, 120, RowTop(r), 1095, RowHeight(r));
+        twips.Place(label, 120, RowTop(r), 1095, RowHeight(r));
         lblData[r] = label;
     }
 
     Frame3 = new QGroupBox(QStringLiteral("Properties"), this);
-    PlaceTwips(Frame3, 1560, 480, 5895, 6255);
+    twips.Place(Frame3, 1560, 480, 5895, 6255);
     for (int c = 1; c <= 5; ++c) {
         const Column& column = kColumns[c - 1];
         const Qt::Alignment headingAlignment =
             c == 5 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter;
         auto* heading = new QLabel(QString::fromUtf8(column.heading), Frame3);
         heading->setAlignment(headingAlignment);
-        PlaceTwips(heading, column.left, 360, c == 5 ? column.width : 735, 255);
+        twips.Place(heading, column.left, 360, c == 5 ? column.width : 735, 255);
         Label1[column.headingIndex] = heading;
         auto* unit = new QLabel(QString::fromUtf8(column.unit), Frame3);
         unit->setAlignment(headingAlignment);
-        PlaceTwips(unit, column.unitLeft, 600, column.unitWidth, 255);
+        twips.Place(unit, column.unitLeft, 600, column.unitWidth, 255);
         Label1[column.unitIndex] = unit;
         for (int r = 1; r <= 22; ++r) {
             QLabel* label = ValueLabel(Frame3, column.alignment);
-            PlaceTwips(label, column.left, RowTop(r), column.width, RowHeight(r));
+            twips.Place(label, column.left, RowTop(r), column.width, RowHeight(r));
             lblData[100 * c + r] = label;
         }
     }
 
     // Load: top, left, height, width.
-    move(TwipsToPixelsX(this, 1100), TwipsToPixelsY(this, 550));
-    resize(TwipsToPixelsX(this, 7695), TwipsToPixelsY(this, 7950));
+    move(twips.ToPixelsX(1100), twips.ToPixelsY(550));
+    resize(twips.ToPixelsX(7695), twips.ToPixelsY(7950));
 }
 
 void frmData::ShowData() {

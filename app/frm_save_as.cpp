@@ -96,14 +96,15 @@ frmSaveAs::frmSaveAs(frmCoal& main) : QDialog(&main), main_(main) {
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     setModal(false);
-    setFixedSize(TwipsToPixelsX(this, 324 * 15), TwipsToPixelsY(this, 248 * 15));
+    const Twips twips(this);
+    setFixedSize(twips.ToPixelsX(324 * 15), twips.ToPixelsY(248 * 15));
     QPalette grey = palette();
     grey.setColor(QPalette::Window, QColor(192, 192, 192));
     setPalette(grey);
     setAutoFillBackground(true);
 
     Picture1 = new QWidget(this);
-    PlacePixels96(Picture1, 0, 8, 321, 169);
+    twips.PlacePixels96(Picture1, 0, 8, 321, 169);
     QFont bold(QStringLiteral("MS Sans Serif"));
     bold.setStyleHint(QFont::SansSerif);
     bold.setPointSizeF(8.25);
@@ -111,27 +112,27 @@ frmSaveAs::frmSaveAs(frmCoal& main) : QDialog(&main), main_(main) {
     Picture1->setFont(bold);
 
     filList = new QListWidget(Picture1);
-    PlacePixels96(filList, 8, 8, 153, 136);
+    twips.PlacePixels96(filList, 8, 8, 153, 136);
     drvList = new QComboBox(Picture1);
-    PlacePixels96(drvList, 168, 8, 153, 21);
+    twips.PlacePixels96(drvList, 168, 8, 153, 21);
     dirList = new FolderList(Picture1);
-    PlacePixels96(dirList, 168, 32, 153, 122);
+    twips.PlacePixels96(dirList, 168, 32, 153, 122);
 
     Label3 = new QLabel(QStringLiteral("File &name:"), this);
-    PlacePixels96(Label3, 8, 184, 73, 17);
+    twips.PlacePixels96(Label3, 8, 184, 73, 17);
     txtFileName = new QLineEdit(this);
-    PlacePixels96(txtFileName, 96, 184, 129, 19);
+    twips.PlacePixels96(txtFileName, 96, 184, 129, 19);
     Label3->setBuddy(txtFileName);
     cmdSave = new QPushButton(this);
-    PlacePixels96(cmdSave, 240, 184, 80, 25);
+    twips.PlacePixels96(cmdSave, 240, 184, 80, 25);
     cmdSave->setDefault(true);
     Label4 = new QLabel(QStringLiteral("File &type:"), this);
-    PlacePixels96(Label4, 8, 216, 81, 17);
+    twips.PlacePixels96(Label4, 8, 216, 81, 17);
     cboType = new QComboBox(this);
-    PlacePixels96(cboType, 96, 216, 129, 21);
+    twips.PlacePixels96(cboType, 96, 216, 129, 21);
     Label4->setBuddy(cboType);
     cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
-    PlacePixels96(cmdCancel, 240, 216, 80, 25);
+    twips.PlacePixels96(cmdCancel, 240, 216, 80, 25);
 
     connect(cboType, &QComboBox::currentIndexChanged, this, [this] { cboType_Click(); });
     connect(filList, &QListWidget::itemClicked, this,

@@ -1,27 +1,33 @@
 #pragma once
 
-#include <QRect>
 #include <QWidget>
 
 namespace tervalo {
 
-// Layouts are given in twips (1440 per inch); the screen is measured in logical pixels.
-inline int TwipsToPixelsX(const QWidget* widget, int twips) {
-    return twips * widget->logicalDpiX() / 1440;
-}
-inline int TwipsToPixelsY(const QWidget* widget, int twips) {
-    return twips * widget->logicalDpiY() / 1440;
-}
+// Layouts are given in twips (1440 per inch); the screen is measured in logical pixels. The
+// resolution is read once, from the window being built: every control of a window is on the
+// window's screen, and each read of it looks the screen up again.
+class Twips {
+public:
+    explicit Twips(const QWidget* window)
+        : dpiX_(window->logicalDpiX()), dpiY_(window->logicalDpiY()) {}
 
-// Places a child at left, top with width, height, all in twips.
-inline void PlaceTwips(QWidget* widget, int left, int top, int width, int height) {
-    widget->setGeometry(TwipsToPixelsX(widget, left), TwipsToPixelsY(widget, top),
-                        TwipsToPixelsX(widget, width), TwipsToPixelsY(widget, height));
-}
+    int ToPixelsX(int twips) const { return twips * dpiX_ / 1440; }
+    int ToPixelsY(int twips) const { return twips * dpiY_ / 1440; }
 
-// The same for a layout given in pixels of a 96 dots-per-inch screen.
-inline void PlacePixels96(QWidget* widget, int left, int top, int width, int height) {
-    PlaceTwips(widget, left * 15, top * 15, width * 15, height * 15);
-}
+    // Places a control at left, top with width, height, all in twips.
+    void Place(QWidget* widget, int left, int top, int width, int height) const {
+        widget->setGeometry(ToPixelsX(left), ToPixelsY(top), ToPixelsX(width), ToPixelsY(height));
+    }
+
+    // The same for a layout given in pixels of a 96 dots-per-inch screen.
+    void PlacePixels96(QWidget* widget, int left, int top, int width, int height) const {
+        Place(widget, left * 15, top * 15, width * 15, height * 15);
+    }
+
+private:
+    int dpiX_;
+    int dpiY_;
+};
 
 } // namespace tervalo
