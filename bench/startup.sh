@@ -35,8 +35,10 @@ median() { sort -n | awk '{v[NR] = $1} END {print v[int((NR + 1) / 2)]}'; }
 
 : >"$tmp/app"
 : >"$tmp/bare"
-"$build/app/tervalo" --quit-after-show 2>/dev/null # warm the file cache
-"$build/bench/bare_window" --quit-after-show 2>/dev/null
+for ((i = 0; i < 3; ++i)); do # warm the file cache and the font cache of both, unmeasured
+    "$build/app/tervalo" --quit-after-show 2>/dev/null
+    "$build/bench/bare_window" --quit-after-show 2>/dev/null
+done
 for ((i = 0; i < runs; ++i)); do # alternate, so that drifts of the machine hit both alike
     measure "$build/app/tervalo" >>"$tmp/app"
     measure "$build/bench/bare_window" >>"$tmp/bare"
