@@ -71,18 +71,6 @@ QPalette CellPalette(QPalette colours) {
     return colours;
 }
 
-// Whether the change check accepts a text, without telling anything: the same number test and
-// separator rules.
-bool PassesNumberCheck(const std::string& text) {
-    if (!IsLocaleNumber(text))
-        return false;
-    if (DecimalSep == ",")
-        return text.find('.') == std::string::npos;
-    if (DecimalSep == ".")
-        return text.find(',') == std::string::npos;
-    return true;
-}
-
 QString Text(const std::string& text) {
     return QString::fromStdString(text);
 }
@@ -426,7 +414,7 @@ void frmCoal::txtCoal_LostFocus(int index) {
     const std::string text = txtCoal[index]->text().toStdString();
     // A text the change check has refused keeps the value stored before: "0,5" under a decimal
     // point would otherwise be stored as 5 (the comma read as a thousand separator).
-    if (!text.empty() && PassesNumberCheck(text)) {
+    if (!text.empty() && !NumberCheckMessage(text, "Coal")) {
         if (const std::optional<double> value = LocaleNumber(text)) {
             if (row >= 2 && row <= 5) {
                 ProxAnalysis(row - 1, column - 1, CurFeedNr) = *value;

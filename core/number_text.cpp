@@ -264,25 +264,25 @@ double PointNumber(const std::string& text) {
     return parts.negative ? -HUGE_VAL : HUGE_VAL;
 }
 
+std::optional<std::string> NumberCheckMessage(const std::string& Text,
+                                              const std::string& FieldName) {
+    if (!IsLocaleNumber(Text))
+        return "Value of " + FieldName + " is non-numeric";
+    if (DecimalSep == "," && Text.find('.') != std::string::npos)
+        return "Use decimal comma, not decimal point in " + FieldName;
+    if (DecimalSep == "." && Text.find(',') != std::string::npos)
+        return "Use decimal point, not decimal comma in " + FieldName +
+               ".  Do not use thousand separators";
+    return std::nullopt;
+}
+
 void CheckNumber(const std::string& Text, double& Value, const std::string& FieldName,
                  bool& Failed) {
-    Failed = false;
-    if (!IsLocaleNumber(Text)) {
-        MsgBox("Value of " + FieldName + " is non-numeric");
-        Failed = true;
-    } else if (DecimalSep == ",") {
-        if (Text.find('.') != std::string::npos) {
-            MsgBox("Use decimal comma, not decimal point in " + FieldName);
-            Failed = true;
-        }
-    } else if (DecimalSep == ".") {
-        if (Text.find(',') != std::string::npos) {
-            MsgBox("Use decimal point, not decimal comma in " + FieldName +
-                   ".  Do not use thousand separators");
-            Failed = true;
-        }
-    }
-    if (!Failed)
+    const std::optional<std::string> message = NumberCheckMessage(Text, FieldName);
+    Failed = message.has_value();
+    if (Failed)
+        MsgBox(*message);
+    else
         Value = *LocaleNumber(Text);
 }
 

@@ -29,6 +29,10 @@ std::optional<double> LocaleNumber(const std::string& text);
 // anywhere; 0 when there is none. Never fails (an overflowing exponent gives an infinite value).
 double PointNumber(const std::string& text);
 
+// What the entry-cell check says of a text: its message, or nothing when the text passes.
+std::optional<std::string> NumberCheckMessage(const std::string& Text,
+                                              const std::string& FieldName);
+
 // The check run on every change of an entry cell; shows at most one message.
 void CheckNumber(const std::string& Text, double& Value, const std::string& FieldName,
                  bool& Failed);
