@@ -2,6 +2,7 @@
 
 #include "app/frm_data.h"
 #include "app/frm_save_as.h"
+#include "app/grid_font.h"
 #include "app/twips.h"
 #include "calc/coal_properties.h"
 #include "core/initializing.h"
@@ -33,15 +34,6 @@ constexpr const char* kBasisNames[] = {"MAF", "AF", "MF", "AR"};
 QString CellText(double value) {
     return value != 0 ? QString::fromStdString(FormatRight(value, "##0.0000"))
                       : QStringLiteral("0");
-}
-
-// The grid's fields and captions are narrow: a small, narrow sans-serif face keeps their texts
-// inside them.
-QFont GridFont(QFont font) {
-    font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arial"),
-                      QStringLiteral("DejaVu Sans Condensed"), font.family()});
-    font.setPointSizeF(8.25);
-    return font;
 }
 
 // Result cells: a single-line border, the window background and text colours of text boxes.

@@ -1,4 +1,5 @@
 #include "app/frm_data.h"
+#include "app/grid_font.h"
 
 #include "app/twips.h"
 #include "thermo/component_rows.h"
@@ -28,7 +29,7 @@ QLabel* ValueLabel(QWidget* parent, Qt::Alignment alignment) {
     palette.setColor(QPalette::Window, palette.color(QPalette::Base));
     palette.setColor(QPalette::WindowText, palette.color(QPalette::Text));
     label->setPalette(palette);
-    label->setContentsMargins(2, 0, 2, 0);
+    label->setContentsMargins(1, 0, 1, 0);
     return label;
 }
 
@@ -54,9 +55,7 @@ constexpr Column kColumns[] = {
 
 frmData::frmData(QWidget* parent) : QWidget(parent, Qt::Window) {
     setWindowTitle(QStringLiteral("frmData"));
-    QFont small = font();
-    small.setPointSizeF(8.25);
-    setFont(small);
+    setFont(GridFont(font()));
     const Twips twips(this);
 
     cmdOK = new QPushButton(QStringLiteral("OK"), this);
