@@ -4,6 +4,8 @@
 #include "core/state.h"
 #include "thermo/component_table.h"
 
+#include <optional>
+
 namespace tervalo {
 
 namespace {
@@ -62,8 +64,19 @@ template <typename Value> std::string Fields(Value value, const char* lead) {
     return text;
 }
 
-std::string Cell(double value, const char* pattern) {
-    return FormatRight(value, pattern);
+// Lines 2..5 and 10..15 of both reports: a component's label and its five fields; nothing for
+// any other line.
+std::optional<std::string> ComponentLine(int16_t LineNr, const char* const proxLabels[],
+                                         const char* const ultLabels[], const char* lead) {
+    if (LineNr >= 2 && LineNr <= 5) {
+        const int c = LineNr - 1;
+        return proxLabels[c - 1] + Fields([c](int b) { return Prox(c, b); }, lead);
+    }
+    if (LineNr >= 10 && LineNr <= 15) {
+        const int c = LineNr - 9;
+        return ultLabels[c - 1] + Fields([c](int b) { return Ult(c, b); }, lead);
+    }
+    return std::nullopt;
 }
 
 const char* const kDashes =
@@ -74,14 +87,8 @@ const char* const kBlankLabel = "                    ";
 
 std::string WriteFuelReport(int16_t LineNr) {
     const int F = CurFeedNr;
-    if (LineNr >= 2 && LineNr <= 5) {
-        const int c = LineNr - 1;
-        return std::string(kProxLabels[c - 1]) + Fields([c](int b) { return Prox(c, b); }, "");
-    }
-    if (LineNr >= 10 && LineNr <= 15) {
-        const int c = LineNr - 9;
-        return std::string(kUltLabels[c - 1]) + Fields([c](int b) { return Ult(c, b); }, "");
-    }
+    if (std::optional<std::string> line = ComponentLine(LineNr, kProxLabels, kUltLabels, ""))
+        return *line;
     switch (LineNr) {
     case 1:
         return std::string("Proximate Analysis:     ") + FixedBasisLabel(ProxBasis) +
@@ -97,7 +104,7 @@ std::string WriteFuelReport(int16_t LineNr) {
     case 17:
         return std::string(kBlankLabel) + Fields(UltTotal, "");
     case 31:
-        return std::string("MAF LHV (kJ/kg):     ") + Cell(CoalLHV(1, F), "######0");
+        return std::string("MAF LHV (kJ/kg):     ") + FormatRight(CoalLHV(1, F), "######0");
     case 33:
         return "-  All values are mass fractions";
     case 35:
@@ -115,14 +122,8 @@ std::string WriteFuelReport(int16_t LineNr) {
 
 std::string WriteFuelReportCsv(int16_t LineNr) {
     const int F = CurFeedNr;
-    if (LineNr >= 2 && LineNr <= 5) {
-        const int c = LineNr - 1;
-        return std::string(kProxCsvLabels[c - 1]) + Fields([c](int b) { return Prox(c, b); }, ";");
-    }
-    if (LineNr >= 10 && LineNr <= 15) {
-        const int c = LineNr - 9;
-        return std::string(kUltCsvLabels[c - 1]) + Fields([c](int b) { return Ult(c, b); }, ";");
-    }
+    if (std::optional<std::string> line = ComponentLine(LineNr, kProxCsvLabels, kUltCsvLabels, ";"))
+        return *line;
     const double given = CoalLHV(1, F), correlation1 = CoalLHV(2, F), correlation2 = CoalLHV(3, F);
     const double moleWeight = CompData(kFuelSlot, PropMW);
     const double molarLhv = CompData(kFuelSlot, PropHV);
@@ -139,29 +140,30 @@ std::string WriteFuelReportCsv(int16_t LineNr) {
     case 18:
         return "MAF LHV";
     case 19:
-        return std::string("Given value;") + Cell(given, "####0.00") + ";(kJ/kg);" +
-               Cell(given / correlation2 * 100, "####0.00") + ";%";
+        return std::string("Given value;") + FormatRight(given, "####0.00") + ";(kJ/kg);" +
+               FormatRight(given / correlation2 * 100, "####0.00") + ";%";
     case 20:
-        return std::string("Correlation 1;") + Cell(correlation1, "####0.00") + ";(kJ/kg);" +
-               Cell(correlation1 / correlation2 * 100, "####0.00") + ";%";
+        return std::string("Correlation 1;") + FormatRight(correlation1, "####0.00") + ";(kJ/kg);" +
+               FormatRight(correlation1 / correlation2 * 100, "####0.00") + ";%";
     case 21:
-        return std::string("Correlation 2;") + Cell(correlation2, "####0.00") + ";(kJ/kg);" +
-               Cell(100, "####0.00") + ";%";
+        return std::string("Correlation 2;") + FormatRight(correlation2, "####0.00") + ";(kJ/kg);" +
+               FormatRight(100, "####0.00") + ";%";
     case 23:
-        return std::string("Hypothetical MoleWeight (MAF);") + Cell(moleWeight, "####0.00") +
+        return std::string("Hypothetical MoleWeight (MAF);") + FormatRight(moleWeight, "####0.00") +
                ";(kg/kmol)";
     case 24:
-        return std::string("MAF Lower Heating value;") + Cell(molarLhv / moleWeight, "####0.00") +
-               ";(kJ/kg) =;" + Cell(molarLhv * 0.001, "####0.00") + ";(MJ/kmol)";
+        return std::string("MAF Lower Heating value;") +
+               FormatRight(molarLhv / moleWeight, "####0.00") + ";(kJ/kg) =;" +
+               FormatRight(molarLhv * 0.001, "####0.00") + ";(MJ/kmol)";
     case 25:
         return std::string("Standard Heat of formation;") +
-               Cell(heatOfFormation / moleWeight, "#####0.0") + ";(kJ/kg) =;" +
-               Cell(heatOfFormation * 0.001, "####0.00") + ";(MJ/kmol)";
+               FormatRight(heatOfFormation / moleWeight, "#####0.0") + ";(kJ/kg) =;" +
+               FormatRight(heatOfFormation * 0.001, "####0.00") + ";(MJ/kmol)";
     case 26:
         return std::string("Cp correlation A+BT+CT\u00B2 (kJ/kmol.K);") +
-               Cell(CompData(kFuelSlot, CpRow(1)), "##0.00000000") + ";" +
-               Cell(CompData(kFuelSlot, CpRow(2)), "##0.00000000") + ";" +
-               Cell(CompData(kFuelSlot, CpRow(3)), "##0.00000000");
+               FormatRight(CompData(kFuelSlot, CpRow(1)), "##0.00000000") + ";" +
+               FormatRight(CompData(kFuelSlot, CpRow(2)), "##0.00000000") + ";" +
+               FormatRight(CompData(kFuelSlot, CpRow(3)), "##0.00000000");
     case 33:
         return "   All values are mass fractions";
     case 35:
