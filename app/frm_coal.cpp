@@ -22,6 +22,8 @@
 #include <QScopedValueRollback>
 #include <QTimer>
 
+#include <iterator>
+
 namespace tervalo {
 
 namespace {
@@ -140,6 +142,26 @@ void frmCoal::BuildControls() {
         return list;
     };
 
+    // The component rows of an analysis panel (caption, entry cell, four result cells, 240 twips
+    // apart from `firstTop`) and its total row, whose caption index is the row alone.
+    auto analysisRows = [&](QWidget* panel, int firstRow, const auto& names, int firstTop,
+                            int totalTop) {
+        const int count = static_cast<int>(std::size(names));
+        for (int i = 0; i < count; ++i) {
+            const int r = firstRow + i, top = firstTop + 240 * i;
+            lblCoal.insert(caption(panel, 100 + r, names[i], 120, top, 1575, 255));
+            entryCell(panel, 100 + r, 1560, top);
+            for (int c = 2; c <= 5; ++c)
+                lblCoal[100 * c + r] = resultCell(panel, kResultLefts[c - 2], top, 855, 255);
+        }
+        const int totalRow = firstRow + count;
+        lblCoal.insert(caption(panel, totalRow, "Total", 120, totalTop, 1575, 255));
+        for (int c = 1; c <= 5; ++c) {
+            const int left = c == 1 ? 1560 : kResultLefts[c - 2];
+            lblCoal[100 * c + totalRow] = resultCell(panel, left, totalTop, 855, 285);
+        }
+    };
+
     // The fuel type, beside the proximate heading.
     lblFuel = new QLabel(QStringLiteral("Fuel type"), central);
     twips.Place(lblFuel, 7560, 0, 855, 240);
@@ -158,18 +180,7 @@ void frmCoal::BuildControls() {
         lblCoal.insert(
             caption(Picture2, 100 * (c + 2) + 1, kBasisNames[c], kHeadingLefts[c], 0, 495, 255));
     const char* proxNames[] = {"Fixed Carbon", "Volatile matter", "Moisture", "Ash"};
-    const int proxTops[] = {360, 600, 840, 1080};
-    for (int r = 2; r <= 5; ++r) {
-        const int top = proxTops[r - 2];
-        lblCoal.insert(caption(Picture2, 100 + r, proxNames[r - 2], 120, top, 1575, 255));
-        entryCell(Picture2, 100 + r, 1560, top);
-        for (int c = 2; c <= 5; ++c)
-            lblCoal[100 * c + r] = resultCell(Picture2, kResultLefts[c - 2], top, 855, 255);
-    }
-    lblCoal.insert(caption(Picture2, 6, "Total", 120, 1440, 1575, 255));
-    lblCoal[106] = resultCell(Picture2, 1560, 1440, 855, 285);
-    for (int c = 2; c <= 5; ++c)
-        lblCoal[100 * c + 6] = resultCell(Picture2, kResultLefts[c - 2], 1440, 855, 285);
+    analysisRows(Picture2, 2, proxNames, 360, 1440);
 
     // Ultimate analysis.
     Picture3 = new QWidget(central);
@@ -177,17 +188,7 @@ void frmCoal::BuildControls() {
     lblCoal.insert(caption(Picture3, 107, "Ultimate analysis", 120, 120, 1575, 255));
     cboUlt = basisList(Picture3, 120);
     const char* ultNames[] = {"Carbon", "Oxygen", "Hydrogen", "Nitrogen", "Sulphur", "Ash"};
-    for (int r = 8; r <= 13; ++r) {
-        const int top = 480 + 240 * (r - 8);
-        lblCoal.insert(caption(Picture3, 100 + r, ultNames[r - 8], 120, top, 1575, 255));
-        entryCell(Picture3, 100 + r, 1560, top);
-        for (int c = 2; c <= 5; ++c)
-            lblCoal[100 * c + r] = resultCell(Picture3, kResultLefts[c - 2], top, 855, 255);
-    }
-    lblCoal.insert(caption(Picture3, 14, "Total", 120, 2040, 1575, 255));
-    lblCoal[114] = resultCell(Picture3, 1560, 2040, 855, 285);
-    for (int c = 2; c <= 5; ++c)
-        lblCoal[100 * c + 14] = resultCell(Picture3, kResultLefts[c - 2], 2040, 855, 285);
+    analysisRows(Picture3, 8, ultNames, 480, 2040);
 
     // Heating values, directly on the window.
     lblCoal.insert(caption(central, 215, "entered", 2040, 4920, 1335, 255));
