@@ -22,20 +22,20 @@ inline constexpr int16_t BasisMF = 3;
 inline constexpr int16_t BasisAR = 4;
 
 // Per-feed fuel state: (component, basis column, feed). Component 0 holds the column total.
-inline thread_local BoundedArray<double, 5, 5, 3>
-    ProxAnalysis; // 0 total, 1 FC, 2 VM, 3 moisture, 4 ash
-inline thread_local BoundedArray<double, 7, 5, 3>
-    UltAnalysis; // 0 total, 1 C, 2 O, 3 H, 4 N, 5 S, 6 ash
-inline thread_local BoundedArray<double, 4, 3>
-    CoalLHV; // 1 entered, 2 correlation 1, 3 correlation 2
-inline thread_local BoundedArray<std::string, 3> FeedType; // "Coal", "Oil" or empty
+// ProxAnalysis: 0 total, 1 FC, 2 VM, 3 moisture, 4 ash. UltAnalysis: 0 total, 1 C, 2 O, 3 H, 4 N,
+// 5 S, 6 ash. CoalLHV: 1 entered, 2 correlation 1, 3 correlation 2. FeedType: "Coal", "Oil" or
+// empty.
+inline thread_local BoundedArray<double, 5, 5, 3> ProxAnalysis;
+inline thread_local BoundedArray<double, 7, 5, 3> UltAnalysis;
+inline thread_local BoundedArray<double, 4, 3> CoalLHV;
+inline thread_local BoundedArray<std::string, 3> FeedType;
 
 // Which result cells the last calculation of a feed wrote, with the layout of the arrays above:
 // the converted columns 1..4 of both analyses and the correlated heating values 2 and 3. A cell
 // that was not written holds 0 and is shown empty, never as a result.
-inline BoundedArray<bool, 5, 5, 3> ProxWritten;
-inline BoundedArray<bool, 7, 5, 3> UltWritten;
-inline BoundedArray<bool, 4, 3> LhvWritten;
+inline thread_local BoundedArray<bool, 5, 5, 3> ProxWritten;
+inline thread_local BoundedArray<bool, 7, 5, 3> UltWritten;
+inline thread_local BoundedArray<bool, 4, 3> LhvWritten;
 
 // Selection and status.
 inline thread_local int16_t ProxBasis = 0;
