@@ -4,6 +4,7 @@
 // save, open and export.
 
 #include "calc/coal_properties.h"
+#include "core/indexes.h"
 #include "core/initializing.h"
 #include "core/state.h"
 
@@ -62,7 +63,7 @@ inline void EnterSampleCoal() {
         ProxAnalysis(c, 0, F) = prox[c - 1];
     for (int c = 1; c <= 6; ++c)
         UltAnalysis(c, 0, F) = ult[c - 1];
-    CoalLHV(1, F) = 32000;
+    CoalLHV(LhvEntered, F) = 32000;
     UpdateSums(CurFeedNr);
 }
 

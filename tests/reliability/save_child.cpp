@@ -10,6 +10,7 @@
 // with SIGXFSZ ignored so that the write reports the failure instead of ending the process.
 
 #include "calc/coal_properties.h"
+#include "core/indexes.h"
 #include "core/initializing.h"
 #include "core/platform_services.h"
 #include "core/state.h"
@@ -74,7 +75,7 @@ void CalculateSampleCoal() {
         ProxAnalysis(c, 0, CurFeedNr) = prox[c - 1];
     for (int c = 1; c <= 6; ++c)
         UltAnalysis(c, 0, CurFeedNr) = ult[c - 1];
-    CoalLHV(1, CurFeedNr) = 32000;
+    CoalLHV(LhvEntered, CurFeedNr) = 32000;
     CoalProperties(CurFeedNr);
 }
 
