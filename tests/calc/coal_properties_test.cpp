@@ -2,6 +2,7 @@
 #include "core/initializing.h"
 #include "core/state.h"
 #include "tests/support/engine_fixture.h"
+#include "tests/support/sample_coal.h"
 #include "thermo/component_table.h"
 
 #include <gtest/gtest.h>
@@ -29,8 +30,9 @@ const double kH = kMwH2 / kMwH2O;       // kg of hydrogen per kg of water
 using Prox = std::array<double, 4>; // FC, VM, moisture, ash
 using Ult = std::array<double, 6>;  // C, O, H, N, S, ash
 
-const Prox kProxAR{0.48, 0.32, 0.10, 0.10};
-const Ult kUltMF{0.72, 0.09, 0.045, 0.027, 0.018, 0.10};
+// The sample coal: its proximate analysis as received, its ultimate analysis moisture free.
+const Prox kProxAR = testing::kSampleProx;
+const Ult kUltMF = testing::kSampleUlt;
 
 const std::string kDivisionByZero = "Input data leads to a division by zero";
 

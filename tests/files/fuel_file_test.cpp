@@ -104,12 +104,14 @@ TEST_F(FuelFileTest, OpenAfterSaveRestoresTheInputsAndClearsTheResults) {
     EXPECT_EQ(FeedType(F), "Oil");
     EXPECT_EQ(ProxBasis, BasisAR);
     EXPECT_EQ(UltBasis, BasisMF);
-    const double prox[] = {0.48, 0.32, 0.10, 0.10};
-    const double ult[] = {0.72, 0.09, 0.045, 0.027, 0.018, 0.10};
-    for (int c = 1; c <= 4; ++c)
-        EXPECT_DOUBLE_EQ(ProxAnalysis(c, 0, F), prox[c - 1]) << c;
-    for (int c = 1; c <= 6; ++c)
-        EXPECT_DOUBLE_EQ(UltAnalysis(c, 0, F), ult[c - 1]) << c;
+    for (int c = ProxFixedCarbon; c <= ProxAsh; ++c)
+        EXPECT_DOUBLE_EQ(ProxAnalysis(c, ColGiven, F),
+                         testing::kSampleProx[static_cast<std::size_t>(c - ProxFixedCarbon)])
+            << c;
+    for (int c = UltCarbon; c <= UltAsh; ++c)
+        EXPECT_DOUBLE_EQ(UltAnalysis(c, ColGiven, F),
+                         testing::kSampleUlt[static_cast<std::size_t>(c - UltCarbon)])
+            << c;
     EXPECT_EQ(CoalLHV(LhvEntered, F), 32000);
     EXPECT_EQ(CoalLHV(LhvCorrelation1, F), 0);
     EXPECT_EQ(CoalLHV(LhvCorrelation2, F), 0);
