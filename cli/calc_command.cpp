@@ -119,16 +119,18 @@ void ApplyGivenValues(const CalcOptions& options) {
     const int16_t F = CurFeedNr;
     if (options.prox) {
         ProxBasis = static_cast<int16_t>(options.prox->basis);
-        for (int c = 1; c <= 4; ++c)
-            ProxAnalysis(c, 0, F) = options.prox->values[static_cast<std::size_t>(c - 1)];
+        for (int c = ProxFixedCarbon; c <= ProxAsh; ++c)
+            ProxAnalysis(c, ColGiven, F) =
+                options.prox->values[static_cast<std::size_t>(c - ProxFixedCarbon)];
     }
     if (options.ult) {
         UltBasis = static_cast<int16_t>(options.ult->basis);
-        for (int c = 1; c <= 6; ++c)
-            UltAnalysis(c, 0, F) = options.ult->values[static_cast<std::size_t>(c - 1)];
+        for (int c = UltCarbon; c <= UltAsh; ++c)
+            UltAnalysis(c, ColGiven, F) =
+                options.ult->values[static_cast<std::size_t>(c - UltCarbon)];
     }
     if (options.lhv)
-        CoalLHV(1, F) = *options.lhv;
+        CoalLHV(LhvEntered, F) = *options.lhv;
     if (options.type)
         FeedType(F) = *options.type;
     UpdateSums(F);
@@ -140,8 +142,8 @@ template <typename Value>
 void PrintAnalysisLine(std::ostream& out, const std::string& label, Value value) {
     std::string line = label;
     line.resize(20, ' ');
-    for (int b = 0; b <= 4; ++b)
-        if (b == 0 || ResultsValid)
+    for (int b = ColGiven; b <= ColAR; ++b)
+        if (b == ColGiven || ResultsValid)
             line += FormatRight(value(b), "###0.0000");
     out << line << '\n';
 }
@@ -154,18 +156,20 @@ void PrintAnalyses(std::ostream& out) {
         << basisNames[ProxBasis >= 0 && ProxBasis <= 4 ? ProxBasis : 0] << ")\n"
         << header << '\n';
     static const char* const proxLabels[] = {"Fixed Carbon", "Volatile matter", "Moisture", "Ash"};
-    for (int c = 1; c <= 4; ++c)
-        PrintAnalysisLine(out, proxLabels[c - 1], [&](int b) { return ProxAnalysis(c, b, F); });
-    PrintAnalysisLine(out, "Total", [&](int b) { return ProxAnalysis(0, b, F); });
+    for (int c = ProxFixedCarbon; c <= ProxAsh; ++c)
+        PrintAnalysisLine(out, proxLabels[c - ProxFixedCarbon],
+                          [&](int b) { return ProxAnalysis(c, b, F); });
+    PrintAnalysisLine(out, "Total", [&](int b) { return ProxAnalysis(ProxTotal, b, F); });
 
     out << "\nUltimate analysis (given on "
         << basisNames[UltBasis >= 0 && UltBasis <= 4 ? UltBasis : 0] << ")\n"
         << header << '\n';
     static const char* const ultLabels[] = {"Carbon",   "Oxygen",  "Hydrogen",
                                             "Nitrogen", "Sulphur", "Ash"};
-    for (int c = 1; c <= 6; ++c)
-        PrintAnalysisLine(out, ultLabels[c - 1], [&](int b) { return UltAnalysis(c, b, F); });
-    PrintAnalysisLine(out, "Total", [&](int b) { return UltAnalysis(0, b, F); });
+    for (int c = UltCarbon; c <= UltAsh; ++c)
+        PrintAnalysisLine(out, ultLabels[c - UltCarbon],
+                          [&](int b) { return UltAnalysis(c, b, F); });
+    PrintAnalysisLine(out, "Total", [&](int b) { return UltAnalysis(UltTotal, b, F); });
 }
 
 void PrintValue(std::ostream& out, const std::string& label, const std::string& value) {
@@ -177,29 +181,29 @@ void PrintValue(std::ostream& out, const std::string& label, const std::string& 
 void PrintResults(std::ostream& out) {
     const int F = CurFeedNr;
     out << "\nLower heating value, MAF [kJ/kg]\n";
-    PrintValue(out, "  Entered", FormatRight(CoalLHV(1, F), "######0"));
-    PrintValue(out, "  Correlation 1", FormatRight(CoalLHV(2, F), "######0"));
-    PrintValue(out, "  Correlation 2", FormatRight(CoalLHV(3, F), "######0"));
-    const double molarLhv = CompData(kFuelSlot, PropHV);
-    const double moleWeight = CompData(kFuelSlot, PropMW);
+    PrintValue(out, "  Entered", FormatRight(CoalLHV(LhvEntered, F), "######0"));
+    PrintValue(out, "  Correlation 1", FormatRight(CoalLHV(LhvCorrelation1, F), "######0"));
+    PrintValue(out, "  Correlation 2", FormatRight(CoalLHV(LhvCorrelation2, F), "######0"));
+    const double molarLhv = CompData(SlotFuel, PropHV);
+    const double moleWeight = CompData(SlotFuel, PropMW);
     PrintValue(out, "  Used", FormatRight(moleWeight != 0 ? molarLhv / moleWeight : 0, "######0"));
 
-    std::string formula = CompFormula(kFuelSlot).str();
+    std::string formula = CompFormula(SlotFuel).str();
     formula.erase(formula.find_last_not_of(' ') + 1); // the fixed-length text pads with blanks
     out << "\nHypothetical fuel molecule (" << formula << ")\n";
     PrintValue(out, "  Mole weight [kg/kmol]", FormatRight(moleWeight, "####0.0000"));
     static const char* const elements[] = {"C", "O", "H", "N", "S"};
     for (int e = ElemC; e <= ElemS; ++e)
         PrintValue(out, std::string("  Atoms ") + elements[e - 1],
-                   FormatRight(ElemMatrix(kFuelSlot, e), "####0.0000"));
+                   FormatRight(ElemMatrix(SlotFuel, e), "####0.0000"));
     PrintValue(out, "  Molar LHV [kJ/kmol]", FormatRight(molarLhv, "#######0.0"));
     PrintValue(out, "  Heat of formation [kJ/kmol]",
-               FormatRight(CompData(kFuelSlot, PropHo), "#######0.0"));
+               FormatRight(CompData(SlotFuel, PropHo), "#######0.0"));
     out << "  Cp = A + B*T + C*T^2 [kJ/(kmol K)], T in K\n";
     static const char* const coefficients[] = {"A", "B", "C"};
     for (int k = 1; k <= 3; ++k)
         PrintValue(out, std::string("    ") + coefficients[k - 1],
-                   FormatRight(CompData(kFuelSlot, CpRow(k)), "##0.00000000"));
+                   FormatRight(CompData(SlotFuel, CpRow(k)), "##0.00000000"));
 }
 
 // The summary on stdout always writes "." as decimal point, whatever the files use.
