@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <random>
 #include <system_error>
@@ -99,7 +100,41 @@ void SyncFolder(const fs::path& folder) {
 
 } // namespace
 
-bool ReplaceFile(const std::string& name, std::string_view bytes) {
+// What Open found out about the target and made for it.
+struct SafeFileWriter::Pending {
+    fs::path target;
+    fs::path temporary;
+#ifdef TERVALO_POSIX_FILES
+    int fd = -1;
+#else
+    std::FILE* file = nullptr;
+#endif
+    bool ok = true;
+};
+
+SafeFileWriter::SafeFileWriter() = default;
+
+SafeFileWriter::~SafeFileWriter() {
+    Discard();
+}
+
+void SafeFileWriter::Discard() {
+    if (!pending_)
+        return;
+    std::error_code ignored;
+#ifdef TERVALO_POSIX_FILES
+    if (pending_->fd >= 0)
+        ::close(pending_->fd);
+#else
+    if (pending_->file)
+        std::fclose(pending_->file);
+#endif
+    fs::remove(pending_->temporary, ignored);
+    pending_.reset();
+}
+
+bool SafeFileWriter::Open(const std::string& name) {
+    Discard();
     if (name.empty())
         return false;
     std::error_code error;
@@ -117,11 +152,10 @@ bool ReplaceFile(const std::string& name, std::string_view bytes) {
         return false; // a folder, a device or a pipe is never replaced by a file
 
     std::mt19937 random = SeededRandom();
+    auto pending = std::make_unique<Pending>();
+    pending->target = target;
 
 #ifdef TERVALO_POSIX_FILES
-    fs::path folder = target.parent_path();
-    if (folder.empty())
-        folder = ".";
     std::optional<mode_t> mode;
     if (exists) {
         // A file its owner made read-only stays as it is; the check writes nothing.
@@ -133,31 +167,19 @@ bool ReplaceFile(const std::string& name, std::string_view bytes) {
             mode = info.st_mode & 07777;
         ::close(probe);
     }
-
-    fs::path temporary;
-    int fd = -1;
-    for (int attempt = 0; attempt < 16 && fd < 0; ++attempt) {
-        temporary = TemporaryName(target, random);
-        fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0 && errno != EEXIST)
+    for (int attempt = 0; attempt < 16 && pending->fd < 0; ++attempt) {
+        pending->temporary = TemporaryName(target, random);
+        pending->fd =
+            ::open(pending->temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (pending->fd < 0 && errno != EEXIST)
             return false;
     }
-    if (fd < 0)
+    if (pending->fd < 0)
         return false;
-
+    pending_ = std::move(pending);
     // The replacement keeps the permissions of the file it replaces; a new file gets those of
     // the umask, as a plain create would.
-    bool ok = !mode || ::fchmod(fd, *mode) == 0;
-    ok = ok && WriteAll(fd, bytes) && ::fsync(fd) == 0;
-    ok = (::close(fd) == 0) && ok;
-    ok = ok && ::rename(temporary.c_str(), target.c_str()) == 0;
-    if (!ok) {
-        ::unlink(temporary.c_str());
-        return false;
-    }
-    SyncFolder(folder);
-    RemoveStaleTemporaries(target);
-    return true;
+    pending_->ok = !mode || ::fchmod(pending_->fd, *mode) == 0;
 #else
     if (exists) {
         std::FILE* probe = std::fopen(target.string().c_str(), "ab");
@@ -165,26 +187,67 @@ bool ReplaceFile(const std::string& name, std::string_view bytes) {
             return false;
         std::fclose(probe);
     }
-    fs::path temporary;
-    std::FILE* file = nullptr;
-    for (int attempt = 0; attempt < 16 && !file; ++attempt) {
-        temporary = TemporaryName(target, random);
-        file = std::fopen(temporary.string().c_str(), "wbx");
+    for (int attempt = 0; attempt < 16 && !pending->file; ++attempt) {
+        pending->temporary = TemporaryName(target, random);
+        pending->file = std::fopen(pending->temporary.string().c_str(), "wbx");
     }
-    if (!file)
+    if (!pending->file)
         return false;
-    bool ok = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-    ok = (std::fflush(file) == 0) && ok;
-    ok = (std::fclose(file) == 0) && ok;
+    pending_ = std::move(pending);
+#endif
+    return true;
+}
+
+bool SafeFileWriter::Write(std::string_view bytes) {
+    if (!pending_)
+        return false;
+#ifdef TERVALO_POSIX_FILES
+    pending_->ok = pending_->ok && WriteAll(pending_->fd, bytes);
+#else
+    pending_->ok =
+        pending_->ok && std::fwrite(bytes.data(), 1, bytes.size(), pending_->file) == bytes.size();
+#endif
+    return pending_->ok;
+}
+
+bool SafeFileWriter::Commit() {
+    if (!pending_)
+        return false;
+    Pending& p = *pending_;
+#ifdef TERVALO_POSIX_FILES
+    bool ok = p.ok && ::fsync(p.fd) == 0;
+    ok = (::close(p.fd) == 0) && ok;
+    p.fd = -1;
+    ok = ok && ::rename(p.temporary.c_str(), p.target.c_str()) == 0;
+    if (!ok) {
+        Discard();
+        return false;
+    }
+    fs::path folder = p.target.parent_path();
+    if (folder.empty())
+        folder = ".";
+    SyncFolder(folder);
+#else
+    bool ok = p.ok && std::fflush(p.file) == 0;
+    ok = (std::fclose(p.file) == 0) && ok;
+    p.file = nullptr;
+    std::error_code error;
     if (ok)
-        fs::rename(temporary, target, error);
+        fs::rename(p.temporary, p.target, error);
     if (!ok || error) {
-        fs::remove(temporary, error);
+        Discard();
         return false;
     }
+#endif
+    const fs::path target = p.target;
+    pending_.reset();
     RemoveStaleTemporaries(target);
     return true;
-#endif
+}
+
+bool ReplaceFile(const std::string& name, std::string_view bytes) {
+    SafeFileWriter writer;
+    return writer.Open(name) && writer.Write(bytes) && writer.Commit();
 }
 
 } // namespace tervalo

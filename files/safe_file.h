@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -13,5 +14,26 @@ namespace tervalo {
 // target left behind when they were killed ("<name>.tmp" and eight letters or digits). Returns
 // whether the file now holds `bytes`.
 bool ReplaceFile(const std::string& name, std::string_view bytes);
+
+// The same, for contents written piece by piece: Open makes the temporary (false when the target
+// may not be replaced), Write appends to it, Commit puts it in the target's place once every
+// byte is written and synced. Until Commit succeeds the target stays exactly as it was; a writer
+// destroyed or reopened before that removes its temporary.
+class SafeFileWriter {
+public:
+    SafeFileWriter();
+    ~SafeFileWriter();
+    SafeFileWriter(const SafeFileWriter&) = delete;
+    SafeFileWriter& operator=(const SafeFileWriter&) = delete;
+
+    bool Open(const std::string& name);
+    bool Write(std::string_view bytes);
+    bool Commit();
+
+private:
+    void Discard();
+    struct Pending;
+    std::unique_ptr<Pending> pending_;
+};
 
 } // namespace tervalo
