@@ -104,7 +104,7 @@ void ReadResultCells(int16_t feed, const std::vector<std::string>& messages, Res
     if (ok) {
         cells.status = "ok";
     } else if (messages.empty()) {
-        cells.status = "no result"; // a calculation that ends without a message does not exist
+        cells.status = "not calculated"; // a calculation that fails always says why
     } else {
         cells.status = messages.front();
         for (std::size_t i = 1; i < messages.size(); ++i)

@@ -25,8 +25,9 @@ struct ResultColumn {
 // cp_a, cp_b, cp_c.
 const std::vector<ResultColumn>& ResultColumns();
 
-// The cells of one calculation: status "ok", or the messages it showed; a cell's value only counts
-// where `written` says so. A calculation that showed a message has no written cell.
+// The cells of one calculation: status "ok", the messages it showed ("; " between them), or "not
+// calculated"; a cell's value only counts where `written` says so. Only an "ok" calculation has
+// written cells.
 struct ResultCells {
     std::string status;
     std::vector<double> value;
