@@ -138,29 +138,30 @@ public:
     void Run(Chunk& chunk) {
         for (std::size_t r = 0; r < chunk.size(); ++r) {
             chunk.Record(r, fields_);
-            if (!RunRecord(chunk.output))
+            if (!RunRecord(fields_, chunk.output))
                 ++chunk.rowsWithMessage;
         }
     }
 
-private:
-    static StartupState Start(PlatformServices& platform, UserInterface& ui) {
-        StartEngineThread(platform, ui);
-        return StartupState();
-    }
-
-    bool RunRecord(std::string& output) {
+    // Appends the record's result row; false when the row has a message.
+    bool RunRecord(const std::vector<std::string_view>& record, std::string& output) {
         recorder_.messages.clear();
         errors_.clear();
-        if (layout_.Read(fields_, rules_, fuel_, errors_)) {
+        if (layout_.Read(record, rules_, fuel_, errors_)) {
             startup_.Restore();
             CalculateGivenFuel(fuel_);
         } else {
             recorder_.messages.push_back(errors_);
         }
         ReadResultCells(0, recorder_.messages, cells_);
-        AppendResultRecord(output, layout_.Name(fields_), cells_);
+        AppendResultRecord(output, layout_.Name(record), cells_);
         return recorder_.messages.empty();
+    }
+
+private:
+    static StartupState Start(PlatformServices& platform, UserInterface& ui) {
+        StartEngineThread(platform, ui);
+        return StartupState();
     }
 
     const TableLayout& layout_;
@@ -177,10 +178,11 @@ private:
 class OrderedWriter {
 public:
     OrderedWriter(const BatchSink& sink, BatchSummary& summary) : sink_(sink), summary_(summary) {}
-    void Write(const Chunk& chunk) {
+    void Write(const Chunk& chunk) { Write(chunk, chunk.size()); }
+    void Write(const Chunk& chunk, std::size_t rows) {
         if (!sink_(chunk.output))
             throw TableError("cannot write the results");
-        summary_.rows += chunk.size();
+        summary_.rows += rows;
         summary_.rowsWithMessage += chunk.rowsWithMessage;
     }
 
@@ -207,12 +209,20 @@ void RunOneThread(CsvReader& reader, const TableLayout& layout, const FieldRules
                   const BatchOptions& options, OrderedWriter& writer) {
     PlatformServices& platform = Platform();
     RunOnThread([&] {
+        // The records straight from the reader; a chunk only gathers the output.
         RowCalculator calculator(platform, layout, rules);
         Chunk chunk;
         std::vector<std::string_view> fields;
-        while (FillChunk(reader, chunk, options.rowsPerChunk, fields)) {
-            calculator.Run(chunk);
-            writer.Write(chunk);
+        bool more = true;
+        while (more) {
+            chunk.Clear();
+            std::size_t rows = 0;
+            while (rows < options.rowsPerChunk && (more = reader.Next(fields))) {
+                ++rows;
+                if (!calculator.RunRecord(fields, chunk.output))
+                    ++chunk.rowsWithMessage;
+            }
+            writer.Write(chunk, rows);
         }
     });
 }

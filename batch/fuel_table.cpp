@@ -52,7 +52,8 @@ bool ReadShortDecimal(std::string_view text, bool decimalComma, double& value) {
     return true;
 }
 
-// A number with "." (and under a decimal comma also ",") as decimal point; an empty field is 0.
+} // namespace
+
 bool ReadTableNumber(std::string_view field, const FieldRules& rules, double& value) {
     if (field.empty()) {
         value = 0;
@@ -77,6 +78,8 @@ bool ReadTableNumber(std::string_view field, const FieldRules& rules, double& va
     const auto [stop, error] = std::from_chars(begin, end, value, std::chars_format::general);
     return error == std::errc() && stop == end && std::isfinite(value);
 }
+
+namespace {
 
 template <std::size_t Index>
 bool ReadProx(std::string_view field, const FieldRules& rules, GivenFuel& fuel) {
