@@ -83,31 +83,25 @@ private:
     bool resultsValid_;
 };
 
-// Records copied out of the reader, to be calculated on another thread, and their result rows.
+// Records copied out of the reader as the input holds them, to be split and calculated on
+// another thread, and their result rows.
 class Chunk {
 public:
     void Clear() {
         text_.clear();
-        fieldEnds_.clear();
         recordEnds_.clear();
         output.clear();
         rowsWithMessage = 0;
     }
-    void Add(const std::vector<std::string_view>& fields) {
-        for (std::string_view field : fields) {
-            text_ += field;
-            fieldEnds_.push_back(text_.size());
-        }
-        recordEnds_.push_back(fieldEnds_.size());
+    void Add(std::string_view record) {
+        text_ += record;
+        recordEnds_.push_back(text_.size());
     }
     std::size_t size() const { return recordEnds_.size(); }
-    void Record(std::size_t r, std::vector<std::string_view>& fields) const {
-        fields.clear();
-        const std::size_t first = r == 0 ? 0 : recordEnds_[r - 1];
-        for (std::size_t f = first; f < recordEnds_[r]; ++f) {
-            const std::size_t begin = f == 0 ? 0 : fieldEnds_[f - 1];
-            fields.emplace_back(text_.data() + begin, fieldEnds_[f] - begin);
-        }
+    // The fields of record r (views into the chunk, which keeps them until it is cleared).
+    void Record(std::size_t r, char delimiter, std::vector<std::string_view>& fields) {
+        const std::size_t begin = r == 0 ? 0 : recordEnds_[r - 1];
+        CsvReader::Split(text_.data() + begin, text_.data() + recordEnds_[r], delimiter, fields);
     }
 
     std::string output;
@@ -116,15 +110,14 @@ public:
 
 private:
     std::string text_;
-    std::vector<std::size_t> fieldEnds_;
     std::vector<std::size_t> recordEnds_;
 };
 
-bool FillChunk(CsvReader& reader, Chunk& chunk, std::size_t rows,
-               std::vector<std::string_view>& fields) {
+bool FillChunk(CsvReader& reader, Chunk& chunk, std::size_t rows) {
     chunk.Clear();
-    while (chunk.size() < rows && reader.Next(fields))
-        chunk.Add(fields);
+    std::string_view record;
+    while (chunk.size() < rows && reader.NextRaw(record))
+        chunk.Add(record);
     return chunk.size() > 0;
 }
 
@@ -135,9 +128,9 @@ public:
         : layout_(layout), rules_(rules), startup_(Start(platform, recorder_)) {}
 
     // Appends the chunk's result rows to its output.
-    void Run(Chunk& chunk) {
+    void Run(Chunk& chunk, char delimiter) {
         for (std::size_t r = 0; r < chunk.size(); ++r) {
-            chunk.Record(r, fields_);
+            chunk.Record(r, delimiter, fields_);
             if (!RunRecord(fields_, chunk.output))
                 ++chunk.rowsWithMessage;
         }
@@ -227,7 +220,7 @@ void RunOneThread(CsvReader& reader, const TableLayout& layout, const FieldRules
     });
 }
 
-// The calling thread reads and writes; `jobs` threads calculate. At most 2 x jobs chunks are in
+// The calling thread reads and writes; `jobs` threads calculate. At most 4 x jobs chunks are in
 // flight, so memory does not grow with the table.
 class Pipeline {
 public:
@@ -253,15 +246,15 @@ public:
 
 private:
     void Feed(CsvReader& reader, OrderedWriter& writer) {
-        const std::size_t maxInFlight = 2 * static_cast<std::size_t>(options_.jobs);
-        std::vector<std::string_view> fields;
+        const std::size_t maxInFlight = 4 * static_cast<std::size_t>(options_.jobs);
+        delimiter_ = reader.delimiter();
         while (true) {
             std::unique_ptr<Chunk> chunk;
             if (inFlight_.size() >= maxInFlight)
                 chunk = WriteOldest(writer);
             else
                 chunk = std::make_unique<Chunk>();
-            if (!FillChunk(reader, *chunk, options_.rowsPerChunk, fields))
+            if (!FillChunk(reader, *chunk, options_.rowsPerChunk))
                 break;
             std::lock_guard lock(mutex_);
             chunk->done = false;
@@ -292,7 +285,7 @@ private:
         try {
             RowCalculator calculator(platform, layout_, rules_);
             while (Chunk* chunk = NextTodo()) {
-                calculator.Run(*chunk);
+                calculator.Run(*chunk, delimiter_);
                 std::lock_guard lock(mutex_);
                 chunk->done = true;
                 chunkDone_.notify_all();
@@ -338,6 +331,7 @@ private:
     std::deque<Chunk*> todo_;
     bool stopping_ = false;
     std::exception_ptr failure_;
+    char delimiter_ = ',';
 };
 
 } // namespace

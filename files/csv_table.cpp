@@ -124,6 +124,15 @@ bool CsvReader::FindRecordEnd(std::size_t& end) {
 
 bool CsvReader::Next(std::vector<std::string_view>& fields) {
     fields.clear();
+    std::string_view record;
+    if (!NextRaw(record))
+        return false;
+    char* begin = buffer_.data() + (record.data() - buffer_.data());
+    Split(begin, begin + record.size(), delimiter_, fields);
+    return true;
+}
+
+bool CsvReader::NextRaw(std::string_view& record) {
     while (true) {
         std::size_t end = 0;
         if (!FindRecordEnd(end)) {
@@ -146,15 +155,16 @@ bool CsvReader::Next(std::vector<std::string_view>& fields) {
             continue; // an empty line
         if (delimiter_ == 0)
             delimiter_ = ',';
-        Split(start, stop, fields);
+        record = std::string_view(buffer_.data() + start, stop - start);
         return true;
     }
 }
 
-// Splits the record [start, stop) into fields, removing the quotes in place.
-void CsvReader::Split(std::size_t start, std::size_t stop, std::vector<std::string_view>& fields) {
-    char* data = buffer_.data();
-    const char delimiter = delimiter_;
+void CsvReader::Split(char* begin, char* end, char delimiter,
+                      std::vector<std::string_view>& fields) {
+    fields.clear();
+    char* data = begin;
+    const std::size_t start = 0, stop = static_cast<std::size_t>(end - begin);
     auto isBlank = [delimiter](char c) { return c == ' ' || (c == '\t' && delimiter != '\t'); };
     std::size_t i = start;
     while (true) {

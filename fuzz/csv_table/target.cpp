@@ -82,7 +82,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_REQUIRE(withMessage == first.summary.rowsWithMessage, fuzz::Printable(first.bytes));
 
     const unsigned jobs = 1 + ((options >> 1) & 3);
-    const Run second = RunOnce(table, BatchOptions{percent, jobs, 1 + (options >> 3)});
+    const Run second =
+        RunOnce(table, BatchOptions{percent, jobs, static_cast<std::size_t>(1 + (options >> 3))});
     FUZZ_REQUIRE(!second.refused && second.bytes == first.bytes, fuzz::Printable(second.bytes));
     return 0;
 }
