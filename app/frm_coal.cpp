@@ -5,6 +5,7 @@
 #include "app/grid_font.h"
 #include "app/twips.h"
 #include "calc/coal_properties.h"
+#include "core/indexes.h"
 #include "core/initializing.h"
 #include "core/number_text.h"
 #include "core/state.h"
@@ -23,6 +24,8 @@
 #include <QTimer>
 
 #include <iterator>
+#include <span>
+#include <vector>
 
 namespace tervalo {
 
@@ -31,6 +34,10 @@ namespace {
 constexpr int kResultLefts[] = {2760, 3960, 5160, 6360}; // result columns 2..5
 constexpr int kHeadingLefts[] = {3000, 4200, 5400, 6600};
 constexpr const char* kBasisNames[] = {"MAF", "AF", "MF", "AR"};
+// Row captions, which also name the rows in the entry check's messages.
+constexpr const char* kProxNames[] = {"Fixed Carbon", "Volatile matter", "Moisture", "Ash"};
+constexpr const char* kUltNames[] = {"Carbon", "Oxygen", "Hydrogen", "Nitrogen", "Sulphur", "Ash"};
+constexpr const char* kHeatingValueName = "LHV (MAF) [kJ/kg]";
 
 // An entered or converted value as a cell shows it: exactly 0 is the single character "0".
 QString CellText(double value) {
@@ -111,58 +118,73 @@ void frmCoal::BuildControls() {
     auto* central = new QWidget(this);
     setCentralWidget(central);
     setFont(GridFont(font()));
-
     const Twips twips(this);
-    const QPalette cellColours = CellPalette(central->palette());
-    auto caption = [&twips](QWidget* parent, int index, const char* text, int left, int top,
+    cellColours_ = CellPalette(central->palette());
+
+    BuildFuelType(central, twips);
+    BuildProximatePanel(central, twips);
+    BuildUltimatePanel(central, twips);
+    BuildHeatingValues(central, twips);
+    BuildCancelPanel(central, twips);
+    SetGridTabOrder();
+    focusConnection_ = connect(qApp, &QApplication::focusChanged, this,
+                               [this](QWidget* old, QWidget* now) { OnFocusChanged(old, now); });
+}
+
+void frmCoal::AddCaption(QWidget* parent, const Twips& twips, int index, const char* text, int left,
+                         int top, int width, int height) {
+    auto* label = new QLabel(QString::fromUtf8(text), parent);
+    twips.Place(label, left, top, width, height);
+    lblCoal[index] = label;
+}
+
+void frmCoal::AddResultCell(QWidget* parent, const Twips& twips, int index, int left, int top,
                             int width, int height) {
-        auto* label = new QLabel(QString::fromUtf8(text), parent);
-        twips.Place(label, left, top, width, height);
-        return std::pair{index, label};
-    };
-    auto resultCell = [&twips, &cellColours](QWidget* parent, int left, int top, int width,
-                                             int height) {
-        auto* label = new CellLabel(parent, cellColours);
-        twips.Place(label, left, top, width, height);
-        return label;
-    };
-    auto entryCell = [this, &twips](QWidget* parent, int index, int left, int top) {
-        auto* cell = new QLineEdit(parent);
-        cell->setAlignment(Qt::AlignRight);
-        cell->setTextMargins(0, 0, 0, 0);
-        twips.Place(cell, left, top, 855, 285);
-        cell->installEventFilter(this);
-        connect(cell, &QLineEdit::textChanged, this, [this, index] { txtCoal_Change(index); });
-        txtCoal[index] = cell;
-    };
-    auto basisList = [this, &twips](QWidget* parent, int top) {
-        auto* list = new QComboBox(parent); // pick-only: not editable
-        twips.Place(list, 1560, top, 855, 315);
-        list->installEventFilter(this);
-        return list;
-    };
+    auto* label = new CellLabel(parent, cellColours_);
+    twips.Place(label, left, top, width, height);
+    lblCoal[index] = label;
+}
 
-    // The component rows of an analysis panel (caption, entry cell, four result cells, 240 twips
-    // apart from `firstTop`) and its total row, whose caption index is the row alone.
-    auto analysisRows = [&](QWidget* panel, int firstRow, const auto& names, int firstTop,
-                            int totalTop) {
-        const int count = static_cast<int>(std::size(names));
-        for (int i = 0; i < count; ++i) {
-            const int r = firstRow + i, top = firstTop + 240 * i;
-            lblCoal.insert(caption(panel, 100 + r, names[i], 120, top, 1575, 255));
-            entryCell(panel, 100 + r, 1560, top);
-            for (int c = 2; c <= 5; ++c)
-                lblCoal[100 * c + r] = resultCell(panel, kResultLefts[c - 2], top, 855, 255);
-        }
-        const int totalRow = firstRow + count;
-        lblCoal.insert(caption(panel, totalRow, "Total", 120, totalTop, 1575, 255));
-        for (int c = 1; c <= 5; ++c) {
-            const int left = c == 1 ? 1560 : kResultLefts[c - 2];
-            lblCoal[100 * c + totalRow] = resultCell(panel, left, totalTop, 855, 285);
-        }
-    };
+void frmCoal::AddEntryCell(QWidget* parent, const Twips& twips, int index, int left, int top) {
+    auto* cell = new QLineEdit(parent);
+    cell->setAlignment(Qt::AlignRight);
+    cell->setTextMargins(0, 0, 0, 0);
+    twips.Place(cell, left, top, 855, 285);
+    cell->installEventFilter(this);
+    connect(cell, &QLineEdit::textChanged, this, [this, index] { txtCoal_Change(index); });
+    txtCoal[index] = cell;
+}
 
-    // The fuel type, beside the proximate heading.
+QComboBox* frmCoal::AddBasisList(QWidget* parent, const Twips& twips, int top) {
+    auto* list = new QComboBox(parent); // pick-only: not editable
+    twips.Place(list, 1560, top, 855, 315);
+    list->installEventFilter(this);
+    return list;
+}
+
+void frmCoal::AddAnalysisRows(QWidget* panel, const Twips& twips, int firstRow,
+                              std::span<const char* const> names, int firstTop, int totalTop) {
+    // The component rows (caption, entry cell, four result cells), 240 twips apart.
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const int row = firstRow + static_cast<int>(i);
+        const int top = firstTop + 240 * static_cast<int>(i);
+        AddCaption(panel, twips, CellIndex(1, row), names[i], 120, top, 1575, 255);
+        AddEntryCell(panel, twips, CellIndex(1, row), 1560, top);
+        for (int column = 2; column <= 5; ++column)
+            AddResultCell(panel, twips, CellIndex(column, row), kResultLefts[column - 2], top, 855,
+                          255);
+    }
+    // The total row, whose caption index is the row alone.
+    const int totalRow = firstRow + static_cast<int>(names.size());
+    AddCaption(panel, twips, CellIndex(0, totalRow), "Total", 120, totalTop, 1575, 255);
+    for (int column = 1; column <= 5; ++column) {
+        const int left = column == 1 ? 1560 : kResultLefts[column - 2];
+        AddResultCell(panel, twips, CellIndex(column, totalRow), left, totalTop, 855, 285);
+    }
+}
+
+void frmCoal::BuildFuelType(QWidget* central, const Twips& twips) {
+    // Beside the proximate heading.
     lblFuel = new QLabel(QStringLiteral("Fuel type"), central);
     twips.Place(lblFuel, 7560, 0, 855, 240);
     cboFuel = new QComboBox(central);
@@ -170,58 +192,64 @@ void frmCoal::BuildControls() {
     twips.Place(cboFuel, 7560, 240, 855, 315);
     connect(cboFuel, &QComboBox::activated, this,
             [this](int position) { cboFuel_Click(position); });
+}
 
-    // Proximate analysis.
+void frmCoal::BuildProximatePanel(QWidget* central, const Twips& twips) {
     Picture2 = new QWidget(central);
     twips.Place(Picture2, 360, 240, 7335, 1935);
-    lblCoal.insert(caption(Picture2, 101, "Proximate analysis", 120, 0, 1575, 255));
-    cboProx = basisList(Picture2, 0);
-    for (int c = 0; c < 4; ++c)
-        lblCoal.insert(
-            caption(Picture2, 100 * (c + 2) + 1, kBasisNames[c], kHeadingLefts[c], 0, 495, 255));
-    const char* proxNames[] = {"Fixed Carbon", "Volatile matter", "Moisture", "Ash"};
-    analysisRows(Picture2, 2, proxNames, 360, 1440);
+    AddCaption(Picture2, twips, CellIndex(1, 1), "Proximate analysis", 120, 0, 1575, 255);
+    cboProx = AddBasisList(Picture2, twips, 0);
+    for (int column = 2; column <= 5; ++column)
+        AddCaption(Picture2, twips, CellIndex(column, 1), kBasisNames[column - 2],
+                   kHeadingLefts[column - 2], 0, 495, 255);
+    AddAnalysisRows(Picture2, twips, 2, kProxNames, 360, 1440);
+}
 
-    // Ultimate analysis.
+void frmCoal::BuildUltimatePanel(QWidget* central, const Twips& twips) {
     Picture3 = new QWidget(central);
     twips.Place(Picture3, 360, 2160, 7335, 2535);
-    lblCoal.insert(caption(Picture3, 107, "Ultimate analysis", 120, 120, 1575, 255));
-    cboUlt = basisList(Picture3, 120);
-    const char* ultNames[] = {"Carbon", "Oxygen", "Hydrogen", "Nitrogen", "Sulphur", "Ash"};
-    analysisRows(Picture3, 8, ultNames, 480, 2040);
+    AddCaption(Picture3, twips, CellIndex(1, 7), "Ultimate analysis", 120, 120, 1575, 255);
+    cboUlt = AddBasisList(Picture3, twips, 120);
+    AddAnalysisRows(Picture3, twips, 8, kUltNames, 480, 2040);
+}
 
-    // Heating values, directly on the window.
-    lblCoal.insert(caption(central, 215, "entered", 2040, 4920, 1335, 255));
-    lblCoal.insert(caption(central, 315, "Correlation 1", 3360, 4920, 975, 255));
-    lblCoal.insert(caption(central, 415, "Correlation 2", 4800, 4920, 1575, 255));
-    lblCoal.insert(caption(central, 116, "LHV (MAF) [kJ/kg]", 480, 5280, 1455, 255));
-    entryCell(central, 216, 2040, 5280);
-    lblCoal[316] = resultCell(central, 3480, 5280, 855, 285);
-    lblCoal[416] = resultCell(central, 4920, 5280, 855, 285);
-    lblCoal.insert(caption(central, 117, "%", 480, 5640, 1335, 255));
-    lblCoal[117]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    lblCoal[217] = resultCell(central, 2040, 5640, 855, 285);
-    lblCoal[317] = resultCell(central, 3480, 5640, 855, 285);
-    lblCoal[417] = resultCell(central, 4920, 5640, 855, 285);
+void frmCoal::BuildHeatingValues(QWidget* central, const Twips& twips) {
+    // Directly on the window: headings, the values (row 16) and their percentages (row 17).
+    AddCaption(central, twips, CellIndex(2, 15), "entered", 2040, 4920, 1335, 255);
+    AddCaption(central, twips, CellIndex(3, 15), "Correlation 1", 3360, 4920, 975, 255);
+    AddCaption(central, twips, CellIndex(4, 15), "Correlation 2", 4800, 4920, 1575, 255);
+    AddCaption(central, twips, CellIndex(1, 16), kHeatingValueName, 480, 5280, 1455, 255);
+    AddEntryCell(central, twips, CellIndex(2, 16), 2040, 5280);
+    AddResultCell(central, twips, CellIndex(3, 16), 3480, 5280, 855, 285);
+    AddResultCell(central, twips, CellIndex(4, 16), 4920, 5280, 855, 285);
+    AddCaption(central, twips, CellIndex(1, 17), "%", 480, 5640, 1335, 255);
+    lblCoal[CellIndex(1, 17)]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    AddResultCell(central, twips, CellIndex(2, 17), 2040, 5640, 855, 285);
+    AddResultCell(central, twips, CellIndex(3, 17), 3480, 5640, 855, 285);
+    AddResultCell(central, twips, CellIndex(4, 17), 4920, 5640, 855, 285);
+}
 
-    // The never-visible panel with the cancel button. Escape is deliberately not bound to it: a
-    // hidden main window could not be brought back.
+void frmCoal::BuildCancelPanel(QWidget* central, const Twips& twips) {
+    // Never visible. Escape is deliberately not bound to its button: a hidden main window could
+    // not be brought back.
     Picture1 = new QWidget(central);
     twips.Place(Picture1, 480, 6240, 6735, 495);
     cmdCancel = new QPushButton(QStringLiteral("Cancel"), Picture1);
     twips.Place(cmdCancel, 5400, 0, 1000, 375);
     Picture1->hide();
+}
 
-    // Tab order follows the grid: fuel type, proximate basis and cells, ultimate basis and cells,
-    // heating value.
-    QWidget* order[] = {cboFuel,      cboProx,      txtCoal[102], txtCoal[103], txtCoal[104],
-                        txtCoal[105], cboUlt,       txtCoal[108], txtCoal[109], txtCoal[110],
-                        txtCoal[111], txtCoal[112], txtCoal[113], txtCoal[216]};
-    for (std::size_t i = 1; i < std::size(order); ++i)
+void frmCoal::SetGridTabOrder() {
+    // Fuel type, proximate basis and cells, ultimate basis and cells, heating value.
+    std::vector<QWidget*> order{cboFuel, cboProx};
+    for (int row = 2; row <= 5; ++row)
+        order.push_back(txtCoal[CellIndex(1, row)]);
+    order.push_back(cboUlt);
+    for (int row = 8; row <= 13; ++row)
+        order.push_back(txtCoal[CellIndex(1, row)]);
+    order.push_back(txtCoal[CellIndex(2, 16)]);
+    for (std::size_t i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
-
-    focusConnection_ = connect(qApp, &QApplication::focusChanged, this,
-                               [this](QWidget* old, QWidget* now) { OnFocusChanged(old, now); });
 }
 
 void frmCoal::BuildMenus() {

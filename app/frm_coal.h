@@ -4,11 +4,13 @@
 #include "core/user_interface.h"
 
 #include <QMainWindow>
+#include <QPalette>
 #include <QPointer>
 
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 
 class QAction;
@@ -22,6 +24,7 @@ namespace tervalo {
 
 class frmData;
 class frmSaveAs;
+class Twips;
 
 // The main window: the grid of entry cells and result labels, the two basis lists, the fuel type
 // list and the menu bar. It is also the engine's user interface while it exists: messages go to
@@ -82,6 +85,22 @@ protected:
 
 private:
     void BuildControls();
+    void BuildFuelType(QWidget* central, const Twips& twips);
+    void BuildProximatePanel(QWidget* central, const Twips& twips);
+    void BuildUltimatePanel(QWidget* central, const Twips& twips);
+    void BuildHeatingValues(QWidget* central, const Twips& twips);
+    void BuildCancelPanel(QWidget* central, const Twips& twips);
+    void SetGridTabOrder();
+    // The grid's pieces, placed in twips and entered into txtCoal / lblCoal under their index.
+    void AddCaption(QWidget* parent, const Twips& twips, int index, const char* text, int left,
+                    int top, int width, int height);
+    void AddResultCell(QWidget* parent, const Twips& twips, int index, int left, int top, int width,
+                       int height);
+    void AddEntryCell(QWidget* parent, const Twips& twips, int index, int left, int top);
+    QComboBox* AddBasisList(QWidget* parent, const Twips& twips, int top);
+    // An analysis panel's component rows from `firstRow` (one per name) and its total row.
+    void AddAnalysisRows(QWidget* panel, const Twips& twips, int firstRow,
+                         std::span<const char* const> names, int firstTop, int totalTop);
     void BuildMenus();
     void Form_Load();
 
@@ -99,6 +118,7 @@ private:
     void OnFocusChanged(QWidget* old, QWidget* now);
     MessageSink& Sink();
 
+    QPalette cellColours_; // of the result cells
     MessageSink* sink_ = nullptr;
     std::unique_ptr<MessageBoxSink> boxes_;
     QPointer<frmSaveAs> dialog_;
