@@ -11,6 +11,7 @@
 #include "core/state.h"
 #include "files/fuel_file.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -74,6 +75,11 @@ QPalette CellPalette(QPalette colours) {
 
 QString Text(const std::string& text) {
     return QString::fromStdString(text);
+}
+
+// A column total: shown also when it is 0.
+QString TotalText(double value) {
+    return Text(FormatRight(value, "##0.0000"));
 }
 
 } // namespace
@@ -159,6 +165,7 @@ QComboBox* frmCoal::AddBasisList(QWidget* parent, const Twips& twips, int top) {
     auto* list = new QComboBox(parent); // pick-only: not editable
     twips.Place(list, 1560, top, 855, 315);
     list->installEventFilter(this);
+    connect(list, &QComboBox::currentIndexChanged, this, [this] { BasisChosen(); });
     return list;
 }
 
@@ -252,35 +259,41 @@ void frmCoal::SetGridTabOrder() {
         setTabOrder(order[i - 1], order[i]);
 }
 
+void frmCoal::ConnectCommand(QAction* action, std::function<void()> command) {
+    connect(action, &QAction::triggered, this, [this, command = std::move(command)] {
+        if (TakeFocusedControl())
+            command();
+    });
+}
+
 void frmCoal::BuildMenus() {
     QMenuBar* bar = menuBar();
     mnuFile = bar->addMenu(QStringLiteral("&File"));
     const char* items[] = {"&Open", "&Save", "&Export", "-", "&Print", "-", "E&xit"};
     for (int index = 1; index <= 7; ++index) {
-        QAction* action = std::string_view(items[index - 1]) == "-"
-                              ? mnuFile->addSeparator()
-                              : mnuFile->addAction(QString::fromUtf8(items[index - 1]));
-        connect(action, &QAction::triggered, this, [this, index] { mnuFileItem_Click(index); });
+        const bool separator = std::string_view(items[index - 1]) == "-";
+        QAction* action = separator ? mnuFile->addSeparator()
+                                    : mnuFile->addAction(QString::fromUtf8(items[index - 1]));
+        ConnectCommand(action, [this, index] { mnuFileItem_Click(index); });
         mnuFileItem[index] = action;
     }
     mnuReset = bar->addAction(QStringLiteral("&Reset"));
-    connect(mnuReset, &QAction::triggered, this, [this] { mnuReset_Click(); });
+    ConnectCommand(mnuReset, [this] { mnuReset_Click(); });
     mnuCalculate = bar->addAction(QStringLiteral("&Calculate"));
-    connect(mnuCalculate, &QAction::triggered, this, [this] { mnuCalculate_Click(); });
+    ConnectCommand(mnuCalculate, [this] { mnuCalculate_Click(); });
     mnuData = bar->addMenu(QStringLiteral("&Data"));
     mnuDataComponents = mnuData->addAction(QStringLiteral("&Components"));
-    connect(mnuDataComponents, &QAction::triggered, this, [this] { ShowData(); });
+    ConnectCommand(mnuDataComponents, [this] { ShowData(); });
     mnuHelp = bar->addAction(QStringLiteral("&Help"));
-    connect(mnuHelp, &QAction::triggered, this, [this] { mnuHelp_Click(); });
+    ConnectCommand(mnuHelp, [this] { mnuHelp_Click(); });
 }
 
 void frmCoal::Form_Load() {
     InitProgram();
     EditsOn = false;
-    // Place and size the window: top, left, height, width.
     const Twips twips(this);
     move(twips.ToPixelsX(1100), twips.ToPixelsY(950));
-    resize(twips.ToPixelsX(8600), twips.ToPixelsY(8000));
+    FitToGrid(twips);
     for (const char* name : kBasisNames)
         cboUlt->addItem(QString::fromUtf8(name));
     for (const char* name : kBasisNames)
@@ -291,65 +304,104 @@ void frmCoal::Form_Load() {
     EditsOn = true;
 }
 
+void frmCoal::FitToGrid(const Twips& twips) {
+    // The grid has a fixed layout: the window is as wide as designed and ends one margin below
+    // the percentage row, the lowest visible row.
+    constexpr int kGridWidth = 8600, kGridBottom = 5640 + 285, kMargin = 240;
+    setFixedSize(twips.ToPixelsX(kGridWidth),
+                 menuBar()->sizeHint().height() + twips.ToPixelsY(kGridBottom + kMargin));
+}
+
 void frmCoal::UpdateCoal(int16_t FeedNr) {
-    const int16_t F = FeedNr;
     // Not checked: a heating value that rounds to no digit shows as an empty text, which the
     // check would tell as "non-numeric" although the user typed nothing.
     const QScopedValueRollback refreshing(refreshing_, true);
     UpdateSums(FeedNr);
     cboProx->setCurrentIndex(ProxBasis - 1);
     cboUlt->setCurrentIndex(UltBasis - 1);
-    cboFuel->setCurrentIndex(FeedType(F) == "Oil" ? 1 : 0);
-    for (int r = 2; r <= 5; ++r)
-        txtCoal[100 + r]->setText(CellText(ProxAnalysis(r - 1, 0, F)));
-    lblCoal[106]->setText(Text(FormatRight(ProxAnalysis(0, 0, F), "##0.0000")));
-    for (int r = 8; r <= 13; ++r)
-        txtCoal[100 + r]->setText(CellText(UltAnalysis(r - 7, 0, F)));
-    lblCoal[114]->setText(Text(FormatRight(UltAnalysis(0, 0, F), "##0.0000")));
-    if (ResultsValid) {
-        for (int c = 2; c <= 5; ++c) {
-            const int b = c - 1;
-            for (int r = 2; r <= 5; ++r)
-                lblCoal[100 * c + r]->setText(CellText(ProxAnalysis(r - 1, b, F)));
-            lblCoal[100 * c + 6]->setText(Text(FormatRight(ProxAnalysis(0, b, F), "##0.0000")));
-            for (int r = 8; r <= 13; ++r)
-                lblCoal[100 * c + r]->setText(CellText(UltAnalysis(r - 7, b, F)));
-            lblCoal[100 * c + 14]->setText(Text(FormatRight(UltAnalysis(0, b, F), "##0.0000")));
-        }
-    } else {
+    cboFuel->setCurrentIndex(FeedType(FeedNr) == "Oil" ? 1 : 0);
+    ShowGivens(FeedNr);
+    ShowResultColumns(FeedNr);
+    ShowHeatingValues(FeedNr);
+}
+
+void frmCoal::ShowGivens(int16_t F) {
+    for (int row = 2; row <= 5; ++row)
+        txtCoal[CellIndex(1, row)]->setText(CellText(ProxAnalysis(row - 1, ColGiven, F)));
+    lblCoal[CellIndex(1, 6)]->setText(TotalText(ProxAnalysis(ProxTotal, ColGiven, F)));
+    for (int row = 8; row <= 13; ++row)
+        txtCoal[CellIndex(1, row)]->setText(CellText(UltAnalysis(row - 7, ColGiven, F)));
+    lblCoal[CellIndex(1, 14)]->setText(TotalText(UltAnalysis(UltTotal, ColGiven, F)));
+    txtCoal[CellIndex(2, 16)]->setText(CoalLHV(LhvEntered, F) != 0
+                                           ? Text(FormatNumber(CoalLHV(LhvEntered, F), "######"))
+                                           : QStringLiteral("0"));
+}
+
+void frmCoal::ShowResultColumns(int16_t F) {
+    if (!ResultsValid) {
         ClearCoalResults();
+        return;
     }
-    txtCoal[216]->setText(CoalLHV(1, F) != 0 ? Text(FormatNumber(CoalLHV(1, F), "######"))
-                                             : QStringLiteral("0"));
-    for (int c = 3; c <= 4; ++c)
-        lblCoal[100 * c + 16]->setText(Text(FormatRight(CoalLHV(c - 1, F), "######")));
-    for (int c = 2; c <= 4; ++c) {
-        if (CoalLHV(3, F) == 0)
-            lblCoal[100 * c + 17]->clear();
+    // A cell the last calculation did not write holds no result of this fuel: it stays empty.
+    for (int column = 2; column <= 5; ++column) {
+        const int b = column - 1;
+        for (int row = 2; row <= 5; ++row)
+            lblCoal[CellIndex(column, row)]->setText(
+                ProxWritten(row - 1, b, F) ? CellText(ProxAnalysis(row - 1, b, F)) : QString());
+        lblCoal[CellIndex(column, 6)]->setText(
+            ProxColumnWritten(b, F) ? TotalText(ProxAnalysis(ProxTotal, b, F)) : QString());
+        for (int row = 8; row <= 13; ++row)
+            lblCoal[CellIndex(column, row)]->setText(
+                UltWritten(row - 7, b, F) ? CellText(UltAnalysis(row - 7, b, F)) : QString());
+        lblCoal[CellIndex(column, 14)]->setText(
+            UltColumnWritten(b, F) ? TotalText(UltAnalysis(UltTotal, b, F)) : QString());
+    }
+}
+
+void frmCoal::ShowHeatingValues(int16_t F) {
+    // The correlations shown are those the last calculation wrote, and only until the inputs
+    // change.
+    const auto shown = [this, F](int slot) { return heatingValuesCurrent_ && LhvWritten(slot, F); };
+    for (int slot : {LhvCorrelation1, LhvCorrelation2})
+        lblCoal[CellIndex(slot + 1, 16)]->setText(
+            shown(slot) ? Text(FormatRight(CoalLHV(slot, F), "######")) : QString());
+    // Percentages of correlation 2.
+    const double reference = CoalLHV(LhvCorrelation2, F);
+    for (int slot : {LhvEntered, LhvCorrelation1, LhvCorrelation2}) {
+        const bool known = slot == LhvEntered || shown(slot);
+        QLabel* cell = lblCoal[CellIndex(slot + 1, 17)];
+        if (known && shown(LhvCorrelation2) && reference != 0)
+            cell->setText(Text(FormatRight(CoalLHV(slot, F) / reference * 100, "##0.000")));
         else
-            lblCoal[100 * c + 17]->setText(
-                Text(FormatRight(CoalLHV(c - 1, F) / CoalLHV(3, F) * 100, "##0.000")));
+            cell->clear();
     }
 }
 
 void frmCoal::ClearGivens() {
-    cboProx->setCurrentIndex(3);
-    for (int r = 2; r <= 5; ++r)
-        txtCoal[100 + r]->clear();
-    lblCoal[106]->clear();
-    cboUlt->setCurrentIndex(3);
-    for (int r = 8; r <= 13; ++r)
-        txtCoal[100 + r]->clear();
-    lblCoal[114]->clear();
+    cboProx->setCurrentIndex(BasisAR - 1);
+    for (int row = 2; row <= 5; ++row)
+        txtCoal[CellIndex(1, row)]->setText(QString());
+    lblCoal[CellIndex(1, 6)]->clear();
+    cboUlt->setCurrentIndex(BasisAR - 1);
+    for (int row = 8; row <= 13; ++row)
+        txtCoal[CellIndex(1, row)]->setText(QString());
+    lblCoal[CellIndex(1, 14)]->clear();
 }
 
 void frmCoal::ClearCoalResults() {
-    for (int c = 2; c <= 5; ++c) {
-        for (int r = 2; r <= 6; ++r)
-            lblCoal[100 * c + r]->clear();
-        for (int r = 8; r <= 14; ++r)
-            lblCoal[100 * c + r]->clear();
+    for (int column = 2; column <= 5; ++column) {
+        for (int row = 2; row <= 6; ++row)
+            lblCoal[CellIndex(column, row)]->clear();
+        for (int row = 8; row <= 14; ++row)
+            lblCoal[CellIndex(column, row)]->clear();
     }
+}
+
+void frmCoal::InvalidateResults() {
+    ResultsValid = false;
+    heatingValuesCurrent_ = false;
+    ShowResultColumns(CurFeedNr);
+    ShowHeatingValues(CurFeedNr);
 }
 
 void frmCoal::ShowData() {
@@ -360,6 +412,8 @@ void frmCoal::ShowData() {
 
 bool frmCoal::OpenCoalFile(const std::string& name) {
     const bool applied = ReadCoalFile(CurFeedNr, name);
+    if (applied)
+        heatingValuesCurrent_ = false;
     UpdateCoal(CurFeedNr);
     return applied;
 }
@@ -387,6 +441,8 @@ int frmCoal::UltBasisPosition() {
 }
 
 bool frmCoal::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusIn)
+        focused_ = static_cast<QWidget*>(watched);
     if (event->type() == QEvent::FocusOut)
         lastFocusOutReason_[static_cast<QWidget*>(watched)] =
             static_cast<QFocusEvent*>(event)->reason();
@@ -404,50 +460,105 @@ void frmCoal::OnFocusChanged(QWidget* old, QWidget* now) {
     if (reason->second == Qt::ActiveWindowFocusReason || reason->second == Qt::PopupFocusReason ||
         reason->second == Qt::MenuBarFocusReason)
         return;
+    if (focused_ == old)
+        focused_ = nullptr;
     ++focusHandlers_;
     if (old == cboProx) {
         cboProx_LostFocus();
     } else if (old == cboUlt) {
         cboUlt_LostFocus();
-    } else {
-        for (const auto& [index, cell] : txtCoal)
-            if (cell == old)
-                txtCoal_LostFocus(index);
+    } else if (const int index = EntryIndexOf(old)) {
+        txtCoal_LostFocus(index);
     }
     --focusHandlers_;
+}
+
+int frmCoal::EntryIndexOf(const QWidget* widget) const {
+    for (const auto& [index, cell] : txtCoal)
+        if (cell == widget)
+            return index;
+    return 0;
+}
+
+bool frmCoal::TakeFocusedControl() {
+    // The control that holds the focus, or held it when a menu took the keyboard, is taken as
+    // left, so that a command works on what the user sees.
+    QWidget* control = focused_;
+    if (!control || control != focusWidget())
+        return true;
+    if (control == cboProx) {
+        cboProx_LostFocus();
+    } else if (control == cboUlt) {
+        cboUlt_LostFocus();
+    } else if (const int index = EntryIndexOf(control)) {
+        const bool typed = txtCoal[index]->isModified();
+        if (!StoreEntry(index, true))
+            return false; // the text stays for the user to mend
+        if (typed)
+            UpdateCoal(CurFeedNr);
+    }
+    return true;
+}
+
+std::string frmCoal::FieldName(int index) const {
+    return lblCoal.at(CellIndex(1, index % 100))->text().toStdString();
 }
 
 void frmCoal::txtCoal_Change(int index) {
     if (!EditsOn || refreshing_)
         return;
+    const std::string text = txtCoal[index]->text().toStdString();
+    toldText_.erase(index);
+    // A text that more typing can still make a number is checked when the cell is left.
+    if (!IsLocaleNumber(text) && IsLocaleNumber(text + "0"))
+        return;
     double value = 0;
     bool failed = false;
-    CheckNumber(txtCoal[index]->text().toStdString(), value, "Coal", failed);
+    CheckNumber(text, value, FieldName(index), failed);
+    if (failed)
+        toldText_[index] = text;
+}
+
+bool frmCoal::StoreEntry(int index, bool tellAgain) {
+    ProxBasis = static_cast<int16_t>(cboProx->currentIndex() + 1);
+    UltBasis = static_cast<int16_t>(cboUlt->currentIndex() + 1);
+    QLineEdit* cell = txtCoal[index];
+    // Only what the user typed is stored: the program's own texts are rounded.
+    if (!EditsOn || !cell->isModified())
+        return true;
+    const std::string text = cell->text().toStdString();
+    // A refused text keeps the value stored before: "0,5" under a decimal point would otherwise
+    // be stored as 5 (the comma read as a thousand separator).
+    if (const std::optional<std::string> message = NumberCheckMessage(text, FieldName(index))) {
+        const auto told = toldText_.find(index);
+        if (tellAgain || told == toldText_.end() || told->second != text)
+            MsgBox(*message);
+        return false;
+    }
+    const double value = *LocaleNumber(text);
+    const int row = index % 100;
+    double* stored = nullptr;
+    if (row >= 2 && row <= 5) {
+        stored = &ProxAnalysis(row - 1, ColGiven, CurFeedNr);
+    } else if (row >= 8 && row <= 13) {
+        stored = &UltAnalysis(row - 7, ColGiven, CurFeedNr);
+        UltAnalysis(row - 7, UltBasis, CurFeedNr) = value;
+    } else {
+        stored = &CoalLHV(LhvEntered, CurFeedNr);
+    }
+    const bool changed = *stored != value;
+    *stored = value;
+    cell->setModified(false);
+    if (changed)
+        InvalidateResults();
+    return true;
 }
 
 void frmCoal::txtCoal_LostFocus(int index) {
-    const int column = index / 100;
-    const int row = index - 100 * column;
-    ProxBasis = static_cast<int16_t>(cboProx->currentIndex() + 1);
-    UltBasis = static_cast<int16_t>(cboUlt->currentIndex() + 1);
-    if (!EditsOn)
-        return;
-    const std::string text = txtCoal[index]->text().toStdString();
-    // A text the change check has refused keeps the value stored before: "0,5" under a decimal
-    // point would otherwise be stored as 5 (the comma read as a thousand separator).
-    if (!text.empty() && !NumberCheckMessage(text, "Coal")) {
-        if (const std::optional<double> value = LocaleNumber(text)) {
-            if (row >= 2 && row <= 5) {
-                ProxAnalysis(row - 1, column - 1, CurFeedNr) = *value;
-            } else if (row >= 8 && row <= 13) {
-                UltAnalysis(row - 7, column - 1, CurFeedNr) = *value;
-                UltAnalysis(row - 7, UltBasis, CurFeedNr) = *value;
-            } else if (row == 16) {
-                CoalLHV(1, CurFeedNr) = *value;
-            }
-        }
-    }
-    UpdateCoal(CurFeedNr);
+    StoreEntry(index, false);
+    // Also after a refused text: the cell shows the stored value again.
+    if (EditsOn)
+        UpdateCoal(CurFeedNr);
 }
 
 void frmCoal::cboProx_LostFocus() {
@@ -458,8 +569,17 @@ void frmCoal::cboUlt_LostFocus() {
     UltBasis = static_cast<int16_t>(cboUlt->currentIndex() + 1);
 }
 
+void frmCoal::BasisChosen() {
+    if (EditsOn && !refreshing_)
+        InvalidateResults();
+}
+
 void frmCoal::cboFuel_Click(int position) {
-    FeedType(CurFeedNr) = cboFuel->itemText(position).toStdString();
+    const std::string type = cboFuel->itemText(position).toStdString();
+    if (type == FeedType(CurFeedNr))
+        return;
+    FeedType(CurFeedNr) = type;
+    InvalidateResults();
 }
 
 void frmCoal::mnuFileItem_Click(int index) {
@@ -471,21 +591,17 @@ void frmCoal::mnuFileItem_Click(int index) {
         EditsOn = true;
         break;
     case 2:
-        CoalProperties(CurFeedNr);
-        FileMode = kModeSave;
-        ShowSaveAs();
-        break;
     case 3:
-        CoalProperties(CurFeedNr);
-        FileMode = kModeExport;
+        // The grid shows what the file will hold.
+        CalculateAndShow();
+        FileMode = index == 2 ? kModeSave : kModeExport;
         ShowSaveAs();
         break;
     case 5:
         MsgBox("Not yet implemented");
         break;
     case 7:
-        if (Ui().AskYesNo("Are you sure?", kAppTitle))
-            close();
+        close(); // asks first
         break;
     default:
         break;
@@ -506,25 +622,33 @@ void frmCoal::ShowSaveAs() {
 void frmCoal::mnuReset_Click() {
     EditsOn = false;
     const int16_t F = CurFeedNr;
-    for (int j = 0; j <= 4; ++j)
-        for (int b = 0; b <= 4; ++b)
+    for (int j = ProxTotal; j <= ProxAsh; ++j)
+        for (int b = ColGiven; b <= ColAR; ++b)
             ProxAnalysis(j, b, F) = 0;
-    for (int j = 0; j <= 6; ++j)
-        for (int b = 0; b <= 4; ++b)
+    for (int j = UltTotal; j <= UltAsh; ++j)
+        for (int b = ColGiven; b <= ColAR; ++b)
             UltAnalysis(j, b, F) = 0;
-    for (int i = 1; i <= 3; ++i)
-        CoalLHV(i, F) = 0;
+    for (int slot : {LhvEntered, LhvCorrelation1, LhvCorrelation2})
+        CoalLHV(slot, F) = 0;
+    ClearWrittenCells();
+    heatingValuesCurrent_ = false;
     ClearCoalResults();
     ClearGivens();
-    txtCoal[216]->clear();
-    for (int index : {316, 416, 217, 317, 417})
+    txtCoal[CellIndex(2, 16)]->setText(QString());
+    for (int index :
+         {CellIndex(3, 16), CellIndex(4, 16), CellIndex(2, 17), CellIndex(3, 17), CellIndex(4, 17)})
         lblCoal[index]->clear();
     EditsOn = true;
 }
 
-void frmCoal::mnuCalculate_Click() {
+void frmCoal::CalculateAndShow() {
     CoalProperties(CurFeedNr);
+    heatingValuesCurrent_ = true;
     UpdateCoal(CurFeedNr);
+}
+
+void frmCoal::mnuCalculate_Click() {
+    CalculateAndShow();
 }
 
 void frmCoal::mnuHelp_Click() {
@@ -532,6 +656,11 @@ void frmCoal::mnuHelp_Click() {
 }
 
 void frmCoal::closeEvent(QCloseEvent* event) {
+    // Every way of closing the window (Exit, its frame, the window manager's keys) asks.
+    if (!Ui().AskYesNo("Are you sure?", kAppTitle)) {
+        event->ignore();
+        return;
+    }
     // The program ends with its main window; its other windows go with it.
     if (dialog_)
         dialog_->close();

@@ -8,6 +8,7 @@
 #include <QPointer>
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <span>
@@ -41,6 +42,15 @@ public:
     void UpdateCoal(int16_t FeedNr);
     void ClearGivens();
     void ClearCoalResults();
+    // An input changed: ResultsValid false, and the results of the earlier inputs disappear.
+    void InvalidateResults();
+
+    // Runs `command` when the action is chosen (menu, access key or shortcut), after taking the
+    // focused control as left; a refused cell text is told and the command does not run.
+    void ConnectCommand(QAction* action, std::function<void()> command);
+    // Stores the focused entry cell's typed text (or the focused basis list's choice) as leaving
+    // it would; false, after the message, when the text is refused.
+    bool TakeFocusedControl();
     // Lists the component table in the component data window.
     void ShowData();
     // The Open step of the file dialog for a complete file name: reads the file into the current
@@ -104,6 +114,22 @@ private:
     void BuildMenus();
     void Form_Load();
 
+    void FitToGrid(const Twips& twips);
+    void ShowGivens(int16_t F);
+    void ShowResultColumns(int16_t F);
+    void ShowHeatingValues(int16_t F);
+    void CalculateAndShow();
+
+    // The entry cell's index, 0 for any other widget.
+    int EntryIndexOf(const QWidget* widget) const;
+    // The caption of the cell's row, which names it in messages.
+    std::string FieldName(int index) const;
+    // Stores the cell's text when the user typed it since the program wrote it last (a
+    // refreshed text is rounded). False when the text is refused: its message is shown unless
+    // it was already shown for this text while typing and `tellAgain` is false.
+    bool StoreEntry(int index, bool tellAgain);
+    void BasisChosen();
+
     void txtCoal_Change(int index);
     void txtCoal_LostFocus(int index);
     void cboProx_LostFocus();
@@ -130,6 +156,13 @@ private:
     int focusHandlers_ = 0;
     // True while the refresh writes the cells: the program's own texts are not user input.
     bool refreshing_ = false;
+    // The entry control that got the focus last and has not been left since.
+    QPointer<QWidget> focused_;
+    // The text whose message a cell showed last while it was typed.
+    std::map<int, std::string> toldText_;
+    // False from a change of the inputs until the next calculation: the heating values of the
+    // earlier inputs are not shown.
+    bool heatingValuesCurrent_ = false;
 };
 
 } // namespace tervalo
