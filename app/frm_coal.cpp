@@ -327,14 +327,14 @@ void frmCoal::UpdateCoal(int16_t FeedNr) {
 
 void frmCoal::ShowGivens(int16_t F) {
     for (int row = 2; row <= 5; ++row)
-        txtCoal[CellIndex(1, row)]->setText(CellText(ProxAnalysis(row - 1, ColGiven, F)));
+        WriteCell(CellIndex(1, row), CellText(ProxAnalysis(row - 1, ColGiven, F)));
     lblCoal[CellIndex(1, 6)]->setText(TotalText(ProxAnalysis(ProxTotal, ColGiven, F)));
     for (int row = 8; row <= 13; ++row)
-        txtCoal[CellIndex(1, row)]->setText(CellText(UltAnalysis(row - 7, ColGiven, F)));
+        WriteCell(CellIndex(1, row), CellText(UltAnalysis(row - 7, ColGiven, F)));
     lblCoal[CellIndex(1, 14)]->setText(TotalText(UltAnalysis(UltTotal, ColGiven, F)));
-    txtCoal[CellIndex(2, 16)]->setText(CoalLHV(LhvEntered, F) != 0
-                                           ? Text(FormatNumber(CoalLHV(LhvEntered, F), "######"))
-                                           : QStringLiteral("0"));
+    WriteCell(CellIndex(2, 16), CoalLHV(LhvEntered, F) != 0
+                                    ? Text(FormatNumber(CoalLHV(LhvEntered, F), "######"))
+                                    : QStringLiteral("0"));
 }
 
 void frmCoal::ShowResultColumns(int16_t F) {
@@ -377,14 +377,23 @@ void frmCoal::ShowHeatingValues(int16_t F) {
     }
 }
 
+void frmCoal::WriteCell(int index, const QString& text) {
+    writtenText_[index] = text;
+    txtCoal[index]->setText(text);
+}
+
+bool frmCoal::Typed(int index) const {
+    return txtCoal.at(index)->text() != writtenText_.at(index);
+}
+
 void frmCoal::ClearGivens() {
     cboProx->setCurrentIndex(BasisAR - 1);
     for (int row = 2; row <= 5; ++row)
-        txtCoal[CellIndex(1, row)]->setText(QString());
+        WriteCell(CellIndex(1, row), QString());
     lblCoal[CellIndex(1, 6)]->clear();
     cboUlt->setCurrentIndex(BasisAR - 1);
     for (int row = 8; row <= 13; ++row)
-        txtCoal[CellIndex(1, row)]->setText(QString());
+        WriteCell(CellIndex(1, row), QString());
     lblCoal[CellIndex(1, 14)]->clear();
 }
 
@@ -491,7 +500,7 @@ bool frmCoal::TakeFocusedControl() {
     } else if (control == cboUlt) {
         cboUlt_LostFocus();
     } else if (const int index = EntryIndexOf(control)) {
-        const bool typed = txtCoal[index]->isModified();
+        const bool typed = Typed(index);
         if (!StoreEntry(index, true))
             return false; // the text stays for the user to mend
         if (typed)
@@ -524,7 +533,7 @@ bool frmCoal::StoreEntry(int index, bool tellAgain) {
     UltBasis = static_cast<int16_t>(cboUlt->currentIndex() + 1);
     QLineEdit* cell = txtCoal[index];
     // Only what the user typed is stored: the program's own texts are rounded.
-    if (!EditsOn || !cell->isModified())
+    if (!EditsOn || !Typed(index))
         return true;
     const std::string text = cell->text().toStdString();
     // A refused text keeps the value stored before: "0,5" under a decimal point would otherwise
@@ -548,7 +557,7 @@ bool frmCoal::StoreEntry(int index, bool tellAgain) {
     }
     const bool changed = *stored != value;
     *stored = value;
-    cell->setModified(false);
+    writtenText_[index] = cell->text(); // stored as it stands
     if (changed)
         InvalidateResults();
     return true;
@@ -634,7 +643,7 @@ void frmCoal::mnuReset_Click() {
     heatingValuesCurrent_ = false;
     ClearCoalResults();
     ClearGivens();
-    txtCoal[CellIndex(2, 16)]->setText(QString());
+    WriteCell(CellIndex(2, 16), QString());
     for (int index :
          {CellIndex(3, 16), CellIndex(4, 16), CellIndex(2, 17), CellIndex(3, 17), CellIndex(4, 17)})
         lblCoal[index]->clear();

@@ -129,6 +129,9 @@ private:
     // it was already shown for this text while typing and `tellAgain` is false.
     bool StoreEntry(int index, bool tellAgain);
     void BasisChosen();
+    // The program writes a cell's text; the user has typed when the text differs from it.
+    void WriteCell(int index, const QString& text);
+    bool Typed(int index) const;
 
     void txtCoal_Change(int index);
     void txtCoal_LostFocus(int index);
@@ -158,6 +161,8 @@ private:
     bool refreshing_ = false;
     // The entry control that got the focus last and has not been left since.
     QPointer<QWidget> focused_;
+    // The text the program wrote last into each entry cell.
+    std::map<int, QString> writtenText_;
     // The text whose message a cell showed last while it was typed.
     std::map<int, std::string> toldText_;
     // False from a change of the inputs until the next calculation: the heating values of the

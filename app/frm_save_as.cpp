@@ -193,8 +193,8 @@ void frmSaveAs::FitTypeList() {
     // type text shows.
     const int right = cboType->geometry().right();
     const int leftmost = Label4->x() + Label4->sizeHint().width() + 4;
-    const int width = std::min(std::max(cboType->width(), cboType->sizeHint().width()),
-                               right - leftmost + 1);
+    const int width =
+        std::min(std::max(cboType->width(), cboType->sizeHint().width()), right - leftmost + 1);
     cboType->setGeometry(right - width + 1, cboType->y(), width, cboType->height());
 }
 
