@@ -2,6 +2,7 @@
 
 #include "app/frm_data.h"
 #include "app/frm_save_as.h"
+#include "app/grid_cells.h"
 #include "app/grid_font.h"
 #include "app/twips.h"
 #include "calc/coal_properties.h"
@@ -175,8 +176,8 @@ void frmCoal::AddAnalysisRows(QWidget* panel, const Twips& twips, int firstRow,
     for (std::size_t i = 0; i < names.size(); ++i) {
         const int row = firstRow + static_cast<int>(i);
         const int top = firstTop + 240 * static_cast<int>(i);
-        AddCaption(panel, twips, CellIndex(1, row), names[i], 120, top, 1575, 255);
-        AddEntryCell(panel, twips, CellIndex(1, row), 1560, top);
+        AddCaption(panel, twips, CellIndex(kGivenColumn, row), names[i], 120, top, 1575, 255);
+        AddEntryCell(panel, twips, CellIndex(kGivenColumn, row), 1560, top);
         for (int column = 2; column <= 5; ++column)
             AddResultCell(panel, twips, CellIndex(column, row), kResultLefts[column - 2], top, 855,
                           255);
@@ -225,15 +226,20 @@ void frmCoal::BuildHeatingValues(QWidget* central, const Twips& twips) {
     AddCaption(central, twips, CellIndex(2, 15), "entered", 2040, 4920, 1335, 255);
     AddCaption(central, twips, CellIndex(3, 15), "Correlation 1", 3360, 4920, 975, 255);
     AddCaption(central, twips, CellIndex(4, 15), "Correlation 2", 4800, 4920, 1575, 255);
-    AddCaption(central, twips, CellIndex(1, 16), kHeatingValueName, 480, 5280, 1455, 255);
-    AddEntryCell(central, twips, CellIndex(2, 16), 2040, 5280);
-    AddResultCell(central, twips, CellIndex(3, 16), 3480, 5280, 855, 285);
-    AddResultCell(central, twips, CellIndex(4, 16), 4920, 5280, 855, 285);
-    AddCaption(central, twips, CellIndex(1, 17), "%", 480, 5640, 1335, 255);
-    lblCoal[CellIndex(1, 17)]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    AddResultCell(central, twips, CellIndex(2, 17), 2040, 5640, 855, 285);
-    AddResultCell(central, twips, CellIndex(3, 17), 3480, 5640, 855, 285);
-    AddResultCell(central, twips, CellIndex(4, 17), 4920, 5640, 855, 285);
+    AddCaption(central, twips, CellIndex(kGivenColumn, kLhvRow), kHeatingValueName, 480, 5280, 1455,
+               255);
+    AddEntryCell(central, twips, kLhvEntryCell, 2040, 5280);
+    AddResultCell(central, twips, CellIndex(LhvColumn(LhvCorrelation1), kLhvRow), 3480, 5280, 855,
+                  285);
+    AddResultCell(central, twips, CellIndex(LhvColumn(LhvCorrelation2), kLhvRow), 4920, 5280, 855,
+                  285);
+    AddCaption(central, twips, CellIndex(kGivenColumn, kLhvPercentRow), "%", 480, 5640, 1335, 255);
+    lblCoal[CellIndex(kGivenColumn, kLhvPercentRow)]->setAlignment(Qt::AlignRight |
+                                                                   Qt::AlignVCenter);
+    const int percentLefts[] = {2040, 3480, 4920};
+    for (int k = LhvEntered; k <= LhvCorrelation2; ++k)
+        AddResultCell(central, twips, CellIndex(LhvColumn(k), kLhvPercentRow),
+                      percentLefts[k - LhvEntered], 5640, 855, 285);
 }
 
 void frmCoal::BuildCancelPanel(QWidget* central, const Twips& twips) {
@@ -249,12 +255,12 @@ void frmCoal::BuildCancelPanel(QWidget* central, const Twips& twips) {
 void frmCoal::SetGridTabOrder() {
     // Fuel type, proximate basis and cells, ultimate basis and cells, heating value.
     std::vector<QWidget*> order{cboFuel, cboProx};
-    for (int row = 2; row <= 5; ++row)
-        order.push_back(txtCoal[CellIndex(1, row)]);
+    for (int c = ProxFixedCarbon; c <= ProxAsh; ++c)
+        order.push_back(txtCoal[ProxGivenCell(c)]);
     order.push_back(cboUlt);
-    for (int row = 8; row <= 13; ++row)
-        order.push_back(txtCoal[CellIndex(1, row)]);
-    order.push_back(txtCoal[CellIndex(2, 16)]);
+    for (int c = UltCarbon; c <= UltAsh; ++c)
+        order.push_back(txtCoal[UltGivenCell(c)]);
+    order.push_back(txtCoal[kLhvEntryCell]);
     for (std::size_t i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
 }
@@ -326,15 +332,17 @@ void frmCoal::UpdateCoal(int16_t FeedNr) {
 }
 
 void frmCoal::ShowGivens(int16_t F) {
-    for (int row = 2; row <= 5; ++row)
-        WriteCell(CellIndex(1, row), CellText(ProxAnalysis(row - 1, ColGiven, F)));
-    lblCoal[CellIndex(1, 6)]->setText(TotalText(ProxAnalysis(ProxTotal, ColGiven, F)));
-    for (int row = 8; row <= 13; ++row)
-        WriteCell(CellIndex(1, row), CellText(UltAnalysis(row - 7, ColGiven, F)));
-    lblCoal[CellIndex(1, 14)]->setText(TotalText(UltAnalysis(UltTotal, ColGiven, F)));
-    WriteCell(CellIndex(2, 16), CoalLHV(LhvEntered, F) != 0
-                                    ? Text(FormatNumber(CoalLHV(LhvEntered, F), "######"))
-                                    : QStringLiteral("0"));
+    for (int c = ProxFixedCarbon; c <= ProxAsh; ++c)
+        WriteCell(ProxGivenCell(c), CellText(ProxAnalysis(c, ColGiven, F)));
+    lblCoal[CellIndex(kGivenColumn, kProxTotalRow)]->setText(
+        TotalText(ProxAnalysis(ProxTotal, ColGiven, F)));
+    for (int c = UltCarbon; c <= UltAsh; ++c)
+        WriteCell(UltGivenCell(c), CellText(UltAnalysis(c, ColGiven, F)));
+    lblCoal[CellIndex(kGivenColumn, kUltTotalRow)]->setText(
+        TotalText(UltAnalysis(UltTotal, ColGiven, F)));
+    WriteCell(kLhvEntryCell, CoalLHV(LhvEntered, F) != 0
+                                 ? Text(FormatNumber(CoalLHV(LhvEntered, F), "######"))
+                                 : QStringLiteral("0"));
 }
 
 void frmCoal::ShowResultColumns(int16_t F) {
@@ -343,17 +351,17 @@ void frmCoal::ShowResultColumns(int16_t F) {
         return;
     }
     // A cell the last calculation did not write holds no result of this fuel: it stays empty.
-    for (int column = 2; column <= 5; ++column) {
-        const int b = column - 1;
-        for (int row = 2; row <= 5; ++row)
-            lblCoal[CellIndex(column, row)]->setText(
-                ProxWritten(row - 1, b, F) ? CellText(ProxAnalysis(row - 1, b, F)) : QString());
-        lblCoal[CellIndex(column, 6)]->setText(
+    for (int b = ColMAF; b <= ColAR; ++b) {
+        const int column = AnalysisColumn(b);
+        for (int c = ProxFixedCarbon; c <= ProxAsh; ++c)
+            lblCoal[CellIndex(column, ProxRow(c))]->setText(
+                ProxWritten(c, b, F) ? CellText(ProxAnalysis(c, b, F)) : QString());
+        lblCoal[CellIndex(column, kProxTotalRow)]->setText(
             ProxColumnWritten(b, F) ? TotalText(ProxAnalysis(ProxTotal, b, F)) : QString());
-        for (int row = 8; row <= 13; ++row)
-            lblCoal[CellIndex(column, row)]->setText(
-                UltWritten(row - 7, b, F) ? CellText(UltAnalysis(row - 7, b, F)) : QString());
-        lblCoal[CellIndex(column, 14)]->setText(
+        for (int c = UltCarbon; c <= UltAsh; ++c)
+            lblCoal[CellIndex(column, UltRow(c))]->setText(
+                UltWritten(c, b, F) ? CellText(UltAnalysis(c, b, F)) : QString());
+        lblCoal[CellIndex(column, kUltTotalRow)]->setText(
             UltColumnWritten(b, F) ? TotalText(UltAnalysis(UltTotal, b, F)) : QString());
     }
 }
@@ -363,13 +371,13 @@ void frmCoal::ShowHeatingValues(int16_t F) {
     // change.
     const auto shown = [this, F](int slot) { return heatingValuesCurrent_ && LhvWritten(slot, F); };
     for (int slot : {LhvCorrelation1, LhvCorrelation2})
-        lblCoal[CellIndex(slot + 1, 16)]->setText(
+        lblCoal[CellIndex(LhvColumn(slot), kLhvRow)]->setText(
             shown(slot) ? Text(FormatRight(CoalLHV(slot, F), "######")) : QString());
     // Percentages of correlation 2.
     const double reference = CoalLHV(LhvCorrelation2, F);
     for (int slot : {LhvEntered, LhvCorrelation1, LhvCorrelation2}) {
         const bool known = slot == LhvEntered || shown(slot);
-        QLabel* cell = lblCoal[CellIndex(slot + 1, 17)];
+        QLabel* cell = lblCoal[CellIndex(LhvColumn(slot), kLhvPercentRow)];
         if (known && shown(LhvCorrelation2) && reference != 0)
             cell->setText(Text(FormatRight(CoalLHV(slot, F) / reference * 100, "##0.000")));
         else
@@ -388,21 +396,22 @@ bool frmCoal::Typed(int index) const {
 
 void frmCoal::ClearGivens() {
     cboProx->setCurrentIndex(BasisAR - 1);
-    for (int row = 2; row <= 5; ++row)
-        WriteCell(CellIndex(1, row), QString());
-    lblCoal[CellIndex(1, 6)]->clear();
+    for (int c = ProxFixedCarbon; c <= ProxAsh; ++c)
+        WriteCell(ProxGivenCell(c), QString());
+    lblCoal[CellIndex(kGivenColumn, kProxTotalRow)]->clear();
     cboUlt->setCurrentIndex(BasisAR - 1);
-    for (int row = 8; row <= 13; ++row)
-        WriteCell(CellIndex(1, row), QString());
-    lblCoal[CellIndex(1, 14)]->clear();
+    for (int c = UltCarbon; c <= UltAsh; ++c)
+        WriteCell(UltGivenCell(c), QString());
+    lblCoal[CellIndex(kGivenColumn, kUltTotalRow)]->clear();
 }
 
 void frmCoal::ClearCoalResults() {
-    for (int column = 2; column <= 5; ++column) {
-        for (int row = 2; row <= 6; ++row)
-            lblCoal[CellIndex(column, row)]->clear();
-        for (int row = 8; row <= 14; ++row)
-            lblCoal[CellIndex(column, row)]->clear();
+    for (int b = ColMAF; b <= ColAR; ++b) {
+        const int column = AnalysisColumn(b);
+        for (int r = ProxRow(ProxFixedCarbon); r <= kProxTotalRow; ++r)
+            lblCoal[CellIndex(column, r)]->clear();
+        for (int r = UltRow(UltCarbon); r <= kUltTotalRow; ++r)
+            lblCoal[CellIndex(column, r)]->clear();
     }
 }
 
@@ -510,7 +519,7 @@ bool frmCoal::TakeFocusedControl() {
 }
 
 std::string frmCoal::FieldName(int index) const {
-    return lblCoal.at(CellIndex(1, index % 100))->text().toStdString();
+    return lblCoal.at(CellIndex(kGivenColumn, index % 100))->text().toStdString();
 }
 
 void frmCoal::txtCoal_Change(int index) {
@@ -547,11 +556,11 @@ bool frmCoal::StoreEntry(int index, bool tellAgain) {
     const double value = *LocaleNumber(text);
     const int row = index % 100;
     double* stored = nullptr;
-    if (row >= 2 && row <= 5) {
-        stored = &ProxAnalysis(row - 1, ColGiven, CurFeedNr);
-    } else if (row >= 8 && row <= 13) {
-        stored = &UltAnalysis(row - 7, ColGiven, CurFeedNr);
-        UltAnalysis(row - 7, UltBasis, CurFeedNr) = value;
+    if (row >= ProxRow(ProxFixedCarbon) && row <= ProxRow(ProxAsh)) {
+        stored = &ProxAnalysis(row - kProxRowOffset, ColGiven, CurFeedNr);
+    } else if (row >= UltRow(UltCarbon) && row <= UltRow(UltAsh)) {
+        stored = &UltAnalysis(row - kUltRowOffset, ColGiven, CurFeedNr);
+        UltAnalysis(row - kUltRowOffset, UltBasis, CurFeedNr) = value;
     } else {
         stored = &CoalLHV(LhvEntered, CurFeedNr);
     }
@@ -643,10 +652,11 @@ void frmCoal::mnuReset_Click() {
     heatingValuesCurrent_ = false;
     ClearCoalResults();
     ClearGivens();
-    WriteCell(CellIndex(2, 16), QString());
-    for (int index :
-         {CellIndex(3, 16), CellIndex(4, 16), CellIndex(2, 17), CellIndex(3, 17), CellIndex(4, 17)})
-        lblCoal[index]->clear();
+    WriteCell(kLhvEntryCell, QString());
+    for (int k = LhvCorrelation1; k <= LhvCorrelation2; ++k)
+        lblCoal[CellIndex(LhvColumn(k), kLhvRow)]->clear();
+    for (int k = LhvEntered; k <= LhvCorrelation2; ++k)
+        lblCoal[CellIndex(LhvColumn(k), kLhvPercentRow)]->clear();
     EditsOn = true;
 }
 

@@ -12,7 +12,8 @@ namespace tervalo {
 bool HasExportableResults() {
     // The heating-value lines divide by correlation 2 and by the mole weight; results without
     // them are not results.
-    return ResultsValid && CoalLHV(3, CurFeedNr) != 0 && CompData(kFuelSlot, PropMW) != 0;
+    return ResultsValid && CoalLHV(LhvCorrelation2, CurFeedNr) != 0 &&
+           CompData(SlotFuel, PropMW) != 0;
 }
 
 bool ExportCoalFile(const std::string& FileName) {

@@ -5,6 +5,8 @@
 
 #include "tests/app/gui_fixture.h"
 
+#include "app/grid_cells.h"
+
 #include "core/state.h"
 
 #include <QApplication>
@@ -19,16 +21,22 @@
 namespace tervalo::testing {
 namespace {
 
-constexpr int kEntryCells[] = {102, 103, 104, 105, 108, 109, 110, 111, 112, 113, 216};
+constexpr std::array<int, 11> kEntryCells = EntryCells();
 
 // The messages, with the cell's row for the field.
 enum Message { None, NonNumeric, UsePoint, UseComma };
 
-const std::map<int, std::string> kRowNames{
-    {102, "Fixed Carbon"}, {103, "Volatile matter"},  {104, "Moisture"},
-    {105, "Ash"},          {108, "Carbon"},           {109, "Oxygen"},
-    {110, "Hydrogen"},     {111, "Nitrogen"},         {112, "Sulphur"},
-    {113, "Ash"},          {216, "LHV (MAF) [kJ/kg]"}};
+const std::map<int, std::string> kRowNames{{ProxGivenCell(ProxFixedCarbon), "Fixed Carbon"},
+                                           {ProxGivenCell(ProxVolatileMatter), "Volatile matter"},
+                                           {ProxGivenCell(ProxMoisture), "Moisture"},
+                                           {ProxGivenCell(ProxAsh), "Ash"},
+                                           {UltGivenCell(UltCarbon), "Carbon"},
+                                           {UltGivenCell(UltOxygen), "Oxygen"},
+                                           {UltGivenCell(UltHydrogen), "Hydrogen"},
+                                           {UltGivenCell(UltNitrogen), "Nitrogen"},
+                                           {UltGivenCell(UltSulphur), "Sulphur"},
+                                           {UltGivenCell(UltAsh), "Ash"},
+                                           {kLhvEntryCell, "LHV (MAF) [kJ/kg]"}};
 
 std::vector<std::string> Expected(Message message, int index) {
     const std::string& row = kRowNames.at(index);
@@ -47,11 +55,11 @@ std::vector<std::string> Expected(Message message, int index) {
 
 double Stored(int index) {
     const int row = index % 100;
-    if (row >= 2 && row <= 5)
-        return ProxAnalysis(row - 1, 0, CurFeedNr);
-    if (row >= 8 && row <= 13)
-        return UltAnalysis(row - 7, 0, CurFeedNr);
-    return CoalLHV(1, CurFeedNr);
+    if (row >= ProxRow(ProxFixedCarbon) && row <= ProxRow(ProxAsh))
+        return ProxAnalysis(row - kProxRowOffset, ColGiven, CurFeedNr);
+    if (row >= UltRow(UltCarbon) && row <= UltRow(UltAsh))
+        return UltAnalysis(row - kUltRowOffset, ColGiven, CurFeedNr);
+    return CoalLHV(LhvEntered, CurFeedNr);
 }
 
 struct Case {
@@ -123,7 +131,7 @@ protected:
             for (int index : kEntryCells) {
                 SCOPED_TRACE(c.text.left(40).toStdString() + " in cell " + std::to_string(index));
                 // A value the cell shows (the heating value is shown without decimals).
-                const double earlier = index == 216 ? 250 : 0.25;
+                const double earlier = index == kLhvEntryCell ? 250 : 0.25;
                 Put(index, index == 216 ? "250" : comma ? "0,25" : "0.25");
                 Leave();
                 ASSERT_EQ(Stored(index), earlier);
