@@ -128,7 +128,7 @@ void PrintAnalysisLine(std::ostream& out, const std::string& label, Value value)
     line.resize(20, ' ');
     for (int b = 0; b <= 4; ++b)
         if (b == 0 || ResultsValid)
-            line += FormatRight(value(b), "###0.0000");
+            line += FormatRightOrNotFinite(value(b), "###0.0000");
     out << line << '\n';
 }
 
