@@ -5,6 +5,7 @@
 #include "core/state.h"
 #include "core/user_interface.h"
 #include "files/codepage.h"
+#include "files/file_descriptor.h"
 #include "files/fuel_report.h"
 #include "files/safe_file.h"
 #include "thermo/component_table.h"
@@ -70,9 +71,10 @@ struct FileContents {
     double lhv = 0;
 };
 
-// The lines of the format are short; a line longer than this means the file is not one of its
-// files, and reading stops there instead of taking in a file of any size.
-constexpr std::size_t kMaxLineBytes = 4096;
+// The longest line the writer writes is the header line, with a file name of at most a path's
+// 4 KiB and a name's 255 bytes; a longer line means the file is not one of the program's, and
+// reading stops there instead of taking in a file of any size.
+constexpr std::size_t kMaxLineBytes = 8192;
 
 // The first `count` lines of a file's bytes (fewer when the file has fewer), without their CR LF
 // or LF. Nothing when one of them is longer than kMaxLineBytes or has no line end: a file that
@@ -94,30 +96,14 @@ std::optional<std::vector<std::string>> SplitLines(std::string_view bytes, std::
     return lines;
 }
 
-// Closes a file descriptor when it goes out of scope.
-class OpenFile {
-public:
-    explicit OpenFile(int fd) : fd_(fd) {}
-    OpenFile(const OpenFile&) = delete;
-    OpenFile& operator=(const OpenFile&) = delete;
-    ~OpenFile() {
-        if (fd_ >= 0)
-            ::close(fd_);
-    }
-    int fd() const { return fd_; }
-
-private:
-    int fd_;
-};
-
 // The bytes of a regular file's first `count` lines, read in small pieces so that no more than
 // those lines is read (and no more than one line's bound of a longer line). Nothing when it is
 // not a regular file or cannot be read. The open does not block, so a pipe or a device is
 // refused instead of waited for; a symbolic link to a file is followed.
 std::optional<std::string> ReadFirstLines(const std::string& name, std::size_t count) {
-    const OpenFile file(::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    const FileDescriptor file(::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     struct stat info {};
-    if (file.fd() < 0 || ::fstat(file.fd(), &info) != 0 || !S_ISREG(info.st_mode))
+    if (file.get() < 0 || ::fstat(file.get(), &info) != 0 || !S_ISREG(info.st_mode))
         return std::nullopt;
     std::string bytes;
     std::size_t lineEnds = 0;
@@ -125,7 +111,7 @@ std::optional<std::string> ReadFirstLines(const std::string& name, std::size_t c
     const auto wantsMore = [&] { return lineEnds < count && lineLength <= kMaxLineBytes + 1; };
     char buffer[4096];
     while (wantsMore()) {
-        const ssize_t got = ::read(file.fd(), buffer, sizeof buffer);
+        const ssize_t got = ::read(file.get(), buffer, sizeof buffer);
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0)

@@ -3,7 +3,7 @@
 // Input: the file's bytes, read under a point, a comma, a French and an "xx" machine. Invariants:
 // the reader never throws and never stores a value that is not finite; a refused file changes
 // nothing; it accepts only files whose first 23 lines each end with a line feed and hold at most
-// 4096 bytes before it (a CR included); a file it accepts, saved on a point or comma machine, is
+// 8192 bytes before their CR LF or LF; a file it accepts, saved on a point or comma machine, is
 // read back on both machines with the same fuel type and bases and every given value that fits its
 // field as written (to the file's four decimals, the heating value to a whole number); saving and
 // reading what was read back gives the same values again.
@@ -30,7 +30,7 @@ constexpr const char* kName = "fuzz.cpf";
 constexpr const char* kAnalysisPattern = "###0.0000";
 constexpr const char* kHeatPattern = "######0";
 constexpr std::size_t kLinesRead = 23;
-constexpr std::size_t kMaxLineBytes = 4096;
+constexpr std::size_t kMaxLineBytes = 8192;
 
 // Whether the first lines the reader takes are all whole (a line feed after each) and short.
 bool LinesWholeAndShort(std::string_view bytes) {

@@ -214,10 +214,10 @@ TEST_F(FuelFileTest, RefusedFileToldAndFeedUntouched) {
     cases.push_back(
         {"cut inside the moisture line", bytes.substr(0, bytes.find("Moisture") + 26), cannotRead});
     cases.push_back({"cut inside line 1", "BRENOX.CPF 0.1b", cannotRead});
-    cases.push_back({"line longer than 4 KiB",
-                     SavedWithLine(3, "Stream = " + std::string(4088, ' ')), cannotRead});
-    cases.push_back({"first line longer than 4 KiB",
-                     SavedWithLine(1, "BRENOX.CPF 0.1b  " + std::string(5000, 'x')), cannotRead});
+    cases.push_back({"line longer than 8 KiB",
+                     SavedWithLine(3, "Stream = " + std::string(8184, ' ')), cannotRead});
+    cases.push_back({"first line longer than 8 KiB",
+                     SavedWithLine(1, "BRENOX.CPF 0.1b  " + std::string(9000, 'x')), cannotRead});
     cases.push_back({"empty file", "\r\n", "File is not Brenox.cpf format"});
     TakeMessages();
 
@@ -263,14 +263,14 @@ TEST_F(FuelFileTest, BlankBasisAndUnreadableCommaNumberKeepReading) {
     EXPECT_DOUBLE_EQ(ProxAnalysis(4, 0, CurFeedNr), 0.10);
 }
 
-TEST_F(FuelFileTest, ReaderNeedsOnlyTheFirst23LinesEachUpTo4KiB) {
-    const std::string whole = SavedWithLine(3, "Stream = " + std::string(4087, ' ')); // 4096
+TEST_F(FuelFileTest, ReaderNeedsOnlyTheFirst23LinesEachUpTo8KiB) {
+    const std::string whole = SavedWithLine(3, "Stream = " + std::string(8183, ' ')); // 8192
     const std::size_t afterHeatLine = whole.find("\r\n", whole.find("MAF LHV")) + 2;
     const struct {
         const char* what;
         std::string bytes;
     } cases[] = {
-        {"a line of 4096 bytes", whole},
+        {"a line of 8192 bytes", whole},
         {"nothing after line 23", whole.substr(0, afterHeatLine)},
         {"line 24 of 1 MB", whole.substr(0, afterHeatLine) + std::string(1 << 20, 'x')},
     };
