@@ -5,6 +5,7 @@
 // told where the program lives to tell, and no temporary file left behind.
 
 #include "files/safe_file.h"
+#include "tests/support/file_bytes.h"
 
 #include <gtest/gtest.h>
 
@@ -42,22 +43,9 @@ using Clock = std::chrono::steady_clock;
 
 constexpr uid_t kNobody = 65534;
 
-std::string ReadBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-void WriteBytes(const fs::path& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
-}
-
-std::vector<std::string> Names(const fs::path& folder) {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder))
-        names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
+using testing::FolderNames;
+using testing::ReadBytes;
+using testing::WriteBytes;
 
 bool Contains(const std::string& text, const std::string& part) {
     return text.find(part) != std::string::npos;
@@ -289,7 +277,7 @@ TEST_F(SaveFaultTest, UnwritablePlacesAreToldAndKeepWhatWasThere) {
             EXPECT_FALSE(run.saved);
             EXPECT_EQ(run.output,
                       "start\nmessage: Cannot write file " + target.string() + "\nfailed\n");
-            EXPECT_EQ(Names(target.parent_path()), std::vector<std::string>{"coal.cpf"});
+            EXPECT_EQ(FolderNames(target.parent_path()), std::vector<std::string>{"coal.cpf"});
         }
     }
     EXPECT_EQ(ReadBytes(locked / "coal.cpf"), kEarlier);
@@ -317,7 +305,7 @@ TEST_F(SaveFaultTest, WritesFailingAtAnyByteKeepTheEarlierFile) {
             EXPECT_TRUE(Contains(run.output, "message: Cannot write file " + target.string()))
                 << run.output;
             EXPECT_EQ(ReadBytes(target), kEarlier);
-            EXPECT_EQ(Names(folder), std::vector<std::string>{target.filename().string()});
+            EXPECT_EQ(FolderNames(folder), std::vector<std::string>{target.filename().string()});
         }
         PlaceEarlier(target, kEarlier);
         const Launcher::Result run =
@@ -375,7 +363,7 @@ TEST_F(SaveFaultTest, FullDiskKeepsTheEarlierFileOrWritesTheNewOneWhole) {
                         << run.output;
                 }
             }
-            EXPECT_EQ(Names(disk), (std::vector<std::string>{"coal.cpf", "filler"}));
+            EXPECT_EQ(FolderNames(disk), (std::vector<std::string>{"coal.cpf", "filler"}));
             fs::remove(disk / "filler");
         }
         // The filling worked: the same save failed when the disk was full and passed with room.
@@ -433,14 +421,14 @@ TEST_F(SaveFaultTest, KilledWhileSavingLeavesTheEarlierOrTheNewFile) {
             ++replaced;
         else
             ADD_FAILURE() << "kill " << landed << " left a file of " << now.size() << " bytes";
-        for (const std::string& name : Names(folder)) {
+        for (const std::string& name : FolderNames(folder)) {
             if (name != "coal.cpf") {
                 EXPECT_TRUE(IsTemporaryName(name)) << name;
             }
         }
     }
     EXPECT_GE(landed, 300) << "in " << attempts << " attempts";
-    const std::size_t leftBehind = Names(folder).size() - 1;
+    const std::size_t leftBehind = FolderNames(folder).size() - 1;
     std::printf("%d kills during the save: %d left the earlier file, %d the new one; %zu "
                 "temporaries left behind\n",
                 landed, earlier, replaced, leftBehind);
@@ -451,9 +439,9 @@ TEST_F(SaveFaultTest, KilledWhileSavingLeavesTheEarlierOrTheNewFile) {
     EXPECT_TRUE(run.saved) << run.output;
     EXPECT_EQ(ReadBytes(target), complete);
     if (KeepsUserAttributes(folder)) {
-        EXPECT_EQ(Names(folder), std::vector<std::string>{"coal.cpf"});
+        EXPECT_EQ(FolderNames(folder), std::vector<std::string>{"coal.cpf"});
     } else {
-        EXPECT_EQ(Names(folder).size(), leftBehind + 1) << "an unmarked file was removed";
+        EXPECT_EQ(FolderNames(folder).size(), leftBehind + 1) << "an unmarked file was removed";
     }
 }
 
@@ -492,7 +480,7 @@ TEST_F(SaveFaultTest, ConcurrentSavesOfOneFileAllSucceedAndTouchNothingElse) {
     std::vector<std::string> expected = others;
     expected.push_back("coal.cpf");
     std::sort(expected.begin(), expected.end());
-    EXPECT_EQ(Names(folder), expected);
+    EXPECT_EQ(FolderNames(folder), expected);
     for (std::size_t i = 0; i < others.size(); ++i) {
         EXPECT_EQ(ReadBytes(folder / others[i]), "the user's " + others[i]);
         EXPECT_EQ(fs::last_write_time(folder / others[i]), times[i]) << others[i];
@@ -540,7 +528,7 @@ TEST(StaleTemporaries, OnlyThoseOfThisProgramWhoseWriterIsGoneAreRemoved) {
     std::vector<std::string> expected = kept;
     expected.push_back("coal.cpf");
     std::sort(expected.begin(), expected.end());
-    EXPECT_EQ(Names(folder), expected);
+    EXPECT_EQ(FolderNames(folder), expected);
     EXPECT_EQ(ReadBytes(folder / "coal.cpf"), "new");
     fs::remove_all(folder);
 }
