@@ -143,10 +143,11 @@ template <typename Value, typename Written>
 void PrintAnalysisLine(std::ostream& out, const std::string& label, Value value, Written written) {
     std::string line = label;
     line.resize(20, ' ');
-    line += FormatRight(value(ColGiven), "###0.0000");
+    line += FormatRightOrNotFinite(value(ColGiven), "###0.0000");
     if (ResultsValid)
         for (int b = ColMAF; b <= ColAR; ++b)
-            line += written(b) ? FormatRight(value(b), "###0.0000") : std::string(10, ' ');
+            line +=
+                written(b) ? FormatRightOrNotFinite(value(b), "###0.0000") : std::string(10, ' ');
     line.erase(line.find_last_not_of(' ') + 1);
     out << line << '\n';
 }

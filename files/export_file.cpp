@@ -27,7 +27,8 @@ bool ExportCoalFile(const std::string& FileName) {
         lines += "\r\n";
     }
     lines += "\r\n";
-    if (!ReplaceFile(FileName, lines)) {
+    // A number that is not finite would stand as an empty cell: such a table is not written.
+    if (!FuelReportCsvFinite() || !ReplaceFile(FileName, lines)) {
         MsgBox("Cannot write file " + FileName);
         return false;
     }
