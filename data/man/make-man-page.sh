@@ -12,7 +12,8 @@ name=$(basename "$program")
 # The window program must not need a display to print its help; sanitizer builds run here too.
 export QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0
 # Run through PATH, so that the texts show the bare program name.
-export PATH="$(cd "$(dirname "$program")" && pwd):$PATH"
+folder=$(cd "$(dirname "$program")" && pwd)
+export PATH="$folder:$PATH"
 
 command_names() { # the names listed under the commands heading of the help text on stdin
     local line listing=0

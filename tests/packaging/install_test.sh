@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs a build into an empty prefix and checks it as a user's system would see it: every file
 # in its place and nothing else, the desktop entry, AppStream data and file type accepted by their
-# checkers, the file type recognised by name and by contents, the manual pages rendering every
-# command and option of the programs' help, and the installed programs running on an example.
+# checkers, the file type recognised by name and by contents, the completion found by bash, the
+# manual pages rendering every command and option of the programs' help, and the installed
+# programs running on an example.
 #
 #   install_test.sh BUILD_FOLDER WORK_FOLDER
 #
@@ -34,6 +35,10 @@ $output"
 release=$("$prefix/bin/tervalo-cli" --version)
 
 check_manual_page "$prefix/share/man/man1/tervalo-cli.1.gz" "$prefix/bin/tervalo-cli" --commands
+# bash-completion finds the completion where it looks for the prefix's completions.
+XDG_DATA_DIRS=$prefix/share bash -c 'source /usr/share/bash-completion/bash_completion &&
+    __load_completion tervalo-cli && complete -p tervalo-cli' >/dev/null 2>&1 ||
+    fail "bash-completion does not load the installed completion of tervalo-cli"
 
 if [[ $gui == OFF ]]; then
     echo "Installation of the command line: OK"

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Shared by the installation and packaging tests (sourced).
 
 fail() {
