@@ -245,7 +245,7 @@ int RunCalc(const CalcOptions& options, std::ostream& out, std::ostream& err) {
 CommandRun AddCalcCommand(CLI::App& program) {
     CLI::App* app =
         AddCommandApp(program, "calc", "check, convert and calculate one fuel", kCalcUsage);
-    auto given = std::make_shared<CalcArguments>();
+    auto given = AddGiven<CalcArguments>(*app);
     RegisterCalcOptions(*app, *given);
     return [given](std::ostream& out, std::ostream& err) {
         return RunCalc(ConvertCalcArguments(*given), out, err);
