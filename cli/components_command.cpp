@@ -3,6 +3,7 @@
 #include "cli/cli_support.h"
 #include "cli/command_line.h"
 #include "cli/commands.h"
+#include "core/indexes.h"
 #include "thermo/component_rows.h"
 
 namespace tervalo::cli {
@@ -26,7 +27,7 @@ int RunComponents(const std::vector<std::string>& args, std::ostream& out) {
     out << "#Formula " << RightAligned("MW", 9) << ' ' << RightAligned("Ho", 9) << ' '
         << RightAligned("SO", 8) << ' ' << RightAligned("HV", 8) << " Full name\n";
     out << "# MW [kg/kmol], Ho and HV [kJ/kmol], SO [kJ/(kmol K)]\n";
-    for (int slot = 1; slot <= 21; ++slot) {
+    for (int slot = SlotCO2; slot <= SlotAsh; ++slot) {
         const auto texts = ComponentRowTexts(slot);
         std::string line = texts[0];
         for (std::size_t i = 1; i < texts.size(); ++i)

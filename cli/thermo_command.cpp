@@ -7,6 +7,7 @@
 #include "cli/command_line.h"
 #include "cli/commands.h"
 #include "core/error.h"
+#include "core/indexes.h"
 #include "thermo/compression.h"
 #include "thermo/heat_capacity.h"
 #include "thermo/reactions.h"
@@ -100,7 +101,7 @@ void ParseMoleFractions(const std::string& text, ProcessStream& feed) {
             throw UsageError("--molf needs SLOT:FRACTION pairs separated by ',', such as "
                              "9:0.79,11:0.21");
         const int slot = ParseInteger(pair.substr(0, colon), "--molf");
-        if (slot < 1 || slot > 21)
+        if (slot < SlotCO2 || slot > SlotAsh)
             throw UsageError("--molf: slot " + std::to_string(slot) + " is not in 1..21");
         feed.Molf(slot) = ParsePointNumber(pair.substr(colon + 1), "--molf");
         if (comma == std::string::npos)
