@@ -3,9 +3,10 @@
 set -euo pipefail
 
 # clang-14 with its sanitizer and libFuzzer runtimes (libclang-rt-14-dev) and llvm-14's
-# symbolizer build and run the sanitizer and fuzz builds.
+# symbolizer build and run the sanitizer and fuzz builds; strace shows the save tests the order
+# of a save's system calls.
 packages=(build-essential cmake ninja-build pkg-config qt6-base-dev libgtest-dev libgmock-dev
-          clang-format clang-14 libclang-rt-14-dev llvm-14)
+          clang-format clang-14 libclang-rt-14-dev llvm-14 strace)
 missing=()
 for package in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||

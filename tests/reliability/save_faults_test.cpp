@@ -18,6 +18,7 @@
 #include <iterator>
 #include <optional>
 #include <random>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -90,9 +91,11 @@ public:
             prefix_ = {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups", "--"};
     }
 
-    Child Start(const std::vector<std::string>& args,
-                const std::vector<std::string>& env = {}) const {
-        std::vector<std::string> argv = prefix_;
+    // `wrapper` runs the whole command line, such as a tracer.
+    Child Start(const std::vector<std::string>& args, const std::vector<std::string>& env = {},
+                const std::vector<std::string>& wrapper = {}) const {
+        std::vector<std::string> argv = wrapper;
+        argv.insert(argv.end(), prefix_.begin(), prefix_.end());
         argv.push_back(program_.string());
         argv.insert(argv.end(), args.begin(), args.end());
         std::vector<std::string> envp;
@@ -409,6 +412,148 @@ TEST_F(SaveFaultTest, KilledWhileSavingLeavesTheEarlierOrTheNewFile) {
     EXPECT_TRUE(run.saved) << run.output;
     EXPECT_EQ(ReadBytes(target), complete);
     EXPECT_EQ(FolderNames(folder), std::vector<std::string>{"coal.cpf"});
+}
+
+// One traced system call: its name, its arguments as printed and its result.
+struct SystemCall {
+    std::string name;
+    std::string args;
+    long result = -1;
+
+    std::string Arg(std::size_t index) const {
+        std::vector<std::string> parts;
+        std::string part;
+        bool quoted = false;
+        for (std::size_t i = 0; i < args.size(); ++i) {
+            const char c = args[i];
+            if (c == '\\' && quoted && i + 1 < args.size()) {
+                part += args[++i];
+            } else if (c == '"') {
+                quoted = !quoted;
+            } else if (c == ',' && !quoted) {
+                parts.push_back(part);
+                part.clear();
+                if (i + 1 < args.size() && args[i + 1] == ' ')
+                    ++i;
+            } else {
+                part += c;
+            }
+        }
+        parts.push_back(part);
+        return index < parts.size() ? parts[index] : std::string();
+    }
+};
+
+// The calls of an strace log (without -f), in their order; lines of other kinds are skipped.
+std::vector<SystemCall> ReadTrace(const fs::path& log) {
+    std::vector<SystemCall> calls;
+    std::istringstream lines(ReadBytes(log));
+    for (std::string line; std::getline(lines, line);) {
+        // name(args)   = result, the result column padded with blanks
+        const std::size_t open = line.find('(');
+        const std::size_t equals = line.rfind(" = ");
+        const std::size_t close = line.rfind(')', equals);
+        if (open == std::string::npos || equals == std::string::npos ||
+            close == std::string::npos || close < open)
+            continue;
+        SystemCall call{line.substr(0, open), line.substr(open + 1, close - open - 1)};
+        call.result = std::strtol(line.c_str() + equals + 3, nullptr, 10);
+        calls.push_back(call);
+    }
+    return calls;
+}
+
+// What a save does to the file system, step by step, as seen from outside the program: the
+// temporary's creation, permissions, writes, flush and close, its rename over the target and the
+// flush of the folder's entry. Steps on other files are left out; repeated writes count once.
+std::vector<std::string> SaveSteps(const std::vector<SystemCall>& calls, const fs::path& target) {
+    const std::string temporaryPrefix = target.string() + ".tmp";
+    const std::string folder = target.parent_path().string();
+    std::vector<std::string> steps;
+    std::string temporaryFd, folderFd;
+    const auto add = [&steps](const std::string& step) {
+        if (steps.empty() || steps.back() != step)
+            steps.push_back(step);
+    };
+    bool started = false;
+    for (const SystemCall& call : calls) {
+        if (call.name == "write" && call.Arg(0) == "1" && Contains(call.args, "start\\n"))
+            started = true;
+        if (!started)
+            continue;
+        const std::string fd = call.Arg(0);
+        if (call.name == "openat" && call.Arg(1).rfind(temporaryPrefix, 0) == 0 &&
+            Contains(call.args, "O_CREAT")) {
+            temporaryFd = std::to_string(call.result);
+            add("create temporary");
+        } else if (call.name == "openat" && call.Arg(1) == folder &&
+                   Contains(call.args, "O_DIRECTORY") && call.result >= 0) {
+            folderFd = std::to_string(call.result);
+            add("open folder");
+        } else if (!temporaryFd.empty() && fd == temporaryFd) {
+            if (call.name == "fchmod")
+                add("fchmod temporary " + call.Arg(1));
+            else if (call.name == "write")
+                add("write temporary");
+            else if (call.name == "fsync" || call.name == "fdatasync")
+                add("sync temporary");
+            else if (call.name == "close") {
+                add("close temporary");
+                temporaryFd.clear();
+            }
+        } else if (!folderFd.empty() && fd == folderFd) {
+            if (call.name == "fsync" || call.name == "fdatasync")
+                add("sync folder");
+            else if (call.name == "close")
+                folderFd.clear();
+        } else if (call.name.rfind("rename", 0) == 0) {
+            const bool at = call.name != "rename";
+            if (call.Arg(at ? 1 : 0).rfind(temporaryPrefix, 0) == 0 &&
+                call.Arg(at ? 3 : 1) == target.string())
+                add("rename temporary to target");
+        }
+    }
+    return steps;
+}
+
+// No kill can show that a save was not durable, so the order of its system calls is checked from
+// outside: the data reaches the disk before the rename makes it the file, and the folder's new
+// entry after it. A replaced file's permissions are set on the temporary before it takes the name.
+TEST_F(SaveFaultTest, SaveWritesSyncsRenamesThenSyncsTheFolder) {
+    const fs::path folder = WritableFolder("traced");
+    const fs::path target = folder / "coal.cpf";
+    PlaceEarlier(target, kEarlier);
+    fs::permissions(target, fs::perms(0600));
+    const fs::path log = folder_ / "strace.log";
+    const std::vector<std::string> strace = {
+        "strace",
+        "-qq",
+        "-o",
+        log.string(),
+        "-e",
+        "trace=openat,open,creat,write,fchmod,fsync,fdatasync,close,rename,renameat,renameat2",
+        "--"};
+    Child child = launcher_->Start({"save", target.string()}, {}, strace);
+    if (child.pid < 0)
+        GTEST_SKIP() << "strace cannot be started (is it installed?)";
+    const int status = child.Finish();
+    const std::vector<SystemCall> calls = ReadTrace(log);
+    if (!Contains(child.output, "start\n") || calls.empty())
+        GTEST_SKIP() << "strace cannot trace here (ptrace not permitted?): exit status " << status
+                     << ", " << ReadBytes(log).substr(0, 200);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << child.output;
+    ASSERT_TRUE(Contains(child.output, "saved\n")) << child.output;
+
+    std::vector<std::string> steps = SaveSteps(calls, target);
+    // The clean-up of stale temporaries opens the folder again afterwards; that is not checked.
+    const auto synced = std::find(steps.begin(), steps.end(), "sync folder");
+    if (synced != steps.end())
+        steps.erase(synced + 1, steps.end());
+    EXPECT_EQ(steps, (std::vector<std::string>{"create temporary", "fchmod temporary 0600",
+                                               "write temporary", "sync temporary",
+                                               "close temporary", "rename temporary to target",
+                                               "open folder", "sync folder"}));
+    EXPECT_EQ(ReadBytes(target).substr(0, 15), "BRENOX.CPF 0.1b");
 }
 
 // The clean-up after a save touches only temporaries of the saved file's own pattern.
