@@ -221,13 +221,15 @@ TEST_F(CoalPropertiesTest, GivenHeatingValueIsUsedWithinAQuarterOfCorrelation2) 
                        {0.0, false},   {-1.0, false}};
     // A given value exactly a quarter away, as the program computes the distance, is outside.
     auto distance = [&](double given) { return std::fabs(given - correlation2) / correlation2; };
+    // A few steps of one unit in the last place from 1.25 x correlation 2 find it; a bound on the
+    // steps makes a calculation fault (correlation 2 zero, infinite or not a number) fail here at
+    // once instead of searching forever.
     double quarterAway = 1.25 * correlation2;
-    for (double below = quarterAway, above = quarterAway; distance(quarterAway) != 0.25;) {
+    double below = quarterAway, above = quarterAway;
+    for (int step = 0; step < 1000 && distance(quarterAway) != 0.25; ++step) {
         below = std::nextafter(below, 0.0); // the nearest neighbour that hits it exactly
         above = std::nextafter(above, 1e9);
         quarterAway = distance(below) == 0.25 ? below : above;
-        if (below < 1.2 * correlation2)
-            break;
     }
     ASSERT_EQ(std::fabs(quarterAway - correlation2) / correlation2, 0.25);
     CoalLHV(LhvEntered, 0) = quarterAway;
@@ -426,6 +428,13 @@ struct Combination {
 std::string BasisName(int16_t basis) {
     static const char* const names[]{"None", "MAF", "AF", "MF", "AR"};
     return names[basis];
+}
+
+// The row's name in the test list: the two bases and the outcome, the same in every build.
+void PrintTo(const Combination& combination, std::ostream* out) {
+    *out << "proximate " << BasisName(combination.prox) << ", ultimate "
+         << BasisName(combination.ult) << ", "
+         << (combination.message.empty() ? "converted" : "refused");
 }
 
 class AcceptedCombinationsTest : public testing::EngineTest,
