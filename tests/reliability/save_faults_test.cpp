@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -98,9 +99,16 @@ public:
         argv.insert(argv.end(), prefix_.begin(), prefix_.end());
         argv.push_back(program_.string());
         argv.insert(argv.end(), args.begin(), args.end());
+        // `env` adds variables or replaces those of the same name.
+        const auto given = [&env](const std::string& entry) {
+            const std::string name = entry.substr(0, entry.find('=') + 1);
+            return std::any_of(env.begin(), env.end(),
+                               [&name](const std::string& e) { return e.rfind(name, 0) == 0; });
+        };
         std::vector<std::string> envp;
         for (char** e = environ; *e; ++e)
-            envp.emplace_back(*e);
+            if (!given(*e))
+                envp.emplace_back(*e);
         envp.insert(envp.end(), env.begin(), env.end());
 
         int pipeFds[2];
@@ -533,7 +541,11 @@ TEST_F(SaveFaultTest, SaveWritesSyncsRenamesThenSyncsTheFolder) {
         "-e",
         "trace=openat,open,creat,write,fchmod,fsync,fdatasync,close,rename,renameat,renameat2",
         "--"};
-    Child child = launcher_->Start({"save", target.string()}, {}, strace);
+    // The leak check of a sanitizer build cannot run under a tracer.
+    const char* asanOptions = std::getenv("ASAN_OPTIONS");
+    const std::string untraceable =
+        std::string("ASAN_OPTIONS=") + (asanOptions ? asanOptions : "") + ":detect_leaks=0";
+    Child child = launcher_->Start({"save", target.string()}, {untraceable}, strace);
     if (child.pid < 0)
         GTEST_SKIP() << "strace cannot be started (is it installed?)";
     const int status = child.Finish();
