@@ -134,23 +134,23 @@ TEST_F(FuelFileTest, LargeAndNegativeValuesComeBackAsWritten) {
     UltBasis = BasisAR;
     const double prox[] = {12.5, -0.25, 9.99996, 12345.6789};
     const double ult[] = {-12.3456, 0.5, 99.0001, -0.0001, 0, 1234.5};
-    for (int c = 1; c <= 4; ++c)
-        ProxAnalysis(c, 0, F) = prox[c - 1];
-    for (int c = 1; c <= 6; ++c)
-        UltAnalysis(c, 0, F) = ult[c - 1];
+    for (int c = ProxFixedCarbon; c <= ProxAsh; ++c)
+        ProxAnalysis(c, ColGiven, F) = prox[c - ProxFixedCarbon];
+    for (int c = UltCarbon; c <= UltAsh; ++c)
+        UltAnalysis(c, ColGiven, F) = ult[c - UltCarbon];
     for (const double lhv : {123456.0, -54321.0, 9999999.0}) {
         CoalLHV(LhvEntered, F) = lhv;
         const std::string name = folder / "big.cpf";
         ASSERT_TRUE(SaveCoalFile(name));
         ASSERT_TRUE(ReadCoalFile(F, name));
         const double proxBack[] = {12.5, -0.25, 10.0, 12345.6789};
-        for (int c = 1; c <= 4; ++c)
-            EXPECT_DOUBLE_EQ(ProxAnalysis(c, 0, F), proxBack[c - 1]) << c;
-        for (int c = 1; c <= 6; ++c)
-            EXPECT_DOUBLE_EQ(UltAnalysis(c, 0, F), ult[c - 1]) << c;
+        for (int c = ProxFixedCarbon; c <= ProxAsh; ++c)
+            EXPECT_DOUBLE_EQ(ProxAnalysis(c, ColGiven, F), proxBack[c - ProxFixedCarbon]) << c;
+        for (int c = UltCarbon; c <= UltAsh; ++c)
+            EXPECT_DOUBLE_EQ(UltAnalysis(c, ColGiven, F), ult[c - UltCarbon]) << c;
         EXPECT_EQ(CoalLHV(LhvEntered, F), lhv);
-        for (int c = 1; c <= 4; ++c)
-            ProxAnalysis(c, 0, F) = prox[c - 1];
+        for (int c = ProxFixedCarbon; c <= ProxAsh; ++c)
+            ProxAnalysis(c, ColGiven, F) = prox[c - ProxFixedCarbon];
     }
 }
 
