@@ -11,9 +11,12 @@
 #include "thermo/component_table.h"
 
 #include <array>
+#include <memory>
 #include <optional>
 
 namespace tervalo::cli {
+
+namespace {
 
 const char* const kCalcUsage =
     "Usage: tervalo-cli calc [OPTIONS]\n\n"
@@ -33,17 +36,26 @@ const char* const kCalcUsage =
     "  --save FILE                  write the fuel property file under exactly this name\n"
     "  --export FILE                write the semicolon-separated export (needs a calculation\n"
     "                               that succeeded)\n"
-    "  --decimal-sep TEXT           decimal separator to use instead of the locale's\n\n"
+    "  --decimal-sep TEXT           decimal separator to use instead of the locale's in the\n"
+    "                               files (not empty; no digit, sign, 'e', ';', blank or\n"
+    "                               control character)\n\n"
+    "An option's value is the argument after it, also when it starts with '-' (--save -h\n"
+    "saves to \"-h\"), unless it is another option of calc: write --save=--open for that.\n\n"
     "Exit status: 0 when no message was shown, 1 when one was or a file could not be written\n"
     "or read, 2 on a usage error.\n";
-
-namespace {
 
 template <std::size_t N> struct AnalysisInput {
     int basis = 0;
     std::array<double, N> values{};
 };
 
+// The options' texts as given.
+struct CalcArguments {
+    std::optional<std::string> open, save, exportName, prox, ult, lhv, type, decimalSep;
+    bool noCalc = false;
+};
+
+// The options as the run uses them.
 struct CalcOptions {
     std::optional<std::string> open;
     bool noCalc = false;
@@ -68,36 +80,38 @@ AnalysisInput<N> ParseAnalysis(const std::string& text, const std::string& optio
     return input;
 }
 
-CalcOptions ParseCalcOptions(const std::vector<std::string>& args) {
+void RegisterCalcOptions(CLI::App& app, CalcArguments& given) {
+    AddTextOption(app, "--open", given.open);
+    AddTextOption(app, "--prox", given.prox);
+    AddTextOption(app, "--ult", given.ult);
+    AddTextOption(app, "--lhv", given.lhv);
+    AddTextOption(app, "--type", given.type);
+    AddFlag(app, "--no-calc", given.noCalc);
+    AddTextOption(app, "--save", given.save);
+    AddTextOption(app, "--export", given.exportName);
+    AddTextOption(app, "--decimal-sep", given.decimalSep);
+}
+
+CalcOptions ConvertCalcArguments(const CalcArguments& given) {
     CalcOptions options;
-    ArgumentCursor cursor(args);
-    while (!cursor.AtEnd()) {
-        const std::string name = cursor.Name();
-        if (name == "--open") {
-            options.open = cursor.Value();
-        } else if (name == "--no-calc") {
-            cursor.Flag();
-            options.noCalc = true;
-        } else if (name == "--save") {
-            options.save = cursor.Value();
-        } else if (name == "--export") {
-            options.exportName = cursor.Value();
-        } else if (name == "--prox") {
-            options.prox = ParseAnalysis<4>(cursor.Value(), name);
-        } else if (name == "--ult") {
-            options.ult = ParseAnalysis<6>(cursor.Value(), name);
-        } else if (name == "--lhv") {
-            options.lhv = ParsePointNumber(cursor.Value(), name);
-        } else if (name == "--type") {
-            options.type = cursor.Value();
-            if (*options.type != "Coal" && *options.type != "Oil")
-                throw UsageError("--type is Coal or Oil, not '" + *options.type + "'");
-        } else if (name == "--decimal-sep") {
-            options.decimalSep = cursor.Value();
-        } else {
-            throw UsageError("unknown option '" + name + "'");
-        }
-    }
+    options.open = given.open;
+    options.noCalc = given.noCalc;
+    options.save = given.save;
+    options.exportName = given.exportName;
+    if (given.prox)
+        options.prox = ParseAnalysis<4>(*given.prox, "--prox");
+    if (given.ult)
+        options.ult = ParseAnalysis<6>(*given.ult, "--ult");
+    if (given.lhv)
+        options.lhv = ParsePointNumber(*given.lhv, "--lhv");
+    if (given.type && *given.type != "Coal" && *given.type != "Oil")
+        throw UsageError("--type is Coal or Oil, not '" + *given.type + "'");
+    options.type = given.type;
+    if (given.decimalSep && !IsUsableDecimalSeparator(*given.decimalSep))
+        throw UsageError("--decimal-sep: '" + *given.decimalSep +
+                         "' cannot separate decimals (empty, or holds a digit, a sign, 'e', "
+                         "';', a blank or a control character)");
+    options.decimalSep = given.decimalSep;
     return options;
 }
 
@@ -123,29 +137,35 @@ void ApplyGivenValues(const CalcOptions& options) {
 }
 
 // One line of an analysis table: the label in 20 characters, the given value and, while the
-// results are valid, the four converted values, each in a field of 10.
-template <typename Value>
-void PrintAnalysisLine(std::ostream& out, const std::string& label, Value value) {
+// results are valid, the four converted values, each in a field of 10. A cell the calculation did
+// not write for this fuel stays blank.
+template <typename Value, typename Written>
+void PrintAnalysisLine(std::ostream& out, const std::string& label, Value value, Written written) {
     std::string line = label;
     line.resize(20, ' ');
-    for (int b = ColGiven; b <= ColAR; ++b)
-        if (b == ColGiven || ResultsValid)
-            line += FormatRight(value(b), "###0.0000");
+    line += FormatRight(value(ColGiven), "###0.0000");
+    if (ResultsValid)
+        for (int b = ColMAF; b <= ColAR; ++b)
+            line += written(b) ? FormatRight(value(b), "###0.0000") : std::string(10, ' ');
+    line.erase(line.find_last_not_of(' ') + 1);
     out << line << '\n';
 }
 
 void PrintAnalyses(std::ostream& out) {
     static const char* const basisNames[] = {"none", "MAF", "AF", "MF", "AR"};
-    const int F = CurFeedNr;
+    const int16_t F = CurFeedNr;
     const char* header = "                         Given       MAF        AF        MF        AR";
     out << "Proximate analysis (given on "
         << basisNames[ProxBasis >= 0 && ProxBasis <= 4 ? ProxBasis : 0] << ")\n"
         << header << '\n';
     static const char* const proxLabels[] = {"Fixed Carbon", "Volatile matter", "Moisture", "Ash"};
     for (int c = ProxFixedCarbon; c <= ProxAsh; ++c)
-        PrintAnalysisLine(out, proxLabels[c - ProxFixedCarbon],
-                          [&](int b) { return ProxAnalysis(c, b, F); });
-    PrintAnalysisLine(out, "Total", [&](int b) { return ProxAnalysis(ProxTotal, b, F); });
+        PrintAnalysisLine(
+            out, proxLabels[c - ProxFixedCarbon], [&](int b) { return ProxAnalysis(c, b, F); },
+            [&](int b) { return ProxWritten(c, b, F); });
+    PrintAnalysisLine(
+        out, "Total", [&](int b) { return ProxAnalysis(ProxTotal, b, F); },
+        [&](int b) { return ProxColumnWritten(b, F); });
 
     out << "\nUltimate analysis (given on "
         << basisNames[UltBasis >= 0 && UltBasis <= 4 ? UltBasis : 0] << ")\n"
@@ -153,22 +173,32 @@ void PrintAnalyses(std::ostream& out) {
     static const char* const ultLabels[] = {"Carbon",   "Oxygen",  "Hydrogen",
                                             "Nitrogen", "Sulphur", "Ash"};
     for (int c = UltCarbon; c <= UltAsh; ++c)
-        PrintAnalysisLine(out, ultLabels[c - UltCarbon],
-                          [&](int b) { return UltAnalysis(c, b, F); });
-    PrintAnalysisLine(out, "Total", [&](int b) { return UltAnalysis(UltTotal, b, F); });
+        PrintAnalysisLine(
+            out, ultLabels[c - UltCarbon], [&](int b) { return UltAnalysis(c, b, F); },
+            [&](int b) { return UltWritten(c, b, F); });
+    PrintAnalysisLine(
+        out, "Total", [&](int b) { return UltAnalysis(UltTotal, b, F); },
+        [&](int b) { return UltColumnWritten(b, F); });
 }
 
+// A label in 36 characters and its value; a value the calculation did not write leaves the label
+// alone on its line.
 void PrintValue(std::ostream& out, const std::string& label, const std::string& value) {
     std::string line = label;
-    line.resize(36, ' ');
-    out << line << value << '\n';
+    if (!value.empty()) {
+        line.resize(36, ' ');
+        line += value;
+    }
+    out << line << '\n';
 }
 
 void PrintResults(std::ostream& out) {
     const int F = CurFeedNr;
     out << "\nLower heating value, MAF [kJ/kg]\n";
     PrintValue(out, "  Entered", FormatRight(CoalLHV(LhvEntered, F), "######0"));
-    PrintValue(out, "  Correlation 1", FormatRight(CoalLHV(LhvCorrelation1, F), "######0"));
+    PrintValue(out, "  Correlation 1",
+               LhvWritten(LhvCorrelation1, F) ? FormatRight(CoalLHV(LhvCorrelation1, F), "######0")
+                                              : std::string());
     PrintValue(out, "  Correlation 2", FormatRight(CoalLHV(LhvCorrelation2, F), "######0"));
     const double molarLhv = CompData(SlotFuel, PropHV);
     const double moleWeight = CompData(SlotFuel, PropMW);
@@ -192,10 +222,19 @@ void PrintResults(std::ostream& out) {
                    FormatRight(CompData(SlotFuel, CpRow(k)), "##0.00000000"));
 }
 
-} // namespace
+// The summary on stdout always writes "." as decimal point, whatever the files use.
+class ScopedDecimalPoint {
+public:
+    ScopedDecimalPoint() : saved_(DecimalSep) { DecimalSep = "."; }
+    ~ScopedDecimalPoint() { DecimalSep = saved_; }
+    ScopedDecimalPoint(const ScopedDecimalPoint&) = delete;
+    ScopedDecimalPoint& operator=(const ScopedDecimalPoint&) = delete;
 
-int RunCalcCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    const CalcOptions options = ParseCalcOptions(args);
+private:
+    std::string saved_;
+};
+
+int RunCalc(const CalcOptions& options, std::ostream& out, std::ostream& err) {
     ScopedCliUserInterface ui(err);
     if (options.decimalSep)
         DecimalSep = *options.decimalSep; // the file is read under the separator asked for
@@ -207,15 +246,30 @@ int RunCalcCommand(const std::vector<std::string>& args, std::ostream& out, std:
     if (!options.noCalc)
         CoalProperties(CurFeedNr);
     UpdateSums(CurFeedNr);
-    PrintAnalyses(out);
-    if (ResultsValid)
-        PrintResults(out);
+    {
+        const ScopedDecimalPoint point;
+        PrintAnalyses(out);
+        if (ResultsValid)
+            PrintResults(out);
+    }
     bool written = true;
     if (options.save)
         written = SaveCoalFile(*options.save) && written;
     if (options.exportName)
         written = ExportCoalFile(*options.exportName) && written;
     return ui.ui().MessageCount() == 0 && written ? kExitOk : kExitMessage;
+}
+
+} // namespace
+
+CommandRun AddCalcCommand(CLI::App& program) {
+    CLI::App* app =
+        AddCommandApp(program, "calc", "check, convert and calculate one fuel", kCalcUsage);
+    auto given = std::make_shared<CalcArguments>();
+    RegisterCalcOptions(*app, *given);
+    return [given](std::ostream& out, std::ostream& err) {
+        return RunCalc(ConvertCalcArguments(*given), out, err);
+    };
 }
 
 } // namespace tervalo::cli

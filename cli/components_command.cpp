@@ -8,6 +8,8 @@
 
 namespace tervalo::cli {
 
+namespace {
+
 const char* const kComponentsUsage =
     "Usage: tervalo-cli components\n\n"
     "Lists the component slots 1 to 21 of the start-up component table: formula, mole weight\n"
@@ -15,15 +17,11 @@ const char* const kComponentsUsage =
     "[kJ/kmol] and full name, in fixed-width fields separated by single blanks. The header lines\n"
     "start with '#'. Numbers use the locale's decimal separator.\n";
 
-namespace {
-
 std::string RightAligned(const std::string& text, std::size_t width) {
     return std::string(width > text.size() ? width - text.size() : 0, ' ') + text;
 }
 
-} // namespace
-
-int RunComponentsCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream&) {
+int RunComponents(const std::vector<std::string>& args, std::ostream& out) {
     if (!args.empty())
         throw UsageError("takes no arguments, not '" + args[0] + "'");
     out << "#Formula " << RightAligned("MW", 9) << ' ' << RightAligned("Ho", 9) << ' '
@@ -37,6 +35,15 @@ int RunComponentsCommand(const std::vector<std::string>& args, std::ostream& out
         out << line << '\n';
     }
     return kExitOk;
+}
+
+} // namespace
+
+CommandRun AddComponentsCommand(CLI::App& program) {
+    CLI::App* app =
+        AddCommandApp(program, "components", "list the component table", kComponentsUsage);
+    app->allow_extras(); // refused by the run, with its own message
+    return [app](std::ostream& out, std::ostream&) { return RunComponents(app->remaining(), out); };
 }
 
 } // namespace tervalo::cli
