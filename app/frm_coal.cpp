@@ -2,6 +2,7 @@
 
 #include "app/frm_data.h"
 #include "app/frm_save_as.h"
+#include "app/grid_cells.h"
 #include "app/grid_font.h"
 #include "app/twips.h"
 #include "calc/coal_properties.h"
@@ -272,55 +273,64 @@ void frmCoal::UpdateCoal(int16_t FeedNr) {
     cboProx->setCurrentIndex(ProxBasis - 1);
     cboUlt->setCurrentIndex(UltBasis - 1);
     cboFuel->setCurrentIndex(FeedType(F) == "Oil" ? 1 : 0);
-    for (int r = 2; r <= 5; ++r)
-        txtCoal[100 + r]->setText(CellText(ProxAnalysis(r - 1, 0, F)));
-    lblCoal[106]->setText(Text(FormatRight(ProxAnalysis(0, 0, F), "##0.0000")));
-    for (int r = 8; r <= 13; ++r)
-        txtCoal[100 + r]->setText(CellText(UltAnalysis(r - 7, 0, F)));
-    lblCoal[114]->setText(Text(FormatRight(UltAnalysis(0, 0, F), "##0.0000")));
+    for (int c = ProxFixedCarbon; c <= ProxAsh; ++c)
+        txtCoal[CellIndex(kGivenColumn, ProxRow(c))]->setText(
+            CellText(ProxAnalysis(c, ColGiven, F)));
+    lblCoal[CellIndex(kGivenColumn, kProxTotalRow)]->setText(
+        Text(FormatRight(ProxAnalysis(ProxTotal, ColGiven, F), "##0.0000")));
+    for (int c = UltCarbon; c <= UltAsh; ++c)
+        txtCoal[CellIndex(kGivenColumn, UltRow(c))]->setText(CellText(UltAnalysis(c, ColGiven, F)));
+    lblCoal[CellIndex(kGivenColumn, kUltTotalRow)]->setText(
+        Text(FormatRight(UltAnalysis(UltTotal, ColGiven, F), "##0.0000")));
     if (ResultsValid) {
-        for (int c = 2; c <= 5; ++c) {
-            const int b = c - 1;
-            for (int r = 2; r <= 5; ++r)
-                lblCoal[100 * c + r]->setText(CellText(ProxAnalysis(r - 1, b, F)));
-            lblCoal[100 * c + 6]->setText(Text(FormatRight(ProxAnalysis(0, b, F), "##0.0000")));
-            for (int r = 8; r <= 13; ++r)
-                lblCoal[100 * c + r]->setText(CellText(UltAnalysis(r - 7, b, F)));
-            lblCoal[100 * c + 14]->setText(Text(FormatRight(UltAnalysis(0, b, F), "##0.0000")));
+        for (int b = ColMAF; b <= ColAR; ++b) {
+            const int column = AnalysisColumn(b);
+            for (int c = ProxFixedCarbon; c <= ProxAsh; ++c)
+                lblCoal[CellIndex(column, ProxRow(c))]->setText(CellText(ProxAnalysis(c, b, F)));
+            lblCoal[CellIndex(column, kProxTotalRow)]->setText(
+                Text(FormatRight(ProxAnalysis(ProxTotal, b, F), "##0.0000")));
+            for (int c = UltCarbon; c <= UltAsh; ++c)
+                lblCoal[CellIndex(column, UltRow(c))]->setText(CellText(UltAnalysis(c, b, F)));
+            lblCoal[CellIndex(column, kUltTotalRow)]->setText(
+                Text(FormatRight(UltAnalysis(UltTotal, b, F), "##0.0000")));
         }
     } else {
         ClearCoalResults();
     }
-    txtCoal[216]->setText(CoalLHV(1, F) != 0 ? Text(FormatNumber(CoalLHV(1, F), "######"))
-                                             : QStringLiteral("0"));
-    for (int c = 3; c <= 4; ++c)
-        lblCoal[100 * c + 16]->setText(Text(FormatRight(CoalLHV(c - 1, F), "######")));
-    for (int c = 2; c <= 4; ++c) {
-        if (CoalLHV(3, F) == 0)
-            lblCoal[100 * c + 17]->clear();
+    txtCoal[kLhvEntryCell]->setText(CoalLHV(LhvEntered, F) != 0
+                                        ? Text(FormatNumber(CoalLHV(LhvEntered, F), "######"))
+                                        : QStringLiteral("0"));
+    for (int k = LhvCorrelation1; k <= LhvCorrelation2; ++k)
+        lblCoal[CellIndex(LhvColumn(k), kLhvRow)]->setText(
+            Text(FormatRight(CoalLHV(k, F), "######")));
+    const double correlation2 = CoalLHV(LhvCorrelation2, F);
+    for (int k = LhvEntered; k <= LhvCorrelation2; ++k) {
+        QLabel* percent = lblCoal[CellIndex(LhvColumn(k), kLhvPercentRow)];
+        if (correlation2 == 0)
+            percent->clear();
         else
-            lblCoal[100 * c + 17]->setText(
-                Text(FormatRight(CoalLHV(c - 1, F) / CoalLHV(3, F) * 100, "##0.000")));
+            percent->setText(Text(FormatRight(CoalLHV(k, F) / correlation2 * 100, "##0.000")));
     }
 }
 
 void frmCoal::ClearGivens() {
     cboProx->setCurrentIndex(3);
-    for (int r = 2; r <= 5; ++r)
-        txtCoal[100 + r]->clear();
-    lblCoal[106]->clear();
+    for (int c = ProxFixedCarbon; c <= ProxAsh; ++c)
+        txtCoal[CellIndex(kGivenColumn, ProxRow(c))]->clear();
+    lblCoal[CellIndex(kGivenColumn, kProxTotalRow)]->clear();
     cboUlt->setCurrentIndex(3);
-    for (int r = 8; r <= 13; ++r)
-        txtCoal[100 + r]->clear();
-    lblCoal[114]->clear();
+    for (int c = UltCarbon; c <= UltAsh; ++c)
+        txtCoal[CellIndex(kGivenColumn, UltRow(c))]->clear();
+    lblCoal[CellIndex(kGivenColumn, kUltTotalRow)]->clear();
 }
 
 void frmCoal::ClearCoalResults() {
-    for (int c = 2; c <= 5; ++c) {
-        for (int r = 2; r <= 6; ++r)
-            lblCoal[100 * c + r]->clear();
-        for (int r = 8; r <= 14; ++r)
-            lblCoal[100 * c + r]->clear();
+    for (int b = ColMAF; b <= ColAR; ++b) {
+        const int column = AnalysisColumn(b);
+        for (int r = ProxRow(ProxFixedCarbon); r <= kProxTotalRow; ++r)
+            lblCoal[CellIndex(column, r)]->clear();
+        for (int r = UltRow(UltCarbon); r <= kUltTotalRow; ++r)
+            lblCoal[CellIndex(column, r)]->clear();
     }
 }
 
@@ -409,13 +419,13 @@ void frmCoal::txtCoal_LostFocus(int index) {
     // point would otherwise be stored as 5 (the comma read as a thousand separator).
     if (!text.empty() && !NumberCheckMessage(text, "Coal")) {
         if (const std::optional<double> value = LocaleNumber(text)) {
-            if (row >= 2 && row <= 5) {
-                ProxAnalysis(row - 1, column - 1, CurFeedNr) = *value;
-            } else if (row >= 8 && row <= 13) {
-                UltAnalysis(row - 7, column - 1, CurFeedNr) = *value;
-                UltAnalysis(row - 7, UltBasis, CurFeedNr) = *value;
-            } else if (row == 16) {
-                CoalLHV(1, CurFeedNr) = *value;
+            if (row >= ProxRow(ProxFixedCarbon) && row <= ProxRow(ProxAsh)) {
+                ProxAnalysis(row - kProxRowOffset, BasisColumnOf(column), CurFeedNr) = *value;
+            } else if (row >= UltRow(UltCarbon) && row <= UltRow(UltAsh)) {
+                UltAnalysis(row - kUltRowOffset, BasisColumnOf(column), CurFeedNr) = *value;
+                UltAnalysis(row - kUltRowOffset, UltBasis, CurFeedNr) = *value;
+            } else if (row == kLhvRow) {
+                CoalLHV(LhvEntered, CurFeedNr) = *value;
             }
         }
     }
@@ -478,19 +488,21 @@ void frmCoal::ShowSaveAs() {
 void frmCoal::mnuReset_Click() {
     EditsOn = false;
     const int16_t F = CurFeedNr;
-    for (int j = 0; j <= 4; ++j)
-        for (int b = 0; b <= 4; ++b)
+    for (int j = ProxTotal; j <= ProxAsh; ++j)
+        for (int b = ColGiven; b <= ColAR; ++b)
             ProxAnalysis(j, b, F) = 0;
-    for (int j = 0; j <= 6; ++j)
-        for (int b = 0; b <= 4; ++b)
+    for (int j = UltTotal; j <= UltAsh; ++j)
+        for (int b = ColGiven; b <= ColAR; ++b)
             UltAnalysis(j, b, F) = 0;
-    for (int i = 1; i <= 3; ++i)
+    for (int i = LhvEntered; i <= LhvCorrelation2; ++i)
         CoalLHV(i, F) = 0;
     ClearCoalResults();
     ClearGivens();
-    txtCoal[216]->clear();
-    for (int index : {316, 416, 217, 317, 417})
-        lblCoal[index]->clear();
+    txtCoal[kLhvEntryCell]->clear();
+    for (int k = LhvCorrelation1; k <= LhvCorrelation2; ++k)
+        lblCoal[CellIndex(LhvColumn(k), kLhvRow)]->clear();
+    for (int k = LhvEntered; k <= LhvCorrelation2; ++k)
+        lblCoal[CellIndex(LhvColumn(k), kLhvPercentRow)]->clear();
     EditsOn = true;
 }
 

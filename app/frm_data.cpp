@@ -2,6 +2,7 @@
 #include "app/grid_font.h"
 
 #include "app/twips.h"
+#include "core/indexes.h"
 #include "thermo/component_rows.h"
 
 #include <QGroupBox>
@@ -87,7 +88,7 @@ frmData::frmData(QWidget* parent) : QWidget(parent, Qt::Window) {
         for (int r = 1; r <= 22; ++r) {
             QLabel* label = ValueLabel(Frame3, column.alignment);
             twips.Place(label, column.left, RowTop(r), column.width, RowHeight(r));
-            lblData[100 * c + r] = label;
+            lblData[CellIndex(c, r)] = label;
         }
     }
 
@@ -98,10 +99,10 @@ frmData::frmData(QWidget* parent) : QWidget(parent, Qt::Window) {
 
 void frmData::ShowData() {
     // Rows 1 to 21 are the stream components; row 22, liquid water, is shown the same way.
-    for (int s = 1; s <= 22; ++s) {
+    for (int s = SlotCO2; s <= SlotH2OLiquid; ++s) {
         const std::array<std::string, 6> texts = ComponentRowTexts(s);
         for (int c = 0; c <= 5; ++c)
-            lblData[100 * c + s]->setText(
+            lblData[CellIndex(c, s)]->setText(
                 QString::fromStdString(texts[static_cast<std::size_t>(c)]));
     }
     show();

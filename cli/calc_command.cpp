@@ -11,9 +11,12 @@
 #include "thermo/component_table.h"
 
 #include <array>
+#include <memory>
 #include <optional>
 
 namespace tervalo::cli {
+
+namespace {
 
 const char* const kCalcUsage =
     "Usage: tervalo-cli calc [OPTIONS]\n\n"
@@ -33,17 +36,26 @@ const char* const kCalcUsage =
     "  --save FILE                  write the fuel property file under exactly this name\n"
     "  --export FILE                write the semicolon-separated export (needs a calculation\n"
     "                               that succeeded)\n"
-    "  --decimal-sep TEXT           decimal separator to use instead of the locale's\n\n"
+    "  --decimal-sep TEXT           decimal separator to use instead of the locale's in the\n"
+    "                               files (not empty; no digit, sign, 'e', ';', blank or\n"
+    "                               control character)\n\n"
+    "An option's value is the argument after it, also when it starts with '-' (--save -h\n"
+    "saves to \"-h\"), unless it is another option of calc: write --save=--open for that.\n\n"
     "Exit status: 0 when no message was shown, 1 when one was or a file could not be written\n"
     "or read, 2 on a usage error.\n";
-
-namespace {
 
 template <std::size_t N> struct AnalysisInput {
     int basis = 0;
     std::array<double, N> values{};
 };
 
+// The options' texts as given.
+struct CalcArguments {
+    std::optional<std::string> open, save, exportName, prox, ult, lhv, type, decimalSep;
+    bool noCalc = false;
+};
+
+// The options as the run uses them.
 struct CalcOptions {
     std::optional<std::string> open;
     bool noCalc = false;
@@ -68,36 +80,38 @@ AnalysisInput<N> ParseAnalysis(const std::string& text, const std::string& optio
     return input;
 }
 
-CalcOptions ParseCalcOptions(const std::vector<std::string>& args) {
+void RegisterCalcOptions(CLI::App& app, CalcArguments& given) {
+    AddTextOption(app, "--open", given.open);
+    AddTextOption(app, "--prox", given.prox);
+    AddTextOption(app, "--ult", given.ult);
+    AddTextOption(app, "--lhv", given.lhv);
+    AddTextOption(app, "--type", given.type);
+    AddFlag(app, "--no-calc", given.noCalc);
+    AddTextOption(app, "--save", given.save);
+    AddTextOption(app, "--export", given.exportName);
+    AddTextOption(app, "--decimal-sep", given.decimalSep);
+}
+
+CalcOptions ConvertCalcArguments(const CalcArguments& given) {
     CalcOptions options;
-    ArgumentCursor cursor(args);
-    while (!cursor.AtEnd()) {
-        const std::string name = cursor.Name();
-        if (name == "--open") {
-            options.open = cursor.Value();
-        } else if (name == "--no-calc") {
-            cursor.Flag();
-            options.noCalc = true;
-        } else if (name == "--save") {
-            options.save = cursor.Value();
-        } else if (name == "--export") {
-            options.exportName = cursor.Value();
-        } else if (name == "--prox") {
-            options.prox = ParseAnalysis<4>(cursor.Value(), name);
-        } else if (name == "--ult") {
-            options.ult = ParseAnalysis<6>(cursor.Value(), name);
-        } else if (name == "--lhv") {
-            options.lhv = ParsePointNumber(cursor.Value(), name);
-        } else if (name == "--type") {
-            options.type = cursor.Value();
-            if (*options.type != "Coal" && *options.type != "Oil")
-                throw UsageError("--type is Coal or Oil, not '" + *options.type + "'");
-        } else if (name == "--decimal-sep") {
-            options.decimalSep = cursor.Value();
-        } else {
-            throw UsageError("unknown option '" + name + "'");
-        }
-    }
+    options.open = given.open;
+    options.noCalc = given.noCalc;
+    options.save = given.save;
+    options.exportName = given.exportName;
+    if (given.prox)
+        options.prox = ParseAnalysis<4>(*given.prox, "--prox");
+    if (given.ult)
+        options.ult = ParseAnalysis<6>(*given.ult, "--ult");
+    if (given.lhv)
+        options.lhv = ParsePointNumber(*given.lhv, "--lhv");
+    if (given.type && *given.type != "Coal" && *given.type != "Oil")
+        throw UsageError("--type is Coal or Oil, not '" + *given.type + "'");
+    options.type = given.type;
+    if (given.decimalSep && !IsUsableDecimalSeparator(*given.decimalSep))
+        throw UsageError("--decimal-sep: '" + *given.decimalSep +
+                         "' cannot separate decimals (empty, or holds a digit, a sign, 'e', "
+                         "';', a blank or a control character)");
+    options.decimalSep = given.decimalSep;
     return options;
 }
 
@@ -105,16 +119,18 @@ void ApplyGivenValues(const CalcOptions& options) {
     const int16_t F = CurFeedNr;
     if (options.prox) {
         ProxBasis = static_cast<int16_t>(options.prox->basis);
-        for (int c = 1; c <= 4; ++c)
-            ProxAnalysis(c, 0, F) = options.prox->values[static_cast<std::size_t>(c - 1)];
+        for (int c = ProxFixedCarbon; c <= ProxAsh; ++c)
+            ProxAnalysis(c, ColGiven, F) =
+                options.prox->values[static_cast<std::size_t>(c - ProxFixedCarbon)];
     }
     if (options.ult) {
         UltBasis = static_cast<int16_t>(options.ult->basis);
-        for (int c = 1; c <= 6; ++c)
-            UltAnalysis(c, 0, F) = options.ult->values[static_cast<std::size_t>(c - 1)];
+        for (int c = UltCarbon; c <= UltAsh; ++c)
+            UltAnalysis(c, ColGiven, F) =
+                options.ult->values[static_cast<std::size_t>(c - UltCarbon)];
     }
     if (options.lhv)
-        CoalLHV(1, F) = *options.lhv;
+        CoalLHV(LhvEntered, F) = *options.lhv;
     if (options.type)
         FeedType(F) = *options.type;
     UpdateSums(F);
@@ -126,8 +142,8 @@ template <typename Value>
 void PrintAnalysisLine(std::ostream& out, const std::string& label, Value value) {
     std::string line = label;
     line.resize(20, ' ');
-    for (int b = 0; b <= 4; ++b)
-        if (b == 0 || ResultsValid)
+    for (int b = ColGiven; b <= ColAR; ++b)
+        if (b == ColGiven || ResultsValid)
             line += FormatRight(value(b), "###0.0000");
     out << line << '\n';
 }
@@ -140,18 +156,20 @@ void PrintAnalyses(std::ostream& out) {
         << basisNames[ProxBasis >= 0 && ProxBasis <= 4 ? ProxBasis : 0] << ")\n"
         << header << '\n';
     static const char* const proxLabels[] = {"Fixed Carbon", "Volatile matter", "Moisture", "Ash"};
-    for (int c = 1; c <= 4; ++c)
-        PrintAnalysisLine(out, proxLabels[c - 1], [&](int b) { return ProxAnalysis(c, b, F); });
-    PrintAnalysisLine(out, "Total", [&](int b) { return ProxAnalysis(0, b, F); });
+    for (int c = ProxFixedCarbon; c <= ProxAsh; ++c)
+        PrintAnalysisLine(out, proxLabels[c - ProxFixedCarbon],
+                          [&](int b) { return ProxAnalysis(c, b, F); });
+    PrintAnalysisLine(out, "Total", [&](int b) { return ProxAnalysis(ProxTotal, b, F); });
 
     out << "\nUltimate analysis (given on "
         << basisNames[UltBasis >= 0 && UltBasis <= 4 ? UltBasis : 0] << ")\n"
         << header << '\n';
     static const char* const ultLabels[] = {"Carbon",   "Oxygen",  "Hydrogen",
                                             "Nitrogen", "Sulphur", "Ash"};
-    for (int c = 1; c <= 6; ++c)
-        PrintAnalysisLine(out, ultLabels[c - 1], [&](int b) { return UltAnalysis(c, b, F); });
-    PrintAnalysisLine(out, "Total", [&](int b) { return UltAnalysis(0, b, F); });
+    for (int c = UltCarbon; c <= UltAsh; ++c)
+        PrintAnalysisLine(out, ultLabels[c - UltCarbon],
+                          [&](int b) { return UltAnalysis(c, b, F); });
+    PrintAnalysisLine(out, "Total", [&](int b) { return UltAnalysis(UltTotal, b, F); });
 }
 
 void PrintValue(std::ostream& out, const std::string& label, const std::string& value) {
@@ -163,35 +181,44 @@ void PrintValue(std::ostream& out, const std::string& label, const std::string& 
 void PrintResults(std::ostream& out) {
     const int F = CurFeedNr;
     out << "\nLower heating value, MAF [kJ/kg]\n";
-    PrintValue(out, "  Entered", FormatRight(CoalLHV(1, F), "######0"));
-    PrintValue(out, "  Correlation 1", FormatRight(CoalLHV(2, F), "######0"));
-    PrintValue(out, "  Correlation 2", FormatRight(CoalLHV(3, F), "######0"));
-    const double molarLhv = CompData(kFuelSlot, PropHV);
-    const double moleWeight = CompData(kFuelSlot, PropMW);
+    PrintValue(out, "  Entered", FormatRight(CoalLHV(LhvEntered, F), "######0"));
+    PrintValue(out, "  Correlation 1", FormatRight(CoalLHV(LhvCorrelation1, F), "######0"));
+    PrintValue(out, "  Correlation 2", FormatRight(CoalLHV(LhvCorrelation2, F), "######0"));
+    const double molarLhv = CompData(SlotFuel, PropHV);
+    const double moleWeight = CompData(SlotFuel, PropMW);
     PrintValue(out, "  Used", FormatRight(moleWeight != 0 ? molarLhv / moleWeight : 0, "######0"));
 
-    std::string formula = CompFormula(kFuelSlot).str();
+    std::string formula = CompFormula(SlotFuel).str();
     formula.erase(formula.find_last_not_of(' ') + 1); // the fixed-length text pads with blanks
     out << "\nHypothetical fuel molecule (" << formula << ")\n";
     PrintValue(out, "  Mole weight [kg/kmol]", FormatRight(moleWeight, "####0.0000"));
     static const char* const elements[] = {"C", "O", "H", "N", "S"};
     for (int e = ElemC; e <= ElemS; ++e)
         PrintValue(out, std::string("  Atoms ") + elements[e - 1],
-                   FormatRight(ElemMatrix(kFuelSlot, e), "####0.0000"));
+                   FormatRight(ElemMatrix(SlotFuel, e), "####0.0000"));
     PrintValue(out, "  Molar LHV [kJ/kmol]", FormatRight(molarLhv, "#######0.0"));
     PrintValue(out, "  Heat of formation [kJ/kmol]",
-               FormatRight(CompData(kFuelSlot, PropHo), "#######0.0"));
+               FormatRight(CompData(SlotFuel, PropHo), "#######0.0"));
     out << "  Cp = A + B*T + C*T^2 [kJ/(kmol K)], T in K\n";
     static const char* const coefficients[] = {"A", "B", "C"};
     for (int k = 1; k <= 3; ++k)
         PrintValue(out, std::string("    ") + coefficients[k - 1],
-                   FormatRight(CompData(kFuelSlot, CpRow(k)), "##0.00000000"));
+                   FormatRight(CompData(SlotFuel, CpRow(k)), "##0.00000000"));
 }
 
-} // namespace
+// The summary on stdout always writes "." as decimal point, whatever the files use.
+class ScopedDecimalPoint {
+public:
+    ScopedDecimalPoint() : saved_(DecimalSep) { DecimalSep = "."; }
+    ~ScopedDecimalPoint() { DecimalSep = saved_; }
+    ScopedDecimalPoint(const ScopedDecimalPoint&) = delete;
+    ScopedDecimalPoint& operator=(const ScopedDecimalPoint&) = delete;
 
-int RunCalcCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    const CalcOptions options = ParseCalcOptions(args);
+private:
+    std::string saved_;
+};
+
+int RunCalc(const CalcOptions& options, std::ostream& out, std::ostream& err) {
     ScopedCliUserInterface ui(err);
     if (options.decimalSep)
         DecimalSep = *options.decimalSep; // the file is read under the separator asked for
@@ -203,15 +230,30 @@ int RunCalcCommand(const std::vector<std::string>& args, std::ostream& out, std:
     if (!options.noCalc)
         CoalProperties(CurFeedNr);
     UpdateSums(CurFeedNr);
-    PrintAnalyses(out);
-    if (ResultsValid)
-        PrintResults(out);
+    {
+        const ScopedDecimalPoint point;
+        PrintAnalyses(out);
+        if (ResultsValid)
+            PrintResults(out);
+    }
     bool written = true;
     if (options.save)
         written = SaveCoalFile(*options.save) && written;
     if (options.exportName)
         written = ExportCoalFile(*options.exportName) && written;
     return ui.ui().MessageCount() == 0 && written ? kExitOk : kExitMessage;
+}
+
+} // namespace
+
+CommandRun AddCalcCommand(CLI::App& program) {
+    CLI::App* app =
+        AddCommandApp(program, "calc", "check, convert and calculate one fuel", kCalcUsage);
+    auto given = std::make_shared<CalcArguments>();
+    RegisterCalcOptions(*app, *given);
+    return [given](std::ostream& out, std::ostream& err) {
+        return RunCalc(ConvertCalcArguments(*given), out, err);
+    };
 }
 
 } // namespace tervalo::cli

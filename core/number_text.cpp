@@ -214,6 +214,14 @@ std::string FormatRight(double value, const std::string& pattern) {
     return text.substr(cut);
 }
 
+bool IsUsableDecimalSeparator(const std::string& sep) {
+    return !sep.empty() && std::none_of(sep.begin(), sep.end(), [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return IsDigit(c) || std::string_view("+-eE; ").find(c) != std::string_view::npos ||
+               byte < 0x20 || byte == 0x7f;
+    });
+}
+
 bool IsLocaleNumber(const std::string& text) {
     return LocaleNumber(text).has_value();
 }

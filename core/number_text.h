@@ -22,6 +22,11 @@ std::string FormatRight(double value, const std::string& pattern);
 // A text whose value does not fit a 64-bit float is not a number.
 bool IsLocaleNumber(const std::string& text);
 
+// Whether a text can serve as the decimal separator: it must keep a number one piece that reads
+// back and the export's cells apart, so it is not empty and holds no digit, sign, "e" or "E",
+// ";", blank or control character. Any other text, several characters too, is allowed.
+bool IsUsableDecimalSeparator(const std::string& sep);
+
 // The locale number conversion: the value of a text that passes the locale number test.
 std::optional<double> LocaleNumber(const std::string& text);
 

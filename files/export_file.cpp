@@ -12,7 +12,8 @@ namespace tervalo {
 bool ExportCoalFile(const std::string& FileName) {
     // The heating-value lines divide by correlation 2 and by the mole weight; results without
     // them are not results.
-    if (!ResultsValid || CoalLHV(3, CurFeedNr) == 0 || CompData(kFuelSlot, PropMW) == 0) {
+    if (!ResultsValid || CoalLHV(LhvCorrelation2, CurFeedNr) == 0 ||
+        CompData(SlotFuel, PropMW) == 0) {
         MsgBox("No valid results to export");
         return false;
     }

@@ -1,5 +1,6 @@
 #include "files/fuel_file.h"
 
+#include "calc/coal_properties.h"
 #include "core/number_text.h"
 #include "core/platform_services.h"
 #include "core/state.h"
@@ -117,21 +118,22 @@ int16_t ParseBasis(const std::string& text) {
 
 void ResetCoal() {
     for (int f = 0; f <= 2; ++f) {
-        for (int b = 1; b <= 4; ++b) {
-            for (int c = 1; c <= 4; ++c)
+        for (int b = ColMAF; b <= ColAR; ++b) {
+            for (int c = ProxFixedCarbon; c <= ProxAsh; ++c)
                 ProxAnalysis(c, b, f) = 0;
-            for (int c = 1; c <= 6; ++c)
+            for (int c = UltCarbon; c <= UltAsh; ++c)
                 UltAnalysis(c, b, f) = 0;
         }
-        for (int k = 1; k <= 3; ++k)
+        for (int k = LhvEntered; k <= LhvCorrelation2; ++k)
             CoalLHV(k, f) = 0;
     }
     for (int e = ElemC; e <= ElemS; ++e)
-        ElemMatrix(kFuelSlot, e) = 0;
+        ElemMatrix(SlotFuel, e) = 0;
     for (int row = 1; row <= 12; ++row)
-        CompData(kFuelSlot, row) = 0;
-    CompData(kFuelSlot, PropMW) = 100;
-    CompFormula(kFuelSlot) = "Coal";
+        CompData(SlotFuel, row) = 0;
+    CompData(SlotFuel, PropMW) = 100;
+    CompFormula(SlotFuel) = "Coal";
+    ClearWrittenCells();
 }
 
 std::string CoalFileBytes(const std::string& FileName) {
@@ -166,7 +168,8 @@ bool SaveCoalFile(const std::string& FileName) {
 }
 
 bool ReadCoalFile(int16_t FeedNr, const std::string& FileName) {
-    ProxAnalysis(0, 0, FeedNr); // an unknown feed stops here, before anything is read
+    ProxAnalysis(ProxTotal, ColGiven,
+                 FeedNr); // an unknown feed stops here, before anything is read
     const std::optional<std::string> bytes = ReadFirstLines(FileName, kLinesRead);
     if (!bytes) {
         MsgBox("Cannot read fuel property file " + FileName);
@@ -176,7 +179,8 @@ bool ReadCoalFile(int16_t FeedNr, const std::string& FileName) {
 }
 
 bool ReadCoalFileBytes(int16_t FeedNr, const std::string& FileName, std::string_view bytes) {
-    ProxAnalysis(0, 0, FeedNr); // an unknown feed stops here, before anything is read
+    ProxAnalysis(ProxTotal, ColGiven,
+                 FeedNr); // an unknown feed stops here, before anything is read
     const std::string cannotRead = "Cannot read fuel property file " + FileName;
 
     const std::vector<std::string> lines = SplitLines(bytes, kLinesRead);
@@ -241,11 +245,12 @@ bool ReadCoalFileBytes(int16_t FeedNr, const std::string& FileName, std::string_
     FeedType(FeedNr) = file.feedType;
     ProxBasis = file.proxBasis;
     UltBasis = file.ultBasis;
-    for (int c = 1; c <= 4; ++c)
-        ProxAnalysis(c, 0, FeedNr) = file.prox[static_cast<std::size_t>(c - 1)];
-    for (int c = 1; c <= 6; ++c)
-        UltAnalysis(c, 0, FeedNr) = file.ult[static_cast<std::size_t>(c - 1)];
-    CoalLHV(1, FeedNr) = file.lhv;
+    for (int c = ProxFixedCarbon; c <= ProxAsh; ++c)
+        ProxAnalysis(c, ColGiven, FeedNr) =
+            file.prox[static_cast<std::size_t>(c - ProxFixedCarbon)];
+    for (int c = UltCarbon; c <= UltAsh; ++c)
+        UltAnalysis(c, ColGiven, FeedNr) = file.ult[static_cast<std::size_t>(c - UltCarbon)];
+    CoalLHV(LhvEntered, FeedNr) = file.lhv;
     return true;
 }
 

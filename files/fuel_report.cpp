@@ -41,15 +41,15 @@ double Ult(int component, int basis) {
 }
 
 // The sum of the components of one basis column (the stored total may be stale).
-double ProxTotal(int basis) {
+double ProxColumnSum(int basis) {
     double total = 0;
-    for (int c = 1; c <= 4; ++c)
+    for (int c = ProxFixedCarbon; c <= ProxAsh; ++c)
         total += Prox(c, basis);
     return total;
 }
-double UltTotal(int basis) {
+double UltColumnSum(int basis) {
     double total = 0;
-    for (int c = 1; c <= 6; ++c)
+    for (int c = UltCarbon; c <= UltAsh; ++c)
         total += Ult(c, basis);
     return total;
 }
@@ -57,7 +57,7 @@ double UltTotal(int basis) {
 // The five columns (given, MAF, AF, MF, AR) of one value, each field optionally led by `lead`.
 template <typename Value> std::string Fields(Value value, const char* lead) {
     std::string text;
-    for (int b = 0; b <= 4; ++b) {
+    for (int b = ColGiven; b <= ColAR; ++b) {
         text += lead;
         text += FormatRight(value(b), kAnalysisPattern);
     }
@@ -97,14 +97,15 @@ std::string WriteFuelReport(int16_t LineNr) {
     case 16:
         return kDashes;
     case 7:
-        return std::string(kBlankLabel) + Fields(ProxTotal, "");
+        return std::string(kBlankLabel) + Fields(ProxColumnSum, "");
     case 9:
         return std::string("Ultimate Analysis:      ") + FixedBasisLabel(UltBasis) +
                "MAF       AF        MF        AR";
     case 17:
-        return std::string(kBlankLabel) + Fields(UltTotal, "");
+        return std::string(kBlankLabel) + Fields(UltColumnSum, "");
     case 31:
-        return std::string("MAF LHV (kJ/kg):     ") + FormatRight(CoalLHV(1, F), "######0");
+        return std::string("MAF LHV (kJ/kg):     ") +
+               FormatRight(CoalLHV(LhvEntered, F), "######0");
     case 33:
         return "-  All values are mass fractions";
     case 35:
@@ -124,19 +125,20 @@ std::string WriteFuelReportCsv(int16_t LineNr) {
     const int F = CurFeedNr;
     if (std::optional<std::string> line = ComponentLine(LineNr, kProxCsvLabels, kUltCsvLabels, ";"))
         return *line;
-    const double given = CoalLHV(1, F), correlation1 = CoalLHV(2, F), correlation2 = CoalLHV(3, F);
-    const double moleWeight = CompData(kFuelSlot, PropMW);
-    const double molarLhv = CompData(kFuelSlot, PropHV);
-    const double heatOfFormation = CompData(kFuelSlot, PropHo);
+    const double given = CoalLHV(LhvEntered, F), correlation1 = CoalLHV(LhvCorrelation1, F),
+                 correlation2 = CoalLHV(LhvCorrelation2, F);
+    const double moleWeight = CompData(SlotFuel, PropMW);
+    const double molarLhv = CompData(SlotFuel, PropHV);
+    const double heatOfFormation = CompData(SlotFuel, PropHo);
     switch (LineNr) {
     case 1:
         return std::string("Proximate Analysis;") + CsvBasisLabel(ProxBasis) + ";MAF;AF;MF;AR";
     case 6:
-        return Fields(ProxTotal, ";");
+        return Fields(ProxColumnSum, ";");
     case 9:
         return std::string("Ultimate Analysis;") + CsvBasisLabel(UltBasis) + ";MAF;AF;MF;AR";
     case 16:
-        return Fields(UltTotal, ";");
+        return Fields(UltColumnSum, ";");
     case 18:
         return "MAF LHV";
     case 19:
@@ -161,9 +163,9 @@ std::string WriteFuelReportCsv(int16_t LineNr) {
                FormatRight(heatOfFormation * 0.001, "####0.00") + ";(MJ/kmol)";
     case 26:
         return std::string("Cp correlation A+BT+CT\u00B2 (kJ/kmol.K);") +
-               FormatRight(CompData(kFuelSlot, CpRow(1)), "##0.00000000") + ";" +
-               FormatRight(CompData(kFuelSlot, CpRow(2)), "##0.00000000") + ";" +
-               FormatRight(CompData(kFuelSlot, CpRow(3)), "##0.00000000");
+               FormatRight(CompData(SlotFuel, CpRow(1)), "##0.00000000") + ";" +
+               FormatRight(CompData(SlotFuel, CpRow(2)), "##0.00000000") + ";" +
+               FormatRight(CompData(SlotFuel, CpRow(3)), "##0.00000000");
     case 33:
         return "   All values are mass fractions";
     case 35:

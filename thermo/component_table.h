@@ -5,12 +5,14 @@
 
 #include "core/bounded_array.h"
 #include "core/fixed_text.h"
+#include "core/indexes.h"
 
 #include <cstdint>
 
 namespace tervalo {
 
-inline constexpr int kFuelSlot = 20;
+// The fuel slot by its older name.
+inline constexpr int kFuelSlot = SlotFuel;
 
 // Property rows of CompData.
 inline constexpr int PropMW = 1; // mole weight, kg/kmol

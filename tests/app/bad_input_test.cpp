@@ -1,4 +1,6 @@
 // Bad texts put into every entry cell of the main window, under a decimal point and a decimal
+
+#include "app/grid_cells.h"
 // comma: each change gets the number check's message or none, leaving the cell stores what the
 // rules give (a refused or empty text keeps the value stored before), and nothing crashes.
 
@@ -17,7 +19,7 @@
 namespace tervalo::testing {
 namespace {
 
-constexpr int kEntryCells[] = {102, 103, 104, 105, 108, 109, 110, 111, 112, 113, 216};
+constexpr std::array<int, 11> kEntryCells = EntryCells();
 
 const std::string kNonNumeric = "Value of Coal is non-numeric";
 const std::string kUsePoint =
@@ -26,11 +28,11 @@ const std::string kUseComma = "Use decimal comma, not decimal point in Coal";
 
 double Stored(int index) {
     const int row = index % 100;
-    if (row >= 2 && row <= 5)
-        return ProxAnalysis(row - 1, 0, CurFeedNr);
-    if (row >= 8 && row <= 13)
-        return UltAnalysis(row - 7, 0, CurFeedNr);
-    return CoalLHV(1, CurFeedNr);
+    if (row >= ProxRow(ProxFixedCarbon) && row <= ProxRow(ProxAsh))
+        return ProxAnalysis(row - kProxRowOffset, ColGiven, CurFeedNr);
+    if (row >= UltRow(UltCarbon) && row <= UltRow(UltAsh))
+        return UltAnalysis(row - kUltRowOffset, ColGiven, CurFeedNr);
+    return CoalLHV(LhvEntered, CurFeedNr);
 }
 
 struct Case {
@@ -102,7 +104,7 @@ protected:
             for (int index : kEntryCells) {
                 SCOPED_TRACE(c.text.left(40).toStdString() + " in cell " + std::to_string(index));
                 // A value the cell shows (the heating value is shown without decimals).
-                const double earlier = index == 216 ? 250 : 0.25;
+                const double earlier = index == kLhvEntryCell ? 250 : 0.25;
                 Put(index, index == 216 ? "250" : comma ? "0,25" : "0.25");
                 Leave();
                 ASSERT_EQ(Stored(index), earlier);

@@ -1,6 +1,7 @@
 #include "tests/app/gui_fixture.h"
 
 #include "app/frm_data.h"
+#include "app/grid_cells.h"
 
 #include <QAction>
 #include <QLabel>
@@ -15,7 +16,7 @@ using ComponentWindow = GuiTest;
 QStringList Row(frmData* data, int slot) {
     QStringList texts;
     for (int c = 0; c <= 5; ++c)
-        texts << data->lblData.at(100 * c + slot)->text();
+        texts << data->lblData.at(CellIndex(c, slot))->text();
     return texts;
 }
 

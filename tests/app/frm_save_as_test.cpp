@@ -1,6 +1,7 @@
 #include "tests/app/gui_fixture.h"
 
 #include "app/frm_save_as.h"
+#include "app/grid_cells.h"
 #include "core/state.h"
 #include "files/fuel_file.h"
 #include "platform/qt_platform.h"
@@ -152,13 +153,13 @@ TEST_F(FileDialogTest, CancelChangesNothing) {
     EXPECT_EQ(FileName, "before.cpf");
     EXPECT_EQ(CurrentFolder(), Folder());
     EXPECT_TRUE(ResultsValid);
-    EXPECT_EQ(Label(502), "   0.4800");
+    EXPECT_EQ(Label(CellIndex(AnalysisColumn(ColAR), ProxRow(ProxFixedCarbon))), "   0.4800");
     EXPECT_FALSE(Exists("coal1.cpf"));
     EXPECT_FALSE(QFile::exists("/coal1.cpf"));
 }
 
 TEST_F(FileDialogTest, SaveAndExportAfterAFailedCalculationTellAndStillShowTheDialog) {
-    Type(102, "0.5");
+    Type(ProxGivenCell(ProxFixedCarbon), "0.5");
     Leave();
     frmSaveAs* dialog = OpenDialog(3);
     const std::vector<std::string> messages = TakeMessages();
@@ -201,19 +202,19 @@ TEST_F(FileDialogTest, OpenReadsTheFileAndClearsTheResults) {
     Confirm(dialog, "oil"); // looked for with .cpf
     EXPECT_EQ(FileName, "oil.cpf");
     EXPECT_FALSE(ResultsValid);
-    EXPECT_EQ(Cell(102), "   0.4800");
-    EXPECT_EQ(Cell(108), "   0.7200");
+    EXPECT_EQ(Cell(ProxGivenCell(ProxFixedCarbon)), "   0.4800");
+    EXPECT_EQ(Cell(UltGivenCell(UltCarbon)), "   0.7200");
     EXPECT_EQ(window->cboProx->currentText(), "AR");
     EXPECT_EQ(window->cboUlt->currentText(), "MF");
     EXPECT_EQ(window->cboFuel->currentText(), "Oil");
-    EXPECT_EQ(Label(502), "");
-    EXPECT_EQ(CompFormula(kFuelSlot), "Coal    ");
+    EXPECT_EQ(Label(CellIndex(AnalysisColumn(ColAR), ProxRow(ProxFixedCarbon))), "");
+    EXPECT_EQ(CompFormula(SlotFuel), "Coal    ");
 }
 
 TEST_F(FileDialogTest, OpeningAMissingFileChangesNothing) {
     Calculated();
-    const double carbonMF = UltAnalysis(1, BasisMF, 0);
-    const double correlation = CoalLHV(3, 0);
+    const double carbonMF = UltAnalysis(UltCarbon, BasisMF, 0);
+    const double correlation = CoalLHV(LhvCorrelation2, 0);
     frmSaveAs* dialog = OpenDialog(1);
     ASSERT_TRUE(dialog);
     Confirm(dialog, "missing");
@@ -222,10 +223,10 @@ TEST_F(FileDialogTest, OpeningAMissingFileChangesNothing) {
     EXPECT_NE(messages[0].find("missing.cpf"), std::string::npos) << messages[0];
     EXPECT_EQ(window->SaveAsDialog(), nullptr);
     EXPECT_TRUE(ResultsValid);
-    EXPECT_EQ(UltAnalysis(1, BasisMF, 0), carbonMF);
-    EXPECT_EQ(CoalLHV(3, 0), correlation);
-    EXPECT_EQ(Label(502), "   0.4800");
-    EXPECT_EQ(Cell(102), "   0.4800");
+    EXPECT_EQ(UltAnalysis(UltCarbon, BasisMF, 0), carbonMF);
+    EXPECT_EQ(CoalLHV(LhvCorrelation2, 0), correlation);
+    EXPECT_EQ(Label(CellIndex(AnalysisColumn(ColAR), ProxRow(ProxFixedCarbon))), "   0.4800");
+    EXPECT_EQ(Cell(ProxGivenCell(ProxFixedCarbon)), "   0.4800");
 }
 
 // A second file command while the dialog is open: the dialog shows and does the new command, so
@@ -253,11 +254,11 @@ TEST_F(FileDialogTest, CommandLineOpenUsesTheOpenStep) {
     ASSERT_TRUE(SaveCoalFile("coal1.cpf"));
     window->mnuReset->trigger();
     EXPECT_TRUE(window->OpenCoalFile("coal1.cpf"));
-    EXPECT_EQ(Cell(103), "   0.3200");
-    EXPECT_EQ(Label(114), "   1.0000");
+    EXPECT_EQ(Cell(ProxGivenCell(ProxVolatileMatter)), "   0.3200");
+    EXPECT_EQ(Label(CellIndex(kGivenColumn, kUltTotalRow)), "   1.0000");
     EXPECT_FALSE(window->OpenCoalFile("nothing.cpf"));
     EXPECT_EQ(TakeMessages().size(), 1u);
-    EXPECT_EQ(Cell(103), "   0.3200");
+    EXPECT_EQ(Cell(ProxGivenCell(ProxVolatileMatter)), "   0.3200");
 }
 
 } // namespace

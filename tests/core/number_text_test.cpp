@@ -65,6 +65,38 @@ TEST_F(NumberTextTest, FormatNumberKeepsEveryIntegerDigit) {
 }
 
 // The locale number test and conversion, under several locales.
+// A separator that could be part of a number, or splits an export cell, breaks the files.
+TEST_F(NumberTextTest, DecimalSeparatorKeepsNumbersAndCellsApart) {
+    struct Case {
+        const char* row;
+        std::string sep;
+        bool usable;
+    };
+    const std::vector<Case> cases{
+        {"point", ".", true},
+        {"comma", ",", true},
+        {"profile_default_xx", "xx", true},
+        {"arabic_two_bytes", kArabicDecimal, true},
+        {"empty", "", false},
+        {"digit", "5", false},
+        {"digit_inside", "x0", false},
+        {"plus", "+", false},
+        {"minus", "-", false},
+        {"exponent_lower", "e", false},
+        {"exponent_upper", ",E", false},
+        {"cell_separator", ";", false},
+        {"blank", " ", false},
+        {"tab", "\t", false},
+        {"line_end", ",\n", false},
+        {"nul", std::string(1, '\0'), false},
+        {"delete", "\x7f", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.row);
+        EXPECT_EQ(IsUsableDecimalSeparator(c.sep), c.usable);
+    }
+}
+
 TEST_F(NumberTextTest, LocaleNumberFollowsTheLocaleSeparators) {
     struct Case {
         std::string decimal, thousand, text;

@@ -1,6 +1,7 @@
 #include "files/export_file.h"
 
 #include "calc/coal_properties.h"
+#include "core/indexes.h"
 #include "core/state.h"
 #include "tests/files/files_test_support.h"
 #include "tests/support/engine_fixture.h"
@@ -45,7 +46,7 @@ TEST_F(ExportTest, RefusedWithoutValidResultsAndEarlierFileKept) {
 
     // A calculation that fails after a good one: its heating values are the previous fuel's.
     testing::CalculateSampleCoal();
-    ProxAnalysis(1, 0, CurFeedNr) = 0.9;
+    ProxAnalysis(ProxFixedCarbon, ColGiven, CurFeedNr) = 0.9;
     CoalProperties(CurFeedNr);
     ASSERT_FALSE(ResultsValid);
     TakeMessages();

@@ -26,7 +26,7 @@ struct FeedSnapshot {
     bool valid = ResultsValid;
     BoundedArray<double, 23, 13> data = CompData;
     BoundedArray<double, 23, 6> elements = ElemMatrix;
-    std::string formula = CompFormula(kFuelSlot).str();
+    std::string formula = CompFormula(SlotFuel).str();
 
     void ExpectUnchanged() const {
         for (int f = 0; f <= 2; ++f) {
@@ -44,10 +44,10 @@ struct FeedSnapshot {
         EXPECT_EQ(UltBasis, ultBasis);
         EXPECT_EQ(ResultsValid, valid);
         for (int row = 0; row <= 12; ++row)
-            EXPECT_EQ(CompData(kFuelSlot, row), data(kFuelSlot, row));
+            EXPECT_EQ(CompData(SlotFuel, row), data(SlotFuel, row));
         for (int e = 0; e <= 5; ++e)
-            EXPECT_EQ(ElemMatrix(kFuelSlot, e), elements(kFuelSlot, e));
-        EXPECT_EQ(CompFormula(kFuelSlot).str(), formula);
+            EXPECT_EQ(ElemMatrix(SlotFuel, e), elements(SlotFuel, e));
+        EXPECT_EQ(CompFormula(SlotFuel).str(), formula);
     }
 };
 
@@ -91,8 +91,8 @@ TEST_F(FuelFileTest, SavedFileMatchesByteForByteUnderPointAndComma) {
 TEST_F(FuelFileTest, OpenAfterSaveRestoresTheInputsAndClearsTheResults) {
     testing::CalculateSampleCoal();
     const int F = CurFeedNr;
-    ProxAnalysis(1, 0, F) = 0.47996; // rounded to four decimals in the file
-    CoalLHV(1, F) = 32000.4;         // to a whole number
+    ProxAnalysis(ProxFixedCarbon, ColGiven, F) = 0.47996; // rounded to four decimals in the file
+    CoalLHV(LhvEntered, F) = 32000.4;                     // to a whole number
     FeedType(F) = "Oil";
     const std::string name = folder / "oil.cpf";
     ASSERT_TRUE(SaveCoalFile(name));
@@ -104,22 +104,24 @@ TEST_F(FuelFileTest, OpenAfterSaveRestoresTheInputsAndClearsTheResults) {
     EXPECT_EQ(FeedType(F), "Oil");
     EXPECT_EQ(ProxBasis, BasisAR);
     EXPECT_EQ(UltBasis, BasisMF);
-    const double prox[] = {0.48, 0.32, 0.10, 0.10};
-    const double ult[] = {0.72, 0.09, 0.045, 0.027, 0.018, 0.10};
-    for (int c = 1; c <= 4; ++c)
-        EXPECT_DOUBLE_EQ(ProxAnalysis(c, 0, F), prox[c - 1]) << c;
-    for (int c = 1; c <= 6; ++c)
-        EXPECT_DOUBLE_EQ(UltAnalysis(c, 0, F), ult[c - 1]) << c;
-    EXPECT_EQ(CoalLHV(1, F), 32000);
-    EXPECT_EQ(CoalLHV(2, F), 0);
-    EXPECT_EQ(CoalLHV(3, F), 0);
+    for (int c = ProxFixedCarbon; c <= ProxAsh; ++c)
+        EXPECT_DOUBLE_EQ(ProxAnalysis(c, ColGiven, F),
+                         testing::kSampleProx[static_cast<std::size_t>(c - ProxFixedCarbon)])
+            << c;
+    for (int c = UltCarbon; c <= UltAsh; ++c)
+        EXPECT_DOUBLE_EQ(UltAnalysis(c, ColGiven, F),
+                         testing::kSampleUlt[static_cast<std::size_t>(c - UltCarbon)])
+            << c;
+    EXPECT_EQ(CoalLHV(LhvEntered, F), 32000);
+    EXPECT_EQ(CoalLHV(LhvCorrelation1, F), 0);
+    EXPECT_EQ(CoalLHV(LhvCorrelation2, F), 0);
     for (int b = 1; b <= 4; ++b)
-        EXPECT_EQ(ProxAnalysis(1, b, F), 0) << b;
-    EXPECT_EQ(UltAnalysis(1, 1, F), 0);
-    EXPECT_EQ(CompData(kFuelSlot, PropMW), 100);
-    EXPECT_EQ(CompData(kFuelSlot, PropHV), 0);
-    EXPECT_EQ(ElemMatrix(kFuelSlot, ElemC), 0);
-    EXPECT_EQ(CompFormula(kFuelSlot).str(), "Coal    ");
+        EXPECT_EQ(ProxAnalysis(ProxFixedCarbon, b, F), 0) << b;
+    EXPECT_EQ(UltAnalysis(UltCarbon, ColMAF, F), 0);
+    EXPECT_EQ(CompData(SlotFuel, PropMW), 100);
+    EXPECT_EQ(CompData(SlotFuel, PropHV), 0);
+    EXPECT_EQ(ElemMatrix(SlotFuel, ElemC), 0);
+    EXPECT_EQ(CompFormula(SlotFuel).str(), "Coal    ");
 
     // Nothing was lost: the opened feed calculates as the saved one did.
     CoalProperties(F);
@@ -137,7 +139,7 @@ TEST_F(FuelFileTest, LargeAndNegativeValuesComeBackAsWritten) {
     for (int c = 1; c <= 6; ++c)
         UltAnalysis(c, 0, F) = ult[c - 1];
     for (const double lhv : {123456.0, -54321.0, 9999999.0}) {
-        CoalLHV(1, F) = lhv;
+        CoalLHV(LhvEntered, F) = lhv;
         const std::string name = folder / "big.cpf";
         ASSERT_TRUE(SaveCoalFile(name));
         ASSERT_TRUE(ReadCoalFile(F, name));
@@ -146,7 +148,7 @@ TEST_F(FuelFileTest, LargeAndNegativeValuesComeBackAsWritten) {
             EXPECT_DOUBLE_EQ(ProxAnalysis(c, 0, F), proxBack[c - 1]) << c;
         for (int c = 1; c <= 6; ++c)
             EXPECT_DOUBLE_EQ(UltAnalysis(c, 0, F), ult[c - 1]) << c;
-        EXPECT_EQ(CoalLHV(1, F), lhv);
+        EXPECT_EQ(CoalLHV(LhvEntered, F), lhv);
         for (int c = 1; c <= 4; ++c)
             ProxAnalysis(c, 0, F) = prox[c - 1];
     }
@@ -162,14 +164,15 @@ TEST_F(FuelFileTest, FileOfOneSeparatorReadsAlikeUnderTheOther) {
     for (const Case& c : cases) {
         UseLocale(c.writeDecimal, c.writeThousand);
         testing::EnterSampleCoal();
-        CoalLHV(1, CurFeedNr) = 31234;
+        CoalLHV(LhvEntered, CurFeedNr) = 31234;
         const std::string name = folder / "sep.cpf";
         ASSERT_TRUE(SaveCoalFile(name));
         UseLocale(c.readDecimal, c.readThousand);
         ASSERT_TRUE(ReadCoalFile(CurFeedNr, name)) << c.writeDecimal;
-        EXPECT_DOUBLE_EQ(ProxAnalysis(2, 0, CurFeedNr), 0.32) << c.writeDecimal;
-        EXPECT_DOUBLE_EQ(UltAnalysis(3, 0, CurFeedNr), 0.045) << c.writeDecimal;
-        EXPECT_EQ(CoalLHV(1, CurFeedNr), 31234) << c.writeDecimal;
+        EXPECT_DOUBLE_EQ(ProxAnalysis(ProxVolatileMatter, ColGiven, CurFeedNr), 0.32)
+            << c.writeDecimal;
+        EXPECT_DOUBLE_EQ(UltAnalysis(UltHydrogen, ColGiven, CurFeedNr), 0.045) << c.writeDecimal;
+        EXPECT_EQ(CoalLHV(LhvEntered, CurFeedNr), 31234) << c.writeDecimal;
     }
 }
 
@@ -229,8 +232,8 @@ TEST_F(FuelFileTest, BlankBasisAndUnreadableCommaNumberKeepReading) {
               (std::vector<std::string>{"Analysis basis error", "Analysis basis error"}));
     EXPECT_EQ(ProxBasis, BasisNone);
     EXPECT_EQ(UltBasis, BasisNone);
-    EXPECT_DOUBLE_EQ(ProxAnalysis(1, 0, CurFeedNr), 0.48);
-    EXPECT_DOUBLE_EQ(UltAnalysis(6, 0, CurFeedNr), 0.10);
+    EXPECT_DOUBLE_EQ(ProxAnalysis(ProxFixedCarbon, ColGiven, CurFeedNr), 0.48);
+    EXPECT_DOUBLE_EQ(UltAnalysis(UltAsh, ColGiven, CurFeedNr), 0.10);
 
     UseLocale(",", ".");
     testing::EnterSampleCoal();
@@ -240,8 +243,8 @@ TEST_F(FuelFileTest, BlankBasisAndUnreadableCommaNumberKeepReading) {
     ASSERT_TRUE(ReadCoalFile(CurFeedNr, name));
     EXPECT_EQ(TakeMessages(),
               std::vector<std::string>{"Error in converting decimal comma to decimal point"});
-    EXPECT_EQ(ProxAnalysis(3, 0, CurFeedNr), 0);
-    EXPECT_DOUBLE_EQ(ProxAnalysis(4, 0, CurFeedNr), 0.10);
+    EXPECT_EQ(ProxAnalysis(ProxMoisture, ColGiven, CurFeedNr), 0);
+    EXPECT_DOUBLE_EQ(ProxAnalysis(ProxAsh, ColGiven, CurFeedNr), 0.10);
 }
 
 TEST_F(FuelFileTest, ReaderTakesBareLineFeeds) {
@@ -254,8 +257,8 @@ TEST_F(FuelFileTest, ReaderTakesBareLineFeeds) {
     ASSERT_TRUE(ReadCoalFile(CurFeedNr, name));
     EXPECT_EQ(FeedType(CurFeedNr), "Coal");
     EXPECT_EQ(ProxBasis, BasisAR);
-    EXPECT_DOUBLE_EQ(UltAnalysis(1, 0, CurFeedNr), 0.72);
-    EXPECT_EQ(CoalLHV(1, CurFeedNr), 32000);
+    EXPECT_DOUBLE_EQ(UltAnalysis(UltCarbon, ColGiven, CurFeedNr), 0.72);
+    EXPECT_EQ(CoalLHV(LhvEntered, CurFeedNr), 32000);
 }
 
 TEST_F(FuelFileTest, ParseBasisComparesExactly) {

@@ -10,6 +10,7 @@
 // with SIGXFSZ ignored so that the write reports the failure instead of ending the process.
 
 #include "calc/coal_properties.h"
+#include "core/indexes.h"
 #include "core/initializing.h"
 #include "core/platform_services.h"
 #include "core/state.h"
@@ -17,6 +18,7 @@
 #include "files/export_file.h"
 #include "files/fuel_file.h"
 #include "files/safe_file.h"
+#include "tests/support/sample_coal.h"
 
 #include <csignal>
 #include <cstdio>
@@ -65,19 +67,6 @@ public:
     int UltBasisPosition() override { return UltBasis - 1; }
 };
 
-void CalculateSampleCoal() {
-    ProxBasis = BasisAR;
-    UltBasis = BasisMF;
-    const double prox[] = {0.48, 0.32, 0.10, 0.10};
-    const double ult[] = {0.72, 0.09, 0.045, 0.027, 0.018, 0.10};
-    for (int c = 1; c <= 4; ++c)
-        ProxAnalysis(c, 0, CurFeedNr) = prox[c - 1];
-    for (int c = 1; c <= 6; ++c)
-        UltAnalysis(c, 0, CurFeedNr) = ult[c - 1];
-    CoalLHV(1, CurFeedNr) = 32000;
-    CoalProperties(CurFeedNr);
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -97,7 +86,8 @@ int main(int argc, char** argv) {
     SetPlatformServices(&platform);
     SetUserInterface(&ui);
     InitProgram();
-    CalculateSampleCoal();
+    testing::EnterSampleCoal();
+    CoalProperties(CurFeedNr);
     std::string payload;
     if (command == "replace") {
         payload.resize(std::strtoul(argv[3], nullptr, 10));

@@ -5,6 +5,7 @@
 // told where the program lives to tell, and no temporary file left behind.
 
 #include "files/safe_file.h"
+#include "tests/support/file_bytes.h"
 
 #include <gtest/gtest.h>
 
@@ -40,22 +41,9 @@ using Clock = std::chrono::steady_clock;
 
 constexpr uid_t kNobody = 65534;
 
-std::string ReadBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-void WriteBytes(const fs::path& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
-}
-
-std::vector<std::string> Names(const fs::path& folder) {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder))
-        names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
+using testing::FolderNames;
+using testing::ReadBytes;
+using testing::WriteBytes;
 
 bool Contains(const std::string& text, const std::string& part) {
     return text.find(part) != std::string::npos;
@@ -261,7 +249,7 @@ TEST_F(SaveFaultTest, UnwritablePlacesAreToldAndKeepWhatWasThere) {
             EXPECT_FALSE(run.saved);
             EXPECT_EQ(run.output,
                       "start\nmessage: Cannot write file " + target.string() + "\nfailed\n");
-            EXPECT_EQ(Names(target.parent_path()), std::vector<std::string>{"coal.cpf"});
+            EXPECT_EQ(FolderNames(target.parent_path()), std::vector<std::string>{"coal.cpf"});
         }
     }
     EXPECT_EQ(ReadBytes(locked / "coal.cpf"), kEarlier);
@@ -289,7 +277,7 @@ TEST_F(SaveFaultTest, WritesFailingAtAnyByteKeepTheEarlierFile) {
             EXPECT_TRUE(Contains(run.output, "message: Cannot write file " + target.string()))
                 << run.output;
             EXPECT_EQ(ReadBytes(target), kEarlier);
-            EXPECT_EQ(Names(folder), std::vector<std::string>{target.filename().string()});
+            EXPECT_EQ(FolderNames(folder), std::vector<std::string>{target.filename().string()});
         }
         PlaceEarlier(target, kEarlier);
         const Launcher::Result run =
@@ -347,7 +335,7 @@ TEST_F(SaveFaultTest, FullDiskKeepsTheEarlierFileOrWritesTheNewOneWhole) {
                         << run.output;
                 }
             }
-            EXPECT_EQ(Names(disk), (std::vector<std::string>{"coal.cpf", "filler"}));
+            EXPECT_EQ(FolderNames(disk), (std::vector<std::string>{"coal.cpf", "filler"}));
             fs::remove(disk / "filler");
         }
         // The filling worked: the same save failed when the disk was full and passed with room.
@@ -405,7 +393,7 @@ TEST_F(SaveFaultTest, KilledWhileSavingLeavesTheEarlierOrTheNewFile) {
             ++replaced;
         else
             ADD_FAILURE() << "kill " << landed << " left a file of " << now.size() << " bytes";
-        for (const std::string& name : Names(folder)) {
+        for (const std::string& name : FolderNames(folder)) {
             if (name != "coal.cpf") {
                 EXPECT_EQ(name.rfind(temporaryPrefix, 0), 0u) << name;
             }
@@ -420,7 +408,7 @@ TEST_F(SaveFaultTest, KilledWhileSavingLeavesTheEarlierOrTheNewFile) {
     const Launcher::Result run = launcher_->Run(args);
     EXPECT_TRUE(run.saved) << run.output;
     EXPECT_EQ(ReadBytes(target), complete);
-    EXPECT_EQ(Names(folder), std::vector<std::string>{"coal.cpf"});
+    EXPECT_EQ(FolderNames(folder), std::vector<std::string>{"coal.cpf"});
 }
 
 // The clean-up after a save touches only temporaries of the saved file's own pattern.
@@ -444,7 +432,7 @@ TEST(StaleTemporaries, OnlyThoseOfTheSavedFileAreRemoved) {
     std::vector<std::string> expected = kept;
     expected.push_back("coal.cpf.tmpzzzzzzzz");
     std::sort(expected.begin(), expected.end());
-    EXPECT_EQ(Names(folder), expected);
+    EXPECT_EQ(FolderNames(folder), expected);
     EXPECT_EQ(ReadBytes(folder / "coal.cpf"), "new");
     fs::remove_all(folder);
 }
