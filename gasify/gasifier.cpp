@@ -257,11 +257,12 @@ GasifierResult EstimateGasifier(const GasifierInput& input, int16_t FeedNr) {
     GasifierResult result;
     Outlet outlet;
     double T;
+    const double loss = input.temperature ? 0 : input.heatLoss / 100 * feed.fuel.heatingValue;
     if (input.temperature) {
         T = *input.temperature;
         outlet = OutletAt(balance, feed, T, P);
     } else {
-        const double target = inlet - input.heatLoss / 100 * feed.fuel.heatingValue;
+        const double target = inlet - loss;
         const auto excess = [&](double t) {
             return OutletAt(balance, feed, t, P).enthalpy - target;
         };
@@ -274,7 +275,8 @@ GasifierResult EstimateGasifier(const GasifierInput& input, int16_t FeedNr) {
         outlet = OutletAt(balance, feed, T, P);
     }
     FillResult(result, outlet, feed, balance, T, P);
-    result.duty = outlet.enthalpy - inlet;
+    // Adiabatic: the duty is the loss by definition, not the last digits of the search.
+    result.duty = input.temperature ? outlet.enthalpy - inlet : 0.0 - loss;
     AddWarnings(result, input);
     return result;
 }
