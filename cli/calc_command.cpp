@@ -138,29 +138,35 @@ void ApplyGivenValues(const CalcOptions& options) {
 }
 
 // One line of an analysis table: the label in 20 characters, the given value and, while the
-// results are valid, the four converted values, each in a field of 10.
-template <typename Value>
-void PrintAnalysisLine(std::ostream& out, const std::string& label, Value value) {
+// results are valid, the four converted values, each in a field of 10. A cell the calculation did
+// not write for this fuel stays blank.
+template <typename Value, typename Written>
+void PrintAnalysisLine(std::ostream& out, const std::string& label, Value value, Written written) {
     std::string line = label;
     line.resize(20, ' ');
-    for (int b = ColGiven; b <= ColAR; ++b)
-        if (b == ColGiven || ResultsValid)
-            line += FormatRight(value(b), "###0.0000");
+    line += FormatRight(value(ColGiven), "###0.0000");
+    if (ResultsValid)
+        for (int b = ColMAF; b <= ColAR; ++b)
+            line += written(b) ? FormatRight(value(b), "###0.0000") : std::string(10, ' ');
+    line.erase(line.find_last_not_of(' ') + 1);
     out << line << '\n';
 }
 
 void PrintAnalyses(std::ostream& out) {
     static const char* const basisNames[] = {"none", "MAF", "AF", "MF", "AR"};
-    const int F = CurFeedNr;
+    const int16_t F = CurFeedNr;
     const char* header = "                         Given       MAF        AF        MF        AR";
     out << "Proximate analysis (given on "
         << basisNames[ProxBasis >= 0 && ProxBasis <= 4 ? ProxBasis : 0] << ")\n"
         << header << '\n';
     static const char* const proxLabels[] = {"Fixed Carbon", "Volatile matter", "Moisture", "Ash"};
     for (int c = ProxFixedCarbon; c <= ProxAsh; ++c)
-        PrintAnalysisLine(out, proxLabels[c - ProxFixedCarbon],
-                          [&](int b) { return ProxAnalysis(c, b, F); });
-    PrintAnalysisLine(out, "Total", [&](int b) { return ProxAnalysis(ProxTotal, b, F); });
+        PrintAnalysisLine(
+            out, proxLabels[c - ProxFixedCarbon], [&](int b) { return ProxAnalysis(c, b, F); },
+            [&](int b) { return ProxWritten(c, b, F); });
+    PrintAnalysisLine(
+        out, "Total", [&](int b) { return ProxAnalysis(ProxTotal, b, F); },
+        [&](int b) { return ProxColumnWritten(b, F); });
 
     out << "\nUltimate analysis (given on "
         << basisNames[UltBasis >= 0 && UltBasis <= 4 ? UltBasis : 0] << ")\n"
@@ -168,22 +174,32 @@ void PrintAnalyses(std::ostream& out) {
     static const char* const ultLabels[] = {"Carbon",   "Oxygen",  "Hydrogen",
                                             "Nitrogen", "Sulphur", "Ash"};
     for (int c = UltCarbon; c <= UltAsh; ++c)
-        PrintAnalysisLine(out, ultLabels[c - UltCarbon],
-                          [&](int b) { return UltAnalysis(c, b, F); });
-    PrintAnalysisLine(out, "Total", [&](int b) { return UltAnalysis(UltTotal, b, F); });
+        PrintAnalysisLine(
+            out, ultLabels[c - UltCarbon], [&](int b) { return UltAnalysis(c, b, F); },
+            [&](int b) { return UltWritten(c, b, F); });
+    PrintAnalysisLine(
+        out, "Total", [&](int b) { return UltAnalysis(UltTotal, b, F); },
+        [&](int b) { return UltColumnWritten(b, F); });
 }
 
+// A label in 36 characters and its value; a value the calculation did not write leaves the label
+// alone on its line.
 void PrintValue(std::ostream& out, const std::string& label, const std::string& value) {
     std::string line = label;
-    line.resize(36, ' ');
-    out << line << value << '\n';
+    if (!value.empty()) {
+        line.resize(36, ' ');
+        line += value;
+    }
+    out << line << '\n';
 }
 
 void PrintResults(std::ostream& out) {
     const int F = CurFeedNr;
     out << "\nLower heating value, MAF [kJ/kg]\n";
     PrintValue(out, "  Entered", FormatRight(CoalLHV(LhvEntered, F), "######0"));
-    PrintValue(out, "  Correlation 1", FormatRight(CoalLHV(LhvCorrelation1, F), "######0"));
+    PrintValue(out, "  Correlation 1",
+               LhvWritten(LhvCorrelation1, F) ? FormatRight(CoalLHV(LhvCorrelation1, F), "######0")
+                                              : std::string());
     PrintValue(out, "  Correlation 2", FormatRight(CoalLHV(LhvCorrelation2, F), "######0"));
     const double molarLhv = CompData(SlotFuel, PropHV);
     const double moleWeight = CompData(SlotFuel, PropMW);
