@@ -2,6 +2,7 @@
 
 #include "app/frm_data.h"
 #include "app/frm_save_as.h"
+#include "app/gasifier_window.h"
 #include "app/grid_cells.h"
 #include "app/grid_font.h"
 #include "app/twips.h"
@@ -243,6 +244,9 @@ void frmCoal::BuildMenus() {
     mnuData = bar->addMenu(QStringLiteral("&Data"));
     mnuDataComponents = mnuData->addAction(QStringLiteral("&Components"));
     connect(mnuDataComponents, &QAction::triggered, this, [this] { ShowData(); });
+    QAction* gasifier = mnuData->addAction(QStringLiteral("&Gasifier estimate…"));
+    gasifier->setObjectName(QStringLiteral("mnuDataGasifier"));
+    connect(gasifier, &QAction::triggered, this, [this] { ShowGasifierWindow(this); });
     mnuHelp = bar->addAction(QStringLiteral("&Help"));
     connect(mnuHelp, &QAction::triggered, this, [this] { mnuHelp_Click(); });
 }
