@@ -91,6 +91,8 @@ GasifierWindow::GasifierWindow(QWidget* parent) : QDialog(parent) {
     table->verticalHeader()->hide();
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 6);
+    table->setMinimumWidth(440);
     notes = new QLabel;
     notes->setWordWrap(true);
 
@@ -110,7 +112,7 @@ GasifierWindow::GasifierWindow(QWidget* parent) : QDialog(parent) {
     auto* layout = new QHBoxLayout(this);
     layout->addLayout(left);
     layout->addLayout(right, 1);
-    resize(1000, 640);
+    resize(1120, 680);
 }
 
 GasifierInput GasifierWindow::Input() const {
@@ -217,7 +219,7 @@ void GasifierWindow::ShowSweep(const std::vector<SweepPoint>& points) {
         lines.push_back(line);
     }
     auto* efficiency = new QLineSeries;
-    efficiency->setName(QStringLiteral("Cold gas efficiency %"));
+    efficiency->setName(QStringLiteral("Cold gas eff. %"));
     for (const SweepPoint& p : points)
         if (p.result.ok())
             efficiency->append(p.oxygenRatio, 100 * p.result.coldGasEfficiency);
