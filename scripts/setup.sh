@@ -5,8 +5,11 @@ set -euo pipefail
 # libcli11-dev (CLI11) parses the command line's arguments. clang-14 with its sanitizer and
 # libFuzzer runtimes (libclang-rt-14-dev) and llvm-14's symbolizer build and run the sanitizer
 # and fuzz builds.
+# qt6-charts-dev draws the gasifier window's charts, nlohmann-json3-dev writes JSON and
+# libbenchmark-dev (Google Benchmark) times the gasifier estimate.
 packages=(build-essential cmake ninja-build pkg-config qt6-base-dev libgtest-dev libgmock-dev
-          clang-format clang-14 libclang-rt-14-dev llvm-14 libcli11-dev)
+          clang-format clang-14 libclang-rt-14-dev llvm-14 libcli11-dev qt6-charts-dev
+          nlohmann-json3-dev libbenchmark-dev)
 missing=()
 for package in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||
