@@ -1,6 +1,7 @@
 // tervalo-cli calc: sets the given values of feed 0, runs the calculation and prints the results.
 
 #include "calc/coal_properties.h"
+#include "calc/result_cells.h"
 #include "cli/cli_support.h"
 #include "cli/command_line.h"
 #include "cli/commands.h"
@@ -9,6 +10,7 @@
 #include "core/state.h"
 #include "files/export_file.h"
 #include "files/fuel_file.h"
+#include "files/result_table.h"
 #include "thermo/component_table.h"
 
 #include <array>
@@ -37,6 +39,9 @@ const char* const kCalcUsage =
     "  --save FILE                  write the fuel property file under exactly this name\n"
     "  --export FILE                write the semicolon-separated export (needs a calculation\n"
     "                               that succeeded)\n"
+    "  --json                       print the results as one JSON object (the keys of a\n"
+    "                               'batch' result row; null for a value not calculated)\n"
+    "                               instead of the summary\n"
     "  --decimal-sep TEXT           decimal separator to use instead of the locale's in the\n"
     "                               files (not empty; no digit, sign, 'e', ';', blank or\n"
     "                               control character)\n\n"
@@ -54,6 +59,7 @@ template <std::size_t N> struct AnalysisInput {
 struct CalcArguments {
     std::optional<std::string> open, save, exportName, prox, ult, lhv, type, decimalSep;
     bool noCalc = false;
+    bool json = false;
 };
 
 // The options as the run uses them.
@@ -67,6 +73,7 @@ struct CalcOptions {
     std::optional<double> lhv;
     std::optional<std::string> type;
     std::optional<std::string> decimalSep;
+    bool json = false;
 };
 
 template <std::size_t N>
@@ -91,12 +98,14 @@ void RegisterCalcOptions(CLI::App& app, CalcArguments& given) {
     AddTextOption(app, "--save", given.save);
     AddTextOption(app, "--export", given.exportName);
     AddTextOption(app, "--decimal-sep", given.decimalSep);
+    AddFlag(app, "--json", given.json);
 }
 
 CalcOptions ConvertCalcArguments(const CalcArguments& given) {
     CalcOptions options;
     options.open = given.open;
     options.noCalc = given.noCalc;
+    options.json = given.json;
     options.save = given.save;
     options.exportName = given.exportName;
     if (given.prox)
@@ -144,10 +153,11 @@ template <typename Value, typename Written>
 void PrintAnalysisLine(std::ostream& out, const std::string& label, Value value, Written written) {
     std::string line = label;
     line.resize(20, ' ');
-    line += FormatRight(value(ColGiven), "###0.0000");
+    line += FormatRightOrNotFinite(value(ColGiven), "###0.0000");
     if (ResultsValid)
         for (int b = ColMAF; b <= ColAR; ++b)
-            line += written(b) ? FormatRight(value(b), "###0.0000") : std::string(10, ' ');
+            line +=
+                written(b) ? FormatRightOrNotFinite(value(b), "###0.0000") : std::string(10, ' ');
     line.erase(line.find_last_not_of(' ') + 1);
     out << line << '\n';
 }
@@ -235,19 +245,31 @@ private:
     std::string saved_;
 };
 
+// The results as one JSON object with the keys of a batch result row.
+void PrintJson(std::ostream& out, const std::vector<std::string>& messages) {
+    ResultCells cells;
+    ReadResultCells(CurFeedNr, messages, cells);
+    out << ResultJson(cells);
+}
+
 int RunCalc(const CalcOptions& options, std::ostream& out, std::ostream& err) {
     ScopedCliUserInterface ui(err);
     if (options.decimalSep)
         DecimalSep = *options.decimalSep; // the file is read under the separator asked for
     // A refused file changes nothing, and nothing else runs on it; a file that passes clears
     // the results before its values are stored.
-    if (options.open && !ReadCoalFile(CurFeedNr, *options.open))
+    if (options.open && !ReadCoalFile(CurFeedNr, *options.open)) {
+        if (options.json)
+            PrintJson(out, ui.ui().Messages());
         return kExitMessage;
+    }
     ApplyGivenValues(options);
     if (!options.noCalc)
         CoalProperties(CurFeedNr);
     UpdateSums(CurFeedNr);
-    {
+    if (options.json) {
+        PrintJson(out, ui.ui().Messages());
+    } else {
         const ScopedDecimalPoint point;
         PrintAnalyses(out);
         if (ResultsValid)
