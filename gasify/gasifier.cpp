@@ -224,11 +224,14 @@ FuelAsFed ReadFuelAsFed(int16_t FeedNr) {
     if (!ResultsValid || !(moleWeight > 0))
         throw CoreError(kNoFuel);
     FuelAsFed fuel;
-    // The column of the given basis is the one the calculation wrote completely: AR carries
-    // moisture and ash, MF ash, AF moisture, MAF neither.
-    if (ProxBasis >= BasisMAF && ProxBasis <= BasisAR) {
-        fuel.moisture = ProxAnalysis(ProxMoisture, ProxBasis, FeedNr);
-        fuel.ash = ProxAnalysis(ProxAsh, ProxBasis, FeedNr);
+    // The most complete proximate column the calculation wrote: AR carries moisture and ash, MF
+    // the ash, AF the moisture, MAF neither. A cell it did not write holds 0.
+    for (int column : {ColAR, ColMF, ColAF, ColMAF}) {
+        if (ProxWritten(ProxFixedCarbon, column, FeedNr)) {
+            fuel.moisture = ProxAnalysis(ProxMoisture, column, FeedNr);
+            fuel.ash = ProxAnalysis(ProxAsh, column, FeedNr);
+            break;
+        }
     }
     const double organic = 1 - fuel.moisture - fuel.ash;
     if (!(organic > 0))

@@ -329,19 +329,26 @@ TEST_F(GasifierTest, Warnings) {
     }
 }
 
-// Moisture and ash come from the column of the given basis; cells of other columns, left from
-// an earlier calculation, do not count.
-TEST_F(GasifierTest, MoistureAndAshFromTheGivenBasisColumn) {
+// Moisture and ash come from the most complete column the calculation wrote; the cells of a
+// column it did not write do not count, whatever they hold.
+TEST_F(GasifierTest, MoistureAndAshFromTheMostCompleteWrittenColumn) {
     UseFuel(kBituminous, 0.05, 0.095);
-    ProxBasis = BasisMF;
+    for (int c = ProxTotal; c <= ProxAsh; ++c) {
+        ProxWritten(c, ColAR, 0) = false;
+        ProxWritten(c, ColMF, 0) = true;
+        ProxWritten(c, ColMAF, 0) = true;
+    }
     ProxAnalysis(ProxMoisture, ColMF, 0) = 0;
     ProxAnalysis(ProxAsh, ColMF, 0) = 0.1;
     const FuelAsFed mf = ReadFuelAsFed(0);
     EXPECT_EQ(mf.moisture, 0);
     EXPECT_EQ(mf.ash, 0.1);
     EXPECT_DOUBLE_EQ(mf.molecules, 0.9 / 100);
-    ProxBasis = BasisMAF;
-    EXPECT_EQ(ReadFuelAsFed(0).ash, 0);
+    for (int c = ProxTotal; c <= ProxAsh; ++c)
+        ProxWritten(c, ColMF, 0) = false;
+    EXPECT_EQ(ReadFuelAsFed(0).ash, 0) << "MAF";
+    ProxWritten(ProxFixedCarbon, ColMAF, 0) = false;
+    EXPECT_EQ(ReadFuelAsFed(0).moisture, 0) << "no column written";
 }
 
 // From the analyses through the calculation to the estimate, as the front ends run it.

@@ -42,6 +42,8 @@ inline void UseFuel(const TestFuel& fuel, double moisture, double ash) {
     for (int e = ElemC; e <= ElemS; ++e)
         ElemMatrix(SlotFuel, e) = fuel.atoms[e - ElemC];
     ProxBasis = BasisAR;
+    for (int c = ProxTotal; c <= ProxAsh; ++c)
+        ProxWritten(c, ColAR, 0) = true;
     ProxAnalysis(ProxMoisture, ColAR, 0) = moisture;
     ProxAnalysis(ProxAsh, ColAR, 0) = ash;
     ResultsValid = true;

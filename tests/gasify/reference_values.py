@@ -1,19 +1,24 @@
-#!/usr/bin/python3
-"""Reference values for the gasifier tests, worked out apart from the C++ code.
+#!/ usr / bin / python3
+""
+        "Reference values for the gasifier tests, worked out apart from the C++ code.
 
-Run once by hand (python3 with numpy): python3 tests/gasify/reference_values.py
-It prints the rows of the table in gasifier_test.cpp. Nothing in the test suite runs it.
+        Run once by
+        hand(python3 with numpy)
+    : python3 tests / gasify /
+      reference_values.py It prints the rows of the table in
+      gasifier_test.cpp.Nothing in the test suite runs it.
 
-Independent of the engine's way: the equilibrium constants come from dG = dH - T dS with the
-heat-capacity integrals taken numerically (Gauss-Legendre), not from the closed-form van 't Hoff
-integral; the equilibrium is a damped Newton iteration on the logarithms of all five amounts at
-once; the adiabatic temperature is a plain bisection.
+      Independent of the
+      engine's way: the equilibrium constants come from dG = dH - T dS with the heat
+    - capacity integrals taken numerically(Gauss - Legendre),
+not from the closed - form van 't Hoff integral;
+the equilibrium is a damped Newton iteration on the logarithms of all five amounts at once; the adiabatic temperature is a plain bisection.
 """
 import numpy as np
 
 R = 8.31441
 T0 = 298.15
-# slot: MW, Ho, So, HV, Cp coefficients c1..c8 (the program's component table)
+#slot : MW, Ho, So, HV, Cp coefficients c1..c8(the program's component table)
 TABLE = {
     "CO2": (44.011, -393785.0, 213.82, 0.0, [28.2643, 0.0565957, -4.40444e-05, 1.92261e-08, -4.49284e-12, 4.38269e-16, -1816.87, 138754.0]),
     "CO": (28.011, -110615.0, 197.659, 282989.0, [28.1555, -0.0077106, 2.90157e-05, -2.40369e-08, 8.36303e-12, -1.07228e-15, 470.573, -32536.9]),
@@ -150,9 +155,8 @@ def case(name, fuel, M, A, oxygen=0.0, air=0.0, steam=0.0, fuelT=T0, agentT=T0, 
     print(f'    {{"{name}", {T:.10g}, {{{", ".join(f"{g[s] / dry:.10g}" for s in order if s != "H2O")}}}, '
           f'{x["H2O"]:.10g}, {dry * 22.414:.10g}, {gas_hv / fuel_lhv:.10g}, {h - inlet:.10g}, {activity:.10g}}},')
 
-
-# Fuel molecules: MW, Ho, molar LHV, atoms C O H N S, Cp c1 c2 c3 (as the calculation derives them
-# for the bundled bituminous coal, lignite and heavy oil).
+#Fuel molecules : MW, Ho, molar LHV, atoms C O H N S, Cp c1 c2 c3(as the calculation derives them
+#for the bundled bituminous coal, lignite and heavy oil).
 BITUMINOUS = (100.0, -275190.0, 3150000.0, (7.0306, 0.4167, 5.2910, 0.1269, 0.0554), (-15.36644986, 0.47866480, -0.00019487))
 LIGNITE = (100.0, -41349.8, 3172863.1, (6.4672, 0.9395, 5.4624, 0.0765, 0.0223), (-16.655, 0.50424167, -0.00021404))
 OIL = (100.0, -41293.0, 4050000.0, (7.1185, 0.0313, 10.4167, 0.0357, 0.0936), (68.535, 0.385186, 0.0))
