@@ -2,6 +2,7 @@
 
 #include "calc/coal_properties.h"
 #include "calc/heating_value.h"
+#include "calc/laboratory_input.h"
 #include "calc/result_cells.h"
 #include "core/engine_thread.h"
 #include "core/indexes.h"
@@ -338,12 +339,14 @@ private:
 
 void CalculateGivenFuel(const GivenFuel& fuel) {
     constexpr int16_t F = 0;
+    // The ultimate analysis goes in as calc puts it, as a laboratory lists it.
+    LaboratoryUltimate lab;
+    lab.listed = fuel.ult;
+    if (!SetLaboratoryUltimate(F, fuel.ultBasis, lab))
+        return; // its message is the row's status
     ProxBasis = fuel.proxBasis;
     for (int c = ProxFixedCarbon; c <= ProxAsh; ++c)
         ProxAnalysis(c, ColGiven, F) = fuel.prox[static_cast<std::size_t>(c - 1)];
-    UltBasis = fuel.ultBasis;
-    for (int c = UltCarbon; c <= UltAsh; ++c)
-        UltAnalysis(c, ColGiven, F) = fuel.ult[static_cast<std::size_t>(c - 1)];
     CoalLHV(LhvEntered, F) = fuel.lhv;
     if (fuel.type)
         FeedType(F) = fuel.type;

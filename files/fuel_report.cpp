@@ -4,6 +4,7 @@
 #include "core/state.h"
 #include "thermo/component_table.h"
 
+#include <cmath>
 #include <optional>
 
 namespace tervalo {
@@ -11,6 +12,23 @@ namespace tervalo {
 namespace {
 
 constexpr const char* kAnalysisPattern = "###0.0000";
+
+// Whether a number that is not finite was formatted since the last reset: such a number shows as
+// an empty field, so a report holding one cannot be read back as written.
+bool nonFiniteFormatted = false;
+
+std::string Number(double value, const std::string& pattern) {
+    nonFiniteFormatted = nonFiniteFormatted || !std::isfinite(value);
+    return FormatRight(value, pattern);
+}
+
+// Whether every line in [first, last] of the given report formats only finite numbers.
+bool LinesFinite(std::string (*line)(int16_t), int16_t first, int16_t last) {
+    nonFiniteFormatted = false;
+    for (int16_t n = first; n <= last; ++n)
+        line(n);
+    return !nonFiniteFormatted;
+}
 
 const char* const kProxLabels[] = {"Fixed Carbon        ", "Volatile matter     ",
                                    "Moisture            ", "Ash                 "};
@@ -59,7 +77,7 @@ template <typename Value> std::string Fields(Value value, const char* lead) {
     std::string text;
     for (int b = ColGiven; b <= ColAR; ++b) {
         text += lead;
-        text += FormatRight(value(b), kAnalysisPattern);
+        text += Number(value(b), kAnalysisPattern);
     }
     return text;
 }
@@ -104,8 +122,7 @@ std::string WriteFuelReport(int16_t LineNr) {
     case 17:
         return std::string(kBlankLabel) + Fields(UltColumnSum, "");
     case 31:
-        return std::string("MAF LHV (kJ/kg):     ") +
-               FormatRight(CoalLHV(LhvEntered, F), "######0");
+        return std::string("MAF LHV (kJ/kg):     ") + Number(CoalLHV(LhvEntered, F), "######0");
     case 33:
         return "-  All values are mass fractions";
     case 35:
@@ -142,30 +159,29 @@ std::string WriteFuelReportCsv(int16_t LineNr) {
     case 18:
         return "MAF LHV";
     case 19:
-        return std::string("Given value;") + FormatRight(given, "####0.00") + ";(kJ/kg);" +
-               FormatRight(given / correlation2 * 100, "####0.00") + ";%";
+        return std::string("Given value;") + Number(given, "####0.00") + ";(kJ/kg);" +
+               Number(given / correlation2 * 100, "####0.00") + ";%";
     case 20:
-        return std::string("Correlation 1;") + FormatRight(correlation1, "####0.00") + ";(kJ/kg);" +
-               FormatRight(correlation1 / correlation2 * 100, "####0.00") + ";%";
+        return std::string("Correlation 1;") + Number(correlation1, "####0.00") + ";(kJ/kg);" +
+               Number(correlation1 / correlation2 * 100, "####0.00") + ";%";
     case 21:
-        return std::string("Correlation 2;") + FormatRight(correlation2, "####0.00") + ";(kJ/kg);" +
-               FormatRight(100, "####0.00") + ";%";
+        return std::string("Correlation 2;") + Number(correlation2, "####0.00") + ";(kJ/kg);" +
+               Number(100, "####0.00") + ";%";
     case 23:
-        return std::string("Hypothetical MoleWeight (MAF);") + FormatRight(moleWeight, "####0.00") +
+        return std::string("Hypothetical MoleWeight (MAF);") + Number(moleWeight, "####0.00") +
                ";(kg/kmol)";
     case 24:
-        return std::string("MAF Lower Heating value;") +
-               FormatRight(molarLhv / moleWeight, "####0.00") + ";(kJ/kg) =;" +
-               FormatRight(molarLhv * 0.001, "####0.00") + ";(MJ/kmol)";
+        return std::string("MAF Lower Heating value;") + Number(molarLhv / moleWeight, "####0.00") +
+               ";(kJ/kg) =;" + Number(molarLhv * 0.001, "####0.00") + ";(MJ/kmol)";
     case 25:
         return std::string("Standard Heat of formation;") +
-               FormatRight(heatOfFormation / moleWeight, "#####0.0") + ";(kJ/kg) =;" +
-               FormatRight(heatOfFormation * 0.001, "####0.00") + ";(MJ/kmol)";
+               Number(heatOfFormation / moleWeight, "#####0.0") + ";(kJ/kg) =;" +
+               Number(heatOfFormation * 0.001, "####0.00") + ";(MJ/kmol)";
     case 26:
         return std::string("Cp correlation A+BT+CT\u00B2 (kJ/kmol.K);") +
-               FormatRight(CompData(SlotFuel, CpRow(1)), "##0.00000000") + ";" +
-               FormatRight(CompData(SlotFuel, CpRow(2)), "##0.00000000") + ";" +
-               FormatRight(CompData(SlotFuel, CpRow(3)), "##0.00000000");
+               Number(CompData(SlotFuel, CpRow(1)), "##0.00000000") + ";" +
+               Number(CompData(SlotFuel, CpRow(2)), "##0.00000000") + ";" +
+               Number(CompData(SlotFuel, CpRow(3)), "##0.00000000");
     case 33:
         return "   All values are mass fractions";
     case 35:
@@ -179,6 +195,14 @@ std::string WriteFuelReportCsv(int16_t LineNr) {
     default:
         return ""; // lines 7, 8, 17, 22 and 27 to 32 are empty
     }
+}
+
+bool FuelReportFinite() {
+    return LinesFinite(WriteFuelReport, 1, 17) && LinesFinite(WriteFuelReport, 30, 38);
+}
+
+bool FuelReportCsvFinite() {
+    return LinesFinite(WriteFuelReportCsv, 1, 38);
 }
 
 } // namespace tervalo

@@ -5,6 +5,7 @@
 #include "tests/files/files_test_support.h"
 #include "tests/support/engine_fixture.h"
 
+#include <climits>
 #include <filesystem>
 
 #if __has_include(<unistd.h>)
@@ -24,13 +25,7 @@ using testing::WriteBytes;
 class SafeFileTest : public testing::EngineTest {
 protected:
     // The names in the folder, to see that no temporary file stays behind.
-    std::vector<std::string> Names() const {
-        std::vector<std::string> names;
-        for (const auto& entry : fs::directory_iterator(folder.path()))
-            names.push_back(entry.path().filename().string());
-        std::sort(names.begin(), names.end());
-        return names;
-    }
+    std::vector<std::string> Names() const { return testing::FolderNames(folder.path()); }
     ScratchFolder folder;
 };
 
@@ -72,6 +67,63 @@ TEST_F(SafeFileTest, SymbolicLinkKeepsPointingAtTheReplacedFile) {
     EXPECT_EQ(ReadBytes(real), "new");
 }
 
+// A save through a link that names no file yet creates that file, a relative link taken from the
+// link's own folder (not the current one); the links stay links.
+TEST_F(SafeFileTest, SaveThroughADanglingLinkCreatesWhatItNames) {
+    fs::create_directories(folder.path() / "links");
+    fs::create_directories(folder.path() / "other");
+    const struct {
+        const char* link;   // in folder/links
+        std::string target; // what it points to
+        const char* file;   // the file the save must create, in the scratch folder
+    } cases[] = {
+        {"relative.cpf", "../other/relative.cpf", "other/relative.cpf"},
+        {"absolute.cpf", folder / "other/absolute.cpf", "other/absolute.cpf"},
+        {"beside.cpf", "beside-target.cpf", "links/beside-target.cpf"},
+        {"chain.cpf", "relative.cpf", "other/relative.cpf"}, // a link to a dangling link
+    };
+    for (const auto& c : cases) {
+        fs::create_symlink(c.target, folder.path() / "links" / c.link);
+        fs::remove(folder.path() / c.file);
+        const std::string bytes = std::string("through ") + c.link;
+        ASSERT_TRUE(ReplaceFile(folder / (std::string("links/") + c.link), bytes)) << c.link;
+        EXPECT_TRUE(fs::is_symlink(folder.path() / "links" / c.link)) << c.link;
+        EXPECT_EQ(ReadBytes(folder.path() / c.file), bytes) << c.link;
+    }
+    // A loop, or a link into a folder that does not exist, cannot be saved through.
+    fs::create_symlink("loop-b.cpf", folder.path() / "loop-a.cpf");
+    fs::create_symlink("loop-a.cpf", folder.path() / "loop-b.cpf");
+    fs::create_symlink("missing/t.cpf", folder.path() / "nowhere.cpf");
+    EXPECT_FALSE(ReplaceFile(folder / "loop-a.cpf", "x"));
+    EXPECT_FALSE(ReplaceFile(folder / "nowhere.cpf", "x"));
+    EXPECT_TRUE(fs::is_symlink(folder.path() / "nowhere.cpf"));
+}
+
+// The temporary's name does not grow with the target's, so every name and path the file system
+// takes can be saved: a name of 255 bytes and a path of PATH_MAX - 1 bytes.
+TEST_F(SafeFileTest, NamesAndPathsUpToTheSystemLimitsSave) {
+    testing::CalculateSampleCoal();
+    const std::string longName = std::string(251, 'n') + ".cpf";
+    std::string deep = folder.path().string();
+    while (deep.size() + 1 + 200 + 1 + longName.size() < PATH_MAX - 1)
+        deep.append("/").append(200, 'd');
+    const std::size_t last = PATH_MAX - 1 - deep.size() - 2 - longName.size();
+    deep.append("/").append(last, 'd');
+    fs::create_directories(deep);
+    fs::create_directory(folder.path() / "short");
+    const std::string longest = deep + "/" + longName;
+    ASSERT_EQ(longest.size(), std::size_t{PATH_MAX - 1});
+    for (const std::string& name : {folder / ("short/" + longName), longest}) {
+        SCOPED_TRACE(name.size());
+        ASSERT_TRUE(SaveCoalFile(name));
+        ASSERT_TRUE(ReadCoalFile(CurFeedNr, name)); // the header line holds the whole name
+        EXPECT_EQ(std::distance(fs::directory_iterator(fs::path(name).parent_path()), {}), 1);
+    }
+    const std::string tooLong = folder / (longName + "x");
+    EXPECT_FALSE(SaveCoalFile(tooLong));
+    EXPECT_EQ(TakeMessages(), std::vector<std::string>{"Cannot write file " + tooLong});
+}
+
 TEST_F(SafeFileTest, UnwritablePlacesAreToldAndLeftAlone) {
     testing::CalculateSampleCoal();
     WriteBytes(folder.path() / "plain", "a regular file");
@@ -95,6 +147,30 @@ TEST_F(SafeFileTest, UnwritablePlacesAreToldAndLeftAlone) {
 }
 
 #if __has_include(<unistd.h>)
+mode_t ModeOf(const std::string& name) {
+    struct stat info {};
+    EXPECT_EQ(::stat(name.c_str(), &info), 0) << name;
+    return info.st_mode & 07777;
+}
+
+// The replacement is a new file under the old name: it must be given the old file's permissions,
+// or a private file becomes readable by everyone at its first save. A new file gets the umask's.
+TEST_F(SafeFileTest, ReplacedFileKeepsItsPermissions) {
+    const mode_t umaskBefore = ::umask(022);
+    for (const mode_t mode : {mode_t{0600}, mode_t{0640}, mode_t{0755}}) {
+        const std::string name = folder / "kept.cpf";
+        WriteBytes(name, "earlier");
+        ASSERT_EQ(::chmod(name.c_str(), mode), 0);
+        ASSERT_TRUE(ReplaceFile(name, "new")) << std::oct << mode;
+        EXPECT_EQ(ModeOf(name), mode) << std::oct << mode;
+        EXPECT_EQ(ReadBytes(name), "new");
+    }
+    const std::string fresh = folder / "fresh.cpf";
+    ASSERT_TRUE(ReplaceFile(fresh, "new"));
+    EXPECT_EQ(ModeOf(fresh), mode_t{0644});
+    ::umask(umaskBefore);
+}
+
 // Permissions bind only a user other than root: the save runs in a child under the unprivileged
 // "nobody" when the test runs as root.
 TEST_F(SafeFileTest, ReadOnlyFolderOrFileKeepsTheEarlierFile) {

@@ -12,12 +12,14 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <optional>
 #include <random>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -25,10 +27,12 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/file.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <sys/wait.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 extern char** environ;
@@ -47,6 +51,32 @@ using testing::WriteBytes;
 
 bool Contains(const std::string& text, const std::string& part) {
     return text.find(part) != std::string::npos;
+}
+
+// A save's temporary file: ".tervalo-", twelve letters or digits, ".tmp".
+bool IsTemporaryName(const std::string& name) {
+    return name.size() == 25 && name.rfind(".tervalo-", 0) == 0 && name.compare(21, 4, ".tmp") == 0;
+}
+
+// The attribute a save marks its temporaries with, holding the temporary's name.
+constexpr const char* kMarker = "user.tervalo.temporary";
+
+// Whether the folder's file system keeps user attributes, which mark the temporaries that a
+// later save may remove.
+bool KeepsUserAttributes(const fs::path& folder) {
+    const fs::path probe = folder / "attribute-probe";
+    WriteBytes(probe, "");
+    const bool kept = ::setxattr(probe.c_str(), "user.probe", "1", 1, 0) == 0;
+    fs::remove(probe);
+    return kept;
+}
+
+// The payload `save_child replace FILE SIZE` writes.
+std::string Payload(std::size_t size) {
+    std::string bytes(size, ' ');
+    for (std::size_t i = 0; i < size; ++i)
+        bytes[i] = static_cast<char>('a' + i % 26);
+    return bytes;
 }
 
 // A running save_child with its stdout on a pipe.
@@ -90,14 +120,23 @@ public:
             prefix_ = {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups", "--"};
     }
 
-    Child Start(const std::vector<std::string>& args,
-                const std::vector<std::string>& env = {}) const {
-        std::vector<std::string> argv = prefix_;
+    // `wrapper` runs the whole command line, such as a tracer.
+    Child Start(const std::vector<std::string>& args, const std::vector<std::string>& env = {},
+                const std::vector<std::string>& wrapper = {}) const {
+        std::vector<std::string> argv = wrapper;
+        argv.insert(argv.end(), prefix_.begin(), prefix_.end());
         argv.push_back(program_.string());
         argv.insert(argv.end(), args.begin(), args.end());
+        // `env` adds variables or replaces those of the same name.
+        const auto given = [&env](const std::string& entry) {
+            const std::string name = entry.substr(0, entry.find('=') + 1);
+            return std::any_of(env.begin(), env.end(),
+                               [&name](const std::string& e) { return e.rfind(name, 0) == 0; });
+        };
         std::vector<std::string> envp;
         for (char** e = environ; *e; ++e)
-            envp.emplace_back(*e);
+            if (!given(*e))
+                envp.emplace_back(*e);
         envp.insert(envp.end(), env.begin(), env.end());
 
         int pipeFds[2];
@@ -346,7 +385,8 @@ TEST_F(SaveFaultTest, FullDiskKeepsTheEarlierFileOrWritesTheNewOneWhole) {
 
 // The program killed at random moments between the start of a save and its end: the file is
 // always the earlier one or the new one complete. A killed save may leave its temporary behind;
-// the next save that succeeds removes it.
+// the next save that succeeds removes it (where the file system keeps the attribute that marks
+// it as the program's).
 TEST_F(SaveFaultTest, KilledWhileSavingLeavesTheEarlierOrTheNewFile) {
     const fs::path folder = WritableFolder("killed");
     const fs::path target = folder / "coal.cpf";
@@ -371,7 +411,6 @@ TEST_F(SaveFaultTest, KilledWhileSavingLeavesTheEarlierOrTheNewFile) {
 
     std::mt19937 random(20260907);
     std::uniform_real_distribution<double> delay(0, window);
-    const std::string temporaryPrefix = "coal.cpf.tmp";
     int landed = 0, earlier = 0, replaced = 0, attempts = 0;
     while (landed < 300 && attempts < 5000) {
         ++attempts;
@@ -395,42 +434,257 @@ TEST_F(SaveFaultTest, KilledWhileSavingLeavesTheEarlierOrTheNewFile) {
             ADD_FAILURE() << "kill " << landed << " left a file of " << now.size() << " bytes";
         for (const std::string& name : FolderNames(folder)) {
             if (name != "coal.cpf") {
-                EXPECT_EQ(name.rfind(temporaryPrefix, 0), 0u) << name;
+                EXPECT_TRUE(IsTemporaryName(name)) << name;
             }
         }
     }
     EXPECT_GE(landed, 300) << "in " << attempts << " attempts";
-    std::printf("%d kills during the save: %d left the earlier file, %d the new one\n", landed,
-                earlier, replaced);
+    const std::size_t leftBehind = FolderNames(folder).size() - 1;
+    std::printf("%d kills during the save: %d left the earlier file, %d the new one; %zu "
+                "temporaries left behind\n",
+                landed, earlier, replaced, leftBehind);
     RecordProperty("kills", landed);
 
     // Whatever temporaries the kills left, the next save removes them.
     const Launcher::Result run = launcher_->Run(args);
     EXPECT_TRUE(run.saved) << run.output;
     EXPECT_EQ(ReadBytes(target), complete);
-    EXPECT_EQ(FolderNames(folder), std::vector<std::string>{"coal.cpf"});
+    if (KeepsUserAttributes(folder)) {
+        EXPECT_EQ(FolderNames(folder), std::vector<std::string>{"coal.cpf"});
+    } else {
+        EXPECT_EQ(FolderNames(folder).size(), leftBehind + 1) << "an unmarked file was removed";
+    }
 }
 
-// The clean-up after a save touches only temporaries of the saved file's own pattern.
-TEST(StaleTemporaries, OnlyThoseOfTheSavedFileAreRemoved) {
+// One traced system call: its name, its arguments as printed and its result.
+struct SystemCall {
+    std::string name;
+    std::string args;
+    long result = -1;
+
+    std::string Arg(std::size_t index) const {
+        std::vector<std::string> parts;
+        std::string part;
+        bool quoted = false;
+        for (std::size_t i = 0; i < args.size(); ++i) {
+            const char c = args[i];
+            if (c == '\\' && quoted && i + 1 < args.size()) {
+                part += args[++i];
+            } else if (c == '"') {
+                quoted = !quoted;
+            } else if (c == ',' && !quoted) {
+                parts.push_back(part);
+                part.clear();
+                if (i + 1 < args.size() && args[i + 1] == ' ')
+                    ++i;
+            } else {
+                part += c;
+            }
+        }
+        parts.push_back(part);
+        return index < parts.size() ? parts[index] : std::string();
+    }
+};
+
+// The calls of an strace log (without -f), in their order; lines of other kinds are skipped.
+std::vector<SystemCall> ReadTrace(const fs::path& log) {
+    std::vector<SystemCall> calls;
+    std::istringstream lines(ReadBytes(log));
+    for (std::string line; std::getline(lines, line);) {
+        // name(args)   = result, the result column padded with blanks
+        const std::size_t open = line.find('(');
+        const std::size_t equals = line.rfind(" = ");
+        const std::size_t close = line.rfind(')', equals);
+        if (open == std::string::npos || equals == std::string::npos ||
+            close == std::string::npos || close < open)
+            continue;
+        SystemCall call{line.substr(0, open), line.substr(open + 1, close - open - 1)};
+        call.result = std::strtol(line.c_str() + equals + 3, nullptr, 10);
+        calls.push_back(call);
+    }
+    return calls;
+}
+
+// What a save does to the file system, step by step, as seen from outside the program: the
+// temporary's creation beside the target (with or without a name), its permissions, writes and
+// flush, its rename over the target and the flush of the folder's entry. Steps on other files are
+// left out; repeated writes count once; giving an unnamed temporary its name is left out too, as
+// it only happens where the file system has unnamed files.
+std::vector<std::string> SaveSteps(const std::vector<SystemCall>& calls, const fs::path& target) {
+    const std::string folder = target.parent_path().string();
+    const std::string targetName = target.filename().string();
+    std::vector<std::string> steps;
+    std::string folderFd, temporaryFd, syncFd, temporaryName;
+    const auto add = [&steps](const std::string& step) {
+        if (steps.empty() || steps.back() != step)
+            steps.push_back(step);
+    };
+    bool started = false;
+    for (const SystemCall& call : calls) {
+        if (call.name == "write" && call.Arg(0) == "1" && Contains(call.args, "start\\n"))
+            started = true;
+        if (!started || call.result < 0)
+            continue;
+        const std::string fd = call.Arg(0);
+        const std::string result = std::to_string(call.result);
+        if (call.name == "openat" && folderFd.empty() && call.Arg(1) == folder &&
+            Contains(call.args, "O_DIRECTORY")) {
+            folderFd = result; // the folder the save works in
+        } else if (call.name == "openat" && !folderFd.empty() && fd == folderFd &&
+                   (Contains(call.args, "O_TMPFILE") || Contains(call.args, "O_CREAT"))) {
+            temporaryFd = result;
+            if (Contains(call.args, "O_CREAT"))
+                temporaryName = call.Arg(1);
+            add("create temporary");
+        } else if (call.name == "openat" && !folderFd.empty() && fd == folderFd &&
+                   call.Arg(1) == "." && Contains(call.args, "O_DIRECTORY")) {
+            syncFd = result;
+        } else if (call.name == "linkat" && call.Arg(1) == "/proc/self/fd/" + temporaryFd) {
+            temporaryName = call.Arg(3);
+        } else if (!temporaryFd.empty() && fd == temporaryFd) {
+            if (call.name == "fchmod")
+                add("fchmod temporary " + call.Arg(1));
+            else if (call.name == "write")
+                add("write temporary");
+            else if (call.name == "fsync" || call.name == "fdatasync")
+                add("sync temporary");
+            else if (call.name == "close")
+                temporaryFd.clear();
+        } else if (!syncFd.empty() && fd == syncFd) {
+            if (call.name == "fsync" || call.name == "fdatasync")
+                add("sync folder");
+            else if (call.name == "close")
+                syncFd.clear();
+        } else if (call.name.rfind("rename", 0) == 0 && !temporaryName.empty() &&
+                   call.Arg(1) == temporaryName && call.Arg(3) == targetName) {
+            add("rename temporary to target");
+        }
+    }
+    return steps;
+}
+
+// No kill can show that a save was not durable, so the order of its system calls is checked from
+// outside: the data reaches the disk before the rename makes it the file, and the folder's new
+// entry after it. A replaced file's permissions are set on the temporary before it takes the name.
+TEST_F(SaveFaultTest, SaveWritesSyncsRenamesThenSyncsTheFolder) {
+    const fs::path folder = WritableFolder("traced");
+    const fs::path target = folder / "coal.cpf";
+    PlaceEarlier(target, kEarlier);
+    fs::permissions(target, fs::perms(0600));
+    const fs::path log = folder_ / "strace.log";
+    const std::vector<std::string> strace = {
+        "strace", "-qq",
+        "-o",     log.string(),
+        "-e",     "trace=openat,write,fchmod,fsync,fdatasync,close,linkat,renameat,renameat2",
+        "--"};
+    // The leak check of a sanitizer build cannot run under a tracer.
+    const char* asanOptions = std::getenv("ASAN_OPTIONS");
+    const std::string untraceable =
+        std::string("ASAN_OPTIONS=") + (asanOptions ? asanOptions : "") + ":detect_leaks=0";
+    Child child = launcher_->Start({"save", target.string()}, {untraceable}, strace);
+    if (child.pid < 0)
+        GTEST_SKIP() << "strace cannot be started (is it installed?)";
+    const int status = child.Finish();
+    const std::vector<SystemCall> calls = ReadTrace(log);
+    if (!Contains(child.output, "start\n") || calls.empty())
+        GTEST_SKIP() << "strace cannot trace here (ptrace not permitted?): exit status " << status
+                     << ", " << ReadBytes(log).substr(0, 200);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << child.output;
+    ASSERT_TRUE(Contains(child.output, "saved\n")) << child.output;
+
+    std::vector<std::string> steps = SaveSteps(calls, target);
+    // The clean-up of stale temporaries opens the folder again afterwards; that is not checked.
+    const auto synced = std::find(steps.begin(), steps.end(), "sync folder");
+    if (synced != steps.end())
+        steps.erase(synced + 1, steps.end());
+    EXPECT_EQ(steps, (std::vector<std::string>{"create temporary", "fchmod temporary 0600",
+                                               "write temporary", "sync temporary",
+                                               "rename temporary to target", "sync folder"}));
+    EXPECT_EQ(ReadBytes(target).substr(0, 15), "BRENOX.CPF 0.1b");
+}
+
+// Twenty programs save one file at once, fifty times each: every save succeeds, the file ends
+// as one of the complete versions, no temporary stays, and no other file of the folder is
+// touched, not even those named like temporaries.
+TEST_F(SaveFaultTest, ConcurrentSavesOfOneFileAllSucceedAndTouchNothingElse) {
+    const fs::path folder = WritableFolder("shared");
+    const fs::path target = folder / "coal.cpf";
+    const std::vector<std::string> others = {".tervalo-abcdefghijkl.tmp", "coal.cpf.tmp0a1b2c3d",
+                                             "coal.cpf.tmprestored", "notes.txt"};
+    std::vector<fs::file_time_type> times;
+    for (const std::string& name : others) {
+        PlaceEarlier(folder / name, "the user's " + name);
+        times.push_back(fs::last_write_time(folder / name));
+    }
+    constexpr int kProcesses = 20;
+    const std::string rounds = "50";
+    const auto size = [](int process) { return static_cast<std::size_t>(1000 + 37 * process); };
+    std::vector<Child> children;
+    for (int i = 0; i < kProcesses; ++i)
+        children.push_back(
+            launcher_->Start({"repeat", target.string(), std::to_string(size(i)), rounds}));
+
+    for (Child& child : children) {
+        ASSERT_GE(child.pid, 0);
+        const int status = child.Finish();
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << child.output;
+        EXPECT_TRUE(Contains(child.output, "saved\n")) << child.output;
+    }
+    const std::string final = ReadBytes(target);
+    bool complete = false;
+    for (int i = 0; i < kProcesses; ++i)
+        complete = complete || final == Payload(size(i));
+    EXPECT_TRUE(complete) << "a file of " << final.size() << " bytes";
+    std::vector<std::string> expected = others;
+    expected.push_back("coal.cpf");
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(FolderNames(folder), expected);
+    for (std::size_t i = 0; i < others.size(); ++i) {
+        EXPECT_EQ(ReadBytes(folder / others[i]), "the user's " + others[i]);
+        EXPECT_EQ(fs::last_write_time(folder / others[i]), times[i]) << others[i];
+    }
+}
+
+// The clean-up after a save removes only temporaries that a killed save of this program left:
+// named as one, marked with that name, and not locked by a save still writing it.
+TEST(StaleTemporaries, OnlyThoseOfThisProgramWhoseWriterIsGoneAreRemoved) {
     const fs::path folder = fs::temp_directory_path() /
                             ("tervalo-reliability-" + std::to_string(::getpid()) + "-stale");
     fs::remove_all(folder);
     fs::create_directories(folder);
-    const std::vector<std::string> kept = {
-        "coal.cpf",        "coal.cpf.tmp",          "coal.cpf.tmpABCDEFGH",
-        "coal.cpf.tmpabc", "coal.cpf.tmpabcdefghi", "other.cpf.tmp0a1b2c3d",
-        "coal.cpf.bak",
-    };
-    for (const std::string& name : kept)
+    if (!KeepsUserAttributes(folder))
+        GTEST_SKIP() << "the file system of " << folder << " keeps no user attributes";
+    const auto marked = [&](const std::string& name, const std::string& mark) {
         WriteBytes(folder / name, "x");
-    fs::create_directory(folder / "coal.cpf.tmpzzzzzzzz"); // not a file: left alone
-    WriteBytes(folder / "coal.cpf.tmp0a1b2c3d", "stale");
-    WriteBytes(folder / "coal.cpf.tmpzz9yy8xx", "stale");
+        EXPECT_EQ(::setxattr((folder / name).c_str(), kMarker, mark.data(), mark.size(), 0), 0);
+    };
+    marked(".tervalo-stale0000000.tmp", ".tervalo-stale0000000.tmp"); // left by killed saves
+    marked(".tervalo-stale1111111.tmp", ".tervalo-stale1111111.tmp");
+    const std::vector<std::string> kept = {
+        "coal.cpf.tmp0a1b2c3d",      // named as the temporaries of earlier versions
+        ".tervalo-abcdefghijkl.tmp", // named as one, not marked
+        ".tervalo-0123456789ab.tmp", // marked with another name
+        ".tervalo-live00000000.tmp", // a save still writing it holds the lock
+        ".tervalo-abcdefghijk.tmp",  // one letter short
+        ".tervalo-zzzzzzzzzzzz.tmp", // a folder
+        ".tervalo-link00000000.tmp", // a link to a stale one
+        ".tervalo-stale2222222.tmp", // what the link names, marked with the link's name
+    };
+    WriteBytes(folder / kept[0], "x");
+    WriteBytes(folder / kept[1], "x");
+    marked(kept[2], ".tervalo-0000000000ab.tmp");
+    marked(kept[3], kept[3]);
+    const int live = ::open((folder / kept[3]).c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_EQ(::flock(live, LOCK_EX), 0);
+    marked(kept[4], kept[4]);
+    fs::create_directory(folder / kept[5]);
+    marked(kept[7], kept[6]);
+    fs::create_symlink(kept[7], folder / kept[6]);
 
     ASSERT_TRUE(ReplaceFile((folder / "coal.cpf").string(), "new"));
+    ::close(live);
     std::vector<std::string> expected = kept;
-    expected.push_back("coal.cpf.tmpzzzzzzzz");
+    expected.push_back("coal.cpf");
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(FolderNames(folder), expected);
     EXPECT_EQ(ReadBytes(folder / "coal.cpf"), "new");
