@@ -22,14 +22,14 @@ namespace {
 
 const char* const kBases[] = {"", "MAF", "AF", "MF", "AR"};
 const char* const kHeader = "name,fuel_type,prox_basis,fc,vm,moisture,ash,ult_basis,c,o,h,n,s,"
-                            "ult_ash,lhv\n";
+                            "ult_ash,lhv,hhv\n";
 
 // A random realistic fuel given on the bases asked for: the fractions of one basis sum to 1, and
 // the analyses a basis excludes are 0 on it.
 struct RandomFuel {
     std::string type, proxBasis, ultBasis;
     std::vector<std::string> prox, ult;
-    std::string lhv;
+    std::string lhv, hhv;
 };
 
 std::string Text(double value) {
@@ -90,6 +90,8 @@ std::vector<std::string> CalcArgs(const RandomFuel& fuel) {
         args.push_back("--type=" + fuel.type);
     if (!fuel.lhv.empty())
         args.push_back("--lhv=" + fuel.lhv);
+    if (!fuel.hhv.empty())
+        args.push_back("--hhv=" + fuel.hhv);
     return args;
 }
 
