@@ -84,6 +84,29 @@ private:
     bool resultsValid_;
 };
 
+// The calling thread's profile, read once: the calculating threads start with the same
+// separators without calling the platform layer (Qt's locale) from several threads at once.
+class FrozenProfile : public PlatformServices {
+public:
+    FrozenProfile() {
+        for (const char* key : {"sDecimal", "sThousand", "sTime"})
+            if (std::string value = Platform().ProfileString("intl", key, kNone); value != kNone)
+                values_.emplace_back(key, std::move(value));
+    }
+    std::string ProfileString(const std::string& section, const std::string& key,
+                              const std::string& fallback) override {
+        if (section == "intl")
+            for (const auto& [name, value] : values_)
+                if (name == key)
+                    return value;
+        return fallback;
+    }
+
+private:
+    static constexpr const char* kNone = "\x01none";
+    std::vector<std::pair<std::string, std::string>> values_;
+};
+
 // Records copied out of the reader as the input holds them, to be split and calculated on
 // another thread, and their result rows.
 class Chunk {
@@ -201,7 +224,7 @@ template <typename Work> void RunOnThread(Work&& work) {
 
 void RunOneThread(CsvReader& reader, const TableLayout& layout, const FieldRules& rules,
                   const BatchOptions& options, OrderedWriter& writer) {
-    PlatformServices& platform = Platform();
+    FrozenProfile platform;
     RunOnThread([&] {
         // The records straight from the reader; a chunk only gathers the output.
         RowCalculator calculator(platform, layout, rules);
@@ -229,7 +252,7 @@ public:
         : layout_(layout), rules_(rules), options_(options) {}
 
     void Run(CsvReader& reader, OrderedWriter& writer) {
-        PlatformServices& platform = Platform();
+        FrozenProfile platform;
         for (unsigned j = 0; j < options_.jobs; ++j)
             threads_.emplace_back([this, &platform] { Work(platform); });
         try {

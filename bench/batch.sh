@@ -22,31 +22,34 @@ echo "Generating $n and $big random coals (proximate AR, ultimate MF) in $work"
 "$python" "$root/bench/make_fuel_table.py" "$n" "$work/fuels-n.csv" 1
 "$python" "$root/bench/make_fuel_table.py" "$big" "$work/fuels-5n.csv" 2
 
-# Runs a command RUNS times; prints the median wall time in seconds and the largest peak RSS in
-# KiB. The command's output goes to a file in the work folder, as a user's would.
+# Runs a command RUNS times; prints the median wall time and the median CPU time (user + system)
+# in seconds and the largest peak RSS in KiB. On a busy machine the CPU time is the steadier
+# figure of the two. The command's output goes to a file in the work folder, as a user's would.
 measure() {
     local cpus=$1
     shift
-    local times=() rss=0
+    local times=() cpu=() rss=0
     for ((r = 0; r < runs; ++r)); do
-        /usr/bin/time -f "%e %M" -o "$work/time" taskset -c "$cpus" "$@" >"$work/out.csv"
-        read -r seconds kib <"$work/time"
+        /usr/bin/time -f "%e %U %S %M" -o "$work/time" taskset -c "$cpus" "$@" >"$work/out.csv"
+        read -r seconds user system kib <"$work/time"
         times+=("$seconds")
+        cpu+=("$(awk -v u="$user" -v s="$system" 'BEGIN { print u + s }')")
         ((kib > rss)) && rss=$kib
     done
-    local median
-    median=$(printf '%s\n' "${times[@]}" | sort -n | sed -n "$(((runs + 1) / 2))p")
-    echo "$median $rss"
+    echo "$(median "${times[@]}") $(median "${cpu[@]}") $rss"
 }
+
+median() { printf '%s\n' "$@" | sort -n | sed -n "$((($# + 1) / 2))p"; }
 
 rate() { awk -v rows="$1" -v s="$2" 'BEGIN { printf "%.0f", rows / s }'; }
 
-read -r batch_s batch_kib < <(measure 0 "$cli" batch --jobs 1 "$work/fuels-n.csv")
+echo "load average before the runs: $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) cores"
+read -r batch_s batch_cpu batch_kib < <(measure 0 "$cli" batch --jobs 1 "$work/fuels-n.csv")
 cp "$work/out.csv" "$work/batch-n.csv"
-read -r pandas_s pandas_kib < <(measure 0 "$python" "$root/bench/batch_pandas.py" \
+read -r pandas_s pandas_cpu pandas_kib < <(measure 0 "$python" "$root/bench/batch_pandas.py" \
     "$work/fuels-n.csv" /dev/stdout)
 cp "$work/out.csv" "$work/pandas-n.csv"
-read -r batch5_s batch5_kib < <(measure 0 "$cli" batch --jobs 1 "$work/fuels-5n.csv")
+read -r batch5_s _ batch5_kib < <(measure 0 "$cli" batch --jobs 1 "$work/fuels-5n.csv")
 
 # The two programs must agree before their speeds mean anything.
 agreement=$("$python" - "$work/batch-n.csv" "$work/pandas-n.csv" <<'EOF'
@@ -68,11 +71,14 @@ EOF
 )
 
 echo
-echo "| $n fuels, one core | seconds | fuels/s | peak RSS [KiB] |"
-echo "|---|---|---|---|"
-echo "| tervalo-cli batch --jobs 1 | $batch_s | $(rate "$n" "$batch_s") | $batch_kib |"
-echo "| pandas/numpy script | $pandas_s | $(rate "$n" "$pandas_s") | $pandas_kib |"
-awk -v b="$batch_s" -v p="$pandas_s" 'BEGIN { printf "batch / pandas speed: %.1fx\n", p / b }'
+echo "| $n fuels, one core | wall [s] | fuels/s | CPU [s] | fuels per CPU second | peak RSS [KiB] |"
+echo "|---|---|---|---|---|---|"
+echo "| tervalo-cli batch --jobs 1 | $batch_s | $(rate "$n" "$batch_s") | $batch_cpu |" \
+    "$(rate "$n" "$batch_cpu") | $batch_kib |"
+echo "| pandas/numpy script | $pandas_s | $(rate "$n" "$pandas_s") | $pandas_cpu |" \
+    "$(rate "$n" "$pandas_cpu") | $pandas_kib |"
+awk -v b="$batch_s" -v p="$pandas_s" -v bc="$batch_cpu" -v pc="$pandas_cpu" \
+    'BEGIN { printf "batch / pandas speed: %.1fx (wall), %.1fx (CPU)\n", p / b, pc / bc }'
 echo "largest relative difference between their values: $agreement"
 echo
 echo "batch peak RSS: $batch_kib KiB at $n rows, $batch5_kib KiB at $big rows" \
@@ -84,7 +90,7 @@ echo "| $big fuels on 4 cores (taskset -c 0-3) | seconds | fuels/s | scaling |"
 echo "|---|---|---|---|"
 base=
 for jobs in 1 2 4; do
-    read -r s _ < <(measure 0-3 "$cli" batch --jobs "$jobs" "$work/fuels-5n.csv")
+    read -r s _ _ < <(measure 0-3 "$cli" batch --jobs "$jobs" "$work/fuels-5n.csv")
     cmp -s "$work/out.csv" "$work/batch-5n-1.csv" 2>/dev/null || [[ $jobs == 1 ]] ||
         { echo "--jobs $jobs wrote other bytes than --jobs 1"; exit 1; }
     [[ $jobs == 1 ]] && cp "$work/out.csv" "$work/batch-5n-1.csv" && base=$s
