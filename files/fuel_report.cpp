@@ -15,7 +15,7 @@ constexpr const char* kAnalysisPattern = "###0.0000";
 
 // Whether a number that is not finite was formatted since the last reset: such a number shows as
 // an empty field, so a report holding one cannot be read back as written.
-bool nonFiniteFormatted = false;
+thread_local bool nonFiniteFormatted = false; // per thread, like the program state
 
 std::string Number(double value, const std::string& pattern) {
     nonFiniteFormatted = nonFiniteFormatted || !std::isfinite(value);

@@ -45,8 +45,9 @@ TEST(TableNumberTest, FieldsThatAreNumbersAndFieldsThatAreNot) {
         double value = -1;
         EXPECT_EQ(ReadTableNumber(c.field, FieldRules{c.decimalComma, false}, value), c.number)
             << c.field;
-        if (c.number)
+        if (c.number) {
             EXPECT_EQ(value, c.value) << c.field;
+        }
     }
 }
 
