@@ -503,10 +503,10 @@ int frmCoal::EntryIndexOf(const QWidget* widget) const {
 }
 
 bool frmCoal::TakeFocusedControl() {
-    // The control that holds the focus, or held it when a menu took the keyboard, is taken as
-    // left, so that a command works on what the user sees.
+    // The control that holds the focus, or held it when a menu, the menu bar or a box took the
+    // keyboard, is taken as left, so that a command works on what the user sees.
     QWidget* control = focused_;
-    if (!control || control != focusWidget())
+    if (!control)
         return true;
     if (control == cboProx) {
         cboProx_LostFocus();
