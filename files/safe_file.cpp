@@ -183,13 +183,13 @@ Written WriteUnnamedTemporary(int folder, std::string_view bytes, const Replaced
         return errno == ENOSPC || errno == EDQUOT ? Written::Failed : Written::Unsupported;
     if (::flock(temporary.file.get(), LOCK_EX | LOCK_NB) != 0)
         return Written::Unsupported;
+    std::mt19937 random = SeededRandom();
+    temporary.name = TemporaryName(random);
+    Mark(temporary); // before the sync, so that the mark is on the disk with the bytes
     if (!FillTemporary(temporary, bytes, replaced))
         return Written::Failed; // the file has no name: closing it frees it
     const std::string self = "/proc/self/fd/" + std::to_string(temporary.file.get());
-    std::mt19937 random = SeededRandom();
     for (int attempt = 0; attempt < 16; ++attempt) {
-        temporary.name = TemporaryName(random);
-        Mark(temporary);
         if (::linkat(AT_FDCWD, self.c_str(), folder, temporary.name.c_str(), AT_SYMLINK_FOLLOW) ==
             0) {
             written = std::move(temporary);
@@ -197,6 +197,8 @@ Written WriteUnnamedTemporary(int folder, std::string_view bytes, const Replaced
         }
         if (errno != EEXIST)
             return Written::Unsupported;
+        temporary.name = TemporaryName(random);
+        Mark(temporary);
     }
     return Written::Failed;
 #else
