@@ -6,6 +6,7 @@
 #include "thermo/component_rows.h"
 
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -55,7 +56,7 @@ constexpr Column kColumns[] = {
 } // namespace
 
 frmData::frmData(QWidget* parent) : QWidget(parent, Qt::Window) {
-    setWindowTitle(QStringLiteral("frmData"));
+    setWindowTitle(QStringLiteral("Components"));
     setFont(GridFont(font()));
     const Twips twips(this);
 
@@ -108,6 +109,20 @@ void frmData::ShowData() {
     show();
     raise();
     activateWindow();
+}
+
+void frmData::keyPressEvent(QKeyEvent* event) {
+    // Enter and Escape close the window, as OK does.
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Escape:
+        hide();
+        event->accept();
+        return;
+    default:
+        QWidget::keyPressEvent(event);
+    }
 }
 
 } // namespace tervalo

@@ -4,6 +4,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <stdexcept>
@@ -27,11 +28,12 @@ public:
     bool AskYesNo(const std::string& text, const std::string& title) override;
     int ProxBasisPosition() override;
     int UltBasisPosition() override;
-    int MessageCount() const { return messages_; }
+    int MessageCount() const { return static_cast<int>(messages_.size()); }
+    const std::vector<std::string>& Messages() const { return messages_; }
 
 private:
     std::ostream& err_;
-    int messages_ = 0;
+    std::vector<std::string> messages_;
 };
 
 // Installs a CliUserInterface for the lifetime of the object.
@@ -61,6 +63,14 @@ int ParseBasisLabel(const std::string& text, const std::string& what);
 // option given twice keeps its last value.
 CLI::App* AddCommandApp(CLI::App& program, const std::string& name, const std::string& synopsis,
                         const std::string& usage);
+
+// The option texts of one command: a `Given` struct that is emptied whenever the command is
+// chosen, since the program parses one app tree many times.
+template <typename Given> std::shared_ptr<Given> AddGiven(CLI::App& app) {
+    auto given = std::make_shared<Given>();
+    app.preparse_callback([given](std::size_t) { *given = Given{}; });
+    return given;
+}
 
 // An option that takes one text, stored as given; the command's run converts it.
 CLI::Option* AddTextOption(CLI::App& app, const std::string& name,

@@ -9,11 +9,15 @@
 
 namespace tervalo {
 
-bool ExportCoalFile(const std::string& FileName) {
+bool HasExportableResults() {
     // The heating-value lines divide by correlation 2 and by the mole weight; results without
     // them are not results.
-    if (!ResultsValid || CoalLHV(LhvCorrelation2, CurFeedNr) == 0 ||
-        CompData(SlotFuel, PropMW) == 0) {
+    return ResultsValid && CoalLHV(LhvCorrelation2, CurFeedNr) != 0 &&
+           CompData(SlotFuel, PropMW) != 0;
+}
+
+bool ExportCoalFile(const std::string& FileName) {
+    if (!HasExportableResults()) {
         MsgBox("No valid results to export");
         return false;
     }

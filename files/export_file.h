@@ -10,4 +10,7 @@ namespace tervalo {
 // SaveCoalFile; the result says whether the file was written.
 bool ExportCoalFile(const std::string& FileName);
 
+// Whether feed CurFeedNr has results the export writes.
+bool HasExportableResults();
+
 } // namespace tervalo

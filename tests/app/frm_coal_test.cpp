@@ -11,6 +11,10 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
+#include <QWindow>
+
+#include <functional>
+#include <utility>
 
 namespace tervalo::testing {
 namespace {
@@ -32,14 +36,28 @@ TEST_F(MainWindow, StartsWithZerosNoBasisAndEmptyResults) {
         for (int r : {ProxRow(ProxFixedCarbon), kProxTotalRow, UltRow(UltCarbon), kUltTotalRow})
             EXPECT_EQ(Label(CellIndex(AnalysisColumn(b), r)), "")
                 << CellIndex(AnalysisColumn(b), r);
-    EXPECT_EQ(Label(CellIndex(LhvColumn(LhvCorrelation1), kLhvRow)), "       ");
-    EXPECT_EQ(Label(CellIndex(LhvColumn(LhvCorrelation2), kLhvRow)), "       ");
-    EXPECT_EQ(Label(CellIndex(LhvColumn(LhvEntered), kLhvPercentRow)), "");
+    for (int k = LhvCorrelation1; k <= LhvCorrelation2; ++k)
+        EXPECT_EQ(Label(CellIndex(LhvColumn(k), kLhvRow)), "") << "no calculation has written it";
+    for (int k = LhvEntered; k <= LhvCorrelation2; ++k)
+        EXPECT_EQ(Label(CellIndex(LhvColumn(k), kLhvPercentRow)), "");
     EXPECT_FALSE(window->cboProx->isEditable());
-    // 8600 x 8000 twips in logical pixels.
-    EXPECT_EQ(window->width(), 8600 * window->logicalDpiX() / 1440);
-    EXPECT_EQ(window->height(), 8000 * window->logicalDpiY() / 1440);
     EXPECT_EQ(window->cmdCancel->isVisibleTo(window.get()), false);
+}
+
+// The grid's layout is fixed: the window can be neither shrunk over it nor grown around it, and
+// it ends one margin (240 twips) below the lowest row.
+TEST_F(MainWindow, WindowSizeIsTheGrids) {
+    const QSize designed = window->size();
+    EXPECT_EQ(designed.width(), 8600 * window->logicalDpiX() / 1440);
+    for (const QSize& tried : {QSize(200, 150), QSize(2000, 1500)}) {
+        window->resize(tried);
+        Process();
+        EXPECT_EQ(window->size(), designed);
+    }
+    const QLabel* lowest =
+        window->lblCoal.at(CellIndex(LhvColumn(LhvCorrelation2), kLhvPercentRow));
+    const int bottom = lowest->mapTo(window.get(), QPoint(0, lowest->height())).y();
+    EXPECT_NEAR(window->height() - bottom, 240 * window->logicalDpiY() / 1440, 2);
 }
 
 TEST_F(MainWindow, LeavingACellStoresItAndRefreshesTheGrid) {
@@ -52,15 +70,11 @@ TEST_F(MainWindow, LeavingACellStoresItAndRefreshesTheGrid) {
     EXPECT_EQ(Label(CellIndex(kGivenColumn, kProxTotalRow)), "   0.4800");
 
     // A click into another cell leaves the cell as well; minus five hundredths keeps its sign.
-    // Every change is checked, so the lone minus sign typed first is told.
-    const std::vector<std::string> loneMinus{"Value of Coal is non-numeric"};
     Type(kLhvEntryCell, "-0.05");
-    EXPECT_EQ(TakeMessages(), loneMinus);
     ClickInto(window->txtCoal.at(ProxGivenCell(ProxVolatileMatter)));
     EXPECT_EQ(CoalLHV(LhvEntered, 0), -0.05);
     EXPECT_EQ(Cell(kLhvEntryCell), "") << "rounds to no digit at all, and that is not told";
     Type(UltGivenCell(UltHydrogen), "-0.05");
-    EXPECT_EQ(TakeMessages(), loneMinus);
     ClickInto(window->txtCoal.at(UltGivenCell(UltNitrogen)));
     EXPECT_EQ(Cell(UltGivenCell(UltHydrogen)), "  -0.0500");
 }
@@ -71,8 +85,9 @@ TEST_F(MainWindow, EmptiedCellIsToldAndKeepsItsValue) {
     ClickInto(window->txtCoal.at(ProxGivenCell(ProxMoisture)));
     window->txtCoal.at(ProxGivenCell(ProxMoisture))->selectAll();
     QTest::keyClick(window->txtCoal.at(ProxGivenCell(ProxMoisture)), Qt::Key_Delete);
-    EXPECT_EQ(TakeMessages(), std::vector<std::string>{"Value of Coal is non-numeric"});
+    EXPECT_EQ(TakeMessages(), std::vector<std::string>{}) << "told when the cell is left";
     Leave();
+    EXPECT_EQ(TakeMessages(), std::vector<std::string>{"Value of Moisture is non-numeric"});
     EXPECT_EQ(ProxAnalysis(ProxMoisture, ColGiven, 0), 0.1);
     EXPECT_EQ(Cell(ProxGivenCell(ProxMoisture)), "   0.1000");
 }
@@ -83,8 +98,8 @@ TEST_F(MainWindow, RefusedTextIsToldAndNotStored) {
         const char* message;
     };
     const Case cases[] = {
-        {"0,5", "Use decimal point, not decimal comma in Coal.  Do not use thousand separators"},
-        {"x", "Value of Coal is non-numeric"},
+        {"0,5", "Use decimal point, not decimal comma in Carbon.  Do not use thousand separators"},
+        {"x", "Value of Carbon is non-numeric"},
     };
     for (const Case& c : cases) {
         Type(UltGivenCell(UltCarbon), QString::fromUtf8(c.typed));
@@ -106,9 +121,9 @@ TEST_F(MainWindow, DecimalCommaLocaleShowsAndReadsCommas) {
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     Type(ProxGivenCell(ProxFixedCarbon), "0.5");
-    // "0." is no number under a decimal comma; "0.5" reads as 05 but is told.
-    const std::vector<std::string> expected{"Value of Coal is non-numeric",
-                                            "Use decimal comma, not decimal point in Coal"};
+    // "0." may still become a number (the point is the thousand separator); "0.5" reads as 05
+    // but is told.
+    const std::vector<std::string> expected{"Use decimal comma, not decimal point in Fixed Carbon"};
     EXPECT_EQ(TakeMessages(), expected);
     Type(ProxGivenCell(ProxFixedCarbon), "0,5");
     Leave();
@@ -127,7 +142,7 @@ TEST_F(MainWindow, FocusTakenByAnotherWindowOrMenuIsNotLeaving) {
         box.hide();
     };
     Type(ProxGivenCell(ProxFixedCarbon), "0.3-");
-    EXPECT_EQ(TakeMessages(), std::vector<std::string>{"Value of Coal is non-numeric"});
+    EXPECT_EQ(TakeMessages(), std::vector<std::string>{"Value of Fixed Carbon is non-numeric"});
     sink.whileShown = nullptr;
     QApplication::setActiveWindow(window.get());
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
@@ -173,26 +188,19 @@ TEST_F(MainWindow, CalculateShowsConvertedColumnsAndHeatingValues) {
     EXPECT_EQ(Label(CellIndex(LhvColumn(LhvEntered), kLhvPercentRow)).size(), 8);
 }
 
-TEST_F(MainWindow, UltimateEntryAlsoShowsInItsBasisColumn) {
+TEST_F(MainWindow, UltimateEntryAlsoGoesIntoItsBasisColumn) {
     TypeExample();
     window->mnuCalculate->trigger();
     ASSERT_TRUE(ResultsValid);
-    const QString mafFixedCarbon =
-        Label(CellIndex(AnalysisColumn(ColMAF), ProxRow(ProxFixedCarbon)));
-
     Type(UltGivenCell(UltCarbon), "0.7");
     Leave();
     EXPECT_EQ(UltAnalysis(UltCarbon, ColGiven, 0), 0.7);
     EXPECT_EQ(UltAnalysis(UltCarbon, BasisMF, 0), 0.7);
-    EXPECT_EQ(Label(CellIndex(AnalysisColumn(ColMF), UltRow(UltCarbon))), "   0.7000")
-        << "MF carbon before any new calculation";
-
     Type(ProxGivenCell(ProxFixedCarbon), "0.5");
     Leave();
     EXPECT_EQ(ProxAnalysis(ProxFixedCarbon, ColGiven, 0), 0.5);
-    EXPECT_EQ(Label(CellIndex(AnalysisColumn(ColMAF), ProxRow(ProxFixedCarbon))), mafFixedCarbon)
-        << "a proximate entry changes the given column only";
-    EXPECT_EQ(Label(CellIndex(AnalysisColumn(ColAR), ProxRow(ProxFixedCarbon))), "   0.4800");
+    EXPECT_EQ(ProxAnalysis(ProxFixedCarbon, BasisAR, 0), 0.48)
+        << "a proximate entry goes into the given column only";
 }
 
 TEST_F(MainWindow, PercentagesStayInTheCarbonCellAndSumIsRefused) {
@@ -254,20 +262,34 @@ TEST_F(MainWindow, ResetEmptiesTheGridSelectsARAndKeepsResultsValid) {
     EXPECT_EQ(UltBasis, BasisMF);
 }
 
-TEST_F(MainWindow, ExitAsksAndOnlyYesCloses) {
-    Type(ProxGivenCell(ProxFixedCarbon), "0.48");
-    Leave();
-    window->mnuFileItem.at(7)->trigger();
-    EXPECT_EQ(TakeShown().front().text, "Are you sure?");
-    EXPECT_TRUE(window->isVisible());
-    EXPECT_EQ(Cell(ProxGivenCell(ProxFixedCarbon)), "   0.4800");
+// Exit, the window's frame and the window manager's keys all ask once; only Yes closes.
+TEST_F(MainWindow, EveryWayOfClosingAsks) {
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        {"File > Exit", [this] { window->mnuFileItem.at(7)->trigger(); }},
+        {"frame or Alt+F4", [this] { window->windowHandle()->close(); }},
+    };
+    const int cell = ProxGivenCell(ProxFixedCarbon);
+    for (const auto& [way, close] : ways) {
+        SCOPED_TRACE(way);
+        window->show();
+        Type(cell, "0.48");
+        Leave();
+        sink.answer = false;
+        close();
+        std::vector<RecordingUserInterface::Shown> shown = TakeShown();
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_EQ(shown[0].text, "Are you sure?");
+        EXPECT_EQ(shown[0].title, "Tervalo");
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_EQ(Cell(cell), "   0.4800");
 
-    sink.answer = true;
-    window->mnuFileItem.at(7)->trigger();
-    const auto shown = TakeShown();
-    ASSERT_EQ(shown.size(), 1u);
-    EXPECT_EQ(shown[0].title, "Tervalo");
-    EXPECT_FALSE(window->isVisible());
+        sink.answer = true;
+        close();
+        shown = TakeShown();
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_EQ(shown[0].text, "Are you sure?");
+        EXPECT_FALSE(window->isVisible());
+    }
 }
 
 TEST_F(MainWindow, PrintAndHelpAreNotYetImplemented) {

@@ -48,5 +48,18 @@ TEST_F(ComponentWindow, DataMenuListsTheFuelSlotOfTheLastCalculation) {
     EXPECT_EQ(fuel[4].size(), 8);
 }
 
+TEST_F(ComponentWindow, CaptionAndKeysThatCloseIt) {
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
+        window->mnuDataComponents->trigger();
+        Process();
+        frmData* data = window->DataWindow();
+        ASSERT_NE(data, nullptr);
+        EXPECT_EQ(data->windowTitle(), "Components");
+        ASSERT_TRUE(data->isVisible());
+        QTest::keyClick(data, key);
+        EXPECT_FALSE(data->isVisible()) << key;
+    }
+}
+
 } // namespace
 } // namespace tervalo::testing

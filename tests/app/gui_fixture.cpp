@@ -120,6 +120,23 @@ void GuiTest::Choose(QComboBox* list, const QString& entry) {
     Process();
 }
 
+void GuiTest::Press(Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    QWidget* target = QApplication::activePopupWidget();
+    if (!target)
+        target = QApplication::focusWidget();
+    if (!target)
+        target = window.get();
+    QTest::keyClick(target, key, modifiers);
+    Process();
+}
+
+void GuiTest::Restart() {
+    window.reset();
+    window = std::make_unique<frmCoal>(&sink);
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+}
+
 void GuiTest::TypeExample() {
     Choose(window->cboProx, QStringLiteral("AR"));
     for (int c = ProxFixedCarbon; c <= ProxAsh; ++c)
