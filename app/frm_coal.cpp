@@ -2,6 +2,7 @@
 
 #include "app/frm_data.h"
 #include "app/frm_save_as.h"
+#include "app/gasifier_window.h"
 #include "app/grid_cells.h"
 #include "app/grid_font.h"
 #include "app/twips.h"
@@ -290,6 +291,9 @@ void frmCoal::BuildMenus() {
     mnuData = bar->addMenu(QStringLiteral("&Data"));
     mnuDataComponents = mnuData->addAction(QStringLiteral("&Components"));
     ConnectCommand(mnuDataComponents, [this] { ShowData(); });
+    QAction* gasifier = mnuData->addAction(QStringLiteral("&Gasifier estimate…"));
+    gasifier->setObjectName(QStringLiteral("mnuDataGasifier"));
+    ConnectCommand(gasifier, [this] { ShowGasifierWindow(this); });
     mnuHelp = bar->addAction(QStringLiteral("&Help"));
     ConnectCommand(mnuHelp, [this] { mnuHelp_Click(); });
 }
