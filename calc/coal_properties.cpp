@@ -241,16 +241,11 @@ private:
             CoalLHV(2, feed_) - U(3, 3) / CompData(kSlotH2, PropMW) *
                                     (CompData(kSlotH2O, PropHo) - CompData(kSlotH2OLiquid, PropHo));
 
-        double L;
-        if (isOil) {
-            L = CoalLHV(1, feed_);
-        } else {
-            if (!NonZero(CoalLHV(3, feed_)))
-                return;
-            const bool givenIsClose =
-                std::fabs(CoalLHV(1, feed_) - CoalLHV(3, feed_)) / CoalLHV(3, feed_) < 0.25;
-            L = givenIsClose ? CoalLHV(1, feed_) : CoalLHV(3, feed_);
-        }
+        if (!isOil && !NonZero(CoalLHV(3, feed_)))
+            return;
+        const double L = UsesEnteredLhv(FeedType(feed_), CoalLHV(1, feed_), CoalLHV(3, feed_))
+                             ? CoalLHV(1, feed_)
+                             : CoalLHV(3, feed_);
 
         CompData(kFuelSlot, PropHV) = L * MW;
         ElemMatrix(kFuelSlot, ElemC) = xC;
@@ -274,6 +269,12 @@ private:
 };
 
 } // namespace
+
+bool UsesEnteredLhv(const std::string& feedType, double entered, double correlation2) {
+    if (feedType == "Oil")
+        return true;
+    return correlation2 != 0 && std::fabs(entered - correlation2) / correlation2 < 0.25;
+}
 
 void CoalProperties(int16_t FeedNr) {
     ProxAnalysis(0, 0, FeedNr); // an unknown feed stops here, before anything is changed
