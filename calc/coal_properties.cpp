@@ -1,6 +1,7 @@
 #include "calc/coal_properties.h"
 
 #include "calc/correlations.h"
+#include "core/indexes.h"
 #include "core/number_text.h"
 #include "core/state.h"
 #include "core/user_interface.h"
@@ -13,26 +14,66 @@ namespace tervalo {
 
 namespace {
 
-// Component-table slots whose constants the calculation reads.
-constexpr int kSlotCO2 = 1, kSlotH2 = 3, kSlotN2 = 9, kSlotO2 = 11, kSlotSO2 = 16, kSlotS2 = 17,
-              kSlotH2O = 18, kSlotC = 19, kSlotH2OLiquid = 22;
-
 constexpr double kSumTolerance = 0.001;
 
+// The hypothetical molecule of 100 kg/kmol of organic matter: atoms per molecule and mole weight.
+struct Molecule {
+    double xC = 0, xO = 0, xH = 0, xN = 0, xS = 0, MW = 0;
+};
+
+// Cp = A0 + A1 T + A2 T^2 per kg.
+struct CpPerKg {
+    double A0 = 0, A1 = 0, A2 = 0;
+};
+
 // One run of the calculation for one feed. Each step returns false when it has reported an error
-// and the calculation must end.
+// and the calculation must end; cells written before stay as they are.
 class Calculation {
 public:
-    explicit Calculation(int16_t feed) : feed_(feed) {}
+    Calculation(int16_t feed, const MeasuredHeatingValue* measured)
+        : feed_(feed), measured_(measured) {}
 
     void Run() {
-        if (ProximateStage() && UltimateStage())
+        ClearResults();
+        if (ProximateStage() && UltimateStage() && MeasuredValueStage())
             DerivedProperties();
     }
 
 private:
-    double& P(int c, int b) { return ProxAnalysis(c, b, feed_); }
-    double& U(int c, int b) { return UltAnalysis(c, b, feed_); }
+    // Reads of the feed's analyses, and writes that record which result cells were written.
+    double P(int c, int b) const { return ProxAnalysis(c, b, feed_); }
+    double U(int c, int b) const { return UltAnalysis(c, b, feed_); }
+    void SetP(int c, int b, double value) {
+        ProxAnalysis(c, b, feed_) = value;
+        ProxWritten(c, b, feed_) = true;
+    }
+    void SetU(int c, int b, double value) {
+        UltAnalysis(c, b, feed_) = value;
+        UltWritten(c, b, feed_) = true;
+    }
+    void SetLhv(int slot, double value) {
+        CoalLHV(slot, feed_) = value;
+        LhvWritten(slot, feed_) = true;
+    }
+
+    // No cell may show a value of an earlier fuel: the converted columns and the correlated
+    // heating values start empty, and only what this run writes is marked as written.
+    void ClearResults() {
+        for (int b = ColMAF; b <= ColAR; ++b) {
+            for (int c = ProxFixedCarbon; c <= ProxAsh; ++c) {
+                ProxAnalysis(c, b, feed_) = 0;
+                ProxWritten(c, b, feed_) = false;
+            }
+            for (int c = UltCarbon; c <= UltAsh; ++c) {
+                UltAnalysis(c, b, feed_) = 0;
+                UltWritten(c, b, feed_) = false;
+            }
+        }
+        for (int slot : {LhvCorrelation1, LhvCorrelation2}) {
+            CoalLHV(slot, feed_) = 0;
+            LhvWritten(slot, feed_) = false;
+        }
+    }
 
     bool Fail(const std::string& message) {
         MsgBox(message);
@@ -48,12 +89,14 @@ private:
     bool ProximateStage() {
         const int16_t PB = static_cast<int16_t>(Ui().ProxBasisPosition() + 1);
         ProxBasis = PB;
-        const double sum = P(1, 0) + P(2, 0) + P(3, 0) + P(4, 0);
+        const double sum = P(ProxFixedCarbon, ColGiven) + P(ProxVolatileMatter, ColGiven) +
+                           P(ProxMoisture, ColGiven) + P(ProxAsh, ColGiven);
         if (std::fabs(sum - 1) > kSumTolerance)
             return Fail("Proximate analysis error: sum of massfractions = " +
-                        PlainNumberText(P(0, 0)) + " <> 1.0");
-        for (int c = 1; c <= 4; ++c)
-            P(c, PB) = P(c, 0);
+                        PlainNumberText(P(ProxTotal, ColGiven)) + " <> 1.0");
+        if (PB != BasisNone)
+            for (int c = ProxFixedCarbon; c <= ProxAsh; ++c)
+                SetP(c, PB, P(c, ColGiven));
         return ConvertProximate(PB);
     }
 
@@ -62,23 +105,15 @@ private:
         case BasisAR:
             return ConvertProximateAR();
         case BasisMF:
-            if (P(3, 3) != 0)
+            if (P(ProxMoisture, ColMF) != 0)
                 return Fail("Input error: Moisture in MF analysis not zero");
-            if (!NonZero(1 - P(4, 3)))
-                return false;
-            P(1, 1) = P(1, 3) / (1 - P(4, 3));
-            P(2, 1) = P(2, 3) / (1 - P(4, 3));
-            return true;
+            return MafFromProximate(ColMF, P(ProxAsh, ColMF));
         case BasisAF:
-            if (P(4, 2) != 0)
+            if (P(ProxAsh, ColAF) != 0)
                 return Fail("Input error: Ash in AF analysis not zero");
-            if (!NonZero(1 - P(3, 2)))
-                return false;
-            P(1, 1) = P(1, 2) / (1 - P(3, 2));
-            P(2, 1) = P(2, 2) / (1 - P(3, 2));
-            return true;
+            return MafFromProximate(ColAF, P(ProxMoisture, ColAF));
         case BasisMAF:
-            if (P(4, 1) != 0 || P(3, 1) != 0)
+            if (P(ProxAsh, ColMAF) != 0 || P(ProxMoisture, ColMAF) != 0)
                 return Fail("Input error: Moisture or ash in MAF analysis not zero");
             return true;
         default:
@@ -86,42 +121,55 @@ private:
         }
     }
 
+    // MAF fixed carbon and volatile matter of a column whose only other part is `removed`.
+    bool MafFromProximate(int column, double removed) {
+        if (!NonZero(1 - removed))
+            return false;
+        SetP(ProxFixedCarbon, ColMAF, P(ProxFixedCarbon, column) / (1 - removed));
+        SetP(ProxVolatileMatter, ColMAF, P(ProxVolatileMatter, column) / (1 - removed));
+        return true;
+    }
+
     bool ConvertProximateAR() {
-        const double M = P(3, 4), A = P(4, 4);
+        const double FC = P(ProxFixedCarbon, ColAR), VM = P(ProxVolatileMatter, ColAR);
+        const double M = P(ProxMoisture, ColAR), A = P(ProxAsh, ColAR);
         if (!NonZero(1 - M - A))
             return false;
-        P(1, 1) = P(1, 4) / (1 - M - A);
-        P(2, 1) = P(2, 4) / (1 - M - A);
-        P(4, 1) = 0;
-        P(3, 1) = 0;
+        SetP(ProxFixedCarbon, ColMAF, FC / (1 - M - A));
+        SetP(ProxVolatileMatter, ColMAF, VM / (1 - M - A));
+        SetP(ProxAsh, ColMAF, 0);
+        SetP(ProxMoisture, ColMAF, 0);
         if (!NonZero(1 - A))
             return false;
-        P(1, 2) = P(1, 4) / (1 - A);
-        P(2, 2) = P(2, 4) / (1 - A);
-        P(3, 2) = M / (1 - A);
-        P(4, 2) = 0;
+        SetP(ProxFixedCarbon, ColAF, FC / (1 - A));
+        SetP(ProxVolatileMatter, ColAF, VM / (1 - A));
+        SetP(ProxMoisture, ColAF, M / (1 - A));
+        SetP(ProxAsh, ColAF, 0);
         if (!NonZero(1 - M))
             return false;
-        P(1, 3) = P(1, 4) / (1 - M);
-        P(2, 3) = P(2, 4) / (1 - M);
-        P(4, 3) = A / (1 - M);
-        P(3, 3) = 0;
+        SetP(ProxFixedCarbon, ColMF, FC / (1 - M));
+        SetP(ProxVolatileMatter, ColMF, VM / (1 - M));
+        SetP(ProxAsh, ColMF, A / (1 - M));
+        SetP(ProxMoisture, ColMF, 0);
         return true;
     }
 
     bool UltimateStage() {
         const int16_t UB = static_cast<int16_t>(Ui().UltBasisPosition() + 1);
         UltBasis = UB;
-        const double sum = U(1, 0) + U(2, 0) + U(3, 0) + U(4, 0) + U(5, 0) + U(6, 0);
+        double sum = 0;
+        for (int c = UltCarbon; c <= UltAsh; ++c)
+            sum += U(c, ColGiven);
         if (std::fabs(sum - 1) > kSumTolerance)
-            return Fail("Ultimate analysis: sum of massfractions = " + PlainNumberText(U(0, 0)) +
-                        " <> 1.0");
-        for (int c = 1; c <= 6; ++c)
-            U(c, UB) = U(c, 0);
+            return Fail("Ultimate analysis: sum of massfractions = " +
+                        PlainNumberText(U(UltTotal, ColGiven)) + " <> 1.0");
+        if (UB != BasisNone)
+            for (int c = UltCarbon; c <= UltAsh; ++c)
+                SetU(c, UB, U(c, ColGiven));
         if (!ConvertUltimate(UB))
             return false;
-        for (int c = 1; c <= 5; ++c)
-            if (U(c, 1) < 0)
+        for (int c = UltCarbon; c <= UltSulphur; ++c)
+            if (U(c, ColMAF) < 0)
                 return Fail(
                     "Input data leads to negative MAF weight fractions.  Is AR actually MF?");
         return true;
@@ -130,7 +178,7 @@ private:
     bool ConvertUltimate(int UB) {
         switch (UB) {
         case BasisMAF:
-            if (U(6, 1) != 0)
+            if (U(UltAsh, ColMAF) != 0)
                 return Fail("Input error: Moisture or ash in MAF analysis not zero");
             return true;
         case BasisAF:
@@ -150,122 +198,183 @@ private:
 
     // kg of oxygen and of hydrogen per kg of water.
     static double OxygenPerWater() {
-        return 0.5 * CompData(kSlotO2, PropMW) / CompData(kSlotH2O, PropMW);
+        return 0.5 * CompData(SlotO2, PropMW) / CompData(SlotH2OVapour, PropMW);
     }
     static double HydrogenPerWater() {
-        return CompData(kSlotH2, PropMW) / CompData(kSlotH2O, PropMW);
+        return CompData(SlotH2, PropMW) / CompData(SlotH2OVapour, PropMW);
     }
 
+    // The moisture's oxygen and hydrogen, which an ultimate analysis with moisture counts in its
+    // O and H, are taken out when the moisture is removed.
     bool ConvertUltimateAF() {
-        const double M = P(3, 2);
+        const double M = P(ProxMoisture, ColAF);
         if (!NonZero(1 - M))
             return false;
-        for (int c = 1; c <= 6; ++c)
-            U(c, 1) = U(c, 2) / (1 - M);
-        U(2, 1) = U(2, 1) - M * OxygenPerWater() / (1 - M);
-        U(3, 1) = U(3, 1) - M * HydrogenPerWater() / (1 - M);
+        for (int c = UltCarbon; c <= UltAsh; ++c)
+            SetU(c, ColMAF, U(c, ColAF) / (1 - M));
+        SetU(UltOxygen, ColMAF, U(UltOxygen, ColMAF) - M * OxygenPerWater() / (1 - M));
+        SetU(UltHydrogen, ColMAF, U(UltHydrogen, ColMAF) - M * HydrogenPerWater() / (1 - M));
         return true;
     }
 
     // MAF column from the MF column.
     bool MafFromDry() {
-        if (!NonZero(1 - U(6, 3)))
+        if (!NonZero(1 - U(UltAsh, ColMF)))
             return false;
-        for (int c = 1; c <= 5; ++c)
-            U(c, 1) = U(c, 3) / (1 - U(6, 3));
-        U(6, 1) = 0;
+        for (int c = UltCarbon; c <= UltSulphur; ++c)
+            SetU(c, ColMAF, U(c, ColMF) / (1 - U(UltAsh, ColMF)));
+        SetU(UltAsh, ColMAF, 0);
         return true;
     }
 
     bool ConvertUltimateAR() {
-        const double M = P(3, 4), A = P(4, 4);
+        const double M = P(ProxMoisture, ColAR), A = P(ProxAsh, ColAR);
         if (!NonZero(1 - A))
             return false;
-        for (int c = 1; c <= 5; ++c)
-            U(c, 2) = U(c, 4) / (1 - A);
-        U(6, 2) = 0;
+        for (int c = UltCarbon; c <= UltSulphur; ++c)
+            SetU(c, ColAF, U(c, ColAR) / (1 - A));
+        SetU(UltAsh, ColAF, 0);
         if (!NonZero(1 - M))
             return false;
-        for (int c = 1; c <= 6; ++c)
-            U(c, 3) = U(c, 4) / (1 - M);
-        U(2, 3) = U(2, 3) - M * OxygenPerWater() / (1 - M);
-        U(3, 3) = U(3, 3) - M * HydrogenPerWater() / (1 - M);
+        for (int c = UltCarbon; c <= UltAsh; ++c)
+            SetU(c, ColMF, U(c, ColAR) / (1 - M));
+        SetU(UltOxygen, ColMF, U(UltOxygen, ColMF) - M * OxygenPerWater() / (1 - M));
+        SetU(UltHydrogen, ColMF, U(UltHydrogen, ColMF) - M * HydrogenPerWater() / (1 - M));
         if (!MafFromDry())
             return false;
-        const double T = U(1, 1) + U(2, 1) + U(3, 1) + U(4, 1) + U(5, 1);
+        double T = 0;
+        for (int c = UltCarbon; c <= UltSulphur; ++c)
+            T += U(c, ColMAF);
         if (!NonZero(T))
             return false;
-        for (int c = 1; c <= 5; ++c)
-            U(c, 1) = U(c, 1) / T;
+        for (int c = UltCarbon; c <= UltSulphur; ++c)
+            SetU(c, ColMAF, U(c, ColMAF) / T);
+        return true;
+    }
+
+    // A heating value measured on another basis, unit or as a higher heating value becomes the
+    // entered MAF lower heating value, once the analyses have given the columns it needs.
+    bool MeasuredValueStage() {
+        if (!measured_)
+            return true;
+        const HeatingValueConversion converted = ConvertToMafLhv(*measured_, feed_);
+        if (!converted.error.empty())
+            return Fail(converted.error);
+        if (!std::isfinite(converted.lhvMaf))
+            return Fail("Input data leads to a division by zero");
+        CoalLHV(LhvEntered, feed_) = converted.lhvMaf;
         return true;
     }
 
     void DerivedProperties() {
-        const double aC = CompData(kSlotC, PropMW);
-        const double aO = CompData(kSlotO2, PropMW) * 0.5;
-        const double aH = CompData(kSlotH2, PropMW) * 0.5;
-        const double aN = CompData(kSlotN2, PropMW) * 0.5;
-        const double aS = CompData(kSlotS2, PropMW) * 0.5;
+        Molecule molecule;
+        CpPerKg cp;
+        double L = 0;
+        if (BuildMolecule(molecule) && HeatCapacityPerKg(cp) && Correlations(molecule) &&
+            ChooseHeatingValue(L))
+            StoreFuelSlot(molecule, cp, L);
+    }
 
-        const double nC = U(1, 1) / aC, nO = U(2, 1) / aO, nH = U(3, 1) / aH, nN = U(4, 1) / aN,
-                     nS = U(5, 1) / aS;
+    // Atom counts of a molecule of 100 kg/kmol organic matter, from the MAF ultimate analysis.
+    bool BuildMolecule(Molecule& m) {
+        const double aC = CompData(SlotGraphite, PropMW);
+        const double aO = CompData(SlotO2, PropMW) * 0.5;
+        const double aH = CompData(SlotH2, PropMW) * 0.5;
+        const double aN = CompData(SlotN2, PropMW) * 0.5;
+        const double aS = CompData(SlotS2, PropMW) * 0.5;
+        const double nC = U(UltCarbon, ColMAF) / aC, nO = U(UltOxygen, ColMAF) / aO,
+                     nH = U(UltHydrogen, ColMAF) / aH, nN = U(UltNitrogen, ColMAF) / aN,
+                     nS = U(UltSulphur, ColMAF) / aS;
         const double organic = aC * nC + aO * nO + aH * nH + aN * nN + aS * nS;
         if (!NonZero(organic))
-            return;
-        const double xC = 100 * nC / organic, xO = 100 * nO / organic, xH = 100 * nH / organic,
-                     xN = 100 * nN / organic, xS = 100 * nS / organic;
-        const double MW = aC * xC + aO * xO + aH * xH + aN * xN + aS * xS;
+            return false;
+        m.xC = 100 * nC / organic;
+        m.xO = 100 * nO / organic;
+        m.xH = 100 * nH / organic;
+        m.xN = 100 * nN / organic;
+        m.xS = 100 * nS / organic;
+        m.MW = aC * m.xC + aO * m.xO + aH * m.xH + aN * m.xN + aS * m.xS;
+        return true;
+    }
 
-        const bool isOil = FeedType(feed_) == "Oil";
-        double A0 = 0, A1 = 0, A2 = 0;
-        if (isOil) {
+    bool IsOil() const { return FeedType(feed_) == "Oil"; }
+
+    // The fuel slot's formula says which kind of fuel its results are for.
+    bool HeatCapacityPerKg(CpPerKg& cp) {
+        if (IsOil()) {
             CompFormula(kFuelSlot) = "Oil";
-            CpOilCoeff(A0, A1, A2);
-        } else {
-            if (!NonZero(P(2, 1) + 0.1))
-                return;
-            CpCoalCoeff(P(2, 1), A0, A1, A2);
+            CpOilCoeff(cp.A0, cp.A1, cp.A2);
+            return true;
         }
+        CompFormula(kFuelSlot) = "Coal";
+        if (!NonZero(P(ProxVolatileMatter, ColMAF) + 0.1))
+            return false;
+        CpCoalCoeff(P(ProxVolatileMatter, ColMAF), cp.A0, cp.A1, cp.A2);
+        return true;
+    }
 
-        if (!NonZero(xC))
-            return;
-        const double OC = xO / xC;
-        const double OH = xH != 0 ? xO / xH : 0;
-        CoalLHV(3, feed_) = HvCoal1(OC, OH);
+    // "Correlation 2" (from the atomic ratios, HvCoal1) and "Correlation 1" (from the dry
+    // ultimate analysis, HvCoal2). Correlation 1 counts as written only when the MF column it is
+    // computed from was written by this run.
+    bool Correlations(const Molecule& m) {
+        if (!NonZero(m.xC))
+            return false;
+        const double OC = m.xO / m.xC;
+        const double OH = m.xH != 0 ? m.xO / m.xH : 0;
+        SetLhv(LhvCorrelation2, HvCoal1(OC, OH));
 
-        if (!NonZero(1 - U(6, 3)))
-            return;
-        CoalLHV(2, feed_) = HvCoal2(U(1, 3), U(2, 3), U(3, 3), U(4, 3), U(5, 3), U(6, 3));
-        CoalLHV(2, feed_) = CoalLHV(2, feed_) / (1 - U(6, 3));
-        CoalLHV(2, feed_) =
-            CoalLHV(2, feed_) - U(3, 3) / CompData(kSlotH2, PropMW) *
-                                    (CompData(kSlotH2O, PropHo) - CompData(kSlotH2OLiquid, PropHo));
+        const double ash = U(UltAsh, ColMF);
+        if (!NonZero(1 - ash))
+            return false;
+        double Q = HvCoal2(U(UltCarbon, ColMF), U(UltOxygen, ColMF), U(UltHydrogen, ColMF),
+                           U(UltNitrogen, ColMF), U(UltSulphur, ColMF), ash);
+        Q = Q / (1 - ash);
+        Q = Q - U(UltHydrogen, ColMF) / CompData(SlotH2, PropMW) *
+                    (CompData(SlotH2OVapour, PropHo) - CompData(SlotH2OLiquid, PropHo));
+        CoalLHV(LhvCorrelation1, feed_) = Q;
+        LhvWritten(LhvCorrelation1, feed_) = UltColumnWritten(ColMF, feed_);
+        return true;
+    }
 
-        if (!isOil && !NonZero(CoalLHV(3, feed_)))
-            return;
-        const double L = UsesEnteredLhv(FeedType(feed_), CoalLHV(1, feed_), CoalLHV(3, feed_))
-                             ? CoalLHV(1, feed_)
-                             : CoalLHV(3, feed_);
+    // The heating value the molecule gets: an oil's entered value; for a coal the entered value
+    // when it lies within 25 % of correlation 2, else correlation 2.
+    bool ChooseHeatingValue(double& L) {
+        const double entered = CoalLHV(LhvEntered, feed_);
+        if (IsOil()) {
+            if (entered == 0)
+                return Fail("Input error: no heating value entered for the oil");
+            L = entered;
+            return true;
+        }
+        const double corr2 = CoalLHV(LhvCorrelation2, feed_);
+        if (!NonZero(corr2))
+            return false;
+        L = UsesEnteredLhv(FeedType(feed_), entered, corr2) ? entered : corr2;
+        return true;
+    }
 
-        CompData(kFuelSlot, PropHV) = L * MW;
-        ElemMatrix(kFuelSlot, ElemC) = xC;
-        ElemMatrix(kFuelSlot, ElemO) = xO;
-        ElemMatrix(kFuelSlot, ElemH) = xH;
-        ElemMatrix(kFuelSlot, ElemN) = xN;
-        ElemMatrix(kFuelSlot, ElemS) = xS;
-        CompData(kFuelSlot, PropMW) = MW;
-        CompData(kFuelSlot, CpRow(1)) = MW * A0;
-        CompData(kFuelSlot, CpRow(2)) = MW * A1;
-        CompData(kFuelSlot, CpRow(3)) = MW * A2;
+    void StoreFuelSlot(const Molecule& m, const CpPerKg& cp, double L) {
+        CompData(kFuelSlot, PropHV) = L * m.MW;
+        ElemMatrix(kFuelSlot, ElemC) = m.xC;
+        ElemMatrix(kFuelSlot, ElemO) = m.xO;
+        ElemMatrix(kFuelSlot, ElemH) = m.xH;
+        ElemMatrix(kFuelSlot, ElemN) = m.xN;
+        ElemMatrix(kFuelSlot, ElemS) = m.xS;
+        CompData(kFuelSlot, PropMW) = m.MW;
+        CompData(kFuelSlot, CpRow(1)) = m.MW * cp.A0;
+        CompData(kFuelSlot, CpRow(2)) = m.MW * cp.A1;
+        CompData(kFuelSlot, CpRow(3)) = m.MW * cp.A2;
         for (int k = 4; k <= 8; ++k)
             CompData(kFuelSlot, CpRow(k)) = 0;
+        // From complete combustion to CO2, water vapour and SO2.
         CompData(kFuelSlot, PropHo) =
-            CompData(kFuelSlot, PropHV) + xC * CompData(kSlotCO2, PropHo) +
-            0.5 * xH * CompData(kSlotH2O, PropHo) + xS * CompData(kSlotSO2, PropHo);
+            CompData(kFuelSlot, PropHV) + m.xC * CompData(SlotCO2, PropHo) +
+            0.5 * m.xH * CompData(SlotH2OVapour, PropHo) + m.xS * CompData(SlotSO2, PropHo);
         ResultsValid = true;
     }
 
     int16_t feed_;
+    const MeasuredHeatingValue* measured_;
 };
 
 } // namespace
@@ -278,20 +387,45 @@ bool UsesEnteredLhv(const std::string& feedType, double entered, double correlat
 
 void CoalProperties(int16_t FeedNr) {
     ProxAnalysis(0, 0, FeedNr); // an unknown feed stops here, before anything is changed
-    Calculation(FeedNr).Run();
+    Calculation(FeedNr, nullptr).Run();
+}
+
+void CoalProperties(int16_t FeedNr, const MeasuredHeatingValue& measured) {
+    ProxAnalysis(0, 0, FeedNr);
+    Calculation(FeedNr, &measured).Run();
+}
+
+bool ProxColumnWritten(int column, int16_t feed) {
+    for (int c = ProxFixedCarbon; c <= ProxAsh; ++c)
+        if (ProxWritten(c, column, feed))
+            return true;
+    return false;
+}
+
+bool UltColumnWritten(int column, int16_t feed) {
+    for (int c = UltCarbon; c <= UltAsh; ++c)
+        if (UltWritten(c, column, feed))
+            return true;
+    return false;
+}
+
+void ClearWrittenCells() {
+    ProxWritten.Fill(false);
+    UltWritten.Fill(false);
+    LhvWritten.Fill(false);
 }
 
 void UpdateSums(int16_t FeedNr) {
     const int F = FeedNr;
-    for (int b = 0; b <= 4; ++b) {
-        ProxAnalysis(0, b, F) = 0;
-        for (int j = 1; j <= 4; ++j)
-            ProxAnalysis(0, b, F) = ProxAnalysis(0, b, F) + ProxAnalysis(j, b, F);
+    for (int b = ColGiven; b <= ColAR; ++b) {
+        ProxAnalysis(ProxTotal, b, F) = 0;
+        for (int c = ProxFixedCarbon; c <= ProxAsh; ++c)
+            ProxAnalysis(ProxTotal, b, F) = ProxAnalysis(ProxTotal, b, F) + ProxAnalysis(c, b, F);
     }
-    for (int b = 0; b <= 4; ++b) {
-        UltAnalysis(0, b, F) = 0;
-        for (int j = 1; j <= 6; ++j)
-            UltAnalysis(0, b, F) = UltAnalysis(0, b, F) + UltAnalysis(j, b, F);
+    for (int b = ColGiven; b <= ColAR; ++b) {
+        UltAnalysis(UltTotal, b, F) = 0;
+        for (int c = UltCarbon; c <= UltAsh; ++c)
+            UltAnalysis(UltTotal, b, F) = UltAnalysis(UltTotal, b, F) + UltAnalysis(c, b, F);
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "calc/heating_value.h"
+
 #include <cstdint>
 #include <string>
 
@@ -7,8 +9,21 @@ namespace tervalo {
 
 // Checks the feed's given analyses, converts them to all bases and derives the heating values and
 // the hypothetical fuel molecule (stored in the fuel slot of the component table). Shows at most
-// one message; ResultsValid tells whether it succeeded.
+// one message; ResultsValid tells whether it succeeded. Every run first empties the feed's
+// converted columns and correlated heating values, and records in ProxWritten, UltWritten and
+// LhvWritten which of them it wrote.
 void CoalProperties(int16_t FeedNr);
+
+// The same, with a measured heating value that becomes the entered MAF lower heating value once
+// the analyses have been converted.
+void CoalProperties(int16_t FeedNr, const MeasuredHeatingValue& measured);
+
+// Whether the last calculation of the feed wrote any component of a converted column (1..4).
+bool ProxColumnWritten(int column, int16_t feed);
+bool UltColumnWritten(int column, int16_t feed);
+
+// Marks every result cell of every feed as not written (start-up, Reset, a file opened).
+void ClearWrittenCells();
 
 // Whether the calculation takes the entered heating value (else correlation 2): always for an
 // oil, for any other fuel type when it lies within 25 % of correlation 2 (exactly 25 % is outside;

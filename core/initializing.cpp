@@ -42,6 +42,9 @@ void InitProgram() {
     ProxAnalysis.Fill(0.0);
     UltAnalysis.Fill(0.0);
     CoalLHV.Fill(0.0);
+    ProxWritten.Fill(false);
+    UltWritten.Fill(false);
+    LhvWritten.Fill(false);
     FeedType.Fill(std::string());
     ProxBasis = 0;
     UltBasis = 0;

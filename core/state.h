@@ -23,6 +23,13 @@ inline BoundedArray<double, 7, 5, 3> UltAnalysis;  // 0 total, 1 C, 2 O, 3 H, 4 
 inline BoundedArray<double, 4, 3> CoalLHV;         // 1 entered, 2 correlation 1, 3 correlation 2
 inline BoundedArray<std::string, 3> FeedType;      // "Coal", "Oil" or empty
 
+// Which result cells the last calculation of a feed wrote, with the layout of the arrays above:
+// the converted columns 1..4 of both analyses and the correlated heating values 2 and 3. A cell
+// that was not written holds 0 and is shown empty, never as a result.
+inline BoundedArray<bool, 5, 5, 3> ProxWritten;
+inline BoundedArray<bool, 7, 5, 3> UltWritten;
+inline BoundedArray<bool, 4, 3> LhvWritten;
+
 // Selection and status.
 inline int16_t ProxBasis = 0;
 inline int16_t UltBasis = 0;

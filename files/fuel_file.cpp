@@ -1,5 +1,6 @@
 #include "files/fuel_file.h"
 
+#include "calc/coal_properties.h"
 #include "core/number_text.h"
 #include "core/platform_services.h"
 #include "core/state.h"
@@ -132,6 +133,7 @@ void ResetCoal() {
         CompData(kFuelSlot, row) = 0;
     CompData(kFuelSlot, PropMW) = 100;
     CompFormula(kFuelSlot) = "Coal";
+    ClearWrittenCells();
 }
 
 std::string CoalFileBytes(const std::string& FileName) {

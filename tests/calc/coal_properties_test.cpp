@@ -186,7 +186,7 @@ TEST_F(CoalPropertiesTest, HydrogenFreeFuelUsesNoOxygenToHydrogenTerm) {
 }
 
 TEST_F(CoalPropertiesTest, OilUsesTheGivenHeatingValueAndConstantHeatCapacity) {
-    for (const double given : {0.0, 40000.0}) {
+    for (const double given : {30000.0, 40000.0}) {
         SCOPED_TRACE(given);
         InitProgram();
         Give(BasisAR, kProxAR, BasisMF, kUltMF);
@@ -461,19 +461,28 @@ TEST_P(AcceptedCombinationsTest, ConvertsOrReportsAndWritesOnlyItsColumns) {
         return b == BasisMAF || b == basis || basis == BasisAR;
     };
     for (int b = 1; b <= 4; ++b) {
-        bool proxWritten = false, ultWritten = false;
-        for (int c = 1; c <= 4; ++c)
-            proxWritten = proxWritten || P(c, b) != kOld;
-        for (int c = 1; c <= 6; ++c)
-            ultWritten = ultWritten || U(c, b) != kOld;
-        EXPECT_EQ(proxWritten, determined(combination.prox, b)) << "proximate column " << b;
+        EXPECT_EQ(ProxColumnWritten(b, 0), determined(combination.prox, b))
+            << "proximate column " << b;
         // A refused ultimate basis has only been copied into its own column.
-        EXPECT_EQ(ultWritten, accepted ? determined(combination.ult, b) : b == combination.ult)
+        EXPECT_EQ(UltColumnWritten(b, 0),
+                  accepted ? determined(combination.ult, b) : b == combination.ult)
             << "ultimate column " << b;
+        // Nothing of the earlier calculation is left: a cell not written is empty.
+        for (int c = 1; c <= 4; ++c) {
+            EXPECT_NE(P(c, b), kOld) << "proximate " << c << ", column " << b;
+            if (!ProxWritten(c, b, 0))
+                EXPECT_EQ(P(c, b), 0) << "proximate " << c << ", column " << b;
+        }
+        for (int c = 1; c <= 6; ++c) {
+            EXPECT_NE(U(c, b), kOld) << "ultimate " << c << ", column " << b;
+            if (!UltWritten(c, b, 0))
+                EXPECT_EQ(U(c, b), 0) << "ultimate " << c << ", column " << b;
+        }
     }
     if (combination.prox == BasisAF || combination.prox == BasisMF) {
-        EXPECT_EQ(P(3, 1), kOld); // only fixed carbon and volatile matter of the MAF column
-        EXPECT_EQ(P(4, 1), kOld);
+        // only fixed carbon and volatile matter of the MAF column
+        EXPECT_FALSE(ProxWritten(3, 1, 0));
+        EXPECT_FALSE(ProxWritten(4, 1, 0));
     }
     if (combination.prox == BasisAR) { // the cells a conversion sets to zero
         EXPECT_EQ(P(3, 1), 0);
@@ -558,7 +567,6 @@ TEST_F(CoalPropertiesTest, ZeroDivisorsEndTheCalculation) {
         int16_t ultBasis;
         Ult ult;
         std::set<std::string> changed;
-        std::optional<double> dryAsh = std::nullopt; // left in the MF column by earlier work
     };
     const std::vector<Case> cases{
         {"proximate AR, 1 - M - A",
@@ -619,20 +627,11 @@ TEST_F(CoalPropertiesTest, ZeroDivisorsEndTheCalculation) {
          BasisMAF,
          ultMAF,
          {"P(1,1)", "P(2,1)", "U(1,1)", "U(2,1)", "U(3,1)", "U(4,1)", "U(5,1)"}},
-        {"correlation 1, dry ash 1",
-         BasisMAF,
-         proxMAF,
-         BasisMAF,
-         ultMAF,
-         {"P(1,1)", "P(2,1)", "U(1,1)", "U(2,1)", "U(3,1)", "U(4,1)", "U(5,1)", "LHV(3)"},
-         1.0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         InitProgram();
         Give(c.proxBasis, c.prox, c.ultBasis, c.ult);
-        if (c.dryAsh)
-            UltAnalysis(6, 3, 0) = *c.dryAsh;
         ResultsValid = true;
         const std::map<std::string, double> before = Cells();
 

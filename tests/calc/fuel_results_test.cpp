@@ -69,7 +69,7 @@ TEST_F(FuelResultsTest, TheSourceOfTheHeatingValueFollowsTheQuarterRule) {
     const Case cases[] = {
         {"coal close to correlation 2", "Coal", 33000, "entered"},
         {"coal far from correlation 2", "Coal", 60000, "Correlation 2"},
-        {"oil without a value", "Oil", 0, "entered"},
+        {"oil far from correlation 2", "Oil", 45000, "entered"},
     };
     for (const Case& c : cases) {
         GiveExample(c.feedType, c.entered);

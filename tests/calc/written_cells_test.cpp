@@ -1,0 +1,177 @@
+// What one calculation leaves for the next: no converted cell of an earlier fuel survives, the
+// record says which cells this fuel's calculation wrote, and a measured heating value on any basis
+// and unit becomes the entered MAF lower heating value.
+
+#include "calc/coal_properties.h"
+#include "core/indexes.h"
+#include "core/initializing.h"
+#include "core/state.h"
+#include "tests/support/engine_fixture.h"
+#include "thermo/component_table.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace tervalo {
+namespace {
+
+using Prox = std::array<double, 4>; // FC, VM, moisture, ash
+using Ult = std::array<double, 6>;  // C, O, H, N, S, ash
+
+const Prox kProxAR{0.48, 0.32, 0.10, 0.10};
+const Ult kUltMF{0.72, 0.09, 0.045, 0.027, 0.018, 0.10};
+
+void Give(int16_t proxBasis, const Prox& prox, int16_t ultBasis, const Ult& ult) {
+    ProxBasis = proxBasis;
+    UltBasis = ultBasis;
+    for (int c = ProxFixedCarbon; c <= ProxAsh; ++c)
+        ProxAnalysis(c, ColGiven, 0) = prox[static_cast<std::size_t>(c - 1)];
+    for (int c = UltCarbon; c <= UltAsh; ++c)
+        UltAnalysis(c, ColGiven, 0) = ult[static_cast<std::size_t>(c - 1)];
+    UpdateSums(0);
+}
+
+class WrittenCellsTest : public testing::EngineTest {};
+
+TEST_F(WrittenCellsTest, AnotherFuelOnAnotherBasisLeavesNoValueOfTheFirst) {
+    Give(BasisAR, kProxAR, BasisMF, kUltMF);
+    CoalProperties(0);
+    ASSERT_TRUE(ResultsValid);
+    ASSERT_TRUE(LhvWritten(LhvCorrelation1, 0));
+
+    Give(BasisAR, kProxAR, BasisMAF, {0.85, 0.08, 0.05, 0.01, 0.01, 0});
+    CoalProperties(0);
+    ASSERT_TRUE(ResultsValid);
+    for (int b : {ColAF, ColMF, ColAR}) {
+        EXPECT_FALSE(UltColumnWritten(b, 0)) << b;
+        for (int c = UltCarbon; c <= UltAsh; ++c)
+            EXPECT_EQ(UltAnalysis(c, b, 0), 0) << c << ", " << b;
+    }
+    EXPECT_TRUE(UltColumnWritten(ColMAF, 0));
+    // Correlation 1 is computed from the dry column, which this fuel did not give.
+    EXPECT_FALSE(LhvWritten(LhvCorrelation1, 0));
+    EXPECT_TRUE(LhvWritten(LhvCorrelation2, 0));
+}
+
+TEST_F(WrittenCellsTest, AFailedCalculationEmptiesTheResultsOfThePreviousOne) {
+    Give(BasisAR, kProxAR, BasisMF, kUltMF);
+    CoalProperties(0);
+    ASSERT_TRUE(ResultsValid);
+
+    Give(BasisAR, {0.5, 0.32, 0.10, 0.10}, BasisMF, kUltMF); // proximate sum 1.02
+    CoalProperties(0);
+    EXPECT_EQ(TakeMessages().size(), 1u);
+    EXPECT_FALSE(ResultsValid);
+    for (int b = ColMAF; b <= ColAR; ++b) {
+        EXPECT_FALSE(ProxColumnWritten(b, 0));
+        EXPECT_FALSE(UltColumnWritten(b, 0));
+    }
+    EXPECT_EQ(CoalLHV(LhvCorrelation1, 0), 0);
+    EXPECT_EQ(CoalLHV(LhvCorrelation2, 0), 0);
+    EXPECT_FALSE(LhvWritten(LhvCorrelation1, 0));
+    EXPECT_FALSE(LhvWritten(LhvCorrelation2, 0));
+}
+
+TEST_F(WrittenCellsTest, StartUpClearsTheRecord) {
+    Give(BasisAR, kProxAR, BasisMF, kUltMF);
+    CoalProperties(0);
+    ASSERT_TRUE(ProxColumnWritten(ColAR, 0));
+    InitProgram();
+    for (int b = ColMAF; b <= ColAR; ++b)
+        EXPECT_FALSE(ProxColumnWritten(b, 0) || UltColumnWritten(b, 0)) << b;
+    EXPECT_FALSE(LhvWritten(LhvCorrelation2, 0));
+}
+
+TEST_F(WrittenCellsTest, AnOilWithoutHeatingValueHasNoResult) {
+    Give(BasisAR, kProxAR, BasisMF, kUltMF);
+    FeedType(0) = "Oil";
+    const double startUpHeatingValue = CompData(kFuelSlot, PropHV);
+    CoalProperties(0);
+    EXPECT_EQ(TakeMessages(),
+              std::vector<std::string>{"Input error: no heating value entered for the oil"});
+    EXPECT_FALSE(ResultsValid);
+    EXPECT_TRUE(LhvWritten(LhvCorrelation2, 0));                 // the cells written before stay
+    EXPECT_EQ(CompData(kFuelSlot, PropHV), startUpHeatingValue); // no molecule stored
+}
+
+TEST_F(WrittenCellsTest, ACoalAfterAnOilGivesTheFuelSlotBackItsFormula) {
+    Give(BasisAR, kProxAR, BasisMF, kUltMF);
+    FeedType(0) = "Oil";
+    CoalLHV(LhvEntered, 0) = 40000;
+    CoalProperties(0);
+    ASSERT_EQ(CompFormula(kFuelSlot), "Oil     ");
+    FeedType(0) = "Coal";
+    CoalProperties(0);
+    ASSERT_TRUE(ResultsValid);
+    EXPECT_EQ(CompFormula(kFuelSlot), "Coal    ");
+}
+
+// Constants of the start-up table, written out: hydrogen 2.016 kg/kmol, heats of formation of
+// water vapour -241988 and liquid water -285840 kJ/kmol, so the condensation heat is 43852 kJ per
+// kmol of H2 formed.
+constexpr double kCondensation = 43852.0;
+constexpr double kMwH2 = 2.016;
+
+TEST_F(WrittenCellsTest, MeasuredHeatingValuesBecomeTheEnteredMafLowerValue) {
+    // AR moisture 0.10 and ash 0.10: the MAF share of a kg is 0.8 as received, 1 - 0.1/0.9 moisture
+    // free (dry ash 0.1/0.9) and 1 - 0.1/0.9 ash free (moisture 0.1/0.9). MAF hydrogen 0.05
+    // (0.045 dry / 0.9).
+    const double hydrogenTerm = 0.05 / kMwH2 * kCondensation; // 1087.599 kJ/kg
+    struct Case {
+        const char* name;
+        MeasuredHeatingValue measured;
+        double expected;
+    };
+    const Case cases[] = {
+        {"LHV MAF kJ/kg",
+         {31500, HeatingValueKind::Lower, BasisMAF, HeatingValueUnit::KJPerKg},
+         31500},
+        {"LHV AR MJ/kg",
+         {25.2, HeatingValueKind::Lower, BasisAR, HeatingValueUnit::MJPerKg},
+         25200 / 0.8},
+        {"LHV MF kcal/kg",
+         {6000, HeatingValueKind::Lower, BasisMF, HeatingValueUnit::KcalPerKg},
+         6000 * 4.1868 / (1 - 0.1 / 0.9)},
+        {"LHV AF kcal/kg",
+         {6000, HeatingValueKind::Lower, BasisAF, HeatingValueUnit::KcalPerKg},
+         6000 * 4.1868 / (1 - 0.1 / 0.9)},
+        {"HHV AR Btu/lb",
+         {11500, HeatingValueKind::Higher, BasisAR, HeatingValueUnit::BtuPerLb},
+         11500 * 2.326 / 0.8 - hydrogenTerm},
+        {"HHV MAF kJ/kg",
+         {34000, HeatingValueKind::Higher, BasisMAF, HeatingValueUnit::KJPerKg},
+         34000 - hydrogenTerm},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        InitProgram();
+        Give(BasisAR, kProxAR, BasisMF, kUltMF);
+        CoalProperties(0, c.measured);
+        EXPECT_TRUE(ResultsValid);
+        EXPECT_NEAR(CoalLHV(LhvEntered, 0), c.expected, 1e-9 * c.expected);
+    }
+}
+
+TEST_F(WrittenCellsTest, AMeasuredValueOnAColumnTheAnalysisDoesNotGiveIsRefused) {
+    Give(BasisMF, {0.54, 0.36, 0, 0.1}, BasisMF, kUltMF);
+    CoalProperties(0, {25000, HeatingValueKind::Higher, BasisAR, HeatingValueUnit::KJPerKg});
+    EXPECT_EQ(TakeMessages(), std::vector<std::string>{"Input error: the proximate analysis gives "
+                                                       "no AR column for the heating value's "
+                                                       "basis"});
+    EXPECT_FALSE(ResultsValid);
+    EXPECT_EQ(CoalLHV(LhvEntered, 0), 0);
+}
+
+TEST_F(WrittenCellsTest, UnitTextsReadInAnyCase) {
+    EXPECT_EQ(ParseHeatingValueUnit("btu/LB"), HeatingValueUnit::BtuPerLb);
+    EXPECT_EQ(ParseHeatingValueUnit("MJ/kg"), HeatingValueUnit::MJPerKg);
+    EXPECT_EQ(ParseHeatingValueUnit("kJ/kg"), HeatingValueUnit::KJPerKg);
+    EXPECT_EQ(ParseHeatingValueUnit("kcal/kg"), HeatingValueUnit::KcalPerKg);
+    EXPECT_EQ(ParseHeatingValueUnit("kJ"), std::nullopt);
+}
+
+} // namespace
+} // namespace tervalo
