@@ -1,5 +1,6 @@
 #include "app/frm_coal.h"
 
+#include "app/desktop_features.h"
 #include "app/frm_data.h"
 #include "app/frm_save_as.h"
 #include "app/grid_font.h"
@@ -76,6 +77,7 @@ frmCoal::frmCoal(MessageSink* sink) : sink_(sink) {
     BuildMenus();
     SetUserInterface(this);
     Form_Load();
+    features_ = std::make_unique<DesktopFeatures>(*this);
 }
 
 frmCoal::~frmCoal() {
@@ -87,6 +89,7 @@ frmCoal::~frmCoal() {
     cboProx->removeEventFilter(this);
     cboUlt->removeEventFilter(this);
     delete dialog_.data();
+    features_.reset();
     SetUserInterface(nullptr);
 }
 
@@ -302,6 +305,8 @@ void frmCoal::UpdateCoal(int16_t FeedNr) {
             lblCoal[100 * c + 17]->setText(
                 Text(FormatRight(CoalLHV(c - 1, F) / CoalLHV(3, F) * 100, "##0.000")));
     }
+    if (features_)
+        features_->Refreshed();
 }
 
 void frmCoal::ClearGivens() {
@@ -331,9 +336,22 @@ void frmCoal::ShowData() {
 }
 
 bool frmCoal::OpenCoalFile(const std::string& name) {
+    if (features_ && !features_->ConfirmDiscard(name))
+        return false;
     const bool applied = ReadCoalFile(CurFeedNr, name);
     UpdateCoal(CurFeedNr);
+    if (applied && features_)
+        features_->FileOpened(name);
     return applied;
+}
+
+void frmCoal::FileSaved(const std::string& name) {
+    if (features_)
+        features_->FileSaved(name);
+}
+
+SaveAnswer frmCoal::AskSave(const std::string& text, const std::string& title) {
+    return Sink().AskSave(text, title);
 }
 
 void frmCoal::ShowMessage(const std::string& text, const std::string& title) {
@@ -453,11 +471,10 @@ void frmCoal::mnuFileItem_Click(int index) {
         ShowSaveAs();
         break;
     case 5:
-        MsgBox("Not yet implemented");
+        features_->Print();
         break;
     case 7:
-        if (Ui().AskYesNo("Are you sure?", kAppTitle))
-            close();
+        close(); // the close asks
         break;
     default:
         break;
@@ -500,10 +517,16 @@ void frmCoal::mnuCalculate_Click() {
 }
 
 void frmCoal::mnuHelp_Click() {
-    MsgBox("Not yet implemented");
+    features_->ShowHelp();
 }
 
 void frmCoal::closeEvent(QCloseEvent* event) {
+    // Every way of closing the window asks: Save / Discard / Cancel with unsaved changes, else
+    // "Are you sure?".
+    if (features_ && !features_->ConfirmClose()) {
+        event->ignore();
+        return;
+    }
     // The program ends with its main window; its other windows go with it.
     if (dialog_)
         dialog_->close();

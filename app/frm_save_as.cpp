@@ -265,12 +265,14 @@ void frmSaveAs::cmdSave_Click() {
     }
     SetCurrentFolder(dirList->Path().toStdString());
     FileName = CompleteFileName(txtFileName->text().toStdString(), FileExt);
-    if (FileMode == kModeOpen)
+    if (FileMode == kModeOpen) {
         main_.OpenCoalFile(FileName);
-    else if (FileMode == kModeSave)
-        SaveCoalFile(FileName);
-    else if (FileMode == kModeExport)
+    } else if (FileMode == kModeSave) {
+        if (SaveCoalFile(FileName))
+            main_.FileSaved(FileName);
+    } else if (FileMode == kModeExport) {
         ExportCoalFile(FileName);
+    }
     main_.show();
     main_.raise();
     main_.activateWindow();

@@ -47,6 +47,16 @@ std::vector<double> EvenlySpaced(double from, double to, int count) {
     return values;
 }
 
+std::vector<double> LogSpaced(double from, double to, int count) {
+    const double lo = thermo_detail::Ln(from), hi = thermo_detail::Ln(to);
+    std::vector<double> values = EvenlySpaced(lo, hi, count);
+    for (double& value : values)
+        value = std::exp(value);
+    values.front() = from;
+    values.back() = to;
+    return values;
+}
+
 Curve CpCurve(const ComponentData& Data, int Comp, double from, double to, int count) {
     return Sample(from, to, count, [&](double T) { return Cp(Data, Comp, T); });
 }
@@ -85,8 +95,12 @@ Curve DewPCurve(double from, double to, int count) {
     return Sample(from, to, count, [](double T) { return DewP(T); });
 }
 
-Curve DewTCurve(double from, double to, int count) {
-    return Sample(from, to, count, [](double P) { return DewT(P); });
+Curve DewTCurve(const std::vector<double>& pressures) {
+    Curve curve;
+    curve.x = pressures;
+    for (double P : pressures)
+        curve.y.push_back(DewT(P));
+    return curve;
 }
 
 } // namespace tervalo

@@ -19,6 +19,10 @@ struct Curve {
 // `count` (at least 2) evenly spaced values from `from` to `to`, both ends included exactly.
 std::vector<double> EvenlySpaced(double from, double to, int count);
 
+// `count` (at least 2) values from `from` to `to` (both positive) evenly spaced on a logarithmic
+// scale, both ends included exactly.
+std::vector<double> LogSpaced(double from, double to, int count);
+
 // Cp(T) of a slot, kJ/(kmol K), at `count` temperatures from `from` to `to` K.
 Curve CpCurve(const ComponentData& Data, int Comp, double from, double to, int count);
 
@@ -39,6 +43,6 @@ Curve LnKpCorrCurve(int ReacNr, double from, double to, int count);
 // The vapour pressure of water (bar) over temperatures (K), and the saturation temperature (K)
 // over pressures (bar).
 Curve DewPCurve(double from, double to, int count);
-Curve DewTCurve(double from, double to, int count);
+Curve DewTCurve(const std::vector<double>& pressures);
 
 } // namespace tervalo

@@ -34,9 +34,9 @@ TEST_F(MainWindow, StartsWithZerosNoBasisAndEmptyResults) {
     EXPECT_EQ(Label(416), "       ");
     EXPECT_EQ(Label(217), "");
     EXPECT_FALSE(window->cboProx->isEditable());
-    // 8600 x 8000 twips in logical pixels.
+    // 8600 x 9800 twips in logical pixels (the grid, the results panel and the status bar).
     EXPECT_EQ(window->width(), 8600 * window->logicalDpiX() / 1440);
-    EXPECT_EQ(window->height(), 8000 * window->logicalDpiY() / 1440);
+    EXPECT_EQ(window->height(), 9800 * window->logicalDpiY() / 1440);
     EXPECT_EQ(window->cmdCancel->isVisibleTo(window.get()), false);
 }
 
@@ -223,12 +223,10 @@ TEST_F(MainWindow, ResetEmptiesTheGridSelectsARAndKeepsResultsValid) {
 }
 
 TEST_F(MainWindow, ExitAsksAndOnlyYesCloses) {
-    Type(102, "0.48");
-    Leave();
+    // Nothing unsaved: the question is "Are you sure?" (unsaved changes: DesktopFeatures tests).
     window->mnuFileItem.at(7)->trigger();
     EXPECT_EQ(TakeShown().front().text, "Are you sure?");
     EXPECT_TRUE(window->isVisible());
-    EXPECT_EQ(Cell(102), "   0.4800");
 
     sink.answer = true;
     window->mnuFileItem.at(7)->trigger();
@@ -238,26 +236,16 @@ TEST_F(MainWindow, ExitAsksAndOnlyYesCloses) {
     EXPECT_FALSE(window->isVisible());
 }
 
-TEST_F(MainWindow, PrintAndHelpAreNotYetImplemented) {
-    for (QAction* action : {window->mnuFileItem.at(5), window->mnuHelp}) {
-        action->trigger();
-        const auto shown = TakeShown();
-        ASSERT_EQ(shown.size(), 1u);
-        EXPECT_EQ(shown[0].text, "Not yet implemented");
-        EXPECT_EQ(shown[0].title, "Tervalo");
-    }
-    EXPECT_EQ(Cell(102), "0");
-}
-
 TEST_F(MainWindow, MenusCarryTheirAccessKeys) {
     QStringList captions;
     for (QAction* action : window->menuBar()->actions())
         captions << action->text();
-    EXPECT_EQ(captions, QStringList({"&File", "&Reset", "&Calculate", "&Data", "&Help"}));
+    EXPECT_EQ(captions, QStringList({"&File", "&Edit", "&Reset", "&Calculate", "&Data", "&Help"}));
     QStringList items;
     for (QAction* action : window->mnuFile->actions())
         items << (action->isSeparator() ? QStringLiteral("-") : action->text());
-    EXPECT_EQ(items, QStringList({"&Open", "&Save", "&Export", "-", "&Print", "-", "E&xit"}));
+    EXPECT_EQ(items, QStringList({"&Open", "Recent &files", "&Save", "&Export", "-", "&Print",
+                                  "Export P&DF...", "-", "E&xit"}));
 }
 
 TEST_F(MainWindow, EscapeNeverHidesTheWindow) {

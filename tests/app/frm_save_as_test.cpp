@@ -194,11 +194,13 @@ TEST_F(FileDialogTest, OpenReadsTheFileAndClearsTheResults) {
     window->mnuReset->trigger();
     Choose(window->cboFuel, "Coal");
 
+    sink.saveAnswer = SaveAnswer::Discard; // the typed feed was never saved through the window
     frmSaveAs* dialog = OpenDialog(1);
     ASSERT_TRUE(dialog);
     EXPECT_EQ(dialog->windowTitle(), "Open Coal file");
     EXPECT_EQ(dialog->cmdSave->text(), "&Open");
     Confirm(dialog, "oil"); // looked for with .cpf
+    EXPECT_EQ(TakeMessages(), std::vector<std::string>{"Save the changes to the fuel data?"});
     EXPECT_EQ(FileName, "oil.cpf");
     EXPECT_FALSE(ResultsValid);
     EXPECT_EQ(Cell(102), "   0.4800");
@@ -252,7 +254,9 @@ TEST_F(FileDialogTest, CommandLineOpenUsesTheOpenStep) {
     Calculated();
     ASSERT_TRUE(SaveCoalFile("coal1.cpf"));
     window->mnuReset->trigger();
+    sink.saveAnswer = SaveAnswer::Discard;
     EXPECT_TRUE(window->OpenCoalFile("coal1.cpf"));
+    EXPECT_EQ(TakeMessages(), std::vector<std::string>{"Save the changes to the fuel data?"});
     EXPECT_EQ(Cell(103), "   0.3200");
     EXPECT_EQ(Label(114), "   1.0000");
     EXPECT_FALSE(window->OpenCoalFile("nothing.cpf"));

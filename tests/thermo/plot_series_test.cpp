@@ -59,7 +59,10 @@ TEST_F(PlotSeriesTest, CurvesHoldTheRoutinesValues) {
     EXPECT_LT(lnK1000, std::log(3));
 
     const Curve pressure = DewPCurve(300, 640, 18);
-    const Curve temperature = DewTCurve(0.05, 200, 9);
+    const Curve temperature = DewTCurve(LogSpaced(0.01, 200, 9));
+    EXPECT_EQ(temperature.x.front(), 0.01);
+    EXPECT_EQ(temperature.x.back(), 200);
+    EXPECT_NEAR(temperature.x[4], std::sqrt(0.01 * 200), 1e-9); // the geometric middle
     for (std::size_t i = 0; i < pressure.x.size(); ++i)
         EXPECT_EQ(pressure.y[i], DewP(pressure.x[i]));
     for (std::size_t i = 0; i < temperature.x.size(); ++i) {
