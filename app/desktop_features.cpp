@@ -89,7 +89,7 @@ DesktopFeatures::DesktopFeatures(frmCoal& window) : QObject(&window), window_(wi
     window_.installEventFilter(this);
     // Room below the heating values for the results panel.
     const Twips twips(&window_);
-    window_.resize(window_.width(), twips.ToPixelsY(9800));
+    window_.resize(window_.width(), twips.ToPixelsY(8900));
     savedState_ = Fingerprint();
     for (QComboBox* list : {window_.cboProx, window_.cboUlt, window_.cboFuel})
         connect(list, &QComboBox::currentIndexChanged, this, [this] { UpdateTitle(); });
@@ -180,6 +180,12 @@ void DesktopFeatures::SetToolTips() {
     tip(CellIndex(3, 16), QStringLiteral("Correlation 1: from the dry ultimate analysis, ") + lhv);
     tip(CellIndex(4, 16),
         QStringLiteral("Correlation 2: from the atomic O/C and O/H ratios, ") + lhv);
+    tip(CellIndex(2, 15),
+        QStringLiteral("The lower heating value you measured (optional), ") + lhv);
+    tip(CellIndex(3, 15),
+        QStringLiteral("Lower heating value from the dry ultimate analysis, ") + lhv);
+    tip(CellIndex(4, 15),
+        QStringLiteral("Lower heating value from the atomic O/C and O/H ratios, ") + lhv);
     tip(CellIndex(1, 17), QStringLiteral("Each heating value as a percentage of correlation 2"));
     for (int c = 2; c <= 4; ++c)
         tip(CellIndex(c, 17),
@@ -195,8 +201,7 @@ void DesktopFeatures::Refreshed() {
     if (!rows.empty() && !panel_) {
         panel_ = new ResultsPanel(window_.centralWidget());
         const Twips twips(&window_);
-        panel_->move(twips.ToPixelsX(480), twips.ToPixelsY(6120));
-        panel_->resize(panel_->sizeHint());
+        panel_->move(twips.ToPixelsX(360), twips.ToPixelsY(6120)); // in line with the analyses
         panel_->show();
     }
     if (panel_)

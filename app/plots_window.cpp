@@ -132,6 +132,7 @@ ReadingChartView::ReadingChartView(QChart* chart, QLabel* readout, QString xName
       yUnit_(std::move(yUnit)) {
     setRenderHint(QPainter::Antialiasing);
     setMouseTracking(true);
+    viewport()->setMouseTracking(true);
     QPen pen(QColor(120, 120, 120));
     pen.setStyle(Qt::DashLine);
     vertical_ = new QGraphicsLineItem;

@@ -1,9 +1,10 @@
 #include "app/results_panel.h"
 
+#include "app/twips.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
-#include <QGridLayout>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPainter>
@@ -12,43 +13,55 @@ namespace tervalo {
 
 namespace {
 
-// Positions of the cells in the panel's grid, in the order of FuelResults: row, column.
+// The panel's layout in twips, in the grid's columns: captions at 120, cells at the entry column
+// and the four result columns of the analyses (1560 .. 6360), rows 240 apart.
+constexpr int kCaptionLeft = 120;
+constexpr int kColumns[] = {1560, 2760, 3960, 5160, 6360};
+constexpr int kCellWidth = 855, kWideCell = 1095, kCellHeight = 255;
+
+// The cells in the order of FuelResults: left, top, width.
 struct Place {
-    int row, column;
+    int left, top, width;
 };
 constexpr Place kPlaces[] = {
-    {2, 1}, {2, 2},                         // LHV used, where it came from
-    {2, 5},                                 // mole weight
-    {1, 1}, {1, 2}, {1, 3}, {1, 4}, {1, 5}, // atoms C, O, H, N, S
-    {3, 1}, {3, 5},                         // molar LHV, heat of formation
-    {5, 1}, {5, 2}, {5, 3},                 // Cp A, B, C
+    {kColumns[0], 600, kCellWidth}, // LHV used
+    {kColumns[1], 600, kWideCell},  // where it came from
+    {kColumns[4], 600, kCellWidth}, // mole weight
+    {kColumns[0], 240, kCellWidth}, // atoms C, O, H, N, S
+    {kColumns[1], 240, kCellWidth}, {kColumns[2], 240, kCellWidth}, {kColumns[3], 240, kCellWidth},
+    {kColumns[4], 240, kCellWidth}, {kColumns[0], 840, kCellWidth}, // molar LHV
+    {kColumns[4], 840, kCellWidth},                                 // heat of formation
+    {kColumns[0], 1440, kWideCell},                                 // Cp A, B, C
+    {kColumns[1], 1440, kWideCell}, {kColumns[2], 1440, kWideCell},
 };
 
 struct Caption {
-    int row, column, span;
+    int left, top, width;
     const char* text;
     Qt::Alignment alignment;
 };
 constexpr Qt::Alignment kLeft = Qt::AlignLeft | Qt::AlignVCenter;
-constexpr Qt::Alignment kCentre = Qt::AlignHCenter | Qt::AlignBottom;
+constexpr Qt::Alignment kCentre = Qt::AlignHCenter | Qt::AlignVCenter;
+constexpr Qt::Alignment kRight = Qt::AlignRight | Qt::AlignVCenter;
 const Caption kCaptions[] = {
-    {0, 0, 1, "Fuel molecule", kLeft},
-    {0, 1, 1, "C", kCentre},
-    {0, 2, 1, "O", kCentre},
-    {0, 3, 1, "H", kCentre},
-    {0, 4, 1, "N", kCentre},
-    {0, 5, 1, "S", kCentre},
-    {1, 0, 1, "Atoms per molecule", kLeft},
-    {2, 0, 1, "LHV used [kJ/kg]", kLeft},
-    {2, 3, 2, "Mole weight [kg/kmol]", Qt::AlignRight | Qt::AlignVCenter},
-    {3, 0, 1, "Molar LHV [kJ/kmol]", kLeft},
-    {3, 2, 3, "Heat of formation [kJ/kmol]", Qt::AlignRight | Qt::AlignVCenter},
-    {4, 1, 1, "A", kCentre},
-    {4, 2, 1, "B", kCentre},
-    {4, 3, 1, "C", kCentre},
-    {5, 0, 1, "Cp = A + BT + CT\u00B2", kLeft},
-    {5, 4, 2, "kJ/(kmol K), /K, /K\u00B2", kLeft},
+    {kCaptionLeft, 0, 1575, "Fuel molecule", kLeft},
+    {kColumns[0], 0, kCellWidth, "C", kCentre},
+    {kColumns[1], 0, kCellWidth, "O", kCentre},
+    {kColumns[2], 0, kCellWidth, "H", kCentre},
+    {kColumns[3], 0, kCellWidth, "N", kCentre},
+    {kColumns[4], 0, kCellWidth, "S", kCentre},
+    {kCaptionLeft, 240, 1440, "Atom counts", kLeft},
+    {kCaptionLeft, 600, 1440, "LHV used [kJ/kg]", kLeft},
+    {3960, 600, 2280, "Mole weight [kg/kmol]", kRight},
+    {kCaptionLeft, 840, 1440, "LHV [kJ/kmol]", kLeft},
+    {3000, 840, 3240, "Heat of formation [kJ/kmol]", kRight},
+    {kColumns[0], 1200, kWideCell, "A", kCentre},
+    {kColumns[1], 1200, kWideCell, "B", kCentre},
+    {kColumns[2], 1200, kWideCell, "C", kCentre},
+    {kCaptionLeft, 1440, 1440, "Cp = A + BT + CT\u00B2", kLeft},
+    {5160, 1440, 2160, "kJ/(kmol K), /K, /K\u00B2", kLeft},
 };
+constexpr int kPanelWidth = 7335, kPanelHeight = 1440 + kCellHeight;
 
 } // namespace
 
@@ -95,23 +108,18 @@ void ResultCell::contextMenuEvent(QContextMenuEvent* event) {
 }
 
 ResultsPanel::ResultsPanel(QWidget* parent) : QWidget(parent) {
-    auto* grid = new QGridLayout(this);
-    grid->setContentsMargins(0, 0, 0, 0);
-    grid->setHorizontalSpacing(logicalDpiX() * 345 / 1440); // the grid's gap between columns
-    grid->setVerticalSpacing(1);
+    const Twips twips(this);
+    resize(twips.ToPixelsX(kPanelWidth), twips.ToPixelsY(kPanelHeight));
     for (const Caption& c : kCaptions) {
         auto* label = new QLabel(QString::fromUtf8(c.text), this);
         label->setAlignment(c.alignment);
-        grid->addWidget(label, c.row, c.column, 1, c.span);
+        twips.Place(label, c.left, c.top, c.width, kCellHeight);
     }
-    const int cellWidth = logicalDpiX() * 855 / 1440, cellHeight = logicalDpiY() * 255 / 1440;
     for (const Place& place : kPlaces) {
         auto* cell = new ResultCell(this);
-        cell->setFixedSize(cellWidth, cellHeight);
-        grid->addWidget(cell, place.row, place.column);
+        twips.Place(cell, place.left, place.top, place.width, kCellHeight);
         cells.push_back(cell);
     }
-    grid->setColumnMinimumWidth(0, logicalDpiX() * 1200 / 1440 - grid->horizontalSpacing());
 }
 
 void ResultsPanel::Show(const std::vector<ResultRow>& rows) {

@@ -34,9 +34,9 @@ TEST_F(MainWindow, StartsWithZerosNoBasisAndEmptyResults) {
     EXPECT_EQ(Label(416), "       ");
     EXPECT_EQ(Label(217), "");
     EXPECT_FALSE(window->cboProx->isEditable());
-    // 8600 x 9800 twips in logical pixels (the grid, the results panel and the status bar).
+    // 8600 x 8900 twips in logical pixels (the grid, the results panel and the status bar).
     EXPECT_EQ(window->width(), 8600 * window->logicalDpiX() / 1440);
-    EXPECT_EQ(window->height(), 9800 * window->logicalDpiY() / 1440);
+    EXPECT_EQ(window->height(), 8900 * window->logicalDpiY() / 1440);
     EXPECT_EQ(window->cmdCancel->isVisibleTo(window.get()), false);
 }
 
