@@ -40,6 +40,8 @@ namespace tervalo {
 namespace {
 
 constexpr int kRecentCount = 8;
+// The bottom of the grid's lowest row (the percentages) and the margin below rows, in twips.
+constexpr int kGridBottom = 5640 + 285, kMargin = 240;
 constexpr const char* kRecentKey = "recentFiles";
 
 // Temperature ranges and resolutions of the plots.
@@ -87,9 +89,11 @@ DesktopFeatures::DesktopFeatures(frmCoal& window) : QObject(&window), window_(wi
     window_.statusBar()->addWidget(status_, 1);
     window_.setAcceptDrops(true);
     window_.installEventFilter(this);
-    // Room below the heating values for the results panel.
+    // Room below the grid for the results panel (built with the first results), one margin
+    // below it the status bar.
     const Twips twips(&window_);
-    window_.resize(window_.width(), twips.ToPixelsY(8900));
+    window_.setFixedHeight(window_.height() + twips.ToPixelsY(ResultsPanel::kHeight + kMargin) +
+                           window_.statusBar()->sizeHint().height());
     savedState_ = Fingerprint();
     for (QComboBox* list : {window_.cboProx, window_.cboUlt, window_.cboFuel})
         connect(list, &QComboBox::currentIndexChanged, this, [this] { UpdateTitle(); });
@@ -201,7 +205,8 @@ void DesktopFeatures::Refreshed() {
     if (!rows.empty() && !panel_) {
         panel_ = new ResultsPanel(window_.centralWidget());
         const Twips twips(&window_);
-        panel_->move(twips.ToPixelsX(360), twips.ToPixelsY(6120)); // in line with the analyses
+        // In line with the analyses, one margin below the lowest row of the grid.
+        panel_->move(twips.ToPixelsX(360), twips.ToPixelsY(kGridBottom + kMargin));
         panel_->show();
     }
     if (panel_)

@@ -19,7 +19,7 @@ QStringList SearchFolders() {
     if (!Folders().isEmpty())
         return Folders();
     const QString own = QCoreApplication::applicationDirPath();
-    return {own, QDir(own).filePath(QStringLiteral("../lib/tervalo"))};
+    return {own, QDir(own).filePath(QStringLiteral("../lib/tervalo/plugins"))};
 }
 
 } // namespace

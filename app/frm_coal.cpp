@@ -3,14 +3,17 @@
 #include "app/desktop_features.h"
 #include "app/frm_data.h"
 #include "app/frm_save_as.h"
+#include "app/grid_cells.h"
 #include "app/grid_font.h"
 #include "app/twips.h"
 #include "calc/coal_properties.h"
+#include "core/indexes.h"
 #include "core/initializing.h"
 #include "core/number_text.h"
 #include "core/state.h"
 #include "files/fuel_file.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -24,6 +27,8 @@
 #include <QTimer>
 
 #include <iterator>
+#include <span>
+#include <vector>
 
 namespace tervalo {
 
@@ -32,6 +37,10 @@ namespace {
 constexpr int kResultLefts[] = {2760, 3960, 5160, 6360}; // result columns 2..5
 constexpr int kHeadingLefts[] = {3000, 4200, 5400, 6600};
 constexpr const char* kBasisNames[] = {"MAF", "AF", "MF", "AR"};
+// Row captions, which also name the rows in the entry check's messages.
+constexpr const char* kProxNames[] = {"Fixed Carbon", "Volatile matter", "Moisture", "Ash"};
+constexpr const char* kUltNames[] = {"Carbon", "Oxygen", "Hydrogen", "Nitrogen", "Sulphur", "Ash"};
+constexpr const char* kHeatingValueName = "LHV (MAF) [kJ/kg]";
 
 // An entered or converted value as a cell shows it: exactly 0 is the single character "0".
 QString CellText(double value) {
@@ -68,6 +77,11 @@ QPalette CellPalette(QPalette colours) {
 
 QString Text(const std::string& text) {
     return QString::fromStdString(text);
+}
+
+// A column total: shown also when it is 0.
+QString TotalText(double value) {
+    return Text(FormatRight(value, "##0.0000"));
 }
 
 } // namespace
@@ -114,58 +128,74 @@ void frmCoal::BuildControls() {
     auto* central = new QWidget(this);
     setCentralWidget(central);
     setFont(GridFont(font()));
-
     const Twips twips(this);
-    const QPalette cellColours = CellPalette(central->palette());
-    auto caption = [&twips](QWidget* parent, int index, const char* text, int left, int top,
+    cellColours_ = CellPalette(central->palette());
+
+    BuildFuelType(central, twips);
+    BuildProximatePanel(central, twips);
+    BuildUltimatePanel(central, twips);
+    BuildHeatingValues(central, twips);
+    BuildCancelPanel(central, twips);
+    SetGridTabOrder();
+    focusConnection_ = connect(qApp, &QApplication::focusChanged, this,
+                               [this](QWidget* old, QWidget* now) { OnFocusChanged(old, now); });
+}
+
+void frmCoal::AddCaption(QWidget* parent, const Twips& twips, int index, const char* text, int left,
+                         int top, int width, int height) {
+    auto* label = new QLabel(QString::fromUtf8(text), parent);
+    twips.Place(label, left, top, width, height);
+    lblCoal[index] = label;
+}
+
+void frmCoal::AddResultCell(QWidget* parent, const Twips& twips, int index, int left, int top,
                             int width, int height) {
-        auto* label = new QLabel(QString::fromUtf8(text), parent);
-        twips.Place(label, left, top, width, height);
-        return std::pair{index, label};
-    };
-    auto resultCell = [&twips, &cellColours](QWidget* parent, int left, int top, int width,
-                                             int height) {
-        auto* label = new CellLabel(parent, cellColours);
-        twips.Place(label, left, top, width, height);
-        return label;
-    };
-    auto entryCell = [this, &twips](QWidget* parent, int index, int left, int top) {
-        auto* cell = new QLineEdit(parent);
-        cell->setAlignment(Qt::AlignRight);
-        cell->setTextMargins(0, 0, 0, 0);
-        twips.Place(cell, left, top, 855, 285);
-        cell->installEventFilter(this);
-        connect(cell, &QLineEdit::textChanged, this, [this, index] { txtCoal_Change(index); });
-        txtCoal[index] = cell;
-    };
-    auto basisList = [this, &twips](QWidget* parent, int top) {
-        auto* list = new QComboBox(parent); // pick-only: not editable
-        twips.Place(list, 1560, top, 855, 315);
-        list->installEventFilter(this);
-        return list;
-    };
+    auto* label = new CellLabel(parent, cellColours_);
+    twips.Place(label, left, top, width, height);
+    lblCoal[index] = label;
+}
 
-    // The component rows of an analysis panel (caption, entry cell, four result cells, 240 twips
-    // apart from `firstTop`) and its total row, whose caption index is the row alone.
-    auto analysisRows = [&](QWidget* panel, int firstRow, const auto& names, int firstTop,
-                            int totalTop) {
-        const int count = static_cast<int>(std::size(names));
-        for (int i = 0; i < count; ++i) {
-            const int r = firstRow + i, top = firstTop + 240 * i;
-            lblCoal.insert(caption(panel, 100 + r, names[i], 120, top, 1575, 255));
-            entryCell(panel, 100 + r, 1560, top);
-            for (int c = 2; c <= 5; ++c)
-                lblCoal[100 * c + r] = resultCell(panel, kResultLefts[c - 2], top, 855, 255);
-        }
-        const int totalRow = firstRow + count;
-        lblCoal.insert(caption(panel, totalRow, "Total", 120, totalTop, 1575, 255));
-        for (int c = 1; c <= 5; ++c) {
-            const int left = c == 1 ? 1560 : kResultLefts[c - 2];
-            lblCoal[100 * c + totalRow] = resultCell(panel, left, totalTop, 855, 285);
-        }
-    };
+void frmCoal::AddEntryCell(QWidget* parent, const Twips& twips, int index, int left, int top) {
+    auto* cell = new QLineEdit(parent);
+    cell->setAlignment(Qt::AlignRight);
+    cell->setTextMargins(0, 0, 0, 0);
+    twips.Place(cell, left, top, 855, 285);
+    cell->installEventFilter(this);
+    connect(cell, &QLineEdit::textChanged, this, [this, index] { txtCoal_Change(index); });
+    txtCoal[index] = cell;
+}
 
-    // The fuel type, beside the proximate heading.
+QComboBox* frmCoal::AddBasisList(QWidget* parent, const Twips& twips, int top) {
+    auto* list = new QComboBox(parent); // pick-only: not editable
+    twips.Place(list, 1560, top, 855, 315);
+    list->installEventFilter(this);
+    connect(list, &QComboBox::currentIndexChanged, this, [this] { BasisChosen(); });
+    return list;
+}
+
+void frmCoal::AddAnalysisRows(QWidget* panel, const Twips& twips, int firstRow,
+                              std::span<const char* const> names, int firstTop, int totalTop) {
+    // The component rows (caption, entry cell, four result cells), 240 twips apart.
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const int row = firstRow + static_cast<int>(i);
+        const int top = firstTop + 240 * static_cast<int>(i);
+        AddCaption(panel, twips, CellIndex(kGivenColumn, row), names[i], 120, top, 1575, 255);
+        AddEntryCell(panel, twips, CellIndex(kGivenColumn, row), 1560, top);
+        for (int column = 2; column <= 5; ++column)
+            AddResultCell(panel, twips, CellIndex(column, row), kResultLefts[column - 2], top, 855,
+                          255);
+    }
+    // The total row, whose caption index is the row alone.
+    const int totalRow = firstRow + static_cast<int>(names.size());
+    AddCaption(panel, twips, CellIndex(0, totalRow), "Total", 120, totalTop, 1575, 255);
+    for (int column = 1; column <= 5; ++column) {
+        const int left = column == 1 ? 1560 : kResultLefts[column - 2];
+        AddResultCell(panel, twips, CellIndex(column, totalRow), left, totalTop, 855, 285);
+    }
+}
+
+void frmCoal::BuildFuelType(QWidget* central, const Twips& twips) {
+    // Beside the proximate heading.
     lblFuel = new QLabel(QStringLiteral("Fuel type"), central);
     twips.Place(lblFuel, 7560, 0, 855, 240);
     cboFuel = new QComboBox(central);
@@ -173,58 +203,76 @@ void frmCoal::BuildControls() {
     twips.Place(cboFuel, 7560, 240, 855, 315);
     connect(cboFuel, &QComboBox::activated, this,
             [this](int position) { cboFuel_Click(position); });
+}
 
-    // Proximate analysis.
+void frmCoal::BuildProximatePanel(QWidget* central, const Twips& twips) {
     Picture2 = new QWidget(central);
     twips.Place(Picture2, 360, 240, 7335, 1935);
-    lblCoal.insert(caption(Picture2, 101, "Proximate analysis", 120, 0, 1575, 255));
-    cboProx = basisList(Picture2, 0);
-    for (int c = 0; c < 4; ++c)
-        lblCoal.insert(
-            caption(Picture2, 100 * (c + 2) + 1, kBasisNames[c], kHeadingLefts[c], 0, 495, 255));
-    const char* proxNames[] = {"Fixed Carbon", "Volatile matter", "Moisture", "Ash"};
-    analysisRows(Picture2, 2, proxNames, 360, 1440);
+    AddCaption(Picture2, twips, CellIndex(1, 1), "Proximate analysis", 120, 0, 1575, 255);
+    cboProx = AddBasisList(Picture2, twips, 0);
+    for (int column = 2; column <= 5; ++column)
+        AddCaption(Picture2, twips, CellIndex(column, 1), kBasisNames[column - 2],
+                   kHeadingLefts[column - 2], 0, 495, 255);
+    AddAnalysisRows(Picture2, twips, 2, kProxNames, 360, 1440);
+}
 
-    // Ultimate analysis.
+void frmCoal::BuildUltimatePanel(QWidget* central, const Twips& twips) {
     Picture3 = new QWidget(central);
     twips.Place(Picture3, 360, 2160, 7335, 2535);
-    lblCoal.insert(caption(Picture3, 107, "Ultimate analysis", 120, 120, 1575, 255));
-    cboUlt = basisList(Picture3, 120);
-    const char* ultNames[] = {"Carbon", "Oxygen", "Hydrogen", "Nitrogen", "Sulphur", "Ash"};
-    analysisRows(Picture3, 8, ultNames, 480, 2040);
+    AddCaption(Picture3, twips, CellIndex(1, 7), "Ultimate analysis", 120, 120, 1575, 255);
+    cboUlt = AddBasisList(Picture3, twips, 120);
+    AddAnalysisRows(Picture3, twips, 8, kUltNames, 480, 2040);
+}
 
-    // Heating values, directly on the window.
-    lblCoal.insert(caption(central, 215, "entered", 2040, 4920, 1335, 255));
-    lblCoal.insert(caption(central, 315, "Correlation 1", 3360, 4920, 975, 255));
-    lblCoal.insert(caption(central, 415, "Correlation 2", 4800, 4920, 1575, 255));
-    lblCoal.insert(caption(central, 116, "LHV (MAF) [kJ/kg]", 480, 5280, 1455, 255));
-    entryCell(central, 216, 2040, 5280);
-    lblCoal[316] = resultCell(central, 3480, 5280, 855, 285);
-    lblCoal[416] = resultCell(central, 4920, 5280, 855, 285);
-    lblCoal.insert(caption(central, 117, "%", 480, 5640, 1335, 255));
-    lblCoal[117]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    lblCoal[217] = resultCell(central, 2040, 5640, 855, 285);
-    lblCoal[317] = resultCell(central, 3480, 5640, 855, 285);
-    lblCoal[417] = resultCell(central, 4920, 5640, 855, 285);
+void frmCoal::BuildHeatingValues(QWidget* central, const Twips& twips) {
+    // Directly on the window: headings, the values (row 16) and their percentages (row 17).
+    AddCaption(central, twips, CellIndex(2, 15), "entered", 2040, 4920, 1335, 255);
+    AddCaption(central, twips, CellIndex(3, 15), "Correlation 1", 3360, 4920, 975, 255);
+    AddCaption(central, twips, CellIndex(4, 15), "Correlation 2", 4800, 4920, 1575, 255);
+    AddCaption(central, twips, CellIndex(kGivenColumn, kLhvRow), kHeatingValueName, 480, 5280, 1455,
+               255);
+    AddEntryCell(central, twips, kLhvEntryCell, 2040, 5280);
+    AddResultCell(central, twips, CellIndex(LhvColumn(LhvCorrelation1), kLhvRow), 3480, 5280, 855,
+                  285);
+    AddResultCell(central, twips, CellIndex(LhvColumn(LhvCorrelation2), kLhvRow), 4920, 5280, 855,
+                  285);
+    AddCaption(central, twips, CellIndex(kGivenColumn, kLhvPercentRow), "%", 480, 5640, 1335, 255);
+    lblCoal[CellIndex(kGivenColumn, kLhvPercentRow)]->setAlignment(Qt::AlignRight |
+                                                                   Qt::AlignVCenter);
+    const int percentLefts[] = {2040, 3480, 4920};
+    for (int k = LhvEntered; k <= LhvCorrelation2; ++k)
+        AddResultCell(central, twips, CellIndex(LhvColumn(k), kLhvPercentRow),
+                      percentLefts[k - LhvEntered], 5640, 855, 285);
+}
 
-    // The never-visible panel with the cancel button. Escape is deliberately not bound to it: a
-    // hidden main window could not be brought back.
+void frmCoal::BuildCancelPanel(QWidget* central, const Twips& twips) {
+    // Never visible. Escape is deliberately not bound to its button: a hidden main window could
+    // not be brought back.
     Picture1 = new QWidget(central);
     twips.Place(Picture1, 480, 6240, 6735, 495);
     cmdCancel = new QPushButton(QStringLiteral("Cancel"), Picture1);
     twips.Place(cmdCancel, 5400, 0, 1000, 375);
     Picture1->hide();
+}
 
-    // Tab order follows the grid: fuel type, proximate basis and cells, ultimate basis and cells,
-    // heating value.
-    QWidget* order[] = {cboFuel,      cboProx,      txtCoal[102], txtCoal[103], txtCoal[104],
-                        txtCoal[105], cboUlt,       txtCoal[108], txtCoal[109], txtCoal[110],
-                        txtCoal[111], txtCoal[112], txtCoal[113], txtCoal[216]};
-    for (std::size_t i = 1; i < std::size(order); ++i)
+void frmCoal::SetGridTabOrder() {
+    // Fuel type, proximate basis and cells, ultimate basis and cells, heating value.
+    std::vector<QWidget*> order{cboFuel, cboProx};
+    for (int c = ProxFixedCarbon; c <= ProxAsh; ++c)
+        order.push_back(txtCoal[ProxGivenCell(c)]);
+    order.push_back(cboUlt);
+    for (int c = UltCarbon; c <= UltAsh; ++c)
+        order.push_back(txtCoal[UltGivenCell(c)]);
+    order.push_back(txtCoal[kLhvEntryCell]);
+    for (std::size_t i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
+}
 
-    focusConnection_ = connect(qApp, &QApplication::focusChanged, this,
-                               [this](QWidget* old, QWidget* now) { OnFocusChanged(old, now); });
+void frmCoal::ConnectCommand(QAction* action, std::function<void()> command) {
+    connect(action, &QAction::triggered, this, [this, command = std::move(command)] {
+        if (TakeFocusedControl())
+            command();
+    });
 }
 
 void frmCoal::BuildMenus() {
@@ -232,30 +280,29 @@ void frmCoal::BuildMenus() {
     mnuFile = bar->addMenu(QStringLiteral("&File"));
     const char* items[] = {"&Open", "&Save", "&Export", "-", "&Print", "-", "E&xit"};
     for (int index = 1; index <= 7; ++index) {
-        QAction* action = std::string_view(items[index - 1]) == "-"
-                              ? mnuFile->addSeparator()
-                              : mnuFile->addAction(QString::fromUtf8(items[index - 1]));
-        connect(action, &QAction::triggered, this, [this, index] { mnuFileItem_Click(index); });
+        const bool separator = std::string_view(items[index - 1]) == "-";
+        QAction* action = separator ? mnuFile->addSeparator()
+                                    : mnuFile->addAction(QString::fromUtf8(items[index - 1]));
+        ConnectCommand(action, [this, index] { mnuFileItem_Click(index); });
         mnuFileItem[index] = action;
     }
     mnuReset = bar->addAction(QStringLiteral("&Reset"));
-    connect(mnuReset, &QAction::triggered, this, [this] { mnuReset_Click(); });
+    ConnectCommand(mnuReset, [this] { mnuReset_Click(); });
     mnuCalculate = bar->addAction(QStringLiteral("&Calculate"));
-    connect(mnuCalculate, &QAction::triggered, this, [this] { mnuCalculate_Click(); });
+    ConnectCommand(mnuCalculate, [this] { mnuCalculate_Click(); });
     mnuData = bar->addMenu(QStringLiteral("&Data"));
     mnuDataComponents = mnuData->addAction(QStringLiteral("&Components"));
-    connect(mnuDataComponents, &QAction::triggered, this, [this] { ShowData(); });
+    ConnectCommand(mnuDataComponents, [this] { ShowData(); });
     mnuHelp = bar->addAction(QStringLiteral("&Help"));
-    connect(mnuHelp, &QAction::triggered, this, [this] { mnuHelp_Click(); });
+    ConnectCommand(mnuHelp, [this] { mnuHelp_Click(); });
 }
 
 void frmCoal::Form_Load() {
     InitProgram();
     EditsOn = false;
-    // Place and size the window: top, left, height, width.
     const Twips twips(this);
     move(twips.ToPixelsX(1100), twips.ToPixelsY(950));
-    resize(twips.ToPixelsX(8600), twips.ToPixelsY(8000));
+    FitToGrid(twips);
     for (const char* name : kBasisNames)
         cboUlt->addItem(QString::fromUtf8(name));
     for (const char* name : kBasisNames)
@@ -266,67 +313,118 @@ void frmCoal::Form_Load() {
     EditsOn = true;
 }
 
+void frmCoal::FitToGrid(const Twips& twips) {
+    // The grid has a fixed layout: the window is as wide as designed and ends one margin below
+    // the percentage row, the lowest visible row.
+    constexpr int kGridWidth = 8600, kGridBottom = 5640 + 285, kMargin = 240;
+    setFixedSize(twips.ToPixelsX(kGridWidth),
+                 menuBar()->sizeHint().height() + twips.ToPixelsY(kGridBottom + kMargin));
+}
+
 void frmCoal::UpdateCoal(int16_t FeedNr) {
-    const int16_t F = FeedNr;
     // Not checked: a heating value that rounds to no digit shows as an empty text, which the
     // check would tell as "non-numeric" although the user typed nothing.
     const QScopedValueRollback refreshing(refreshing_, true);
     UpdateSums(FeedNr);
     cboProx->setCurrentIndex(ProxBasis - 1);
     cboUlt->setCurrentIndex(UltBasis - 1);
-    cboFuel->setCurrentIndex(FeedType(F) == "Oil" ? 1 : 0);
-    for (int r = 2; r <= 5; ++r)
-        txtCoal[100 + r]->setText(CellText(ProxAnalysis(r - 1, 0, F)));
-    lblCoal[106]->setText(Text(FormatRight(ProxAnalysis(0, 0, F), "##0.0000")));
-    for (int r = 8; r <= 13; ++r)
-        txtCoal[100 + r]->setText(CellText(UltAnalysis(r - 7, 0, F)));
-    lblCoal[114]->setText(Text(FormatRight(UltAnalysis(0, 0, F), "##0.0000")));
-    if (ResultsValid) {
-        for (int c = 2; c <= 5; ++c) {
-            const int b = c - 1;
-            for (int r = 2; r <= 5; ++r)
-                lblCoal[100 * c + r]->setText(CellText(ProxAnalysis(r - 1, b, F)));
-            lblCoal[100 * c + 6]->setText(Text(FormatRight(ProxAnalysis(0, b, F), "##0.0000")));
-            for (int r = 8; r <= 13; ++r)
-                lblCoal[100 * c + r]->setText(CellText(UltAnalysis(r - 7, b, F)));
-            lblCoal[100 * c + 14]->setText(Text(FormatRight(UltAnalysis(0, b, F), "##0.0000")));
-        }
-    } else {
-        ClearCoalResults();
-    }
-    txtCoal[216]->setText(CoalLHV(1, F) != 0 ? Text(FormatNumber(CoalLHV(1, F), "######"))
-                                             : QStringLiteral("0"));
-    for (int c = 3; c <= 4; ++c)
-        lblCoal[100 * c + 16]->setText(Text(FormatRight(CoalLHV(c - 1, F), "######")));
-    for (int c = 2; c <= 4; ++c) {
-        if (CoalLHV(3, F) == 0)
-            lblCoal[100 * c + 17]->clear();
-        else
-            lblCoal[100 * c + 17]->setText(
-                Text(FormatRight(CoalLHV(c - 1, F) / CoalLHV(3, F) * 100, "##0.000")));
-    }
+    cboFuel->setCurrentIndex(FeedType(FeedNr) == "Oil" ? 1 : 0);
+    ShowGivens(FeedNr);
+    ShowResultColumns(FeedNr);
+    ShowHeatingValues(FeedNr);
     if (features_)
         features_->Refreshed();
 }
 
+void frmCoal::ShowGivens(int16_t F) {
+    for (int c = ProxFixedCarbon; c <= ProxAsh; ++c)
+        WriteCell(ProxGivenCell(c), CellText(ProxAnalysis(c, ColGiven, F)));
+    lblCoal[CellIndex(kGivenColumn, kProxTotalRow)]->setText(
+        TotalText(ProxAnalysis(ProxTotal, ColGiven, F)));
+    for (int c = UltCarbon; c <= UltAsh; ++c)
+        WriteCell(UltGivenCell(c), CellText(UltAnalysis(c, ColGiven, F)));
+    lblCoal[CellIndex(kGivenColumn, kUltTotalRow)]->setText(
+        TotalText(UltAnalysis(UltTotal, ColGiven, F)));
+    WriteCell(kLhvEntryCell, CoalLHV(LhvEntered, F) != 0
+                                 ? Text(FormatNumber(CoalLHV(LhvEntered, F), "######"))
+                                 : QStringLiteral("0"));
+}
+
+void frmCoal::ShowResultColumns(int16_t F) {
+    if (!ResultsValid) {
+        ClearCoalResults();
+        return;
+    }
+    // A cell the last calculation did not write holds no result of this fuel: it stays empty.
+    for (int b = ColMAF; b <= ColAR; ++b) {
+        const int column = AnalysisColumn(b);
+        for (int c = ProxFixedCarbon; c <= ProxAsh; ++c)
+            lblCoal[CellIndex(column, ProxRow(c))]->setText(
+                ProxWritten(c, b, F) ? CellText(ProxAnalysis(c, b, F)) : QString());
+        lblCoal[CellIndex(column, kProxTotalRow)]->setText(
+            ProxColumnWritten(b, F) ? TotalText(ProxAnalysis(ProxTotal, b, F)) : QString());
+        for (int c = UltCarbon; c <= UltAsh; ++c)
+            lblCoal[CellIndex(column, UltRow(c))]->setText(
+                UltWritten(c, b, F) ? CellText(UltAnalysis(c, b, F)) : QString());
+        lblCoal[CellIndex(column, kUltTotalRow)]->setText(
+            UltColumnWritten(b, F) ? TotalText(UltAnalysis(UltTotal, b, F)) : QString());
+    }
+}
+
+void frmCoal::ShowHeatingValues(int16_t F) {
+    // The correlations shown are those the last calculation wrote, and only until the inputs
+    // change.
+    const auto shown = [this, F](int slot) { return heatingValuesCurrent_ && LhvWritten(slot, F); };
+    for (int slot : {LhvCorrelation1, LhvCorrelation2})
+        lblCoal[CellIndex(LhvColumn(slot), kLhvRow)]->setText(
+            shown(slot) ? Text(FormatRight(CoalLHV(slot, F), "######")) : QString());
+    // Percentages of correlation 2.
+    const double reference = CoalLHV(LhvCorrelation2, F);
+    for (int slot : {LhvEntered, LhvCorrelation1, LhvCorrelation2}) {
+        const bool known = slot == LhvEntered || shown(slot);
+        QLabel* cell = lblCoal[CellIndex(LhvColumn(slot), kLhvPercentRow)];
+        if (known && shown(LhvCorrelation2) && reference != 0)
+            cell->setText(Text(FormatRight(CoalLHV(slot, F) / reference * 100, "##0.000")));
+        else
+            cell->clear();
+    }
+}
+
+void frmCoal::WriteCell(int index, const QString& text) {
+    writtenText_[index] = text;
+    txtCoal[index]->setText(text);
+}
+
+bool frmCoal::Typed(int index) const {
+    return txtCoal.at(index)->text() != writtenText_.at(index);
+}
+
 void frmCoal::ClearGivens() {
-    cboProx->setCurrentIndex(3);
-    for (int r = 2; r <= 5; ++r)
-        txtCoal[100 + r]->clear();
-    lblCoal[106]->clear();
-    cboUlt->setCurrentIndex(3);
-    for (int r = 8; r <= 13; ++r)
-        txtCoal[100 + r]->clear();
-    lblCoal[114]->clear();
+    cboProx->setCurrentIndex(BasisAR - 1);
+    for (int c = ProxFixedCarbon; c <= ProxAsh; ++c)
+        WriteCell(ProxGivenCell(c), QString());
+    lblCoal[CellIndex(kGivenColumn, kProxTotalRow)]->clear();
+    cboUlt->setCurrentIndex(BasisAR - 1);
+    for (int c = UltCarbon; c <= UltAsh; ++c)
+        WriteCell(UltGivenCell(c), QString());
+    lblCoal[CellIndex(kGivenColumn, kUltTotalRow)]->clear();
 }
 
 void frmCoal::ClearCoalResults() {
-    for (int c = 2; c <= 5; ++c) {
-        for (int r = 2; r <= 6; ++r)
-            lblCoal[100 * c + r]->clear();
-        for (int r = 8; r <= 14; ++r)
-            lblCoal[100 * c + r]->clear();
+    for (int b = ColMAF; b <= ColAR; ++b) {
+        const int column = AnalysisColumn(b);
+        for (int r = ProxRow(ProxFixedCarbon); r <= kProxTotalRow; ++r)
+            lblCoal[CellIndex(column, r)]->clear();
+        for (int r = UltRow(UltCarbon); r <= kUltTotalRow; ++r)
+            lblCoal[CellIndex(column, r)]->clear();
     }
+}
+
+void frmCoal::InvalidateResults() {
+    ResultsValid = false;
+    heatingValuesCurrent_ = false;
+    ShowResultColumns(CurFeedNr);
+    ShowHeatingValues(CurFeedNr);
 }
 
 void frmCoal::ShowData() {
@@ -339,6 +437,8 @@ bool frmCoal::OpenCoalFile(const std::string& name) {
     if (features_ && !features_->ConfirmDiscard(name))
         return false;
     const bool applied = ReadCoalFile(CurFeedNr, name);
+    if (applied)
+        heatingValuesCurrent_ = false;
     UpdateCoal(CurFeedNr);
     if (applied && features_)
         features_->FileOpened(name);
@@ -377,6 +477,8 @@ int frmCoal::UltBasisPosition() {
 }
 
 bool frmCoal::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusIn)
+        focused_ = static_cast<QWidget*>(watched);
     if (event->type() == QEvent::FocusOut)
         lastFocusOutReason_[static_cast<QWidget*>(watched)] =
             static_cast<QFocusEvent*>(event)->reason();
@@ -394,50 +496,105 @@ void frmCoal::OnFocusChanged(QWidget* old, QWidget* now) {
     if (reason->second == Qt::ActiveWindowFocusReason || reason->second == Qt::PopupFocusReason ||
         reason->second == Qt::MenuBarFocusReason)
         return;
+    if (focused_ == old)
+        focused_ = nullptr;
     ++focusHandlers_;
     if (old == cboProx) {
         cboProx_LostFocus();
     } else if (old == cboUlt) {
         cboUlt_LostFocus();
-    } else {
-        for (const auto& [index, cell] : txtCoal)
-            if (cell == old)
-                txtCoal_LostFocus(index);
+    } else if (const int index = EntryIndexOf(old)) {
+        txtCoal_LostFocus(index);
     }
     --focusHandlers_;
+}
+
+int frmCoal::EntryIndexOf(const QWidget* widget) const {
+    for (const auto& [index, cell] : txtCoal)
+        if (cell == widget)
+            return index;
+    return 0;
+}
+
+bool frmCoal::TakeFocusedControl() {
+    // The control that holds the focus, or held it when a menu took the keyboard, is taken as
+    // left, so that a command works on what the user sees.
+    QWidget* control = focused_;
+    if (!control || control != focusWidget())
+        return true;
+    if (control == cboProx) {
+        cboProx_LostFocus();
+    } else if (control == cboUlt) {
+        cboUlt_LostFocus();
+    } else if (const int index = EntryIndexOf(control)) {
+        const bool typed = Typed(index);
+        if (!StoreEntry(index, true))
+            return false; // the text stays for the user to mend
+        if (typed)
+            UpdateCoal(CurFeedNr);
+    }
+    return true;
+}
+
+std::string frmCoal::FieldName(int index) const {
+    return lblCoal.at(CellIndex(kGivenColumn, index % 100))->text().toStdString();
 }
 
 void frmCoal::txtCoal_Change(int index) {
     if (!EditsOn || refreshing_)
         return;
+    const std::string text = txtCoal[index]->text().toStdString();
+    toldText_.erase(index);
+    // A text that more typing can still make a number is checked when the cell is left.
+    if (!IsLocaleNumber(text) && IsLocaleNumber(text + "0"))
+        return;
     double value = 0;
     bool failed = false;
-    CheckNumber(txtCoal[index]->text().toStdString(), value, "Coal", failed);
+    CheckNumber(text, value, FieldName(index), failed);
+    if (failed)
+        toldText_[index] = text;
+}
+
+bool frmCoal::StoreEntry(int index, bool tellAgain) {
+    ProxBasis = static_cast<int16_t>(cboProx->currentIndex() + 1);
+    UltBasis = static_cast<int16_t>(cboUlt->currentIndex() + 1);
+    QLineEdit* cell = txtCoal[index];
+    // Only what the user typed is stored: the program's own texts are rounded.
+    if (!EditsOn || !Typed(index))
+        return true;
+    const std::string text = cell->text().toStdString();
+    // A refused text keeps the value stored before: "0,5" under a decimal point would otherwise
+    // be stored as 5 (the comma read as a thousand separator).
+    if (const std::optional<std::string> message = NumberCheckMessage(text, FieldName(index))) {
+        const auto told = toldText_.find(index);
+        if (tellAgain || told == toldText_.end() || told->second != text)
+            MsgBox(*message);
+        return false;
+    }
+    const double value = *LocaleNumber(text);
+    const int row = index % 100;
+    double* stored = nullptr;
+    if (row >= ProxRow(ProxFixedCarbon) && row <= ProxRow(ProxAsh)) {
+        stored = &ProxAnalysis(row - kProxRowOffset, ColGiven, CurFeedNr);
+    } else if (row >= UltRow(UltCarbon) && row <= UltRow(UltAsh)) {
+        stored = &UltAnalysis(row - kUltRowOffset, ColGiven, CurFeedNr);
+        UltAnalysis(row - kUltRowOffset, UltBasis, CurFeedNr) = value;
+    } else {
+        stored = &CoalLHV(LhvEntered, CurFeedNr);
+    }
+    const bool changed = *stored != value;
+    *stored = value;
+    writtenText_[index] = cell->text(); // stored as it stands
+    if (changed)
+        InvalidateResults();
+    return true;
 }
 
 void frmCoal::txtCoal_LostFocus(int index) {
-    const int column = index / 100;
-    const int row = index - 100 * column;
-    ProxBasis = static_cast<int16_t>(cboProx->currentIndex() + 1);
-    UltBasis = static_cast<int16_t>(cboUlt->currentIndex() + 1);
-    if (!EditsOn)
-        return;
-    const std::string text = txtCoal[index]->text().toStdString();
-    // A text the change check has refused keeps the value stored before: "0,5" under a decimal
-    // point would otherwise be stored as 5 (the comma read as a thousand separator).
-    if (!text.empty() && !NumberCheckMessage(text, "Coal")) {
-        if (const std::optional<double> value = LocaleNumber(text)) {
-            if (row >= 2 && row <= 5) {
-                ProxAnalysis(row - 1, column - 1, CurFeedNr) = *value;
-            } else if (row >= 8 && row <= 13) {
-                UltAnalysis(row - 7, column - 1, CurFeedNr) = *value;
-                UltAnalysis(row - 7, UltBasis, CurFeedNr) = *value;
-            } else if (row == 16) {
-                CoalLHV(1, CurFeedNr) = *value;
-            }
-        }
-    }
-    UpdateCoal(CurFeedNr);
+    StoreEntry(index, false);
+    // Also after a refused text: the cell shows the stored value again.
+    if (EditsOn)
+        UpdateCoal(CurFeedNr);
 }
 
 void frmCoal::cboProx_LostFocus() {
@@ -448,8 +605,17 @@ void frmCoal::cboUlt_LostFocus() {
     UltBasis = static_cast<int16_t>(cboUlt->currentIndex() + 1);
 }
 
+void frmCoal::BasisChosen() {
+    if (EditsOn && !refreshing_)
+        InvalidateResults();
+}
+
 void frmCoal::cboFuel_Click(int position) {
-    FeedType(CurFeedNr) = cboFuel->itemText(position).toStdString();
+    const std::string type = cboFuel->itemText(position).toStdString();
+    if (type == FeedType(CurFeedNr))
+        return;
+    FeedType(CurFeedNr) = type;
+    InvalidateResults();
 }
 
 void frmCoal::mnuFileItem_Click(int index) {
@@ -461,13 +627,10 @@ void frmCoal::mnuFileItem_Click(int index) {
         EditsOn = true;
         break;
     case 2:
-        CoalProperties(CurFeedNr);
-        FileMode = kModeSave;
-        ShowSaveAs();
-        break;
     case 3:
-        CoalProperties(CurFeedNr);
-        FileMode = kModeExport;
+        // The grid shows what the file will hold.
+        CalculateAndShow();
+        FileMode = index == 2 ? kModeSave : kModeExport;
         ShowSaveAs();
         break;
     case 5:
@@ -495,25 +658,34 @@ void frmCoal::ShowSaveAs() {
 void frmCoal::mnuReset_Click() {
     EditsOn = false;
     const int16_t F = CurFeedNr;
-    for (int j = 0; j <= 4; ++j)
-        for (int b = 0; b <= 4; ++b)
+    for (int j = ProxTotal; j <= ProxAsh; ++j)
+        for (int b = ColGiven; b <= ColAR; ++b)
             ProxAnalysis(j, b, F) = 0;
-    for (int j = 0; j <= 6; ++j)
-        for (int b = 0; b <= 4; ++b)
+    for (int j = UltTotal; j <= UltAsh; ++j)
+        for (int b = ColGiven; b <= ColAR; ++b)
             UltAnalysis(j, b, F) = 0;
-    for (int i = 1; i <= 3; ++i)
-        CoalLHV(i, F) = 0;
+    for (int slot : {LhvEntered, LhvCorrelation1, LhvCorrelation2})
+        CoalLHV(slot, F) = 0;
+    ClearWrittenCells();
+    heatingValuesCurrent_ = false;
     ClearCoalResults();
     ClearGivens();
-    txtCoal[216]->clear();
-    for (int index : {316, 416, 217, 317, 417})
-        lblCoal[index]->clear();
+    WriteCell(kLhvEntryCell, QString());
+    for (int k = LhvCorrelation1; k <= LhvCorrelation2; ++k)
+        lblCoal[CellIndex(LhvColumn(k), kLhvRow)]->clear();
+    for (int k = LhvEntered; k <= LhvCorrelation2; ++k)
+        lblCoal[CellIndex(LhvColumn(k), kLhvPercentRow)]->clear();
     EditsOn = true;
 }
 
-void frmCoal::mnuCalculate_Click() {
+void frmCoal::CalculateAndShow() {
     CoalProperties(CurFeedNr);
+    heatingValuesCurrent_ = true;
     UpdateCoal(CurFeedNr);
+}
+
+void frmCoal::mnuCalculate_Click() {
+    CalculateAndShow();
 }
 
 void frmCoal::mnuHelp_Click() {

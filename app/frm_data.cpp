@@ -2,9 +2,11 @@
 #include "app/grid_font.h"
 
 #include "app/twips.h"
+#include "core/indexes.h"
 #include "thermo/component_rows.h"
 
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -54,7 +56,7 @@ constexpr Column kColumns[] = {
 } // namespace
 
 frmData::frmData(QWidget* parent) : QWidget(parent, Qt::Window) {
-    setWindowTitle(QStringLiteral("frmData"));
+    setWindowTitle(QStringLiteral("Components"));
     setFont(GridFont(font()));
     const Twips twips(this);
 
@@ -87,7 +89,7 @@ frmData::frmData(QWidget* parent) : QWidget(parent, Qt::Window) {
         for (int r = 1; r <= 22; ++r) {
             QLabel* label = ValueLabel(Frame3, column.alignment);
             twips.Place(label, column.left, RowTop(r), column.width, RowHeight(r));
-            lblData[100 * c + r] = label;
+            lblData[CellIndex(c, r)] = label;
         }
     }
 
@@ -98,15 +100,29 @@ frmData::frmData(QWidget* parent) : QWidget(parent, Qt::Window) {
 
 void frmData::ShowData() {
     // Rows 1 to 21 are the stream components; row 22, liquid water, is shown the same way.
-    for (int s = 1; s <= 22; ++s) {
+    for (int s = SlotCO2; s <= SlotH2OLiquid; ++s) {
         const std::array<std::string, 6> texts = ComponentRowTexts(s);
         for (int c = 0; c <= 5; ++c)
-            lblData[100 * c + s]->setText(
+            lblData[CellIndex(c, s)]->setText(
                 QString::fromStdString(texts[static_cast<std::size_t>(c)]));
     }
     show();
     raise();
     activateWindow();
+}
+
+void frmData::keyPressEvent(QKeyEvent* event) {
+    // Enter and Escape close the window, as OK does.
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Escape:
+        hide();
+        event->accept();
+        return;
+    default:
+        QWidget::keyPressEvent(event);
+    }
 }
 
 } // namespace tervalo

@@ -10,7 +10,8 @@ class QPushButton;
 
 namespace tervalo {
 
-// The read-only list of the component table. Modeless; OK hides it and it keeps its captions.
+// The read-only list of the component table. Modeless; OK, Enter and Escape hide it, and it
+// keeps its captions.
 class frmData : public QWidget {
 public:
     explicit frmData(QWidget* parent = nullptr);
@@ -24,6 +25,9 @@ public:
     QGroupBox* Frame2 = nullptr;
     QGroupBox* Frame3 = nullptr;
     QPushButton* cmdOK = nullptr;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 };
 
 } // namespace tervalo

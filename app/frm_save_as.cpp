@@ -1,6 +1,7 @@
 #include "app/frm_save_as.h"
 
 #include "app/frm_coal.h"
+#include "app/grid_font.h"
 #include "app/twips.h"
 #include "core/state.h"
 #include "core/user_interface.h"
@@ -10,12 +11,15 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStorageInfo>
+
+#include <algorithm>
 
 namespace tervalo {
 
@@ -69,7 +73,8 @@ bool FolderList::SetPath(const QString& path) {
         auto* item = new QListWidgetItem(QString(depth * 2, QLatin1Char(' ')) + sub, this);
         item->setData(kPathRole, WithSeparator(target) + sub);
     }
-    setCurrentRow(static_cast<int>(chain.size()) - 1);
+    currentFolderRow_ = static_cast<int>(chain.size()) - 1;
+    setCurrentRow(currentFolderRow_);
     const bool changed = target != path_;
     path_ = target;
     if (changed && onChange)
@@ -80,6 +85,10 @@ bool FolderList::SetPath(const QString& path) {
 void FolderList::OpenHighlighted() {
     if (QListWidgetItem* item = currentItem())
         SetPath(item->data(kPathRole).toString());
+}
+
+void FolderList::HighlightCurrent() {
+    setCurrentRow(currentFolderRow_);
 }
 
 void FolderList::keyPressEvent(QKeyEvent* event) {
@@ -130,6 +139,7 @@ frmSaveAs::frmSaveAs(frmCoal& main) : QDialog(&main), main_(main) {
     twips.PlacePixels96(Label4, 8, 216, 81, 17);
     cboType = new QComboBox(this);
     twips.PlacePixels96(cboType, 96, 216, 129, 21);
+    cboType->setFont(GridFont(cboType->font()));
     Label4->setBuddy(cboType);
     cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
     twips.PlacePixels96(cmdCancel, 240, 216, 80, 25);
@@ -171,10 +181,21 @@ void frmSaveAs::UpdateSaveAs() {
     cboType->clear();
     cboType->addItem(entry); // selecting the first entry runs the type handler
     cboType->setCurrentIndex(0);
+    FitTypeList();
     cmdSave->setText(caption);
     show();
     raise();
     activateWindow();
+}
+
+void frmSaveAs::FitTypeList() {
+    // The list keeps its right edge and grows to the left, up to its caption, until the whole
+    // type text shows.
+    const int right = cboType->geometry().right();
+    const int leftmost = Label4->x() + Label4->sizeHint().width() + 4;
+    const int width =
+        std::min(std::max(cboType->width(), cboType->sizeHint().width()), right - leftmost + 1);
+    cboType->setGeometry(right - width + 1, cboType->y(), width, cboType->height());
 }
 
 void frmSaveAs::Refit() {
@@ -259,24 +280,60 @@ void frmSaveAs::drvList_Change() {
 }
 
 void frmSaveAs::cmdSave_Click() {
-    if (txtFileName->text().isEmpty()) {
+    const QString typed = txtFileName->text();
+    if (typed.isEmpty()) {
         MsgBox("Invalid file name", "Save As");
         return;
     }
-    SetCurrentFolder(dirList->Path().toStdString());
-    FileName = CompleteFileName(txtFileName->text().toStdString(), FileExt);
-    if (FileMode == kModeOpen) {
-        main_.OpenCoalFile(FileName);
-    } else if (FileMode == kModeSave) {
-        if (SaveCoalFile(FileName))
-            main_.FileSaved(FileName);
-    } else if (FileMode == kModeExport) {
-        ExportCoalFile(FileName);
+    // A typed folder is opened in the dialog, never taken as the start of a file name.
+    const QString typedPath = QDir(DirPath()).filePath(typed);
+    if (QFileInfo(typedPath).isDir()) {
+        SetDirPath(typedPath);
+        txtFileName->clear();
+        return;
     }
+    if (typed.endsWith(QLatin1Char('/'))) {
+        MsgBox("Invalid file name", "Save As");
+        return;
+    }
+    SetCurrentFolder(DirPath().toStdString());
+    FileName = CompleteFileName(typed.toStdString(), FileExt);
+    const bool writes =
+        FileMode == kModeSave || (FileMode == kModeExport && HasExportableResults());
+    if (writes && !MayReplace(FileName))
+        return;
+    if (!RunFileCommand())
+        return; // the dialog stays with the name, for the user to mend it
     main_.show();
     main_.raise();
     main_.activateWindow();
     accept(); // closes (and deletes) the dialog
+}
+
+bool frmSaveAs::MayReplace(const std::string& name) {
+    const QFileInfo file(QString::fromStdString(name));
+    if (!file.exists())
+        return true;
+    return Ui().AskYesNo(file.fileName().toStdString() + " already exists. Replace it?", "Save As");
+}
+
+bool frmSaveAs::RunFileCommand() {
+    if (FileMode == kModeOpen) {
+        main_.OpenCoalFile(FileName);
+        return true;
+    }
+    if (FileMode == kModeSave) {
+        if (!SaveCoalFile(FileName))
+            return false;
+        main_.FileSaved(FileName);
+        return true;
+    }
+    if (FileMode == kModeExport) {
+        // Without valid results nothing is written, and nothing in the dialog can mend that.
+        const bool exportable = HasExportableResults();
+        return ExportCoalFile(FileName) || !exportable;
+    }
+    return true;
 }
 
 void frmSaveAs::cmdCancel_Click() {
@@ -284,11 +341,13 @@ void frmSaveAs::cmdCancel_Click() {
 }
 
 bool frmSaveAs::eventFilter(QObject* watched, QEvent* event) {
+    // A folder only highlighted is not opened: leaving the list shows the current folder
+    // highlighted again, the folder a file goes to.
     if (watched == dirList && event->type() == QEvent::FocusOut) {
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
         if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason &&
             reason != Qt::MenuBarFocusReason)
-            dirList->OpenHighlighted();
+            dirList->HighlightCurrent();
     }
     return QDialog::eventFilter(watched, event);
 }

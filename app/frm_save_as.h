@@ -21,7 +21,7 @@ class frmCoal;
 std::string CompleteFileName(const std::string& typed, const std::string& extension);
 
 // The folder list: the current folder's ancestors from the root down, then its subfolders. A
-// click highlights an entry; a double click or Enter opens the highlighted one.
+// click or an arrow key highlights an entry; a double click or Enter opens the highlighted one.
 class FolderList : public QListWidget {
 public:
     explicit FolderList(QWidget* parent);
@@ -31,6 +31,8 @@ public:
     bool SetPath(const QString& path);
     // Makes the highlighted entry the current folder.
     void OpenHighlighted();
+    // Moves the highlight back to the current folder.
+    void HighlightCurrent();
 
     std::function<void()> onChange;
 
@@ -39,6 +41,7 @@ protected:
 
 private:
     QString path_;
+    int currentFolderRow_ = -1;
 };
 
 // The non-modal dialog of the Open, Save and Export commands. It deletes itself when it is
@@ -82,6 +85,11 @@ private:
     void cmdSave_Click();
     void cmdCancel_Click();
 
+    // Asks before an existing file is replaced; true when it may be.
+    bool MayReplace(const std::string& name);
+    // Opens, saves or exports FileName; false when the file could not be written.
+    bool RunFileCommand();
+    void FitTypeList();
     void FillDrives();
     void SelectDriveOf(const QString& path);
 

@@ -61,7 +61,7 @@ const Caption kCaptions[] = {
     {kCaptionLeft, 1440, 1440, "Cp = A + BT + CT\u00B2", kLeft},
     {5160, 1440, 2160, "kJ/(kmol K), /K, /K\u00B2", kLeft},
 };
-constexpr int kPanelWidth = 7335, kPanelHeight = 1440 + kCellHeight;
+constexpr int kPanelWidth = 7335;
 
 } // namespace
 
@@ -109,7 +109,7 @@ void ResultCell::contextMenuEvent(QContextMenuEvent* event) {
 
 ResultsPanel::ResultsPanel(QWidget* parent) : QWidget(parent) {
     const Twips twips(this);
-    resize(twips.ToPixelsX(kPanelWidth), twips.ToPixelsY(kPanelHeight));
+    resize(twips.ToPixelsX(kPanelWidth), twips.ToPixelsY(ResultsPanel::kHeight));
     for (const Caption& c : kCaptions) {
         auto* label = new QLabel(QString::fromUtf8(c.text), this);
         label->setAlignment(c.alignment);

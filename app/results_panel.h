@@ -29,6 +29,8 @@ protected:
 class ResultsPanel : public QWidget {
 public:
     explicit ResultsPanel(QWidget* parent);
+    // Height in twips.
+    static constexpr int kHeight = 1440 + 255;
     // Shows the rows, or empties every cell when there are none.
     void Show(const std::vector<ResultRow>& rows);
 

@@ -1,6 +1,7 @@
 #include "calc/coal_properties.h"
 
 #include "calc/correlations.h"
+#include "calc/laboratory_input.h" // the water's hydrogen and oxygen
 #include "core/indexes.h"
 #include "core/number_text.h"
 #include "core/state.h"
@@ -196,14 +197,6 @@ private:
         }
     }
 
-    // kg of oxygen and of hydrogen per kg of water.
-    static double OxygenPerWater() {
-        return 0.5 * CompData(SlotO2, PropMW) / CompData(SlotH2OVapour, PropMW);
-    }
-    static double HydrogenPerWater() {
-        return CompData(SlotH2, PropMW) / CompData(SlotH2OVapour, PropMW);
-    }
-
     // The moisture's oxygen and hydrogen, which an ultimate analysis with moisture counts in its
     // O and H, are taken out when the moisture is removed.
     bool ConvertUltimateAF() {
@@ -302,11 +295,11 @@ private:
     // The fuel slot's formula says which kind of fuel its results are for.
     bool HeatCapacityPerKg(CpPerKg& cp) {
         if (IsOil()) {
-            CompFormula(kFuelSlot) = "Oil";
+            CompFormula(SlotFuel) = "Oil";
             CpOilCoeff(cp.A0, cp.A1, cp.A2);
             return true;
         }
-        CompFormula(kFuelSlot) = "Coal";
+        CompFormula(SlotFuel) = "Coal";
         if (!NonZero(P(ProxVolatileMatter, ColMAF) + 0.1))
             return false;
         CpCoalCoeff(P(ProxVolatileMatter, ColMAF), cp.A0, cp.A1, cp.A2);
@@ -354,22 +347,22 @@ private:
     }
 
     void StoreFuelSlot(const Molecule& m, const CpPerKg& cp, double L) {
-        CompData(kFuelSlot, PropHV) = L * m.MW;
-        ElemMatrix(kFuelSlot, ElemC) = m.xC;
-        ElemMatrix(kFuelSlot, ElemO) = m.xO;
-        ElemMatrix(kFuelSlot, ElemH) = m.xH;
-        ElemMatrix(kFuelSlot, ElemN) = m.xN;
-        ElemMatrix(kFuelSlot, ElemS) = m.xS;
-        CompData(kFuelSlot, PropMW) = m.MW;
-        CompData(kFuelSlot, CpRow(1)) = m.MW * cp.A0;
-        CompData(kFuelSlot, CpRow(2)) = m.MW * cp.A1;
-        CompData(kFuelSlot, CpRow(3)) = m.MW * cp.A2;
+        CompData(SlotFuel, PropHV) = L * m.MW;
+        ElemMatrix(SlotFuel, ElemC) = m.xC;
+        ElemMatrix(SlotFuel, ElemO) = m.xO;
+        ElemMatrix(SlotFuel, ElemH) = m.xH;
+        ElemMatrix(SlotFuel, ElemN) = m.xN;
+        ElemMatrix(SlotFuel, ElemS) = m.xS;
+        CompData(SlotFuel, PropMW) = m.MW;
+        CompData(SlotFuel, CpRow(1)) = m.MW * cp.A0;
+        CompData(SlotFuel, CpRow(2)) = m.MW * cp.A1;
+        CompData(SlotFuel, CpRow(3)) = m.MW * cp.A2;
         for (int k = 4; k <= 8; ++k)
-            CompData(kFuelSlot, CpRow(k)) = 0;
+            CompData(SlotFuel, CpRow(k)) = 0;
         // From complete combustion to CO2, water vapour and SO2.
-        CompData(kFuelSlot, PropHo) =
-            CompData(kFuelSlot, PropHV) + m.xC * CompData(SlotCO2, PropHo) +
-            0.5 * m.xH * CompData(SlotH2OVapour, PropHo) + m.xS * CompData(SlotSO2, PropHo);
+        CompData(SlotFuel, PropHo) = CompData(SlotFuel, PropHV) + m.xC * CompData(SlotCO2, PropHo) +
+                                     0.5 * m.xH * CompData(SlotH2OVapour, PropHo) +
+                                     m.xS * CompData(SlotSO2, PropHo);
         ResultsValid = true;
     }
 

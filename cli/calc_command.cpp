@@ -1,19 +1,27 @@
 // tervalo-cli calc: sets the given values of feed 0, runs the calculation and prints the results.
 
 #include "calc/coal_properties.h"
+#include "calc/heating_value.h"
+#include "calc/laboratory_input.h"
+#include "calc/result_cells.h"
 #include "cli/cli_support.h"
 #include "cli/command_line.h"
 #include "cli/commands.h"
+#include "core/indexes.h"
 #include "core/number_text.h"
 #include "core/state.h"
 #include "files/export_file.h"
 #include "files/fuel_file.h"
+#include "files/result_table.h"
 #include "thermo/component_table.h"
 
 #include <array>
+#include <memory>
 #include <optional>
 
 namespace tervalo::cli {
+
+namespace {
 
 const char* const kCalcUsage =
     "Usage: tervalo-cli calc [OPTIONS]\n\n"
@@ -27,23 +35,49 @@ const char* const kCalcUsage =
     "                               ash) as mass fractions on BASIS (MAF, AF, MF, AR; empty for\n"
     "                               no basis)\n"
     "  --ult BASIS:C,O,H,N,S,ASH    ultimate analysis as mass fractions on BASIS\n"
-    "  --lhv VALUE                  measured lower heating value, MAF, kJ/kg\n"
+    "  --ult-moisture M             moisture listed apart from the --ult values, whose hydrogen\n"
+    "                               and oxygen then exclude the water's: the calculation gets\n"
+    "                               H + M x kH and O + M x kO (the water's hydrogen and oxygen\n"
+    "                               shares), so the six values and M sum to 1 (AR or AF only)\n"
+    "  --cl X                       chlorine as listed; it is added to the ash of the ultimate\n"
+    "                               analysis (the fuel molecule has no chlorine)\n"
+    "  --lhv VALUE                  measured lower heating value, MAF, kJ/kg (or on --hv-basis\n"
+    "                               in --hv-unit)\n"
+    "  --hhv VALUE                  measured higher heating value instead; the calculation\n"
+    "                               turns it into the lower one with the MAF hydrogen\n"
+    "  --hv-basis MAF|AF|MF|AR      basis of --lhv or --hhv (MAF when not given); AF, MF and\n"
+    "                               AR divide by 1 - moisture - ash of that proximate column\n"
+    "  --hv-unit UNIT               kJ/kg, MJ/kg, Btu/lb or kcal/kg (kJ/kg when not given)\n"
     "  --type Coal|Oil              fuel type (coal when not given)\n"
     "  --no-calc                    skip the calculation\n"
     "  --save FILE                  write the fuel property file under exactly this name\n"
     "  --export FILE                write the semicolon-separated export (needs a calculation\n"
     "                               that succeeded)\n"
-    "  --decimal-sep TEXT           decimal separator to use instead of the locale's\n\n"
+    "  --json                       print the results as one JSON object (the keys of a\n"
+    "                               'batch' result row; null for a value not calculated)\n"
+    "                               instead of the summary\n"
+    "  --decimal-sep TEXT           decimal separator to use instead of the locale's in the\n"
+    "                               files (not empty; no digit, sign, 'e', ';', blank or\n"
+    "                               control character)\n\n"
+    "An option's value is the argument after it, also when it starts with '-' (--save -h\n"
+    "saves to \"-h\"), unless it is another option of calc: write --save=--open for that.\n\n"
     "Exit status: 0 when no message was shown, 1 when one was or a file could not be written\n"
     "or read, 2 on a usage error.\n";
-
-namespace {
 
 template <std::size_t N> struct AnalysisInput {
     int basis = 0;
     std::array<double, N> values{};
 };
 
+// The options' texts as given.
+struct CalcArguments {
+    std::optional<std::string> open, save, exportName, prox, ult, lhv, type, decimalSep;
+    std::optional<std::string> hhv, hvBasis, hvUnit, ultMoisture, chlorine;
+    bool noCalc = false;
+    bool json = false;
+};
+
+// The options as the run uses them.
 struct CalcOptions {
     std::optional<std::string> open;
     bool noCalc = false;
@@ -51,9 +85,12 @@ struct CalcOptions {
     std::optional<std::string> exportName;
     std::optional<AnalysisInput<4>> prox;
     std::optional<AnalysisInput<6>> ult;
-    std::optional<double> lhv;
+    double ultMoisture = 0, chlorine = 0;
+    std::optional<double> lhv;                    // MAF, kJ/kg: stored as it is
+    std::optional<MeasuredHeatingValue> measured; // converted by the calculation
     std::optional<std::string> type;
     std::optional<std::string> decimalSep;
+    bool json = false;
 };
 
 template <std::size_t N>
@@ -68,150 +105,274 @@ AnalysisInput<N> ParseAnalysis(const std::string& text, const std::string& optio
     return input;
 }
 
-CalcOptions ParseCalcOptions(const std::vector<std::string>& args) {
-    CalcOptions options;
-    ArgumentCursor cursor(args);
-    while (!cursor.AtEnd()) {
-        const std::string name = cursor.Name();
-        if (name == "--open") {
-            options.open = cursor.Value();
-        } else if (name == "--no-calc") {
-            cursor.Flag();
-            options.noCalc = true;
-        } else if (name == "--save") {
-            options.save = cursor.Value();
-        } else if (name == "--export") {
-            options.exportName = cursor.Value();
-        } else if (name == "--prox") {
-            options.prox = ParseAnalysis<4>(cursor.Value(), name);
-        } else if (name == "--ult") {
-            options.ult = ParseAnalysis<6>(cursor.Value(), name);
-        } else if (name == "--lhv") {
-            options.lhv = ParsePointNumber(cursor.Value(), name);
-        } else if (name == "--type") {
-            options.type = cursor.Value();
-            if (*options.type != "Coal" && *options.type != "Oil")
-                throw UsageError("--type is Coal or Oil, not '" + *options.type + "'");
-        } else if (name == "--decimal-sep") {
-            options.decimalSep = cursor.Value();
-        } else {
-            throw UsageError("unknown option '" + name + "'");
-        }
+void RegisterCalcOptions(CLI::App& app, CalcArguments& given) {
+    AddTextOption(app, "--open", given.open);
+    AddTextOption(app, "--prox", given.prox);
+    AddTextOption(app, "--ult", given.ult);
+    AddTextOption(app, "--ult-moisture", given.ultMoisture);
+    AddTextOption(app, "--cl", given.chlorine);
+    AddTextOption(app, "--lhv", given.lhv);
+    AddTextOption(app, "--hhv", given.hhv);
+    AddTextOption(app, "--hv-basis", given.hvBasis);
+    AddTextOption(app, "--hv-unit", given.hvUnit);
+    AddTextOption(app, "--type", given.type);
+    AddFlag(app, "--no-calc", given.noCalc);
+    AddTextOption(app, "--save", given.save);
+    AddTextOption(app, "--export", given.exportName);
+    AddTextOption(app, "--decimal-sep", given.decimalSep);
+    AddFlag(app, "--json", given.json);
+}
+
+int16_t ParseHeatingValueBasis(const std::string& text) {
+    const int basis = text.empty() ? 0 : ParseBasisLabel(text, "--hv-basis");
+    if (basis == 0)
+        throw UsageError("--hv-basis: unknown basis '" + text + "' (MAF, AF, MF or AR)");
+    return static_cast<int16_t>(basis);
+}
+
+// A value measured as the calculation takes it is stored as typed; any other basis, unit or a
+// higher heating value is converted by the calculation, from its converted analyses.
+void ConvertHeatingValue(const CalcArguments& given, CalcOptions& options) {
+    if (given.lhv && given.hhv)
+        throw UsageError("--lhv and --hhv cannot both be given");
+    if (!given.lhv && !given.hhv) {
+        if (given.hvBasis || given.hvUnit)
+            throw UsageError("--hv-basis and --hv-unit need --lhv or --hhv");
+        return;
     }
+    MeasuredHeatingValue measured;
+    measured.kind = given.hhv ? HeatingValueKind::Higher : HeatingValueKind::Lower;
+    measured.value =
+        ParsePointNumber(given.hhv ? *given.hhv : *given.lhv, given.hhv ? "--hhv" : "--lhv");
+    measured.basis = given.hvBasis ? ParseHeatingValueBasis(*given.hvBasis) : BasisMAF;
+    if (given.hvUnit) {
+        const auto unit = ParseHeatingValueUnit(*given.hvUnit);
+        if (!unit)
+            throw UsageError("--hv-unit: unknown unit '" + *given.hvUnit +
+                             "' (kJ/kg, MJ/kg, Btu/lb or kcal/kg)");
+        measured.unit = *unit;
+    }
+    if (measured.kind == HeatingValueKind::Lower && measured.basis == BasisMAF &&
+        measured.unit == HeatingValueUnit::KJPerKg) {
+        options.lhv = measured.value;
+        return;
+    }
+    if (given.noCalc)
+        throw UsageError("--hhv, --hv-basis and --hv-unit are converted by the calculation: "
+                         "they cannot go with --no-calc");
+    options.measured = measured;
+}
+
+CalcOptions ConvertCalcArguments(const CalcArguments& given) {
+    CalcOptions options;
+    options.open = given.open;
+    options.noCalc = given.noCalc;
+    options.json = given.json;
+    options.save = given.save;
+    options.exportName = given.exportName;
+    if (given.prox)
+        options.prox = ParseAnalysis<4>(*given.prox, "--prox");
+    if (given.ult)
+        options.ult = ParseAnalysis<6>(*given.ult, "--ult");
+    if ((given.ultMoisture || given.chlorine) && !given.ult)
+        throw UsageError("--ult-moisture and --cl need --ult");
+    if (given.ultMoisture)
+        options.ultMoisture = ParsePointNumber(*given.ultMoisture, "--ult-moisture");
+    if (given.chlorine)
+        options.chlorine = ParsePointNumber(*given.chlorine, "--cl");
+    ConvertHeatingValue(given, options);
+    if (given.type && *given.type != "Coal" && *given.type != "Oil")
+        throw UsageError("--type is Coal or Oil, not '" + *given.type + "'");
+    options.type = given.type;
+    if (given.decimalSep && !IsUsableDecimalSeparator(*given.decimalSep))
+        throw UsageError("--decimal-sep: '" + *given.decimalSep +
+                         "' cannot separate decimals (empty, or holds a digit, a sign, 'e', "
+                         "';', a blank or a control character)");
+    options.decimalSep = given.decimalSep;
     return options;
 }
 
-void ApplyGivenValues(const CalcOptions& options) {
+// Stores the given values in feed 0; false when the ultimate analysis was refused (its message
+// shown).
+bool ApplyGivenValues(const CalcOptions& options) {
     const int16_t F = CurFeedNr;
+    if (options.ult) {
+        LaboratoryUltimate lab;
+        std::copy(options.ult->values.begin(), options.ult->values.end(), lab.listed.begin());
+        lab.moisture = options.ultMoisture;
+        lab.chlorine = options.chlorine;
+        if (!SetLaboratoryUltimate(F, static_cast<int16_t>(options.ult->basis), lab))
+            return false;
+    }
     if (options.prox) {
         ProxBasis = static_cast<int16_t>(options.prox->basis);
-        for (int c = 1; c <= 4; ++c)
-            ProxAnalysis(c, 0, F) = options.prox->values[static_cast<std::size_t>(c - 1)];
-    }
-    if (options.ult) {
-        UltBasis = static_cast<int16_t>(options.ult->basis);
-        for (int c = 1; c <= 6; ++c)
-            UltAnalysis(c, 0, F) = options.ult->values[static_cast<std::size_t>(c - 1)];
+        for (int c = ProxFixedCarbon; c <= ProxAsh; ++c)
+            ProxAnalysis(c, ColGiven, F) =
+                options.prox->values[static_cast<std::size_t>(c - ProxFixedCarbon)];
     }
     if (options.lhv)
-        CoalLHV(1, F) = *options.lhv;
+        CoalLHV(LhvEntered, F) = *options.lhv;
+    if (options.measured)
+        CoalLHV(LhvEntered, F) = 0; // no value of an opened file stays when the conversion fails
     if (options.type)
         FeedType(F) = *options.type;
     UpdateSums(F);
+    return true;
 }
 
 // One line of an analysis table: the label in 20 characters, the given value and, while the
-// results are valid, the four converted values, each in a field of 10.
-template <typename Value>
-void PrintAnalysisLine(std::ostream& out, const std::string& label, Value value) {
+// results are valid, the four converted values, each in a field of 10. A cell the calculation did
+// not write for this fuel stays blank.
+template <typename Value, typename Written>
+void PrintAnalysisLine(std::ostream& out, const std::string& label, Value value, Written written) {
     std::string line = label;
     line.resize(20, ' ');
-    for (int b = 0; b <= 4; ++b)
-        if (b == 0 || ResultsValid)
-            line += FormatRight(value(b), "###0.0000");
+    line += FormatRightOrNotFinite(value(ColGiven), "###0.0000");
+    if (ResultsValid)
+        for (int b = ColMAF; b <= ColAR; ++b)
+            line +=
+                written(b) ? FormatRightOrNotFinite(value(b), "###0.0000") : std::string(10, ' ');
+    line.erase(line.find_last_not_of(' ') + 1);
     out << line << '\n';
 }
 
 void PrintAnalyses(std::ostream& out) {
     static const char* const basisNames[] = {"none", "MAF", "AF", "MF", "AR"};
-    const int F = CurFeedNr;
+    const int16_t F = CurFeedNr;
     const char* header = "                         Given       MAF        AF        MF        AR";
     out << "Proximate analysis (given on "
         << basisNames[ProxBasis >= 0 && ProxBasis <= 4 ? ProxBasis : 0] << ")\n"
         << header << '\n';
     static const char* const proxLabels[] = {"Fixed Carbon", "Volatile matter", "Moisture", "Ash"};
-    for (int c = 1; c <= 4; ++c)
-        PrintAnalysisLine(out, proxLabels[c - 1], [&](int b) { return ProxAnalysis(c, b, F); });
-    PrintAnalysisLine(out, "Total", [&](int b) { return ProxAnalysis(0, b, F); });
+    for (int c = ProxFixedCarbon; c <= ProxAsh; ++c)
+        PrintAnalysisLine(
+            out, proxLabels[c - ProxFixedCarbon], [&](int b) { return ProxAnalysis(c, b, F); },
+            [&](int b) { return ProxWritten(c, b, F); });
+    PrintAnalysisLine(
+        out, "Total", [&](int b) { return ProxAnalysis(ProxTotal, b, F); },
+        [&](int b) { return ProxColumnWritten(b, F); });
 
     out << "\nUltimate analysis (given on "
         << basisNames[UltBasis >= 0 && UltBasis <= 4 ? UltBasis : 0] << ")\n"
         << header << '\n';
     static const char* const ultLabels[] = {"Carbon",   "Oxygen",  "Hydrogen",
                                             "Nitrogen", "Sulphur", "Ash"};
-    for (int c = 1; c <= 6; ++c)
-        PrintAnalysisLine(out, ultLabels[c - 1], [&](int b) { return UltAnalysis(c, b, F); });
-    PrintAnalysisLine(out, "Total", [&](int b) { return UltAnalysis(0, b, F); });
+    for (int c = UltCarbon; c <= UltAsh; ++c)
+        PrintAnalysisLine(
+            out, ultLabels[c - UltCarbon], [&](int b) { return UltAnalysis(c, b, F); },
+            [&](int b) { return UltWritten(c, b, F); });
+    PrintAnalysisLine(
+        out, "Total", [&](int b) { return UltAnalysis(UltTotal, b, F); },
+        [&](int b) { return UltColumnWritten(b, F); });
 }
 
+// A label in 36 characters and its value; a value the calculation did not write leaves the label
+// alone on its line.
 void PrintValue(std::ostream& out, const std::string& label, const std::string& value) {
     std::string line = label;
-    line.resize(36, ' ');
-    out << line << value << '\n';
+    if (!value.empty()) {
+        line.resize(36, ' ');
+        line += value;
+    }
+    out << line << '\n';
 }
 
 void PrintResults(std::ostream& out) {
     const int F = CurFeedNr;
     out << "\nLower heating value, MAF [kJ/kg]\n";
-    PrintValue(out, "  Entered", FormatRight(CoalLHV(1, F), "######0"));
-    PrintValue(out, "  Correlation 1", FormatRight(CoalLHV(2, F), "######0"));
-    PrintValue(out, "  Correlation 2", FormatRight(CoalLHV(3, F), "######0"));
-    const double molarLhv = CompData(kFuelSlot, PropHV);
-    const double moleWeight = CompData(kFuelSlot, PropMW);
+    PrintValue(out, "  Entered", FormatRight(CoalLHV(LhvEntered, F), "######0"));
+    PrintValue(out, "  Correlation 1",
+               LhvWritten(LhvCorrelation1, F) ? FormatRight(CoalLHV(LhvCorrelation1, F), "######0")
+                                              : std::string());
+    PrintValue(out, "  Correlation 2", FormatRight(CoalLHV(LhvCorrelation2, F), "######0"));
+    const double molarLhv = CompData(SlotFuel, PropHV);
+    const double moleWeight = CompData(SlotFuel, PropMW);
     PrintValue(out, "  Used", FormatRight(moleWeight != 0 ? molarLhv / moleWeight : 0, "######0"));
 
-    std::string formula = CompFormula(kFuelSlot).str();
+    std::string formula = CompFormula(SlotFuel).str();
     formula.erase(formula.find_last_not_of(' ') + 1); // the fixed-length text pads with blanks
     out << "\nHypothetical fuel molecule (" << formula << ")\n";
     PrintValue(out, "  Mole weight [kg/kmol]", FormatRight(moleWeight, "####0.0000"));
     static const char* const elements[] = {"C", "O", "H", "N", "S"};
     for (int e = ElemC; e <= ElemS; ++e)
         PrintValue(out, std::string("  Atoms ") + elements[e - 1],
-                   FormatRight(ElemMatrix(kFuelSlot, e), "####0.0000"));
+                   FormatRight(ElemMatrix(SlotFuel, e), "####0.0000"));
     PrintValue(out, "  Molar LHV [kJ/kmol]", FormatRight(molarLhv, "#######0.0"));
     PrintValue(out, "  Heat of formation [kJ/kmol]",
-               FormatRight(CompData(kFuelSlot, PropHo), "#######0.0"));
+               FormatRight(CompData(SlotFuel, PropHo), "#######0.0"));
     out << "  Cp = A + B*T + C*T^2 [kJ/(kmol K)], T in K\n";
     static const char* const coefficients[] = {"A", "B", "C"};
     for (int k = 1; k <= 3; ++k)
         PrintValue(out, std::string("    ") + coefficients[k - 1],
-                   FormatRight(CompData(kFuelSlot, CpRow(k)), "##0.00000000"));
+                   FormatRight(CompData(SlotFuel, CpRow(k)), "##0.00000000"));
 }
 
-} // namespace
+// The summary on stdout always writes "." as decimal point, whatever the files use.
+class ScopedDecimalPoint {
+public:
+    ScopedDecimalPoint() : saved_(DecimalSep) { DecimalSep = "."; }
+    ~ScopedDecimalPoint() { DecimalSep = saved_; }
+    ScopedDecimalPoint(const ScopedDecimalPoint&) = delete;
+    ScopedDecimalPoint& operator=(const ScopedDecimalPoint&) = delete;
 
-int RunCalcCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    const CalcOptions options = ParseCalcOptions(args);
+private:
+    std::string saved_;
+};
+
+// The results as one JSON object with the keys of a batch result row.
+void PrintJson(std::ostream& out, const std::vector<std::string>& messages) {
+    ResultCells cells;
+    ReadResultCells(CurFeedNr, messages, cells);
+    out << ResultJson(cells);
+}
+
+int RunCalc(const CalcOptions& options, std::ostream& out, std::ostream& err) {
     ScopedCliUserInterface ui(err);
     if (options.decimalSep)
         DecimalSep = *options.decimalSep; // the file is read under the separator asked for
     // A refused file changes nothing, and nothing else runs on it; a file that passes clears
     // the results before its values are stored.
-    if (options.open && !ReadCoalFile(CurFeedNr, *options.open))
+    if (options.open && !ReadCoalFile(CurFeedNr, *options.open)) {
+        if (options.json)
+            PrintJson(out, ui.ui().Messages());
         return kExitMessage;
-    ApplyGivenValues(options);
-    if (!options.noCalc)
+    }
+    if (!ApplyGivenValues(options)) {
+        if (options.json)
+            PrintJson(out, ui.ui().Messages());
+        return kExitMessage;
+    }
+    if (options.measured)
+        CoalProperties(CurFeedNr, *options.measured);
+    else if (!options.noCalc)
         CoalProperties(CurFeedNr);
     UpdateSums(CurFeedNr);
-    PrintAnalyses(out);
-    if (ResultsValid)
-        PrintResults(out);
+    if (options.json) {
+        PrintJson(out, ui.ui().Messages());
+    } else {
+        const ScopedDecimalPoint point;
+        PrintAnalyses(out);
+        if (ResultsValid)
+            PrintResults(out);
+    }
     bool written = true;
     if (options.save)
         written = SaveCoalFile(*options.save) && written;
     if (options.exportName)
         written = ExportCoalFile(*options.exportName) && written;
     return ui.ui().MessageCount() == 0 && written ? kExitOk : kExitMessage;
+}
+
+} // namespace
+
+CommandRun AddCalcCommand(CLI::App& program) {
+    CLI::App* app =
+        AddCommandApp(program, "calc", "check, convert and calculate one fuel", kCalcUsage);
+    auto given = AddGiven<CalcArguments>(*app);
+    RegisterCalcOptions(*app, *given);
+    return [given](std::ostream& out, std::ostream& err) {
+        return RunCalc(ConvertCalcArguments(*given), out, err);
+    };
 }
 
 } // namespace tervalo::cli

@@ -2,14 +2,16 @@
 
 #include "core/state.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <string_view>
 
 namespace tervalo::cli {
 
 void CliUserInterface::ShowMessage(const std::string& text, const std::string&) {
     err_ << text << '\n';
-    ++messages_;
+    messages_.push_back(text);
 }
 
 bool CliUserInterface::AskYesNo(const std::string& text, const std::string& title) {
@@ -24,6 +26,37 @@ int CliUserInterface::UltBasisPosition() {
     return UltBasis - 1;
 }
 
+namespace {
+
+// Whether a decimal text that from_chars finds out of range is too small rather than too large:
+// the power of ten of its first significant digit, plus the exponent, is negative.
+bool IsTooSmall(std::string_view text) {
+    const std::size_t e = text.find_first_of("eE");
+    const std::string_view mantissa = text.substr(0, e);
+    long long exponent = 0;
+    if (e != std::string_view::npos) {
+        std::string_view digits = text.substr(e + 1);
+        const bool negative = !digits.empty() && digits[0] == '-';
+        if (!digits.empty() && (digits[0] == '-' || digits[0] == '+'))
+            digits.remove_prefix(1);
+        const auto [stop, error] =
+            std::from_chars(digits.data(), digits.data() + digits.size(), exponent);
+        if (error == std::errc::result_out_of_range)
+            return negative; // far beyond any double either way
+        if (negative)
+            exponent = -exponent;
+    }
+    const std::size_t point = std::min(mantissa.find('.'), mantissa.size());
+    const std::size_t first = mantissa.find_first_of("123456789");
+    if (first == std::string_view::npos)
+        return true;
+    const long long power = first < point ? static_cast<long long>(point - first) - 1
+                                          : -static_cast<long long>(first - point);
+    return power + exponent < 0;
+}
+
+} // namespace
+
 double ParsePointNumber(const std::string& text, const std::string& what) {
     double value = 0;
     const char* begin = text.data();
@@ -31,6 +64,10 @@ double ParsePointNumber(const std::string& text, const std::string& what) {
     if (begin != end && *begin == '+')
         ++begin; // from_chars takes no plus sign
     const auto [stop, error] = std::from_chars(begin, end, value, std::chars_format::general);
+    // A value too small to represent reads as 0, as the engine reads it.
+    if (error == std::errc::result_out_of_range && stop == end &&
+        IsTooSmall(std::string_view(begin, end)))
+        return 0.0;
     if (text.empty() || error != std::errc() || stop != end || !std::isfinite(value))
         throw UsageError(what + ": '" + text + "' is not a number");
     return value;
@@ -60,29 +97,38 @@ int ParseBasisLabel(const std::string& text, const std::string& what) {
     throw UsageError(what + ": unknown basis '" + text + "' (MAF, AF, MF, AR or empty)");
 }
 
-std::string ArgumentCursor::Name() const {
-    const std::string& arg = args_[pos_];
-    return arg.rfind("--", 0) == 0 ? arg.substr(0, arg.find('=')) : arg;
+namespace {
+
+// Help that prints a command's own text instead of a generated one.
+class FixedHelp : public CLI::FormatterBase {
+public:
+    explicit FixedHelp(std::string text) : text_(std::move(text)) {}
+    std::string make_help(const CLI::App*, std::string, CLI::AppFormatMode) const override {
+        return text_;
+    }
+
+private:
+    std::string text_;
+};
+
+} // namespace
+
+CLI::App* AddCommandApp(CLI::App& program, const std::string& name, const std::string& synopsis,
+                        const std::string& usage) {
+    CLI::App* app = program.add_subcommand(name, synopsis);
+    app->formatter(std::make_shared<FixedHelp>(usage));
+    app->option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+    return app;
 }
 
-std::string ArgumentCursor::Value() {
-    const std::string& arg = args_[pos_++];
-    const std::size_t equals = arg.find('=');
-    if (arg.rfind("--", 0) == 0 && equals != std::string::npos)
-        return arg.substr(equals + 1);
-    if (pos_ >= args_.size())
-        throw UsageError(arg + " needs a value");
-    return args_[pos_++];
+CLI::Option* AddTextOption(CLI::App& app, const std::string& name,
+                           std::optional<std::string>& target) {
+    return app.add_option_function<std::string>(
+        name, [&target](const std::string& value) { target = value; });
 }
 
-void ArgumentCursor::Flag() {
-    const std::string& arg = args_[pos_++];
-    if (arg.find('=') != std::string::npos)
-        throw UsageError(arg.substr(0, arg.find('=')) + " takes no value");
-}
-
-std::string ArgumentCursor::Positional() {
-    return args_[pos_++];
+CLI::Option* AddFlag(CLI::App& app, const std::string& name, bool& target) {
+    return app.add_flag(name, target);
 }
 
 } // namespace tervalo::cli

@@ -2,6 +2,9 @@
 
 #include "core/user_interface.h"
 
+#include <CLI/CLI.hpp>
+
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <stdexcept>
@@ -25,11 +28,12 @@ public:
     bool AskYesNo(const std::string& text, const std::string& title) override;
     int ProxBasisPosition() override;
     int UltBasisPosition() override;
-    int MessageCount() const { return messages_; }
+    int MessageCount() const { return static_cast<int>(messages_.size()); }
+    const std::vector<std::string>& Messages() const { return messages_; }
 
 private:
     std::ostream& err_;
-    int messages_ = 0;
+    std::vector<std::string> messages_;
 };
 
 // Installs a CliUserInterface for the lifetime of the object.
@@ -55,23 +59,24 @@ std::vector<double> ParseNumberList(const std::string& text, std::size_t count,
 // Basis label "MAF", "AF", "MF", "AR" to its code; "" is no basis (0).
 int ParseBasisLabel(const std::string& text, const std::string& what);
 
-// Walks over "--name value" and "--name=value" arguments.
-class ArgumentCursor {
-public:
-    explicit ArgumentCursor(const std::vector<std::string>& args) : args_(args) {}
-    bool AtEnd() const { return pos_ >= args_.size(); }
-    // The next argument's option name ("--prox" of "--prox=..." too).
-    std::string Name() const;
-    // The option's value, from "=..." or the following argument.
-    std::string Value();
-    // Consumes an option that takes no value (rejects "--flag=value").
-    void Flag();
-    // Consumes a plain (positional) argument.
-    std::string Positional();
+// Adds a command's subcommand to the program: "-h" and "--help" print `usage` exactly, and an
+// option given twice keeps its last value.
+CLI::App* AddCommandApp(CLI::App& program, const std::string& name, const std::string& synopsis,
+                        const std::string& usage);
 
-private:
-    const std::vector<std::string>& args_;
-    std::size_t pos_ = 0;
-};
+// The option texts of one command: a `Given` struct that is emptied whenever the command is
+// chosen, since the program parses one app tree many times.
+template <typename Given> std::shared_ptr<Given> AddGiven(CLI::App& app) {
+    auto given = std::make_shared<Given>();
+    app.preparse_callback([given](std::size_t) { *given = Given{}; });
+    return given;
+}
+
+// An option that takes one text, stored as given; the command's run converts it.
+CLI::Option* AddTextOption(CLI::App& app, const std::string& name,
+                           std::optional<std::string>& target);
+
+// An option that takes no value (the command line refuses "--flag=value").
+CLI::Option* AddFlag(CLI::App& app, const std::string& name, bool& target);
 
 } // namespace tervalo::cli

@@ -6,6 +6,9 @@
 #include "core/initializing.h"
 #include "core/state.h"
 
+#include <CLI/CLI.hpp>
+
+#include <algorithm>
 #include <array>
 #include <exception>
 
@@ -13,70 +16,156 @@ namespace tervalo::cli {
 
 namespace {
 
-const std::array kCommands{
-    Command{"calc", "check, convert and calculate one fuel", kCalcUsage, RunCalcCommand},
-    Command{"components", "list the component table", kComponentsUsage, RunComponentsCommand},
-    Command{"thermo", "evaluate one thermodynamic routine", kThermoUsage, RunThermoCommand},
-};
+// The commands in the order of the general help.
+const std::array<AddCommand, 4> kCommands{AddCalcCommand, AddBatchCommand, AddComponentsCommand,
+                                          AddThermoCommand};
 
-void PrintGeneralHelp(std::ostream& out) {
-    out << "Usage: tervalo-cli COMMAND [OPTIONS]\n"
-           "       tervalo-cli --help | --version\n\n"
-           "Commands:\n";
-    for (const Command& command : kCommands)
-        out << "  " << command.name << std::string(12 - std::string(command.name).size(), ' ')
-            << command.synopsis << '\n';
-    out << "\nRun 'tervalo-cli COMMAND --help' for the options of a command.\n";
+std::vector<const CLI::App*> CommandApps(const CLI::App& program) {
+    return program.get_subcommands([](const CLI::App*) { return true; });
 }
 
-const Command* FindCommand(const std::string& name) {
-    for (const Command& command : kCommands)
-        if (name == command.name)
-            return &command;
+class GeneralHelp : public CLI::FormatterBase {
+public:
+    std::string make_help(const CLI::App* program, std::string, CLI::AppFormatMode) const override {
+        std::string text = "Usage: tervalo-cli COMMAND [OPTIONS]\n"
+                           "       tervalo-cli --help | --version\n\n"
+                           "Commands:\n";
+        for (const CLI::App* command : CommandApps(*program)) {
+            std::string line = "  " + command->get_name();
+            line.resize(14, ' ');
+            text += line + command->get_description() + '\n';
+        }
+        return text + "\nRun 'tervalo-cli COMMAND --help' for the options of a command.\n";
+    }
+};
+
+const CLI::App* FindCommandApp(const CLI::App& app, const std::string& name) {
+    for (const CLI::App* command : CommandApps(app))
+        if (command->get_name() == name)
+            return command;
     return nullptr;
 }
 
-bool AsksForHelp(const std::vector<std::string>& args) {
-    for (const std::string& arg : args)
-        if (arg == "--help" || arg == "-h")
-            return true;
-    return false;
+// "--name" or "--name=..." of an option of `app`.
+bool IsLongOption(const CLI::App& app, const std::string& arg) {
+    return arg.size() > 2 && arg.rfind("--", 0) == 0 &&
+           app.get_option_no_throw(arg.substr(0, arg.find('='))) != nullptr;
+}
+
+// The argument after an option that takes a value is that value, whatever it starts with ("-h"
+// or "-5" too), except another long option of the same command: "--save --open" is far more
+// likely a forgotten value than a file named "--open" (which "--save=--open" still writes).
+// An empty or missing value is refused here too, so that the parser never takes the argument
+// after "--save=" as the value, and so is a value given to a flag ("--no-calc=false").
+void CheckOptionValues(const CLI::App& program, const std::vector<std::string>& args) {
+    const CLI::App* app = &program;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (arg == "--")
+            return;
+        if (const CLI::App* command = FindCommandApp(*app, arg)) {
+            app = command;
+            continue;
+        }
+        if (app->get_prefix_command() && arg.rfind('-', 0) != 0)
+            return; // the rest goes to the command as it is
+        if (!IsLongOption(*app, arg))
+            continue;
+        const std::size_t equals = arg.find('=');
+        const std::string name = arg.substr(0, equals);
+        if (app->get_option(name)->get_items_expected_max() == 0) {
+            if (equals != std::string::npos)
+                throw UsageError(name + " takes no value");
+            continue;
+        }
+        if (equals != std::string::npos) {
+            if (equals + 1 == arg.size())
+                throw UsageError(name + " needs a value");
+            continue;
+        }
+        if (i + 1 == args.size())
+            throw UsageError(name + " needs a value");
+        if (IsLongOption(*app, args[i + 1]))
+            throw UsageError(name + " needs a value, not the option '" + args[i + 1] + "' (write " +
+                             name + "=" + args[i + 1] + " for that text)");
+        ++i;
+    }
+}
+
+// A usage error, reported under the command's name when the first argument names one.
+int ReportUsageError(const CLI::App& program, const std::vector<std::string>& args,
+                     const std::string& what, std::ostream& err) {
+    if (FindCommandApp(program, args[0])) {
+        err << "tervalo-cli " << args[0] << ": " << what << '\n'
+            << "Run 'tervalo-cli " << args[0] << " --help' for its options.\n";
+    } else {
+        err << "tervalo-cli: " << what << '\n'
+            << "Run 'tervalo-cli --help' for the list of commands.\n";
+    }
+    return kExitUsage;
+}
+
+// The program's app tree, built once per thread: building it costs more than most runs.
+struct Program {
+    CLI::App app{"", "tervalo-cli"};
+    bool version = false;
+    std::vector<CommandRun> runs; // in the order of the subcommands
+
+    Program() {
+        app.formatter(std::make_shared<GeneralHelp>());
+        app.require_subcommand(0, 1);
+        AddFlag(app, "--version", version);
+        for (AddCommand add : kCommands)
+            runs.push_back(add(app));
+    }
+};
+
+int RunParsed(Program& program, std::ostream& out, std::ostream& err) {
+    const auto apps = CommandApps(program.app);
+    const auto chosen = program.app.get_subcommands();
+    if (program.version) {
+        if (!chosen.empty())
+            throw UsageError("--version takes no command");
+        InitProgram();
+        out << "tervalo-cli " << Version << '\n';
+        return kExitOk;
+    }
+    if (chosen.empty())
+        throw UsageError("no command given");
+    const auto index = std::find(apps.begin(), apps.end(), chosen.front()) - apps.begin();
+    InitProgram();
+    return program.runs[static_cast<std::size_t>(index)](out, err);
 }
 
 } // namespace
 
 int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    thread_local Program program;
+    CLI::App& app = program.app;
+    app.clear(); // no command chosen yet; each command empties its own options when it is
+    program.version = false;
+
     if (args.empty()) {
-        PrintGeneralHelp(err);
+        err << app.help();
         return kExitUsage;
     }
-    if (args[0] == "--help" || args[0] == "-h") {
-        PrintGeneralHelp(out);
-        return kExitOk;
-    }
-    if (args[0] == "--version") {
-        InitProgram();
-        out << "tervalo-cli " << Version << '\n';
-        return kExitOk;
-    }
-    const Command* command = FindCommand(args[0]);
-    if (!command) {
+    if (args[0].rfind('-', 0) != 0 && !FindCommandApp(app, args[0])) {
         err << "tervalo-cli: unknown command '" << args[0] << "'\n"
             << "Run 'tervalo-cli --help' for the list of commands.\n";
         return kExitUsage;
     }
-    const std::vector<std::string> rest(args.begin() + 1, args.end());
-    if (AsksForHelp(rest)) {
-        out << command->usage;
-        return kExitOk;
-    }
     try {
-        InitProgram();
-        return command->run(rest, out, err);
+        CheckOptionValues(app, args);
+        std::vector<std::string> reversed(args.rbegin(), args.rend()); // the parser's order
+        app.parse(reversed);
+        return RunParsed(program, out, err);
+    } catch (const CLI::CallForHelp&) {
+        out << app.help();
+        return kExitOk;
+    } catch (const CLI::Error& error) {
+        return ReportUsageError(app, args, error.what(), err);
     } catch (const UsageError& error) {
-        err << "tervalo-cli " << command->name << ": " << error.what() << '\n'
-            << "Run 'tervalo-cli " << command->name << " --help' for its options.\n";
-        return kExitUsage;
+        return ReportUsageError(app, args, error.what(), err);
     } catch (const CoreError& error) {
         err << "error: " << error.what() << '\n';
         return kExitMessage;

@@ -1,31 +1,25 @@
 #pragma once
 
+#include <functional>
 #include <ostream>
-#include <string>
-#include <vector>
+
+namespace CLI {
+class App;
+}
 
 namespace tervalo::cli {
 
-// A subcommand runs on its own arguments from the start-up state; it throws UsageError for
-// arguments it does not understand and returns the exit code otherwise.
-using CommandFunction = int (*)(const std::vector<std::string>& args, std::ostream& out,
-                                std::ostream& err);
+// What a command runs once its arguments are parsed, from the start-up state; it throws
+// UsageError for values it does not understand and returns the exit code otherwise.
+using CommandRun = std::function<int(std::ostream& out, std::ostream& err)>;
 
-struct Command {
-    const char* name;
-    const char* synopsis; // one line for the general help
-    const char* usage;    // the command's own help text
-    CommandFunction run;
-};
+// A command adds its subcommand to the program (AddCommandApp), registers its options on it,
+// which store their texts as given, and returns what runs when the subcommand is chosen.
+using AddCommand = CommandRun (*)(CLI::App& program);
 
-int RunCalcCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
-extern const char* const kCalcUsage;
-
-int RunComponentsCommand(const std::vector<std::string>& args, std::ostream& out,
-                         std::ostream& err);
-extern const char* const kComponentsUsage;
-
-int RunThermoCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
-extern const char* const kThermoUsage;
+CommandRun AddCalcCommand(CLI::App& program);
+CommandRun AddComponentsCommand(CLI::App& program);
+CommandRun AddThermoCommand(CLI::App& program);
+CommandRun AddBatchCommand(CLI::App& program);
 
 } // namespace tervalo::cli

@@ -3,9 +3,12 @@
 #include "cli/cli_support.h"
 #include "cli/command_line.h"
 #include "cli/commands.h"
+#include "core/indexes.h"
 #include "thermo/component_rows.h"
 
 namespace tervalo::cli {
+
+namespace {
 
 const char* const kComponentsUsage =
     "Usage: tervalo-cli components\n\n"
@@ -14,21 +17,17 @@ const char* const kComponentsUsage =
     "[kJ/kmol] and full name, in fixed-width fields separated by single blanks. The header lines\n"
     "start with '#'. Numbers use the locale's decimal separator.\n";
 
-namespace {
-
 std::string RightAligned(const std::string& text, std::size_t width) {
     return std::string(width > text.size() ? width - text.size() : 0, ' ') + text;
 }
 
-} // namespace
-
-int RunComponentsCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream&) {
+int RunComponents(const std::vector<std::string>& args, std::ostream& out) {
     if (!args.empty())
         throw UsageError("takes no arguments, not '" + args[0] + "'");
     out << "#Formula " << RightAligned("MW", 9) << ' ' << RightAligned("Ho", 9) << ' '
         << RightAligned("SO", 8) << ' ' << RightAligned("HV", 8) << " Full name\n";
     out << "# MW [kg/kmol], Ho and HV [kJ/kmol], SO [kJ/(kmol K)]\n";
-    for (int slot = 1; slot <= 21; ++slot) {
+    for (int slot = SlotCO2; slot <= SlotAsh; ++slot) {
         const auto texts = ComponentRowTexts(slot);
         std::string line = texts[0];
         for (std::size_t i = 1; i < texts.size(); ++i)
@@ -36,6 +35,15 @@ int RunComponentsCommand(const std::vector<std::string>& args, std::ostream& out
         out << line << '\n';
     }
     return kExitOk;
+}
+
+} // namespace
+
+CommandRun AddComponentsCommand(CLI::App& program) {
+    CLI::App* app =
+        AddCommandApp(program, "components", "list the component table", kComponentsUsage);
+    app->allow_extras(); // refused by the run, with its own message
+    return [app](std::ostream& out, std::ostream&) { return RunComponents(app->remaining(), out); };
 }
 
 } // namespace tervalo::cli

@@ -7,6 +7,7 @@
 #include "cli/command_line.h"
 #include "cli/commands.h"
 #include "core/error.h"
+#include "core/indexes.h"
 #include "thermo/compression.h"
 #include "thermo/heat_capacity.h"
 #include "thermo/reactions.h"
@@ -15,8 +16,12 @@
 #include <charconv>
 #include <cmath>
 #include <functional>
+#include <memory>
+#include <optional>
 
 namespace tervalo::cli {
+
+namespace {
 
 const char* const kThermoUsage =
     "Usage: tervalo-cli thermo OPERATION ARG...\n\n"
@@ -47,8 +52,6 @@ const char* const kThermoUsage =
     "      --ratio VALUE          feed value passed through to the product (0 when not given)\n\n"
     "Exit status: 0 on success, 1 when the operation fails (\"error: ...\" on stderr), 2 on a\n"
     "usage error.\n";
-
-namespace {
 
 std::string ExactText(double value) {
     char buffer[64];
@@ -98,7 +101,7 @@ void ParseMoleFractions(const std::string& text, ProcessStream& feed) {
             throw UsageError("--molf needs SLOT:FRACTION pairs separated by ',', such as "
                              "9:0.79,11:0.21");
         const int slot = ParseInteger(pair.substr(0, colon), "--molf");
-        if (slot < 1 || slot > 21)
+        if (slot < SlotCO2 || slot > SlotAsh)
             throw UsageError("--molf: slot " + std::to_string(slot) + " is not in 1..21");
         feed.Molf(slot) = ParsePointNumber(pair.substr(colon + 1), "--molf");
         if (comma == std::string::npos)
@@ -107,32 +110,31 @@ void ParseMoleFractions(const std::string& text, ProcessStream& feed) {
     }
 }
 
-std::string RunCompressor(const std::vector<std::string>& args) {
+// The options of TCompressor as given.
+struct CompressorArguments {
+    std::optional<std::string> feedT, feedP, prodP, molf, ratio;
+};
+
+void RegisterCompressorOptions(CLI::App& app, CompressorArguments& given) {
+    AddTextOption(app, "--feed-t", given.feedT);
+    AddTextOption(app, "--feed-p", given.feedP);
+    AddTextOption(app, "--prod-p", given.prodP);
+    AddTextOption(app, "--molf", given.molf);
+    AddTextOption(app, "--ratio", given.ratio);
+}
+
+std::string RunCompressor(const CompressorArguments& given) {
+    if (!given.feedT || !given.feedP || !given.prodP)
+        throw UsageError("TCompressor needs --feed-t, --feed-p and --prod-p");
     ProcessStream feed;
     ProcessStream prod;
-    bool haveFeedT = false, haveFeedP = false, haveProdP = false;
-    ArgumentCursor cursor(args);
-    while (!cursor.AtEnd()) {
-        const std::string name = cursor.Name();
-        if (name == "--feed-t") {
-            feed.T = ParsePointNumber(cursor.Value(), name);
-            haveFeedT = true;
-        } else if (name == "--feed-p") {
-            feed.P = ParsePointNumber(cursor.Value(), name);
-            haveFeedP = true;
-        } else if (name == "--prod-p") {
-            prod.P = ParsePointNumber(cursor.Value(), name);
-            haveProdP = true;
-        } else if (name == "--molf") {
-            ParseMoleFractions(cursor.Value(), feed);
-        } else if (name == "--ratio") {
-            feed.Ratio = ParsePointNumber(cursor.Value(), name);
-        } else {
-            throw UsageError("TCompressor: unknown option '" + name + "'");
-        }
-    }
-    if (!haveFeedT || !haveFeedP || !haveProdP)
-        throw UsageError("TCompressor needs --feed-t, --feed-p and --prod-p");
+    feed.T = ParsePointNumber(*given.feedT, "--feed-t");
+    feed.P = ParsePointNumber(*given.feedP, "--feed-p");
+    prod.P = ParsePointNumber(*given.prodP, "--prod-p");
+    if (given.molf)
+        ParseMoleFractions(*given.molf, feed);
+    if (given.ratio)
+        feed.Ratio = ParsePointNumber(*given.ratio, "--ratio");
     return ExactText(TCompressor(CompData, feed, prod));
 }
 
@@ -248,16 +250,17 @@ const OperationEntry kOperations[] = {
      }},
 };
 
-} // namespace
-
-int RunThermoCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream&) {
+int RunOperation(const std::vector<std::string>& args, std::ostream& out) {
     if (args.empty())
         throw UsageError("no operation given");
     const std::string& operation = args[0];
     const std::vector<std::string> rest(args.begin() + 1, args.end());
-    if (operation == "TCompressor") {
-        out << RunCompressor(rest) << '\n';
-        return kExitOk;
+    // The operations take numbers only, so a help option among them is one.
+    for (const std::string& arg : rest) {
+        if (arg == "--help" || arg == "-h") {
+            out << kThermoUsage;
+            return kExitOk;
+        }
     }
     for (const OperationEntry& entry : kOperations) {
         if (operation != entry.name)
@@ -268,6 +271,25 @@ int RunThermoCommand(const std::vector<std::string>& args, std::ostream& out, st
         return kExitOk;
     }
     throw UsageError("unknown operation '" + operation + "'");
+}
+
+} // namespace
+
+CommandRun AddThermoCommand(CLI::App& program) {
+    CLI::App* app =
+        AddCommandApp(program, "thermo", "evaluate one thermodynamic routine", kThermoUsage);
+    // The operation and its arguments, negative numbers included, reach the run as they are.
+    app->prefix_command();
+    CLI::App* compressor = AddCommandApp(*app, "TCompressor", "", kThermoUsage);
+    auto given = AddGiven<CompressorArguments>(*compressor);
+    RegisterCompressorOptions(*compressor, *given);
+    return [app, compressor, given](std::ostream& out, std::ostream&) {
+        if (compressor->parsed()) {
+            out << RunCompressor(*given) << '\n';
+            return kExitOk;
+        }
+        return RunOperation(app->remaining(), out);
+    };
 }
 
 } // namespace tervalo::cli

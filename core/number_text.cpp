@@ -160,10 +160,8 @@ std::size_t TextLength(const std::string& text) {
 }
 
 std::string FormatNumber(double value, const std::string& pattern) {
-    if (std::isnan(value))
-        return "NaN";
-    if (std::isinf(value))
-        return value < 0 ? "-Inf" : "Inf";
+    if (!std::isfinite(value))
+        return "";
 
     const PatternShape shape = ShapeOf(pattern);
     // The exact decimal expansion of the binary value, so that rounding (half away from zero)
@@ -212,6 +210,22 @@ std::string FormatRight(double value, const std::string& pattern) {
         --length;
     }
     return text.substr(cut);
+}
+
+std::string FormatRightOrNotFinite(double value, const std::string& pattern) {
+    if (std::isfinite(value))
+        return FormatRight(value, pattern);
+    const std::string text = kNotFiniteText;
+    const std::size_t width = pattern.size() + 1;
+    return text.size() < width ? std::string(width - text.size(), ' ') + text : text;
+}
+
+bool IsUsableDecimalSeparator(const std::string& sep) {
+    return !sep.empty() && std::none_of(sep.begin(), sep.end(), [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return IsDigit(c) || std::string_view("+-eE; ").find(c) != std::string_view::npos ||
+               byte < 0x20 || byte == 0x7f;
+    });
 }
 
 bool IsLocaleNumber(const std::string& text) {
@@ -309,6 +323,8 @@ std::optional<double> CommaToPoint(std::string& NumText) {
 }
 
 std::string PlainNumberText(double value) {
+    if (!std::isfinite(value))
+        return std::string(" ") + kNotFiniteText;
     char buffer[64];
     std::snprintf(buffer, sizeof buffer, "%.15G", value);
     std::string text(buffer);

@@ -11,16 +11,30 @@ namespace tervalo {
 
 // A pattern of k "#", m "0", then optionally "." and d "0" (such as "##0.0000"): rounds to d
 // decimals, writes every integer digit (at least m), the locale's separator and d decimals.
+// A value that is not finite has no digits to show: its text is empty.
 std::string FormatNumber(double value, const std::string& pattern);
 
 // The formatted value right-aligned in a field one wider than the pattern; always exactly
-// (pattern length + 1) characters, a longer text loses its leftmost characters.
+// (pattern length + 1) characters, a longer text loses its leftmost characters. A value that is
+// not finite gives an empty field (blanks only), the cell text of every grid and report.
 std::string FormatRight(double value, const std::string& pattern);
+
+// What a summary in words says for a value that is not finite.
+inline constexpr const char* kNotFiniteText = "not finite";
+
+// FormatRight for a summary that names what it cannot show: a value that is not finite gives
+// kNotFiniteText, right-aligned in the field or whole where the field is narrower.
+std::string FormatRightOrNotFinite(double value, const std::string& pattern);
 
 // The locale number test: optional sign, digits (thousand separators between digits allowed),
 // optionally the decimal separator and digits, optionally an exponent; blanks around are ignored.
 // A text whose value does not fit a 64-bit float is not a number.
 bool IsLocaleNumber(const std::string& text);
+
+// Whether a text can serve as the decimal separator: it must keep a number one piece that reads
+// back and the export's cells apart, so it is not empty and holds no digit, sign, "e" or "E",
+// ";", blank or control character. Any other text, several characters too, is allowed.
+bool IsUsableDecimalSeparator(const std::string& sep);
 
 // The locale number conversion: the value of a text that passes the locale number test.
 std::optional<double> LocaleNumber(const std::string& text);
@@ -47,6 +61,7 @@ std::optional<double> CommaToPoint(std::string& NumText);
 
 // A value as text independent of the locale: decimal point, up to 15 significant digits, a
 // leading blank unless negative, no zero before the point below 1 (" 1.05", " .98", "-.5").
+// A value that is not finite is named: " not finite".
 std::string PlainNumberText(double value);
 
 // Number of characters (UTF-8 code points) of a text.

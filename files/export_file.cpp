@@ -9,10 +9,15 @@
 
 namespace tervalo {
 
-bool ExportCoalFile(const std::string& FileName) {
+bool HasExportableResults() {
     // The heating-value lines divide by correlation 2 and by the mole weight; results without
     // them are not results.
-    if (!ResultsValid || CoalLHV(3, CurFeedNr) == 0 || CompData(kFuelSlot, PropMW) == 0) {
+    return ResultsValid && CoalLHV(LhvCorrelation2, CurFeedNr) != 0 &&
+           CompData(SlotFuel, PropMW) != 0;
+}
+
+bool ExportCoalFile(const std::string& FileName) {
+    if (!HasExportableResults()) {
         MsgBox("No valid results to export");
         return false;
     }
@@ -22,7 +27,8 @@ bool ExportCoalFile(const std::string& FileName) {
         lines += "\r\n";
     }
     lines += "\r\n";
-    if (!ReplaceFile(FileName, lines)) {
+    // A number that is not finite would stand as an empty cell: such a table is not written.
+    if (!FuelReportCsvFinite() || !ReplaceFile(FileName, lines)) {
         MsgBox("Cannot write file " + FileName);
         return false;
     }

@@ -6,8 +6,11 @@ namespace tervalo {
 
 // Writes the 40-line semicolon-separated export of feed CurFeedNr. Only the results of a
 // calculation that succeeded are exported: otherwise "No valid results to export" is shown and
-// nothing is written. Write failures are told as for SaveCoalFile; the result says whether the
-// file was written.
+// nothing is written. Results that are not all finite, and write failures, are told as for
+// SaveCoalFile; the result says whether the file was written.
 bool ExportCoalFile(const std::string& FileName);
+
+// Whether feed CurFeedNr has results the export writes.
+bool HasExportableResults();
 
 } // namespace tervalo

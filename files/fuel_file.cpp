@@ -6,18 +6,22 @@
 #include "core/state.h"
 #include "core/user_interface.h"
 #include "files/codepage.h"
+#include "files/file_descriptor.h"
 #include "files/fuel_report.h"
 #include "files/safe_file.h"
 #include "thermo/component_table.h"
 
 #include <array>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <optional>
 #include <string_view>
 #include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace tervalo {
 
@@ -68,37 +72,83 @@ struct FileContents {
     double lhv = 0;
 };
 
-// The first lines of a file's bytes, without their CR LF or LF.
-std::vector<std::string> SplitLines(std::string_view bytes, std::size_t count) {
+// The longest line the writer writes is the header line, with a file name of at most a path's
+// 4 KiB and a name's 255 bytes; a longer line means the file is not one of the program's, and
+// reading stops there instead of taking in a file of any size.
+constexpr std::size_t kMaxLineBytes = 8192;
+
+// The first `count` lines of a file's bytes (fewer when the file has fewer), without their CR LF
+// or LF. Nothing when one of them is longer than kMaxLineBytes or has no line end: a file that
+// ends inside a line the reader takes was cut off, and its last field may mean another value.
+std::optional<std::vector<std::string>> SplitLines(std::string_view bytes, std::size_t count) {
     std::vector<std::string> lines;
     while (lines.size() < count && !bytes.empty()) {
         const std::size_t end = bytes.find('\n');
-        std::string line(bytes.substr(0, end));
+        if (end == std::string_view::npos)
+            return std::nullopt;
+        std::string_view line = bytes.substr(0, end);
         if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        lines.push_back(std::move(line));
-        bytes.remove_prefix(end == std::string_view::npos ? bytes.size() : end + 1);
+            line.remove_suffix(1);
+        if (line.size() > kMaxLineBytes)
+            return std::nullopt;
+        lines.emplace_back(line);
+        bytes.remove_prefix(end + 1);
     }
     return lines;
 }
 
-// The bytes of the file's first `count` lines (a large file is not read to its end); nothing
-// when it cannot be read.
+// The bytes of a regular file's first `count` lines, read in small pieces so that no more than
+// those lines is read (and no more than one line's bound of a longer line). Nothing when it is
+// not a regular file or cannot be read. The open does not block, so a pipe or a device is
+// refused instead of waited for; a symbolic link to a file is followed.
 std::optional<std::string> ReadFirstLines(const std::string& name, std::size_t count) {
-    std::ifstream in(std::filesystem::path(std::u8string(name.begin(), name.end())),
-                     std::ios::binary);
-    if (!in)
+    const FileDescriptor file(::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    struct stat info {};
+    if (file.get() < 0 || ::fstat(file.get(), &info) != 0 || !S_ISREG(info.st_mode))
         return std::nullopt;
     std::string bytes;
-    std::string line;
-    for (std::size_t n = 0; n < count && std::getline(in, line); ++n) {
-        bytes += line;
-        if (!in.eof())
-            bytes += '\n';
+    std::size_t lineEnds = 0;
+    std::size_t lineLength = 0; // bytes since the last line end, a CR included
+    const auto wantsMore = [&] { return lineEnds < count && lineLength <= kMaxLineBytes + 1; };
+    char buffer[4096];
+    while (wantsMore()) {
+        const ssize_t got = ::read(file.get(), buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            return std::nullopt;
+        if (got == 0)
+            break;
+        for (ssize_t i = 0; i < got && wantsMore(); ++i) {
+            bytes += buffer[i];
+            if (buffer[i] == '\n') {
+                ++lineEnds;
+                lineLength = 0;
+            } else {
+                ++lineLength;
+            }
+        }
     }
-    if (in.bad())
-        return std::nullopt;
     return bytes;
+}
+
+// The file name as header line 1 shows it: a control character (a line break above all) would
+// break the line, so each one stands as "?". The name of the file on disk keeps it.
+std::string NameForHeader(const std::string& name) {
+    std::string shown;
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(name[i]);
+        const bool c1Control = byte == 0xC2 && i + 1 < name.size() &&
+                               static_cast<unsigned char>(name[i + 1]) >= 0x80 &&
+                               static_cast<unsigned char>(name[i + 1]) <= 0x9F;
+        if (byte < 0x20 || byte == 0x7F || c1Control) {
+            shown += '?';
+            i += c1Control ? 1 : 0;
+        } else {
+            shown += name[i];
+        }
+    }
+    return shown;
 }
 
 } // namespace
@@ -118,21 +168,21 @@ int16_t ParseBasis(const std::string& text) {
 
 void ResetCoal() {
     for (int f = 0; f <= 2; ++f) {
-        for (int b = 1; b <= 4; ++b) {
-            for (int c = 1; c <= 4; ++c)
+        for (int b = ColMAF; b <= ColAR; ++b) {
+            for (int c = ProxFixedCarbon; c <= ProxAsh; ++c)
                 ProxAnalysis(c, b, f) = 0;
-            for (int c = 1; c <= 6; ++c)
+            for (int c = UltCarbon; c <= UltAsh; ++c)
                 UltAnalysis(c, b, f) = 0;
         }
-        for (int k = 1; k <= 3; ++k)
+        for (int k = LhvEntered; k <= LhvCorrelation2; ++k)
             CoalLHV(k, f) = 0;
     }
     for (int e = ElemC; e <= ElemS; ++e)
-        ElemMatrix(kFuelSlot, e) = 0;
+        ElemMatrix(SlotFuel, e) = 0;
     for (int row = 1; row <= 12; ++row)
-        CompData(kFuelSlot, row) = 0;
-    CompData(kFuelSlot, PropMW) = 100;
-    CompFormula(kFuelSlot) = "Coal";
+        CompData(SlotFuel, row) = 0;
+    CompData(SlotFuel, PropMW) = 100;
+    CompFormula(SlotFuel) = "Coal";
     ClearWrittenCells();
 }
 
@@ -147,7 +197,7 @@ std::string CoalFileBytes(const std::string& FileName) {
         lines += Utf8ToWindows1252(utf8);
         lines += kLineEnd;
     };
-    add(std::string(kMagic) + " " + Version + "  " + FileName + ": " + DateText());
+    add(std::string(kMagic) + " " + Version + "  " + NameForHeader(FileName) + ": " + DateText());
     add("Decimal =" + FormatRight(1, "0.0"));
     add("Stream = " + IntegerField(CurFeedNr));
     add("Feed Type = " + (feedType + "        ").substr(0, 7));
@@ -158,7 +208,9 @@ std::string CoalFileBytes(const std::string& FileName) {
 }
 
 bool SaveCoalFile(const std::string& FileName) {
-    if (!ReplaceFile(FileName, CoalFileBytes(FileName))) {
+    // A number that is not finite would stand as an empty field, which reads back as another
+    // value or not at all: such a feed is not written, and the earlier file stays.
+    if (!FuelReportFinite() || !ReplaceFile(FileName, CoalFileBytes(FileName))) {
         MsgBox("Cannot write file " + FileName);
         return false;
     }
@@ -166,7 +218,8 @@ bool SaveCoalFile(const std::string& FileName) {
 }
 
 bool ReadCoalFile(int16_t FeedNr, const std::string& FileName) {
-    ProxAnalysis(0, 0, FeedNr); // an unknown feed stops here, before anything is read
+    ProxAnalysis(ProxTotal, ColGiven,
+                 FeedNr); // an unknown feed stops here, before anything is read
     const std::optional<std::string> bytes = ReadFirstLines(FileName, kLinesRead);
     if (!bytes) {
         MsgBox("Cannot read fuel property file " + FileName);
@@ -176,14 +229,16 @@ bool ReadCoalFile(int16_t FeedNr, const std::string& FileName) {
 }
 
 bool ReadCoalFileBytes(int16_t FeedNr, const std::string& FileName, std::string_view bytes) {
-    ProxAnalysis(0, 0, FeedNr); // an unknown feed stops here, before anything is read
+    ProxAnalysis(ProxTotal, ColGiven,
+                 FeedNr); // an unknown feed stops here, before anything is read
     const std::string cannotRead = "Cannot read fuel property file " + FileName;
 
-    const std::vector<std::string> lines = SplitLines(bytes, kLinesRead);
-    if (lines.empty()) {
+    const std::optional<std::vector<std::string>> read = SplitLines(bytes, kLinesRead);
+    if (!read || read->empty()) {
         MsgBox(cannotRead);
         return false;
     }
+    const std::vector<std::string>& lines = *read;
     if (Mid(lines[0], 1, 10) != kMagic) {
         MsgBox("File is not Brenox.cpf format");
         return false;
@@ -241,11 +296,12 @@ bool ReadCoalFileBytes(int16_t FeedNr, const std::string& FileName, std::string_
     FeedType(FeedNr) = file.feedType;
     ProxBasis = file.proxBasis;
     UltBasis = file.ultBasis;
-    for (int c = 1; c <= 4; ++c)
-        ProxAnalysis(c, 0, FeedNr) = file.prox[static_cast<std::size_t>(c - 1)];
-    for (int c = 1; c <= 6; ++c)
-        UltAnalysis(c, 0, FeedNr) = file.ult[static_cast<std::size_t>(c - 1)];
-    CoalLHV(1, FeedNr) = file.lhv;
+    for (int c = ProxFixedCarbon; c <= ProxAsh; ++c)
+        ProxAnalysis(c, ColGiven, FeedNr) =
+            file.prox[static_cast<std::size_t>(c - ProxFixedCarbon)];
+    for (int c = UltCarbon; c <= UltAsh; ++c)
+        UltAnalysis(c, ColGiven, FeedNr) = file.ult[static_cast<std::size_t>(c - UltCarbon)];
+    CoalLHV(LhvEntered, FeedNr) = file.lhv;
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include "core/state.h"
 #include "thermo/component_table.h"
 
+#include <cmath>
 #include <optional>
 
 namespace tervalo {
@@ -11,6 +12,23 @@ namespace tervalo {
 namespace {
 
 constexpr const char* kAnalysisPattern = "###0.0000";
+
+// Whether a number that is not finite was formatted since the last reset: such a number shows as
+// an empty field, so a report holding one cannot be read back as written.
+bool nonFiniteFormatted = false;
+
+std::string Number(double value, const std::string& pattern) {
+    nonFiniteFormatted = nonFiniteFormatted || !std::isfinite(value);
+    return FormatRight(value, pattern);
+}
+
+// Whether every line in [first, last] of the given report formats only finite numbers.
+bool LinesFinite(std::string (*line)(int16_t), int16_t first, int16_t last) {
+    nonFiniteFormatted = false;
+    for (int16_t n = first; n <= last; ++n)
+        line(n);
+    return !nonFiniteFormatted;
+}
 
 const char* const kProxLabels[] = {"Fixed Carbon        ", "Volatile matter     ",
                                    "Moisture            ", "Ash                 "};
@@ -41,15 +59,15 @@ double Ult(int component, int basis) {
 }
 
 // The sum of the components of one basis column (the stored total may be stale).
-double ProxTotal(int basis) {
+double ProxColumnSum(int basis) {
     double total = 0;
-    for (int c = 1; c <= 4; ++c)
+    for (int c = ProxFixedCarbon; c <= ProxAsh; ++c)
         total += Prox(c, basis);
     return total;
 }
-double UltTotal(int basis) {
+double UltColumnSum(int basis) {
     double total = 0;
-    for (int c = 1; c <= 6; ++c)
+    for (int c = UltCarbon; c <= UltAsh; ++c)
         total += Ult(c, basis);
     return total;
 }
@@ -57,9 +75,9 @@ double UltTotal(int basis) {
 // The five columns (given, MAF, AF, MF, AR) of one value, each field optionally led by `lead`.
 template <typename Value> std::string Fields(Value value, const char* lead) {
     std::string text;
-    for (int b = 0; b <= 4; ++b) {
+    for (int b = ColGiven; b <= ColAR; ++b) {
         text += lead;
-        text += FormatRight(value(b), kAnalysisPattern);
+        text += Number(value(b), kAnalysisPattern);
     }
     return text;
 }
@@ -97,14 +115,14 @@ std::string WriteFuelReport(int16_t LineNr) {
     case 16:
         return kDashes;
     case 7:
-        return std::string(kBlankLabel) + Fields(ProxTotal, "");
+        return std::string(kBlankLabel) + Fields(ProxColumnSum, "");
     case 9:
         return std::string("Ultimate Analysis:      ") + FixedBasisLabel(UltBasis) +
                "MAF       AF        MF        AR";
     case 17:
-        return std::string(kBlankLabel) + Fields(UltTotal, "");
+        return std::string(kBlankLabel) + Fields(UltColumnSum, "");
     case 31:
-        return std::string("MAF LHV (kJ/kg):     ") + FormatRight(CoalLHV(1, F), "######0");
+        return std::string("MAF LHV (kJ/kg):     ") + Number(CoalLHV(LhvEntered, F), "######0");
     case 33:
         return "-  All values are mass fractions";
     case 35:
@@ -133,46 +151,46 @@ std::string WriteFuelReportCsv(int16_t LineNr) {
     const int F = CurFeedNr;
     if (std::optional<std::string> line = ComponentLine(LineNr, kProxCsvLabels, kUltCsvLabels, ";"))
         return *line;
-    const double given = CoalLHV(1, F), correlation1 = CoalLHV(2, F), correlation2 = CoalLHV(3, F);
-    const double moleWeight = CompData(kFuelSlot, PropMW);
-    const double molarLhv = CompData(kFuelSlot, PropHV);
-    const double heatOfFormation = CompData(kFuelSlot, PropHo);
+    const double given = CoalLHV(LhvEntered, F), correlation1 = CoalLHV(LhvCorrelation1, F),
+                 correlation2 = CoalLHV(LhvCorrelation2, F);
+    const double moleWeight = CompData(SlotFuel, PropMW);
+    const double molarLhv = CompData(SlotFuel, PropHV);
+    const double heatOfFormation = CompData(SlotFuel, PropHo);
     switch (LineNr) {
     case 1:
         return std::string("Proximate Analysis;") + CsvBasisLabel(ProxBasis) + ";MAF;AF;MF;AR";
     case 6:
-        return Fields(ProxTotal, ";");
+        return Fields(ProxColumnSum, ";");
     case 9:
         return std::string("Ultimate Analysis;") + CsvBasisLabel(UltBasis) + ";MAF;AF;MF;AR";
     case 16:
-        return Fields(UltTotal, ";");
+        return Fields(UltColumnSum, ";");
     case 18:
         return "MAF LHV";
     case 19:
-        return std::string("Given value;") + FormatRight(given, "####0.00") + ";(kJ/kg);" +
-               FormatRight(given / correlation2 * 100, "####0.00") + ";%";
+        return std::string("Given value;") + Number(given, "####0.00") + ";(kJ/kg);" +
+               Number(given / correlation2 * 100, "####0.00") + ";%";
     case 20:
-        return std::string("Correlation 1;") + FormatRight(correlation1, "####0.00") + ";(kJ/kg);" +
-               FormatRight(correlation1 / correlation2 * 100, "####0.00") + ";%";
+        return std::string("Correlation 1;") + Number(correlation1, "####0.00") + ";(kJ/kg);" +
+               Number(correlation1 / correlation2 * 100, "####0.00") + ";%";
     case 21:
-        return std::string("Correlation 2;") + FormatRight(correlation2, "####0.00") + ";(kJ/kg);" +
-               FormatRight(100, "####0.00") + ";%";
+        return std::string("Correlation 2;") + Number(correlation2, "####0.00") + ";(kJ/kg);" +
+               Number(100, "####0.00") + ";%";
     case 23:
-        return std::string("Hypothetical MoleWeight (MAF);") + FormatRight(moleWeight, "####0.00") +
+        return std::string("Hypothetical MoleWeight (MAF);") + Number(moleWeight, "####0.00") +
                ";(kg/kmol)";
     case 24:
-        return std::string("MAF Lower Heating value;") +
-               FormatRight(molarLhv / moleWeight, "####0.00") + ";(kJ/kg) =;" +
-               FormatRight(molarLhv * 0.001, "####0.00") + ";(MJ/kmol)";
+        return std::string("MAF Lower Heating value;") + Number(molarLhv / moleWeight, "####0.00") +
+               ";(kJ/kg) =;" + Number(molarLhv * 0.001, "####0.00") + ";(MJ/kmol)";
     case 25:
         return std::string("Standard Heat of formation;") +
-               FormatRight(heatOfFormation / moleWeight, "#####0.0") + ";(kJ/kg) =;" +
-               FormatRight(heatOfFormation * 0.001, "####0.00") + ";(MJ/kmol)";
+               Number(heatOfFormation / moleWeight, "#####0.0") + ";(kJ/kg) =;" +
+               Number(heatOfFormation * 0.001, "####0.00") + ";(MJ/kmol)";
     case 26:
         return std::string("Cp correlation A+BT+CT\u00B2 (kJ/kmol.K);") +
-               FormatRight(CompData(kFuelSlot, CpRow(1)), "##0.00000000") + ";" +
-               FormatRight(CompData(kFuelSlot, CpRow(2)), "##0.00000000") + ";" +
-               FormatRight(CompData(kFuelSlot, CpRow(3)), "##0.00000000");
+               Number(CompData(SlotFuel, CpRow(1)), "##0.00000000") + ";" +
+               Number(CompData(SlotFuel, CpRow(2)), "##0.00000000") + ";" +
+               Number(CompData(SlotFuel, CpRow(3)), "##0.00000000");
     case 33:
         return "   All values are mass fractions";
     case 35:
@@ -186,6 +204,14 @@ std::string WriteFuelReportCsv(int16_t LineNr) {
     default:
         return ""; // lines 7, 8, 17, 22 and 27 to 32 are empty
     }
+}
+
+bool FuelReportFinite() {
+    return LinesFinite(WriteFuelReport, 1, 17) && LinesFinite(WriteFuelReport, 30, 38);
+}
+
+bool FuelReportCsvFinite() {
+    return LinesFinite(WriteFuelReportCsv, 1, 38);
 }
 
 } // namespace tervalo

@@ -16,4 +16,11 @@ std::vector<std::string> FuelReportLines();
 // One line (1..38) of the semicolon-separated report of feed CurFeedNr, without a line end.
 std::string WriteFuelReportCsv(int16_t LineNr);
 
+// Whether every number on lines 1..17 and 30..38 of the fixed-width report is finite. A number
+// that is not finite shows as an empty field, which would read back as another value.
+bool FuelReportFinite();
+
+// Whether every number on lines 1..38 of the semicolon-separated report is finite.
+bool FuelReportCsvFinite();
+
 } // namespace tervalo

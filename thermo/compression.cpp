@@ -37,7 +37,7 @@ double Tisentropic(int Inlet, int Outlet) {
     double t = Pin() < Pout() ? Tin() + 10 : Tin() - 10;
     Iterate(t, [&](double tOld) {
         double S = 0;
-        for (int i = 1; i <= 21; ++i)
+        for (int i = SlotCO2; i <= SlotAsh; ++i)
             if (StreamData(Inlet, 1, i) != 0)
                 S = Finite(S + Cpms(CompData, i, Tin(), tOld) * StreamData(Inlet, 1, i));
         const double ratio = Div(Pout(), Pin());
@@ -55,7 +55,7 @@ double TCompressor(const ComponentData& Data, const ProcessStream& Feed, Process
     // Isentropic outlet temperature.
     Iterate(Prod.T, [&](double tOld) {
         double S = 0;
-        for (int i = 1; i <= 21; ++i)
+        for (int i = SlotCO2; i <= SlotAsh; ++i)
             if (Feed.Molf(i) != 0)
                 S = Finite(S + Cpms(Data, i, Feed.T, tOld) * Feed.Molf(i));
         const double ratio = Div(Prod.P, Feed.P);
@@ -66,7 +66,7 @@ double TCompressor(const ComponentData& Data, const ProcessStream& Feed, Process
     // Mean heat capacity for the enthalpy between Feed.T and a temperature.
     const auto meanCp = [&](double t) {
         double H = 0;
-        for (int i = 1; i <= 21; ++i)
+        for (int i = SlotCO2; i <= SlotAsh; ++i)
             if (Feed.Molf(i) != 0)
                 H = Finite(H + Cpmh(Data, i, Feed.T, t) * Feed.Molf(i));
         return H;
@@ -80,7 +80,7 @@ double TCompressor(const ComponentData& Data, const ProcessStream& Feed, Process
     // Actual outlet temperature.
     Iterate(Prod.T, [&](double tOld) { return Feed.T - Div(W, meanCp(tOld)); });
 
-    for (int i = 1; i <= 21; ++i)
+    for (int i = SlotCO2; i <= SlotAsh; ++i)
         Prod.Molf(i) = Feed.Molf(i);
     Prod.Ratio = Feed.Ratio;
     return Prod.T;

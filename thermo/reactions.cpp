@@ -33,16 +33,16 @@ double CorrelationK(double A, double B, bool plusB, double C, double D, double E
 double Delta(const ComponentData& Data, int ReacNr, int propnr) {
     const auto D = [&](int slot) { return Data(slot, propnr); };
     switch (ReacNr) {
-    case 1:
-        return Finite(((-D(19) - D(18)) + D(2)) + D(3));
-    case 2:
-        return Finite((-D(19) - D(1)) + D(2) * 2.0);
-    case 3:
-        return Finite((-D(19) - D(3) * 2.0) + D(4));
-    case 4:
-        return Finite(((-D(2) - D(18)) + D(1)) + D(3));
-    case 5:
-        return Finite(((-D(4) - D(18)) + D(2)) + D(3) * 3.0);
+    case 1: // C + H2O -> CO + H2
+        return Finite(((-D(SlotGraphite) - D(SlotH2OVapour)) + D(SlotCO)) + D(SlotH2));
+    case 2: // C + CO2 -> 2 CO
+        return Finite((-D(SlotGraphite) - D(SlotCO2)) + D(SlotCO) * 2.0);
+    case 3: // C + 2 H2 -> CH4
+        return Finite((-D(SlotGraphite) - D(SlotH2) * 2.0) + D(SlotCH4));
+    case 4: // CO + H2O -> CO2 + H2
+        return Finite(((-D(SlotCO) - D(SlotH2OVapour)) + D(SlotCO2)) + D(SlotH2));
+    case 5: // CH4 + H2O -> CO + 3 H2
+        return Finite(((-D(SlotCH4) - D(SlotH2OVapour)) + D(SlotCO)) + D(SlotH2) * 3.0);
     default:
         return 0;
     }
@@ -126,14 +126,14 @@ double KpCorr(int ReacNr, double T) {
 }
 
 double Combust(const ComponentData& Data, int Comp) {
-    if (Comp == kFuelSlot)
-        return Data(kFuelSlot, PropHV);
+    if (Comp == SlotFuel)
+        return Data(SlotFuel, PropHV);
     const double nC = ElemMatrix(Comp, ElemC);
     const double nH = ElemMatrix(Comp, ElemH);
     const double nS = ElemMatrix(Comp, ElemS);
-    double s = Data(1, PropHo) * nC;
-    s = s + Data(18, PropHo) * (nH * 0.5);
-    s = s + Data(16, PropHo) * nS;
+    double s = Data(SlotCO2, PropHo) * nC;
+    s = s + Data(SlotH2OVapour, PropHo) * (nH * 0.5);
+    s = s + Data(SlotSO2, PropHo) * nS;
     return Finite(-(s - Data(Comp, PropHo)));
 }
 

@@ -69,8 +69,8 @@ double DewT(double Press) {
 
 double Enthalpy(const ComponentData& Data, int& Comp, double T, double P) {
     const double ps = DewP(T);
-    if (P > ps && Comp == 18)
-        Comp = 22;
+    if (P > ps && Comp == SlotH2OVapour)
+        Comp = SlotH2OLiquid;
     const double formation = Data(Comp, PropHo);
     const double atT = CpdT(Data, Comp, T);
     const double atReference = CpdT(Data, Comp, 298.15);

@@ -2,10 +2,11 @@
 //
 // Input: the file's bytes, read under a point, a comma, a French and an "xx" machine. Invariants:
 // the reader never throws and never stores a value that is not finite; a refused file changes
-// nothing; a file it accepts, saved on a point or comma machine, is read back on both machines
-// with the same fuel type and bases and every given value that fits its field as written (to
-// the file's four decimals, the heating value to a whole number); saving and reading what was
-// read back gives the same values again.
+// nothing; it accepts only files whose first 23 lines each end with a line feed and hold at most
+// 8192 bytes before their CR LF or LF; a file it accepts, saved on a point or comma machine, is
+// read back on both machines with the same fuel type and bases and every given value that fits its
+// field as written (to the file's four decimals, the heating value to a whole number); saving and
+// reading what was read back gives the same values again.
 
 #include "core/initializing.h"
 #include "core/number_text.h"
@@ -28,6 +29,22 @@ namespace {
 constexpr const char* kName = "fuzz.cpf";
 constexpr const char* kAnalysisPattern = "###0.0000";
 constexpr const char* kHeatPattern = "######0";
+constexpr std::size_t kLinesRead = 23;
+constexpr std::size_t kMaxLineBytes = 8192;
+
+// Whether the first lines the reader takes are all whole (a line feed after each) and short.
+bool LinesWholeAndShort(std::string_view bytes) {
+    for (std::size_t n = 0; n < kLinesRead; ++n) {
+        const std::size_t end = bytes.find('\n');
+        if (end == std::string_view::npos)
+            return false;
+        const bool cr = end > 0 && bytes[end - 1] == '\r';
+        if (end - (cr ? 1 : 0) > kMaxLineBytes)
+            return false;
+        bytes.remove_prefix(end + 1);
+    }
+    return true;
+}
 
 // What the reader stores of a file, and the state it must not touch when it refuses one.
 struct Feed {
@@ -82,6 +99,8 @@ bool Read(std::string_view bytes, const std::string& where) {
     }
     const Feed after = Feed::Stored();
     FUZZ_REQUIRE(accepted || after == before, where + ": a refused file changed the feed");
+    FUZZ_REQUIRE(!accepted || LinesWholeAndShort(bytes),
+                 where + ": a file cut inside a line or with a line too long was accepted");
     FUZZ_REQUIRE(after.Finite(), where + ": a value that is not finite was stored");
     return accepted;
 }

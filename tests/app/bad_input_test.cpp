@@ -1,8 +1,11 @@
 // Bad texts put into every entry cell of the main window, under a decimal point and a decimal
-// comma: each change gets the number check's message or none, leaving the cell stores what the
-// rules give (a refused or empty text keeps the value stored before), and nothing crashes.
+// comma: each gets the number check's message, naming the cell's row, once (while typing, or when
+// the cell is left if the text could still have become a number) or none; leaving the cell stores
+// what the rules give (a refused or empty text keeps the value stored before); nothing crashes.
 
 #include "tests/app/gui_fixture.h"
+
+#include "app/grid_cells.h"
 
 #include "core/state.h"
 
@@ -12,32 +15,58 @@
 #include <QTest>
 
 #include <cmath>
+#include <map>
 #include <optional>
 
 namespace tervalo::testing {
 namespace {
 
-constexpr int kEntryCells[] = {102, 103, 104, 105, 108, 109, 110, 111, 112, 113, 216};
+constexpr std::array<int, 11> kEntryCells = EntryCells();
 
-const std::string kNonNumeric = "Value of Coal is non-numeric";
-const std::string kUsePoint =
-    "Use decimal point, not decimal comma in Coal.  Do not use thousand separators";
-const std::string kUseComma = "Use decimal comma, not decimal point in Coal";
+// The messages, with the cell's row for the field.
+enum Message { None, NonNumeric, UsePoint, UseComma };
+
+const std::map<int, std::string> kRowNames{{ProxGivenCell(ProxFixedCarbon), "Fixed Carbon"},
+                                           {ProxGivenCell(ProxVolatileMatter), "Volatile matter"},
+                                           {ProxGivenCell(ProxMoisture), "Moisture"},
+                                           {ProxGivenCell(ProxAsh), "Ash"},
+                                           {UltGivenCell(UltCarbon), "Carbon"},
+                                           {UltGivenCell(UltOxygen), "Oxygen"},
+                                           {UltGivenCell(UltHydrogen), "Hydrogen"},
+                                           {UltGivenCell(UltNitrogen), "Nitrogen"},
+                                           {UltGivenCell(UltSulphur), "Sulphur"},
+                                           {UltGivenCell(UltAsh), "Ash"},
+                                           {kLhvEntryCell, "LHV (MAF) [kJ/kg]"}};
+
+std::vector<std::string> Expected(Message message, int index) {
+    const std::string& row = kRowNames.at(index);
+    switch (message) {
+    case NonNumeric:
+        return {"Value of " + row + " is non-numeric"};
+    case UsePoint:
+        return {"Use decimal point, not decimal comma in " + row +
+                ".  Do not use thousand separators"};
+    case UseComma:
+        return {"Use decimal comma, not decimal point in " + row};
+    default:
+        return {};
+    }
+}
 
 double Stored(int index) {
     const int row = index % 100;
-    if (row >= 2 && row <= 5)
-        return ProxAnalysis(row - 1, 0, CurFeedNr);
-    if (row >= 8 && row <= 13)
-        return UltAnalysis(row - 7, 0, CurFeedNr);
-    return CoalLHV(1, CurFeedNr);
+    if (row >= ProxRow(ProxFixedCarbon) && row <= ProxRow(ProxAsh))
+        return ProxAnalysis(row - kProxRowOffset, ColGiven, CurFeedNr);
+    if (row >= UltRow(UltCarbon) && row <= UltRow(UltAsh))
+        return UltAnalysis(row - kUltRowOffset, ColGiven, CurFeedNr);
+    return CoalLHV(LhvEntered, CurFeedNr);
 }
 
 struct Case {
     QString text;
-    std::string messageUnderPoint;          // empty: no message
+    Message messageUnderPoint;
     std::optional<double> storedUnderPoint; // nothing: the earlier value stays
-    std::string messageUnderComma;
+    Message messageUnderComma;
     std::optional<double> storedUnderComma;
 };
 
@@ -46,27 +75,27 @@ std::vector<Case> Cases() {
     const QString longFraction = "0." + QString(998, '3');
     const double third = 1.0 / 3;
     return {
-        {"", kNonNumeric, {}, kNonNumeric, {}},
-        {".", kNonNumeric, {}, kNonNumeric, {}},
-        {",", kNonNumeric, {}, kNonNumeric, {}},
-        {"-", kNonNumeric, {}, kNonNumeric, {}},
-        {"1e999", kNonNumeric, {}, kNonNumeric, {}},
-        {"-1E999", kNonNumeric, {}, kNonNumeric, {}},
-        {"inf", kNonNumeric, {}, kNonNumeric, {}},
-        {"nan", kNonNumeric, {}, kNonNumeric, {}},
-        {"1,5", kUsePoint, {}, "", 1.5},
-        {"0.5", "", 0.5, kUseComma, {}},
-        {" 0.5 ", "", 0.5, kUseComma, {}},
-        {thousandDigits, kNonNumeric, {}, kNonNumeric, {}},
-        {longFraction, "", third, kNonNumeric, {}}, // under a comma: 333... thousands
-        {"0.5\t", kNonNumeric, {}, kNonNumeric, {}},
-        {QString("0") + QChar(0x01) + "5", kNonNumeric, {}, kNonNumeric, {}},
-        {QString("0.5") + QChar(0x7F), kNonNumeric, {}, kNonNumeric, {}},
-        {QString::fromUtf8("\u0661\u0662"), kNonNumeric, {}, kNonNumeric, {}},  // Arabic-Indic 12
-        {QString::fromUtf8("\uFF10.\uFF15"), kNonNumeric, {}, kNonNumeric, {}}, // full-width 0.5
-        {QString::fromUtf8("\u4E94"), kNonNumeric, {}, kNonNumeric, {}},        // CJK five
-        {QString::fromUtf8("0.5\u00A0"), kNonNumeric, {}, kNonNumeric, {}},     // no-break space
-        {QString::fromUtf8("\xF0\x9F\x94\xA5"), kNonNumeric, {}, kNonNumeric, {}}, // emoji
+        {"", NonNumeric, {}, NonNumeric, {}},
+        {".", NonNumeric, {}, NonNumeric, {}},
+        {",", NonNumeric, {}, NonNumeric, {}},
+        {"-", NonNumeric, {}, NonNumeric, {}},
+        {"1e999", NonNumeric, {}, NonNumeric, {}},
+        {"-1E999", NonNumeric, {}, NonNumeric, {}},
+        {"inf", NonNumeric, {}, NonNumeric, {}},
+        {"nan", NonNumeric, {}, NonNumeric, {}},
+        {"1,5", UsePoint, {}, None, 1.5},
+        {"0.5", None, 0.5, UseComma, {}},
+        {" 0.5 ", None, 0.5, UseComma, {}},
+        {thousandDigits, NonNumeric, {}, NonNumeric, {}},
+        {longFraction, None, third, NonNumeric, {}}, // under a comma: 333... thousands
+        {"0.5\t", NonNumeric, {}, NonNumeric, {}},
+        {QString("0") + QChar(0x01) + "5", NonNumeric, {}, NonNumeric, {}},
+        {QString("0.5") + QChar(0x7F), NonNumeric, {}, NonNumeric, {}},
+        {QString::fromUtf8("\u0661\u0662"), NonNumeric, {}, NonNumeric, {}},     // Arabic-Indic 12
+        {QString::fromUtf8("\uFF10.\uFF15"), NonNumeric, {}, NonNumeric, {}},    // full-width 0.5
+        {QString::fromUtf8("\u4E94"), NonNumeric, {}, NonNumeric, {}},           // CJK five
+        {QString::fromUtf8("0.5\u00A0"), NonNumeric, {}, NonNumeric, {}},        // no-break space
+        {QString::fromUtf8("\xF0\x9F\x94\xA5"), NonNumeric, {}, NonNumeric, {}}, // emoji
     };
 }
 
@@ -97,12 +126,12 @@ protected:
 
     void RunTable(bool comma) {
         for (const Case& c : Cases()) {
-            const std::string& message = comma ? c.messageUnderComma : c.messageUnderPoint;
+            const Message message = comma ? c.messageUnderComma : c.messageUnderPoint;
             const std::optional<double> stored = comma ? c.storedUnderComma : c.storedUnderPoint;
             for (int index : kEntryCells) {
                 SCOPED_TRACE(c.text.left(40).toStdString() + " in cell " + std::to_string(index));
                 // A value the cell shows (the heating value is shown without decimals).
-                const double earlier = index == 216 ? 250 : 0.25;
+                const double earlier = index == kLhvEntryCell ? 250 : 0.25;
                 Put(index, index == 216 ? "250" : comma ? "0,25" : "0.25");
                 Leave();
                 ASSERT_EQ(Stored(index), earlier);
@@ -110,10 +139,11 @@ protected:
 
                 Put(index, c.text);
                 EXPECT_EQ(Cell(index), c.text) << "the text stays in the cell until it is left";
-                const std::vector<std::string> shown = TakeMessages();
-                EXPECT_EQ(shown, message.empty() ? std::vector<std::string>{}
-                                                 : std::vector<std::string>{message});
+                std::vector<std::string> shown = TakeMessages();
                 Leave();
+                for (std::string& text : TakeMessages())
+                    shown.push_back(text);
+                EXPECT_EQ(shown, Expected(message, index));
                 if (stored) {
                     EXPECT_NEAR(Stored(index), *stored, 1e-15);
                 } else {

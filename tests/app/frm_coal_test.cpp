@@ -1,5 +1,8 @@
 #include "tests/app/gui_fixture.h"
 
+#include "app/desktop_features.h"
+#include "app/grid_cells.h"
+#include "app/results_panel.h"
 #include "core/state.h"
 
 #include <QAction>
@@ -9,14 +12,19 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTest>
+#include <QWindow>
+
+#include <functional>
+#include <utility>
 
 namespace tervalo::testing {
 namespace {
 
 using MainWindow = GuiTest;
 
-constexpr int kEntryCells[] = {102, 103, 104, 105, 108, 109, 110, 111, 112, 113, 216};
+constexpr std::array<int, 11> kEntryCells = EntryCells();
 
 TEST_F(MainWindow, StartsWithZerosNoBasisAndEmptyResults) {
     EXPECT_EQ(window->windowTitle(), "Tervalo");
@@ -25,53 +33,71 @@ TEST_F(MainWindow, StartsWithZerosNoBasisAndEmptyResults) {
     EXPECT_EQ(window->cboProx->currentIndex(), -1);
     EXPECT_EQ(window->cboUlt->currentIndex(), -1);
     EXPECT_EQ(window->cboFuel->currentText(), "Coal");
-    EXPECT_EQ(Label(106), "   0.0000");
-    EXPECT_EQ(Label(114), "   0.0000");
-    for (int c = 2; c <= 5; ++c)
-        for (int r : {2, 6, 8, 14})
-            EXPECT_EQ(Label(100 * c + r), "") << 100 * c + r;
-    EXPECT_EQ(Label(316), "       ");
-    EXPECT_EQ(Label(416), "       ");
-    EXPECT_EQ(Label(217), "");
+    EXPECT_EQ(Label(CellIndex(kGivenColumn, kProxTotalRow)), "   0.0000");
+    EXPECT_EQ(Label(CellIndex(kGivenColumn, kUltTotalRow)), "   0.0000");
+    for (int b = ColMAF; b <= ColAR; ++b)
+        for (int r : {ProxRow(ProxFixedCarbon), kProxTotalRow, UltRow(UltCarbon), kUltTotalRow})
+            EXPECT_EQ(Label(CellIndex(AnalysisColumn(b), r)), "")
+                << CellIndex(AnalysisColumn(b), r);
+    for (int k = LhvCorrelation1; k <= LhvCorrelation2; ++k)
+        EXPECT_EQ(Label(CellIndex(LhvColumn(k), kLhvRow)), "") << "no calculation has written it";
+    for (int k = LhvEntered; k <= LhvCorrelation2; ++k)
+        EXPECT_EQ(Label(CellIndex(LhvColumn(k), kLhvPercentRow)), "");
     EXPECT_FALSE(window->cboProx->isEditable());
-    // 8600 x 8900 twips in logical pixels (the grid, the results panel and the status bar).
-    EXPECT_EQ(window->width(), 8600 * window->logicalDpiX() / 1440);
-    EXPECT_EQ(window->height(), 8900 * window->logicalDpiY() / 1440);
     EXPECT_EQ(window->cmdCancel->isVisibleTo(window.get()), false);
 }
 
+// The grid's layout is fixed: the window can be neither shrunk over it nor grown around it, and
+// it ends with the status bar one margin (240 twips) below the lowest row, the results panel's.
+TEST_F(MainWindow, WindowSizeIsTheGrids) {
+    const QSize designed = window->size();
+    EXPECT_EQ(designed.width(), 8600 * window->logicalDpiX() / 1440);
+    for (const QSize& tried : {QSize(200, 150), QSize(2000, 1500)}) {
+        window->resize(tried);
+        Process();
+        EXPECT_EQ(window->size(), designed);
+    }
+    TypeExample();
+    window->mnuCalculate->trigger();
+    Process();
+    ASSERT_NE(window->Features()->Panel(), nullptr);
+    const QLabel* lowest = window->Features()->Panel()->cells.back();
+    const int bottom = lowest->mapTo(window.get(), QPoint(0, lowest->height())).y();
+    EXPECT_NEAR(window->height() - window->statusBar()->height() - bottom,
+                240 * window->logicalDpiY() / 1440, 2);
+    EXPECT_EQ(window->size(), designed) << "the panel was placed in room kept for it";
+}
+
 TEST_F(MainWindow, LeavingACellStoresItAndRefreshesTheGrid) {
-    Type(102, "0.48");
-    EXPECT_EQ(ProxAnalysis(1, 0, 0), 0.0) << "stored only when the cell is left";
+    Type(ProxGivenCell(ProxFixedCarbon), "0.48");
+    EXPECT_EQ(ProxAnalysis(ProxFixedCarbon, ColGiven, 0), 0.0)
+        << "stored only when the cell is left";
     Leave();
-    EXPECT_EQ(ProxAnalysis(1, 0, 0), 0.48);
-    EXPECT_EQ(Cell(102), "   0.4800");
-    EXPECT_EQ(Label(106), "   0.4800");
+    EXPECT_EQ(ProxAnalysis(ProxFixedCarbon, ColGiven, 0), 0.48);
+    EXPECT_EQ(Cell(ProxGivenCell(ProxFixedCarbon)), "   0.4800");
+    EXPECT_EQ(Label(CellIndex(kGivenColumn, kProxTotalRow)), "   0.4800");
 
     // A click into another cell leaves the cell as well; minus five hundredths keeps its sign.
-    // Every change is checked, so the lone minus sign typed first is told.
-    const std::vector<std::string> loneMinus{"Value of Coal is non-numeric"};
-    Type(216, "-0.05");
-    EXPECT_EQ(TakeMessages(), loneMinus);
-    ClickInto(window->txtCoal.at(103));
-    EXPECT_EQ(CoalLHV(1, 0), -0.05);
-    EXPECT_EQ(Cell(216), "") << "rounds to no digit at all, and that is not told";
-    Type(110, "-0.05");
-    EXPECT_EQ(TakeMessages(), loneMinus);
-    ClickInto(window->txtCoal.at(111));
-    EXPECT_EQ(Cell(110), "  -0.0500");
+    Type(kLhvEntryCell, "-0.05");
+    ClickInto(window->txtCoal.at(ProxGivenCell(ProxVolatileMatter)));
+    EXPECT_EQ(CoalLHV(LhvEntered, 0), -0.05);
+    EXPECT_EQ(Cell(kLhvEntryCell), "") << "rounds to no digit at all, and that is not told";
+    Type(UltGivenCell(UltHydrogen), "-0.05");
+    ClickInto(window->txtCoal.at(UltGivenCell(UltNitrogen)));
+    EXPECT_EQ(Cell(UltGivenCell(UltHydrogen)), "  -0.0500");
 }
 
 TEST_F(MainWindow, EmptiedCellIsToldAndKeepsItsValue) {
-    Type(104, "0.1");
+    Type(ProxGivenCell(ProxMoisture), "0.1");
     Leave();
-    ClickInto(window->txtCoal.at(104));
-    window->txtCoal.at(104)->selectAll();
-    QTest::keyClick(window->txtCoal.at(104), Qt::Key_Delete);
-    EXPECT_EQ(TakeMessages(), std::vector<std::string>{"Value of Coal is non-numeric"});
+    ClickInto(window->txtCoal.at(ProxGivenCell(ProxMoisture)));
+    window->txtCoal.at(ProxGivenCell(ProxMoisture))->selectAll();
+    QTest::keyClick(window->txtCoal.at(ProxGivenCell(ProxMoisture)), Qt::Key_Delete);
+    EXPECT_EQ(TakeMessages(), std::vector<std::string>{}) << "told when the cell is left";
     Leave();
-    EXPECT_EQ(ProxAnalysis(3, 0, 0), 0.1);
-    EXPECT_EQ(Cell(104), "   0.1000");
+    EXPECT_EQ(TakeMessages(), std::vector<std::string>{"Value of Moisture is non-numeric"});
+    EXPECT_EQ(ProxAnalysis(ProxMoisture, ColGiven, 0), 0.1);
+    EXPECT_EQ(Cell(ProxGivenCell(ProxMoisture)), "   0.1000");
 }
 
 TEST_F(MainWindow, RefusedTextIsToldAndNotStored) {
@@ -80,18 +106,18 @@ TEST_F(MainWindow, RefusedTextIsToldAndNotStored) {
         const char* message;
     };
     const Case cases[] = {
-        {"0,5", "Use decimal point, not decimal comma in Coal.  Do not use thousand separators"},
-        {"x", "Value of Coal is non-numeric"},
+        {"0,5", "Use decimal point, not decimal comma in Carbon.  Do not use thousand separators"},
+        {"x", "Value of Carbon is non-numeric"},
     };
     for (const Case& c : cases) {
-        Type(108, QString::fromUtf8(c.typed));
+        Type(UltGivenCell(UltCarbon), QString::fromUtf8(c.typed));
         const std::vector<std::string> messages = TakeMessages();
         ASSERT_FALSE(messages.empty());
         EXPECT_EQ(messages.back(), c.message) << c.typed;
-        EXPECT_EQ(Cell(108), c.typed) << "the text stays in the cell";
+        EXPECT_EQ(Cell(UltGivenCell(UltCarbon)), c.typed) << "the text stays in the cell";
         Leave();
-        EXPECT_EQ(UltAnalysis(1, 0, 0), 0.0) << c.typed;
-        EXPECT_EQ(Cell(108), "0") << c.typed;
+        EXPECT_EQ(UltAnalysis(UltCarbon, ColGiven, 0), 0.0) << c.typed;
+        EXPECT_EQ(Cell(UltGivenCell(UltCarbon)), "0") << c.typed;
     }
 }
 
@@ -102,15 +128,15 @@ TEST_F(MainWindow, DecimalCommaLocaleShowsAndReadsCommas) {
     window = std::make_unique<frmCoal>(&sink);
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-    Type(102, "0.5");
-    // "0." is no number under a decimal comma; "0.5" reads as 05 but is told.
-    const std::vector<std::string> expected{"Value of Coal is non-numeric",
-                                            "Use decimal comma, not decimal point in Coal"};
+    Type(ProxGivenCell(ProxFixedCarbon), "0.5");
+    // "0." may still become a number (the point is the thousand separator); "0.5" reads as 05
+    // but is told.
+    const std::vector<std::string> expected{"Use decimal comma, not decimal point in Fixed Carbon"};
     EXPECT_EQ(TakeMessages(), expected);
-    Type(102, "0,5");
+    Type(ProxGivenCell(ProxFixedCarbon), "0,5");
     Leave();
-    EXPECT_EQ(ProxAnalysis(1, 0, 0), 0.5);
-    EXPECT_EQ(Cell(102), "   0,5000");
+    EXPECT_EQ(ProxAnalysis(ProxFixedCarbon, ColGiven, 0), 0.5);
+    EXPECT_EQ(Cell(ProxGivenCell(ProxFixedCarbon)), "   0,5000");
 }
 
 // A message box, another window or a menu taking the focus is not leaving the cell: the half-typed
@@ -123,16 +149,16 @@ TEST_F(MainWindow, FocusTakenByAnotherWindowOrMenuIsNotLeaving) {
         (void)QTest::qWaitForWindowActive(&box);
         box.hide();
     };
-    Type(102, "0.3-");
-    EXPECT_EQ(TakeMessages(), std::vector<std::string>{"Value of Coal is non-numeric"});
+    Type(ProxGivenCell(ProxFixedCarbon), "0.3-");
+    EXPECT_EQ(TakeMessages(), std::vector<std::string>{"Value of Fixed Carbon is non-numeric"});
     sink.whileShown = nullptr;
     QApplication::setActiveWindow(window.get());
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-    EXPECT_EQ(Cell(102), "0.3-");
-    EXPECT_EQ(ProxAnalysis(1, 0, 0), 0.0);
+    EXPECT_EQ(Cell(ProxGivenCell(ProxFixedCarbon)), "0.3-");
+    EXPECT_EQ(ProxAnalysis(ProxFixedCarbon, ColGiven, 0), 0.0);
 
     // The menu bar opened with its access key and closed again.
-    QLineEdit* cell = window->txtCoal.at(102);
+    QLineEdit* cell = window->txtCoal.at(ProxGivenCell(ProxFixedCarbon));
     cell->setFocus();
     QTest::keyClick(cell, Qt::Key_Backspace);
     QTest::keyClick(window.get(), Qt::Key_F, Qt::AltModifier);
@@ -140,58 +166,56 @@ TEST_F(MainWindow, FocusTakenByAnotherWindowOrMenuIsNotLeaving) {
     QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : window.get(),
                     Qt::Key_Escape);
     Process();
-    EXPECT_EQ(Cell(102), "0.3");
-    EXPECT_EQ(ProxAnalysis(1, 0, 0), 0.0);
+    EXPECT_EQ(Cell(ProxGivenCell(ProxFixedCarbon)), "0.3");
+    EXPECT_EQ(ProxAnalysis(ProxFixedCarbon, ColGiven, 0), 0.0);
 
     Leave();
-    EXPECT_EQ(ProxAnalysis(1, 0, 0), 0.3);
+    EXPECT_EQ(ProxAnalysis(ProxFixedCarbon, ColGiven, 0), 0.3);
 }
 
 TEST_F(MainWindow, CalculateShowsConvertedColumnsAndHeatingValues) {
     TypeExample();
-    Type(216, "25000");
+    Type(kLhvEntryCell, "25000");
     Leave();
     window->mnuCalculate->trigger();
     ASSERT_TRUE(ResultsValid);
     // AR given: the AR column shows the entered values, the MF column the ultimate analysis.
-    EXPECT_EQ(Label(502), "   0.4800");
-    EXPECT_EQ(Label(408), "   0.7200");
-    EXPECT_EQ(Label(206), "   1.0000");
-    EXPECT_EQ(Label(414), "   1.0000");
-    EXPECT_EQ(Cell(216), "25000");
+    EXPECT_EQ(Label(CellIndex(AnalysisColumn(ColAR), ProxRow(ProxFixedCarbon))), "   0.4800");
+    EXPECT_EQ(Label(CellIndex(AnalysisColumn(ColMF), UltRow(UltCarbon))), "   0.7200");
+    EXPECT_EQ(Label(CellIndex(AnalysisColumn(ColMAF), kProxTotalRow)), "   1.0000");
+    EXPECT_EQ(Label(CellIndex(AnalysisColumn(ColMF), kUltTotalRow)), "   1.0000");
+    EXPECT_EQ(Cell(kLhvEntryCell), "25000");
     // Heating values in seven-character fields; percentages of correlation 2 in eight.
-    for (int index : {316, 416})
+    for (int index : {CellIndex(LhvColumn(LhvCorrelation1), kLhvRow),
+                      CellIndex(LhvColumn(LhvCorrelation2), kLhvRow)})
         EXPECT_EQ(Label(index).size(), 7) << index;
-    EXPECT_EQ(Label(417), " 100.000");
-    const double expected = 25000 / CoalLHV(3, 0) * 100;
-    EXPECT_NEAR(Label(217).trimmed().toDouble(), expected, 0.0005);
-    EXPECT_EQ(Label(217).size(), 8);
+    EXPECT_EQ(Label(CellIndex(LhvColumn(LhvCorrelation2), kLhvPercentRow)), " 100.000");
+    const double expected = 25000 / CoalLHV(LhvCorrelation2, 0) * 100;
+    EXPECT_NEAR(Label(CellIndex(LhvColumn(LhvEntered), kLhvPercentRow)).trimmed().toDouble(),
+                expected, 0.0005);
+    EXPECT_EQ(Label(CellIndex(LhvColumn(LhvEntered), kLhvPercentRow)).size(), 8);
 }
 
-TEST_F(MainWindow, UltimateEntryAlsoShowsInItsBasisColumn) {
+TEST_F(MainWindow, UltimateEntryAlsoGoesIntoItsBasisColumn) {
     TypeExample();
     window->mnuCalculate->trigger();
     ASSERT_TRUE(ResultsValid);
-    const QString mafFixedCarbon = Label(202);
-
-    Type(108, "0.7");
+    Type(UltGivenCell(UltCarbon), "0.7");
     Leave();
-    EXPECT_EQ(UltAnalysis(1, 0, 0), 0.7);
-    EXPECT_EQ(UltAnalysis(1, BasisMF, 0), 0.7);
-    EXPECT_EQ(Label(408), "   0.7000") << "MF carbon before any new calculation";
-
-    Type(102, "0.5");
+    EXPECT_EQ(UltAnalysis(UltCarbon, ColGiven, 0), 0.7);
+    EXPECT_EQ(UltAnalysis(UltCarbon, BasisMF, 0), 0.7);
+    Type(ProxGivenCell(ProxFixedCarbon), "0.5");
     Leave();
-    EXPECT_EQ(ProxAnalysis(1, 0, 0), 0.5);
-    EXPECT_EQ(Label(202), mafFixedCarbon) << "a proximate entry changes the given column only";
-    EXPECT_EQ(Label(502), "   0.4800");
+    EXPECT_EQ(ProxAnalysis(ProxFixedCarbon, ColGiven, 0), 0.5);
+    EXPECT_EQ(ProxAnalysis(ProxFixedCarbon, BasisAR, 0), 0.48)
+        << "a proximate entry goes into the given column only";
 }
 
 TEST_F(MainWindow, PercentagesStayInTheCarbonCellAndSumIsRefused) {
     TypeExample();
-    Type(108, "70");
+    Type(UltGivenCell(UltCarbon), "70");
     Leave();
-    EXPECT_EQ(UltAnalysis(1, 0, 0), 70.0);
+    EXPECT_EQ(UltAnalysis(UltCarbon, ColGiven, 0), 70.0);
     window->mnuCalculate->trigger();
     const std::vector<std::string> messages = TakeMessages();
     ASSERT_EQ(messages.size(), 1u);
@@ -202,7 +226,7 @@ TEST_F(MainWindow, PercentagesStayInTheCarbonCellAndSumIsRefused) {
 
 TEST_F(MainWindow, ResetEmptiesTheGridSelectsARAndKeepsResultsValid) {
     TypeExample();
-    Type(216, "25000");
+    Type(kLhvEntryCell, "25000");
     Leave();
     window->mnuCalculate->trigger();
     ASSERT_TRUE(ResultsValid);
@@ -212,28 +236,52 @@ TEST_F(MainWindow, ResetEmptiesTheGridSelectsARAndKeepsResultsValid) {
     EXPECT_EQ(window->cboUlt->currentText(), "AR");
     for (int index : kEntryCells)
         EXPECT_EQ(Cell(index), "") << index;
-    for (int index : {106, 114, 202, 506, 408, 514, 316, 416, 217, 317, 417})
+    for (int index : {CellIndex(kGivenColumn, kProxTotalRow), CellIndex(kGivenColumn, kUltTotalRow),
+                      CellIndex(AnalysisColumn(ColMAF), ProxRow(ProxFixedCarbon)),
+                      CellIndex(AnalysisColumn(ColAR), kProxTotalRow),
+                      CellIndex(AnalysisColumn(ColMF), UltRow(UltCarbon)),
+                      CellIndex(AnalysisColumn(ColAR), kUltTotalRow),
+                      CellIndex(LhvColumn(LhvCorrelation1), kLhvRow),
+                      CellIndex(LhvColumn(LhvCorrelation2), kLhvRow),
+                      CellIndex(LhvColumn(LhvEntered), kLhvPercentRow),
+                      CellIndex(LhvColumn(LhvCorrelation1), kLhvPercentRow),
+                      CellIndex(LhvColumn(LhvCorrelation2), kLhvPercentRow)})
         EXPECT_EQ(Label(index), "") << index;
     EXPECT_TRUE(ResultsValid);
-    EXPECT_EQ(ProxAnalysis(1, 0, 0), 0.0);
-    EXPECT_EQ(UltAnalysis(1, BasisMF, 0), 0.0);
-    EXPECT_EQ(CoalLHV(1, 0), 0.0);
+    EXPECT_EQ(ProxAnalysis(ProxFixedCarbon, ColGiven, 0), 0.0);
+    EXPECT_EQ(UltAnalysis(UltCarbon, BasisMF, 0), 0.0);
+    EXPECT_EQ(CoalLHV(LhvEntered, 0), 0.0);
     EXPECT_EQ(ProxBasis, BasisAR) << "the bases keep what was chosen before the reset";
     EXPECT_EQ(UltBasis, BasisMF);
 }
 
-TEST_F(MainWindow, ExitAsksAndOnlyYesCloses) {
-    // Nothing unsaved: the question is "Are you sure?" (unsaved changes: DesktopFeatures tests).
-    window->mnuFileItem.at(7)->trigger();
-    EXPECT_EQ(TakeShown().front().text, "Are you sure?");
-    EXPECT_TRUE(window->isVisible());
+// Exit, the window's frame and the window manager's keys all ask once; only Yes closes. With
+// nothing unsaved the question is "Are you sure?" (with unsaved changes: the Desktop tests).
+TEST_F(MainWindow, EveryWayOfClosingAsks) {
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        {"File > Exit", [this] { window->mnuFileItem.at(7)->trigger(); }},
+        {"frame or Alt+F4", [this] { window->windowHandle()->close(); }},
+    };
+    const int cell = ProxGivenCell(ProxFixedCarbon);
+    for (const auto& [way, close] : ways) {
+        SCOPED_TRACE(way);
+        window->show();
+        sink.answer = false;
+        close();
+        std::vector<RecordingUserInterface::Shown> shown = TakeShown();
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_EQ(shown[0].text, "Are you sure?");
+        EXPECT_EQ(shown[0].title, "Tervalo");
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_EQ(Cell(cell), "0");
 
-    sink.answer = true;
-    window->mnuFileItem.at(7)->trigger();
-    const auto shown = TakeShown();
-    ASSERT_EQ(shown.size(), 1u);
-    EXPECT_EQ(shown[0].title, "Tervalo");
-    EXPECT_FALSE(window->isVisible());
+        sink.answer = true;
+        close();
+        shown = TakeShown();
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_EQ(shown[0].text, "Are you sure?");
+        EXPECT_FALSE(window->isVisible());
+    }
 }
 
 TEST_F(MainWindow, MenusCarryTheirAccessKeys) {
@@ -249,8 +297,8 @@ TEST_F(MainWindow, MenusCarryTheirAccessKeys) {
 }
 
 TEST_F(MainWindow, EscapeNeverHidesTheWindow) {
-    ClickInto(window->txtCoal.at(102));
-    QTest::keyClick(window->txtCoal.at(102), Qt::Key_Escape);
+    ClickInto(window->txtCoal.at(ProxGivenCell(ProxFixedCarbon)));
+    QTest::keyClick(window->txtCoal.at(ProxGivenCell(ProxFixedCarbon)), Qt::Key_Escape);
     QTest::keyClick(window.get(), Qt::Key_Escape);
     Process();
     EXPECT_TRUE(window->isVisible());
@@ -266,7 +314,7 @@ TEST_F(MainWindow, FuelTypeListSetsTheFeedsType) {
 TEST_F(MainWindow, ChoosingABasisIsStoredWhenTheListIsLeft) {
     Choose(window->cboProx, "MF");
     EXPECT_EQ(ProxBasis, 0);
-    ClickInto(window->txtCoal.at(102));
+    ClickInto(window->txtCoal.at(ProxGivenCell(ProxFixedCarbon)));
     EXPECT_EQ(ProxBasis, BasisMF);
     EXPECT_EQ(window->cboProx->currentText(), "MF") << "the refresh shows the stored basis";
 }

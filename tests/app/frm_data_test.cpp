@@ -1,6 +1,7 @@
 #include "tests/app/gui_fixture.h"
 
 #include "app/frm_data.h"
+#include "app/grid_cells.h"
 
 #include <QAction>
 #include <QLabel>
@@ -15,7 +16,7 @@ using ComponentWindow = GuiTest;
 QStringList Row(frmData* data, int slot) {
     QStringList texts;
     for (int c = 0; c <= 5; ++c)
-        texts << data->lblData.at(100 * c + slot)->text();
+        texts << data->lblData.at(CellIndex(c, slot))->text();
     return texts;
 }
 
@@ -45,6 +46,19 @@ TEST_F(ComponentWindow, DataMenuListsTheFuelSlotOfTheLastCalculation) {
     EXPECT_NE(fuel[4], " 3325200");
     EXPECT_EQ(fuel[2].size(), 9);
     EXPECT_EQ(fuel[4].size(), 8);
+}
+
+TEST_F(ComponentWindow, CaptionAndKeysThatCloseIt) {
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
+        window->mnuDataComponents->trigger();
+        Process();
+        frmData* data = window->DataWindow();
+        ASSERT_NE(data, nullptr);
+        EXPECT_EQ(data->windowTitle(), "Components");
+        ASSERT_TRUE(data->isVisible());
+        QTest::keyClick(data, key);
+        EXPECT_FALSE(data->isVisible()) << key;
+    }
 }
 
 } // namespace

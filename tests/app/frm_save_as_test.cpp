@@ -1,6 +1,7 @@
 #include "tests/app/gui_fixture.h"
 
 #include "app/frm_save_as.h"
+#include "app/grid_cells.h"
 #include "core/state.h"
 #include "files/fuel_file.h"
 #include "platform/qt_platform.h"
@@ -152,13 +153,13 @@ TEST_F(FileDialogTest, CancelChangesNothing) {
     EXPECT_EQ(FileName, "before.cpf");
     EXPECT_EQ(CurrentFolder(), Folder());
     EXPECT_TRUE(ResultsValid);
-    EXPECT_EQ(Label(502), "   0.4800");
+    EXPECT_EQ(Label(CellIndex(AnalysisColumn(ColAR), ProxRow(ProxFixedCarbon))), "   0.4800");
     EXPECT_FALSE(Exists("coal1.cpf"));
     EXPECT_FALSE(QFile::exists("/coal1.cpf"));
 }
 
 TEST_F(FileDialogTest, SaveAndExportAfterAFailedCalculationTellAndStillShowTheDialog) {
-    Type(102, "0.5");
+    Type(ProxGivenCell(ProxFixedCarbon), "0.5");
     Leave();
     frmSaveAs* dialog = OpenDialog(3);
     const std::vector<std::string> messages = TakeMessages();
@@ -203,19 +204,19 @@ TEST_F(FileDialogTest, OpenReadsTheFileAndClearsTheResults) {
     EXPECT_EQ(TakeMessages(), std::vector<std::string>{"Save the changes to the fuel data?"});
     EXPECT_EQ(FileName, "oil.cpf");
     EXPECT_FALSE(ResultsValid);
-    EXPECT_EQ(Cell(102), "   0.4800");
-    EXPECT_EQ(Cell(108), "   0.7200");
+    EXPECT_EQ(Cell(ProxGivenCell(ProxFixedCarbon)), "   0.4800");
+    EXPECT_EQ(Cell(UltGivenCell(UltCarbon)), "   0.7200");
     EXPECT_EQ(window->cboProx->currentText(), "AR");
     EXPECT_EQ(window->cboUlt->currentText(), "MF");
     EXPECT_EQ(window->cboFuel->currentText(), "Oil");
-    EXPECT_EQ(Label(502), "");
-    EXPECT_EQ(CompFormula(kFuelSlot), "Coal    ");
+    EXPECT_EQ(Label(CellIndex(AnalysisColumn(ColAR), ProxRow(ProxFixedCarbon))), "");
+    EXPECT_EQ(CompFormula(SlotFuel), "Coal    ");
 }
 
 TEST_F(FileDialogTest, OpeningAMissingFileChangesNothing) {
     Calculated();
-    const double carbonMF = UltAnalysis(1, BasisMF, 0);
-    const double correlation = CoalLHV(3, 0);
+    const double carbonMF = UltAnalysis(UltCarbon, BasisMF, 0);
+    const double correlation = CoalLHV(LhvCorrelation2, 0);
     frmSaveAs* dialog = OpenDialog(1);
     ASSERT_TRUE(dialog);
     Confirm(dialog, "missing");
@@ -224,10 +225,10 @@ TEST_F(FileDialogTest, OpeningAMissingFileChangesNothing) {
     EXPECT_NE(messages[0].find("missing.cpf"), std::string::npos) << messages[0];
     EXPECT_EQ(window->SaveAsDialog(), nullptr);
     EXPECT_TRUE(ResultsValid);
-    EXPECT_EQ(UltAnalysis(1, BasisMF, 0), carbonMF);
-    EXPECT_EQ(CoalLHV(3, 0), correlation);
-    EXPECT_EQ(Label(502), "   0.4800");
-    EXPECT_EQ(Cell(102), "   0.4800");
+    EXPECT_EQ(UltAnalysis(UltCarbon, BasisMF, 0), carbonMF);
+    EXPECT_EQ(CoalLHV(LhvCorrelation2, 0), correlation);
+    EXPECT_EQ(Label(CellIndex(AnalysisColumn(ColAR), ProxRow(ProxFixedCarbon))), "   0.4800");
+    EXPECT_EQ(Cell(ProxGivenCell(ProxFixedCarbon)), "   0.4800");
 }
 
 // A second file command while the dialog is open: the dialog shows and does the new command, so
@@ -257,11 +258,144 @@ TEST_F(FileDialogTest, CommandLineOpenUsesTheOpenStep) {
     sink.saveAnswer = SaveAnswer::Discard;
     EXPECT_TRUE(window->OpenCoalFile("coal1.cpf"));
     EXPECT_EQ(TakeMessages(), std::vector<std::string>{"Save the changes to the fuel data?"});
-    EXPECT_EQ(Cell(103), "   0.3200");
-    EXPECT_EQ(Label(114), "   1.0000");
+    EXPECT_EQ(Cell(ProxGivenCell(ProxVolatileMatter)), "   0.3200");
+    EXPECT_EQ(Label(CellIndex(kGivenColumn, kUltTotalRow)), "   1.0000");
     EXPECT_FALSE(window->OpenCoalFile("nothing.cpf"));
     EXPECT_EQ(TakeMessages().size(), 1u);
-    EXPECT_EQ(Cell(103), "   0.3200");
+    EXPECT_EQ(Cell(ProxGivenCell(ProxVolatileMatter)), "   0.3200");
+}
+
+TEST_F(FileDialogTest, SaveOverAnExistingFileAsksFirst) {
+    Calculated();
+    const QString path = QString::fromStdString(Folder() + "/coal1.cpf");
+    {
+        QFile earlier(path);
+        ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+        earlier.write("earlier");
+    }
+    for (const int menu : {2, 3}) { // Save, Export
+        SCOPED_TRACE(menu);
+        const char* name = menu == 2 ? "coal1" : "coal1.cpf";
+        frmSaveAs* dialog = OpenDialog(menu);
+        ASSERT_TRUE(dialog);
+        sink.answer = false;
+        Confirm(dialog, name);
+        std::vector<RecordingUserInterface::Shown> shown = TakeShown();
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_EQ(shown[0].text, "coal1.cpf already exists. Replace it?");
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), "earlier") << "No keeps the file";
+        file.close();
+        ASSERT_EQ(window->SaveAsDialog(), dialog) << "the dialog stays for another name";
+        EXPECT_EQ(dialog->txtFileName->text(), name);
+        QTest::mouseClick(dialog->cmdCancel, Qt::LeftButton);
+        Process();
+    }
+    frmSaveAs* dialog = OpenDialog(2);
+    ASSERT_TRUE(dialog);
+    sink.answer = true;
+    Confirm(dialog, "coal1");
+    EXPECT_EQ(TakeShown().size(), 1u);
+    EXPECT_EQ(window->SaveAsDialog(), nullptr);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll().contains("coal1.cpf: ")) << "replaced after Yes";
+}
+
+// A typed folder name is opened in the dialog: no "sub.cpf", no hidden ".cpf".
+TEST_F(FileDialogTest, TypedFolderIsOpenedNotSavedAs) {
+    Calculated();
+    QDir(QString::fromStdString(Folder())).mkdir("sub");
+    const std::string sub = Folder() + "/sub";
+    for (const std::string& typed : {std::string("sub"), std::string("sub/"), sub}) {
+        SCOPED_TRACE(typed);
+        frmSaveAs* dialog = OpenDialog(2);
+        ASSERT_TRUE(dialog);
+        dialog->SetDirPath(QString::fromStdString(Folder()));
+        Confirm(dialog, QString::fromStdString(typed));
+        ASSERT_EQ(window->SaveAsDialog(), dialog);
+        EXPECT_EQ(dialog->DirPath().toStdString(), sub);
+        EXPECT_EQ(dialog->txtFileName->text(), "");
+        EXPECT_FALSE(Exists("sub.cpf"));
+        EXPECT_FALSE(Exists("sub/.cpf"));
+        QTest::mouseClick(dialog->cmdCancel, Qt::LeftButton);
+        Process();
+    }
+    frmSaveAs* dialog = OpenDialog(2);
+    ASSERT_TRUE(dialog);
+    Confirm(dialog, "nowhere/");
+    EXPECT_EQ(TakeMessages(), std::vector<std::string>{"Invalid file name"});
+    EXPECT_FALSE(Exists("nowhere/.cpf"));
+    EXPECT_EQ(window->SaveAsDialog(), dialog);
+    QTest::mouseClick(dialog->cmdCancel, Qt::LeftButton);
+    Process();
+}
+
+TEST_F(FileDialogTest, FailedWriteKeepsTheDialogWithTheName) {
+    Calculated();
+    {
+        QFile plain(QString::fromStdString(Folder() + "/plain"));
+        ASSERT_TRUE(plain.open(QIODevice::WriteOnly)); // a file where a folder would have to be
+    }
+    for (const int menu : {2, 3}) {
+        SCOPED_TRACE(menu);
+        frmSaveAs* dialog = OpenDialog(menu);
+        ASSERT_TRUE(dialog);
+        Confirm(dialog, "plain/coal1");
+        const std::vector<std::string> messages = TakeMessages();
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0].rfind("Cannot write file plain/coal1.c", 0), 0u) << messages[0];
+        ASSERT_EQ(window->SaveAsDialog(), dialog);
+        EXPECT_EQ(dialog->txtFileName->text(), "plain/coal1");
+        QTest::mouseClick(dialog->cmdCancel, Qt::LeftButton);
+        Process();
+    }
+}
+
+// Only highlighting a folder with the arrow keys does not move the file there: the folder the
+// list shows as current is the one used.
+TEST_F(FileDialogTest, FolderHighlightedByArrowKeysIsNotUsed) {
+    Calculated();
+    QDir(QString::fromStdString(Folder())).mkdir("sub");
+    frmSaveAs* dialog = OpenDialog(2);
+    ASSERT_TRUE(dialog);
+    dialog->SetDirPath(QString::fromStdString(Folder()));
+    QListWidget* folders = dialog->dirList;
+    const int current = folders->currentRow();
+    folders->setFocus();
+    QTest::keyClick(folders, Qt::Key_Down); // highlights "sub"
+    ASSERT_NE(folders->currentRow(), current);
+    Confirm(dialog, "coal1"); // the name box takes the focus, then OK
+    EXPECT_TRUE(Exists("coal1.cpf"));
+    EXPECT_FALSE(Exists("sub/coal1.cpf"));
+
+    // Enter opens the highlighted folder, which the list then shows: the file goes there.
+    dialog = OpenDialog(2);
+    ASSERT_TRUE(dialog);
+    dialog->SetDirPath(QString::fromStdString(Folder()));
+    folders = dialog->dirList;
+    folders->setFocus();
+    QTest::keyClick(folders, Qt::Key_Down);
+    QTest::keyClick(folders, Qt::Key_Return);
+    Process();
+    EXPECT_EQ(dialog->DirPath().toStdString(), Folder() + "/sub");
+    Confirm(dialog, "coal2");
+    EXPECT_TRUE(Exists("sub/coal2.cpf"));
+}
+
+TEST_F(FileDialogTest, TypeListShowsItsWholeText) {
+    for (const int menu : {1, 2, 3}) {
+        frmSaveAs* dialog = OpenDialog(menu);
+        TakeMessages(); // the calculation of Save and Export refuses the empty fuel
+        ASSERT_TRUE(dialog);
+        QComboBox* type = dialog->cboType;
+        EXPECT_GE(type->width(), type->sizeHint().width()) << type->currentText().toStdString();
+        EXPECT_GT(type->x(), dialog->Label4->x() + dialog->Label4->sizeHint().width())
+            << "beside its caption";
+    }
+    QTest::mouseClick(window->SaveAsDialog()->cmdCancel, Qt::LeftButton);
+    Process();
 }
 
 } // namespace

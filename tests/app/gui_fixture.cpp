@@ -1,7 +1,9 @@
 #include "tests/app/gui_fixture.h"
 
 #include "app/desktop_loader.h"
+#include "app/grid_cells.h"
 #include "platform/qt_platform.h"
+#include "tests/support/sample_coal.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -130,15 +132,32 @@ void GuiTest::Choose(QComboBox* list, const QString& entry) {
     Process();
 }
 
+void GuiTest::Press(Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    QWidget* target = QApplication::activePopupWidget();
+    if (!target)
+        target = QApplication::focusWidget();
+    if (!target)
+        target = window.get();
+    QTest::keyClick(target, key, modifiers);
+    Process();
+}
+
+void GuiTest::Restart() {
+    window.reset();
+    window = std::make_unique<frmCoal>(&sink);
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+}
+
 void GuiTest::TypeExample() {
     Choose(window->cboProx, QStringLiteral("AR"));
-    const char* prox[] = {"0.48", "0.32", "0.10", "0.10"};
-    for (int r = 2; r <= 5; ++r)
-        Type(100 + r, QString::fromUtf8(prox[r - 2]));
+    for (int c = ProxFixedCarbon; c <= ProxAsh; ++c)
+        Type(ProxGivenCell(c),
+             QString::fromUtf8(kSampleProxTexts[static_cast<std::size_t>(c - ProxFixedCarbon)]));
     Choose(window->cboUlt, QStringLiteral("MF"));
-    const char* ult[] = {"0.72", "0.09", "0.045", "0.027", "0.018", "0.10"};
-    for (int r = 8; r <= 13; ++r)
-        Type(100 + r, QString::fromUtf8(ult[r - 8]));
+    for (int c = UltCarbon; c <= UltAsh; ++c)
+        Type(UltGivenCell(c),
+             QString::fromUtf8(kSampleUltTexts[static_cast<std::size_t>(c - UltCarbon)]));
     Leave();
 }
 

@@ -56,6 +56,10 @@ protected:
     void Choose(QComboBox* list, const QString& entry);
     // Types the AR/MF example analysis and chooses both bases.
     void TypeExample();
+    // Presses a key (with modifiers) where the keyboard is: the open menu, or the focused control.
+    void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    // Starts the main window afresh.
+    void Restart();
     void Process();
 
     QString Cell(int index) const;

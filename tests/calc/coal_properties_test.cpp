@@ -2,6 +2,7 @@
 #include "core/initializing.h"
 #include "core/state.h"
 #include "tests/support/engine_fixture.h"
+#include "tests/support/sample_coal.h"
 #include "thermo/component_table.h"
 
 #include <gtest/gtest.h>
@@ -29,8 +30,9 @@ const double kH = kMwH2 / kMwH2O;       // kg of hydrogen per kg of water
 using Prox = std::array<double, 4>; // FC, VM, moisture, ash
 using Ult = std::array<double, 6>;  // C, O, H, N, S, ash
 
-const Prox kProxAR{0.48, 0.32, 0.10, 0.10};
-const Ult kUltMF{0.72, 0.09, 0.045, 0.027, 0.018, 0.10};
+// The sample coal: its proximate analysis as received, its ultimate analysis moisture free.
+const Prox kProxAR = testing::kSampleProx;
+const Ult kUltMF = testing::kSampleUlt;
 
 const std::string kDivisionByZero = "Input data leads to a division by zero";
 
@@ -102,38 +104,38 @@ TEST_F(CoalPropertiesTest, DerivedPropertiesOfTheWorkedExample) {
 
     const Molecule m = MoleculeOf(maf);
     EXPECT_NEAR(m.MW, 100, 1e-9);
-    EXPECT_NEAR(ElemMatrix(kFuelSlot, ElemC), m.xC, 1e-9);
-    EXPECT_NEAR(ElemMatrix(kFuelSlot, ElemO), m.xO, 1e-9);
-    EXPECT_NEAR(ElemMatrix(kFuelSlot, ElemH), m.xH, 1e-9);
-    EXPECT_NEAR(ElemMatrix(kFuelSlot, ElemN), m.xN, 1e-9);
-    EXPECT_NEAR(ElemMatrix(kFuelSlot, ElemS), m.xS, 1e-9);
-    EXPECT_NEAR(CompData(kFuelSlot, PropMW), 100, 1e-9);
+    EXPECT_NEAR(ElemMatrix(SlotFuel, ElemC), m.xC, 1e-9);
+    EXPECT_NEAR(ElemMatrix(SlotFuel, ElemO), m.xO, 1e-9);
+    EXPECT_NEAR(ElemMatrix(SlotFuel, ElemH), m.xH, 1e-9);
+    EXPECT_NEAR(ElemMatrix(SlotFuel, ElemN), m.xN, 1e-9);
+    EXPECT_NEAR(ElemMatrix(SlotFuel, ElemS), m.xS, 1e-9);
+    EXPECT_NEAR(CompData(SlotFuel, PropMW), 100, 1e-9);
 
     const double correlation2 = 37454.1 - 14204.0 * (m.xO / m.xC) - 21292.9 * (m.xO / m.xH);
-    EXPECT_NEAR(CoalLHV(3, 0), correlation2, 1e-6);
+    EXPECT_NEAR(CoalLHV(LhvCorrelation2, 0), correlation2, 1e-6);
     const double dryHhv =
         2.3274 * (14658 * 0.72 + 56878 * 0.045 + 2940 * 0.018 - 658 * 0.10 - 5153 * (0.09 + 0.027));
     const double correlation1 = dryHhv / 0.9 - 0.045 / kMwH2 * (kHfH2O - kHfH2OLiquid);
-    EXPECT_NEAR(CoalLHV(2, 0), correlation1, 1e-6);
-    EXPECT_EQ(CoalLHV(1, 0), 0);
+    EXPECT_NEAR(CoalLHV(LhvCorrelation1, 0), correlation1, 1e-6);
+    EXPECT_EQ(CoalLHV(LhvEntered, 0), 0);
 
     // No given value: 100 % away from correlation 2, which is therefore used.
     const double molarLhv = correlation2 * m.MW;
-    EXPECT_NEAR(CompData(kFuelSlot, PropHV), molarLhv, 1e-3);
-    EXPECT_NEAR(CompData(kFuelSlot, PropHo),
+    EXPECT_NEAR(CompData(SlotFuel, PropHV), molarLhv, 1e-3);
+    EXPECT_NEAR(CompData(SlotFuel, PropHo),
                 molarLhv + m.xC * kHfCO2 + 0.5 * m.xH * kHfH2O + m.xS * kHfSO2, 1e-3);
 
     const double V = 0.4;
     const double a0 = -0.5943 + 1.791 * V - 2.07 * V * V + 0.02985 / (V + 0.1);
     const double a1 = 0.009092 - 0.01507 * V + 0.01744 * V * V - 0.00052475 / (V + 0.1);
     const double a2 = -7.34E-6 + 1.96E-5 * V - 2.2093E-5 * V * V + 5.537E-7 / (V + 0.1);
-    EXPECT_NEAR(CompData(kFuelSlot, CpRow(1)), 100 * a0, 1e-9);
-    EXPECT_NEAR(CompData(kFuelSlot, CpRow(2)), 100 * a1, 1e-11);
-    EXPECT_NEAR(CompData(kFuelSlot, CpRow(3)), 100 * a2, 1e-14);
+    EXPECT_NEAR(CompData(SlotFuel, CpRow(1)), 100 * a0, 1e-9);
+    EXPECT_NEAR(CompData(SlotFuel, CpRow(2)), 100 * a1, 1e-11);
+    EXPECT_NEAR(CompData(SlotFuel, CpRow(3)), 100 * a2, 1e-14);
     for (int k = 4; k <= 8; ++k)
-        EXPECT_EQ(CompData(kFuelSlot, CpRow(k)), 0) << k;
-    EXPECT_EQ(CompData(kFuelSlot, PropSO), 0);
-    EXPECT_EQ(CompFormula(kFuelSlot), "Coal    ");
+        EXPECT_EQ(CompData(SlotFuel, CpRow(k)), 0) << k;
+    EXPECT_EQ(CompData(SlotFuel, PropSO), 0);
+    EXPECT_EQ(CompFormula(SlotFuel), "Coal    ");
 }
 
 TEST_F(CoalPropertiesTest, UltimateAsReceivedPassesThroughEveryBasis) {
@@ -181,8 +183,8 @@ TEST_F(CoalPropertiesTest, HydrogenFreeFuelUsesNoOxygenToHydrogenTerm) {
     CoalProperties(0);
     ASSERT_TRUE(ResultsValid);
     const Molecule m = MoleculeOf({0.9, 0.1, 0, 0, 0});
-    EXPECT_EQ(ElemMatrix(kFuelSlot, ElemH), 0);
-    EXPECT_NEAR(CoalLHV(3, 0), 37454.1 - 14204.0 * (m.xO / m.xC), 1e-6);
+    EXPECT_EQ(ElemMatrix(SlotFuel, ElemH), 0);
+    EXPECT_NEAR(CoalLHV(LhvCorrelation2, 0), 37454.1 - 14204.0 * (m.xO / m.xC), 1e-6);
 }
 
 TEST_F(CoalPropertiesTest, OilUsesTheGivenHeatingValueAndConstantHeatCapacity) {
@@ -191,25 +193,25 @@ TEST_F(CoalPropertiesTest, OilUsesTheGivenHeatingValueAndConstantHeatCapacity) {
         InitProgram();
         Give(BasisAR, kProxAR, BasisMF, kUltMF);
         FeedType(0) = "Oil";
-        CoalLHV(1, 0) = given; // 40000 is far more than 25 % from correlation 2
+        CoalLHV(LhvEntered, 0) = given; // 40000 is far more than 25 % from correlation 2
         CoalProperties(0);
         ASSERT_TRUE(ResultsValid);
         const Molecule m = MoleculeOf({0.80, 0.10, 0.05, 0.03, 0.02});
-        EXPECT_EQ(CompFormula(kFuelSlot), "Oil     ");
-        EXPECT_NEAR(CompData(kFuelSlot, CpRow(1)), 0.68535 * m.MW, 1e-9);
-        EXPECT_NEAR(CompData(kFuelSlot, CpRow(2)), 0.00385186 * m.MW, 1e-12);
-        EXPECT_EQ(CompData(kFuelSlot, CpRow(3)), 0);
-        EXPECT_NEAR(CompData(kFuelSlot, PropHV), given * m.MW, 1e-6);
-        EXPECT_NEAR(CompData(kFuelSlot, PropHo),
+        EXPECT_EQ(CompFormula(SlotFuel), "Oil     ");
+        EXPECT_NEAR(CompData(SlotFuel, CpRow(1)), 0.68535 * m.MW, 1e-9);
+        EXPECT_NEAR(CompData(SlotFuel, CpRow(2)), 0.00385186 * m.MW, 1e-12);
+        EXPECT_EQ(CompData(SlotFuel, CpRow(3)), 0);
+        EXPECT_NEAR(CompData(SlotFuel, PropHV), given * m.MW, 1e-6);
+        EXPECT_NEAR(CompData(SlotFuel, PropHo),
                     given * m.MW + m.xC * kHfCO2 + 0.5 * m.xH * kHfH2O + m.xS * kHfSO2, 1e-3);
-        EXPECT_GT(CoalLHV(3, 0), 30000); // the correlations are still computed
+        EXPECT_GT(CoalLHV(LhvCorrelation2, 0), 30000); // the correlations are still computed
     }
 }
 
 TEST_F(CoalPropertiesTest, GivenHeatingValueIsUsedWithinAQuarterOfCorrelation2) {
     Give(BasisAR, kProxAR, BasisMF, kUltMF);
     CoalProperties(0);
-    const double correlation2 = CoalLHV(3, 0);
+    const double correlation2 = CoalLHV(LhvCorrelation2, 0);
     struct Case {
         double factor;
         bool givenUsed;
@@ -228,15 +230,15 @@ TEST_F(CoalPropertiesTest, GivenHeatingValueIsUsedWithinAQuarterOfCorrelation2) 
             break;
     }
     ASSERT_EQ(std::fabs(quarterAway - correlation2) / correlation2, 0.25);
-    CoalLHV(1, 0) = quarterAway;
+    CoalLHV(LhvEntered, 0) = quarterAway;
     CoalProperties(0);
-    EXPECT_NEAR(CompData(kFuelSlot, PropHV) / CompData(kFuelSlot, PropMW), correlation2, 1e-9);
+    EXPECT_NEAR(CompData(SlotFuel, PropHV) / CompData(SlotFuel, PropMW), correlation2, 1e-9);
 
     for (const Case& c : cases) {
-        CoalLHV(1, 0) = c.factor * correlation2;
+        CoalLHV(LhvEntered, 0) = c.factor * correlation2;
         CoalProperties(0);
         ASSERT_TRUE(ResultsValid);
-        const double used = CompData(kFuelSlot, PropHV) / CompData(kFuelSlot, PropMW);
+        const double used = CompData(SlotFuel, PropHV) / CompData(SlotFuel, PropMW);
         EXPECT_NEAR(used, c.givenUsed ? c.factor * correlation2 : correlation2, 1e-6) << c.factor;
     }
 }
@@ -247,11 +249,11 @@ TEST_F(CoalPropertiesTest, TheFuelSlotHoldsTheLastFeedCalculated) {
     Give(BasisMAF, {0.6, 0.4, 0, 0}, BasisMAF, {0.9, 0.1, 0, 0, 0, 0}, 1);
     CoalProperties(1);
     ASSERT_TRUE(ResultsValid);
-    EXPECT_EQ(ElemMatrix(kFuelSlot, ElemH), 0);
-    EXPECT_NEAR(CoalLHV(3, 0), 33438.22, 0.01); // feed 0 keeps its own correlations
-    EXPECT_NE(CoalLHV(3, 1), CoalLHV(3, 0));
+    EXPECT_EQ(ElemMatrix(SlotFuel, ElemH), 0);
+    EXPECT_NEAR(CoalLHV(LhvCorrelation2, 0), 33438.22, 0.01); // feed 0 keeps its own correlations
+    EXPECT_NE(CoalLHV(LhvCorrelation2, 1), CoalLHV(LhvCorrelation2, 0));
     EXPECT_NEAR(U(1, 1), 0.80, 1e-12); // feed 0 keeps its analysis
-    EXPECT_NEAR(UltAnalysis(1, 1, 1), 0.9, 1e-15);
+    EXPECT_NEAR(UltAnalysis(UltCarbon, ColMAF, 1), 0.9, 1e-15);
 }
 
 // Every message of the checks, each with a trigger of its own.
@@ -357,8 +359,8 @@ TEST_F(CoalPropertiesTest, EachCheckShowsItsMessage) {
         ASSERT_EQ(ui.shown.size(), 1u);
         EXPECT_EQ(ui.shown[0].title, "Tervalo");
         EXPECT_EQ(TakeMessages(), std::vector<std::string>{c.message});
-        EXPECT_EQ(CompData(kFuelSlot, PropHV), 3325200.0); // the fuel slot keeps its values
-        EXPECT_EQ(CoalLHV(3, 0), 0);
+        EXPECT_EQ(CompData(SlotFuel, PropHV), 3325200.0); // the fuel slot keeps its values
+        EXPECT_EQ(CoalLHV(LhvCorrelation2, 0), 0);
     }
 }
 
@@ -398,7 +400,7 @@ TEST_F(CoalPropertiesTest, BasesAreReadWhenTheirStepComes) {
     EXPECT_EQ(UltBasis, BasisNone); // the proximate stage failed: the ultimate list is not read
     TakeMessages();
 
-    ProxAnalysis(4, 0, 0) = 0.10;
+    ProxAnalysis(ProxAsh, ColGiven, 0) = 0.10;
     UpdateSums(0);
     CoalProperties(0);
     EXPECT_TRUE(ResultsValid);
@@ -470,13 +472,15 @@ TEST_P(AcceptedCombinationsTest, ConvertsOrReportsAndWritesOnlyItsColumns) {
         // Nothing of the earlier calculation is left: a cell not written is empty.
         for (int c = 1; c <= 4; ++c) {
             EXPECT_NE(P(c, b), kOld) << "proximate " << c << ", column " << b;
-            if (!ProxWritten(c, b, 0))
+            if (!ProxWritten(c, b, 0)) {
                 EXPECT_EQ(P(c, b), 0) << "proximate " << c << ", column " << b;
+            }
         }
         for (int c = 1; c <= 6; ++c) {
             EXPECT_NE(U(c, b), kOld) << "ultimate " << c << ", column " << b;
-            if (!UltWritten(c, b, 0))
+            if (!UltWritten(c, b, 0)) {
                 EXPECT_EQ(U(c, b), 0) << "ultimate " << c << ", column " << b;
+            }
         }
     }
     if (combination.prox == BasisAF || combination.prox == BasisMF) {
@@ -640,7 +644,7 @@ TEST_F(CoalPropertiesTest, ZeroDivisorsEndTheCalculation) {
         EXPECT_FALSE(ResultsValid);
         EXPECT_EQ(TakeMessages(), std::vector<std::string>{kDivisionByZero});
         EXPECT_EQ(ChangedSince(before), c.changed);
-        EXPECT_EQ(CompFormula(kFuelSlot), "Coal    ");
+        EXPECT_EQ(CompFormula(SlotFuel), "Coal    ");
     }
 }
 

@@ -88,13 +88,13 @@ TEST_F(WrittenCellsTest, StartUpClearsTheRecord) {
 TEST_F(WrittenCellsTest, AnOilWithoutHeatingValueHasNoResult) {
     Give(BasisAR, kProxAR, BasisMF, kUltMF);
     FeedType(0) = "Oil";
-    const double startUpHeatingValue = CompData(kFuelSlot, PropHV);
+    const double startUpHeatingValue = CompData(SlotFuel, PropHV);
     CoalProperties(0);
     EXPECT_EQ(TakeMessages(),
               std::vector<std::string>{"Input error: no heating value entered for the oil"});
     EXPECT_FALSE(ResultsValid);
-    EXPECT_TRUE(LhvWritten(LhvCorrelation2, 0));                 // the cells written before stay
-    EXPECT_EQ(CompData(kFuelSlot, PropHV), startUpHeatingValue); // no molecule stored
+    EXPECT_TRUE(LhvWritten(LhvCorrelation2, 0));                // the cells written before stay
+    EXPECT_EQ(CompData(SlotFuel, PropHV), startUpHeatingValue); // no molecule stored
 }
 
 TEST_F(WrittenCellsTest, ACoalAfterAnOilGivesTheFuelSlotBackItsFormula) {
@@ -102,11 +102,11 @@ TEST_F(WrittenCellsTest, ACoalAfterAnOilGivesTheFuelSlotBackItsFormula) {
     FeedType(0) = "Oil";
     CoalLHV(LhvEntered, 0) = 40000;
     CoalProperties(0);
-    ASSERT_EQ(CompFormula(kFuelSlot), "Oil     ");
+    ASSERT_EQ(CompFormula(SlotFuel), "Oil     ");
     FeedType(0) = "Coal";
     CoalProperties(0);
     ASSERT_TRUE(ResultsValid);
-    EXPECT_EQ(CompFormula(kFuelSlot), "Coal    ");
+    EXPECT_EQ(CompFormula(SlotFuel), "Coal    ");
 }
 
 // Constants of the start-up table, written out: hydrogen 2.016 kg/kmol, heats of formation of

@@ -47,6 +47,9 @@ TEST_F(NumberTextTest, FormatRightFillsAFieldOneWiderThanThePattern) {
         {",", 1, "0.0", " 1,0"},
         {kArabicDecimal, 0.5, "##0.0000", "   0" + kArabicDecimal + "5000"},
         {kArabicDecimal, 12345.6789, "##0.0000", "2345" + kArabicDecimal + "6789"},
+        {".", HUGE_VAL, "##0.0000", "         "}, // not finite: an empty cell
+        {".", -HUGE_VAL, "######0", "        "},
+        {",", std::nan(""), "0.0", "    "},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.decimal + " " + std::to_string(c.value) + " " + c.pattern);
@@ -64,7 +67,55 @@ TEST_F(NumberTextTest, FormatNumberKeepsEveryIntegerDigit) {
     EXPECT_EQ(FormatNumber(1e20, "######"), "100000000000000000000");
 }
 
+TEST_F(NumberTextTest, SummaryNamesAValueThatIsNotFinite) {
+    struct Case {
+        double value;
+        std::string pattern;
+        std::string expected;
+    };
+    const std::vector<Case> cases{
+        {0.48, "###0.0000", "    0.4800"},     // finite: as FormatRight
+        {HUGE_VAL, "###0.0000", "not finite"}, // exactly the field
+        {-HUGE_VAL, "#######0.0", " not finite"},
+        {std::nan(""), "######0", "not finite"}, // a narrower field does not cut the words
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(FormatRightOrNotFinite(c.value, c.pattern), c.expected) << c.pattern;
+}
+
 // The locale number test and conversion, under several locales.
+// A separator that could be part of a number, or splits an export cell, breaks the files.
+TEST_F(NumberTextTest, DecimalSeparatorKeepsNumbersAndCellsApart) {
+    struct Case {
+        const char* row;
+        std::string sep;
+        bool usable;
+    };
+    const std::vector<Case> cases{
+        {"point", ".", true},
+        {"comma", ",", true},
+        {"profile_default_xx", "xx", true},
+        {"arabic_two_bytes", kArabicDecimal, true},
+        {"empty", "", false},
+        {"digit", "5", false},
+        {"digit_inside", "x0", false},
+        {"plus", "+", false},
+        {"minus", "-", false},
+        {"exponent_lower", "e", false},
+        {"exponent_upper", ",E", false},
+        {"cell_separator", ";", false},
+        {"blank", " ", false},
+        {"tab", "\t", false},
+        {"line_end", ",\n", false},
+        {"nul", std::string(1, '\0'), false},
+        {"delete", "\x7f", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.row);
+        EXPECT_EQ(IsUsableDecimalSeparator(c.sep), c.usable);
+    }
+}
+
 TEST_F(NumberTextTest, LocaleNumberFollowsTheLocaleSeparators) {
     struct Case {
         std::string decimal, thousand, text;
@@ -238,6 +289,8 @@ TEST_F(NumberTextTest, PlainNumberTextIsLocaleIndependent) {
         {1234567.5, " 1234567.5"},
         {1e-5, " 1E-05"},
         {1.5e20, " 1.5E+20"},
+        {-HUGE_VAL, " not finite"},
+        {std::nan(""), " not finite"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(PlainNumberText(c.value), c.expected) << c.value;

@@ -30,9 +30,9 @@ TEST_F(StartupTest, EveryValueHasItsStartupValue) {
 }
 
 TEST_F(StartupTest, StartingAgainRestoresEveryChangedValue) {
-    ProxAnalysis(2, 3, 1) = 0.5;
-    UltAnalysis(6, 4, 2) = 0.25;
-    CoalLHV(3, 0) = 31000;
+    ProxAnalysis(ProxVolatileMatter, ColMF, 1) = 0.5;
+    UltAnalysis(UltAsh, ColAR, 2) = 0.25;
+    CoalLHV(LhvCorrelation2, 0) = 31000;
     FeedType(0) = "Oil";
     ProxBasis = 4;
     UltBasis = 3;
@@ -40,15 +40,15 @@ TEST_F(StartupTest, StartingAgainRestoresEveryChangedValue) {
     FileName = "coal.cpf";
     FileMode = kModeSave;
     StreamData(7, 6, 21) = 1;
-    CompData(kFuelSlot, PropMW) = 99;
-    CompFormula(kFuelSlot) = "Oil";
-    ElemMatrix(kFuelSlot, ElemC) = 7;
+    CompData(SlotFuel, PropMW) = 99;
+    CompFormula(SlotFuel) = "Oil";
+    ElemMatrix(SlotFuel, ElemC) = 7;
 
     InitProgram();
 
-    EXPECT_EQ(ProxAnalysis(2, 3, 1), 0);
-    EXPECT_EQ(UltAnalysis(6, 4, 2), 0);
-    EXPECT_EQ(CoalLHV(3, 0), 0);
+    EXPECT_EQ(ProxAnalysis(ProxVolatileMatter, ColMF, 1), 0);
+    EXPECT_EQ(UltAnalysis(UltAsh, ColAR, 2), 0);
+    EXPECT_EQ(CoalLHV(LhvCorrelation2, 0), 0);
     EXPECT_EQ(FeedType(0), "");
     EXPECT_EQ(ProxBasis, 0);
     EXPECT_EQ(UltBasis, 0);
@@ -56,9 +56,9 @@ TEST_F(StartupTest, StartingAgainRestoresEveryChangedValue) {
     EXPECT_EQ(FileName, "");
     EXPECT_EQ(FileMode, "");
     EXPECT_EQ(StreamData(7, 6, 21), 0);
-    EXPECT_EQ(CompData(kFuelSlot, PropMW), 100.0);
-    EXPECT_EQ(CompFormula(kFuelSlot), "Coal    ");
-    EXPECT_EQ(ElemMatrix(kFuelSlot, ElemC), 0);
+    EXPECT_EQ(CompData(SlotFuel, PropMW), 100.0);
+    EXPECT_EQ(CompFormula(SlotFuel), "Coal    ");
+    EXPECT_EQ(ElemMatrix(SlotFuel, ElemC), 0);
 }
 
 TEST_F(StartupTest, DecimalSeparatorComesFromTheProfile) {

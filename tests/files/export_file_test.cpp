@@ -1,9 +1,13 @@
 #include "files/export_file.h"
 
 #include "calc/coal_properties.h"
+#include "core/indexes.h"
 #include "core/state.h"
 #include "tests/files/files_test_support.h"
 #include "tests/support/engine_fixture.h"
+#include "thermo/component_table.h"
+
+#include <cmath>
 
 namespace tervalo {
 namespace {
@@ -45,7 +49,7 @@ TEST_F(ExportTest, RefusedWithoutValidResultsAndEarlierFileKept) {
 
     // A calculation that fails after a good one: its heating values are the previous fuel's.
     testing::CalculateSampleCoal();
-    ProxAnalysis(1, 0, CurFeedNr) = 0.9;
+    ProxAnalysis(ProxFixedCarbon, ColGiven, CurFeedNr) = 0.9;
     CoalProperties(CurFeedNr);
     ASSERT_FALSE(ResultsValid);
     TakeMessages();
@@ -58,6 +62,16 @@ TEST_F(ExportTest, RefusedWithoutValidResultsAndEarlierFileKept) {
     EXPECT_FALSE(ExportCoalFile(folder / "new.csv"));
     EXPECT_EQ(TakeMessages(), std::vector<std::string>{"No valid results to export"});
     EXPECT_FALSE(std::filesystem::exists(folder / "new.csv"));
+}
+
+TEST_F(ExportTest, ResultThatIsNotFiniteIsNotExportedAndEarlierFileKept) {
+    const std::string name = folder / "coal.csv";
+    WriteBytes(name, "earlier export\r\n");
+    testing::CalculateSampleCoal();
+    CompData(kFuelSlot, PropHo) = HUGE_VAL; // would be an empty cell
+    EXPECT_FALSE(ExportCoalFile(name));
+    EXPECT_EQ(TakeMessages(), std::vector<std::string>{"Cannot write file " + name});
+    EXPECT_EQ(ReadBytes(name), "earlier export\r\n");
 }
 
 } // namespace

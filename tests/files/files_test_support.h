@@ -1,69 +1,24 @@
 #pragma once
 
-// Helpers of the file tests: a fresh folder per test, whole-file reads and the feed most tests
-// save, open and export.
+// Helpers of the file tests: a fresh folder per test, whole-file reads, the fixtures under data/
+// and the sample coal most tests save, open and export.
 
 #include "calc/coal_properties.h"
 #include "core/initializing.h"
 #include "core/state.h"
+#include "tests/support/file_bytes.h"
+#include "tests/support/sample_coal.h"
+#include "tests/support/scratch_folder.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 namespace tervalo::testing {
 
-// A folder of its own, removed with everything in it at the end of the test.
-class ScratchFolder {
-public:
-    ScratchFolder() {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        path_ = std::filesystem::temp_directory_path() /
-                (std::string("tervalo-files-") + info->test_suite_name() + "-" + info->name());
-        std::filesystem::remove_all(path_);
-        std::filesystem::create_directories(path_);
-    }
-    ~ScratchFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    const std::filesystem::path& path() const { return path_; }
-    std::string operator/(const std::string& name) const { return (path_ / name).string(); }
-
-private:
-    std::filesystem::path path_;
-};
-
-inline std::string ReadBytes(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-inline void WriteBytes(const std::filesystem::path& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
-}
-
 inline std::string Fixture(const std::string& name) {
     return ReadBytes(std::filesystem::path(TERVALO_FILES_DATA) / name);
-}
-
-// A bituminous coal given as received (proximate) and moisture free (ultimate), with a measured
-// heating value; the fuel type stays empty, as for every typed-in feed.
-inline void EnterSampleCoal() {
-    const int F = CurFeedNr;
-    ProxBasis = BasisAR;
-    UltBasis = BasisMF;
-    const double prox[] = {0.48, 0.32, 0.10, 0.10};
-    const double ult[] = {0.72, 0.09, 0.045, 0.027, 0.018, 0.10};
-    for (int c = 1; c <= 4; ++c)
-        ProxAnalysis(c, 0, F) = prox[c - 1];
-    for (int c = 1; c <= 6; ++c)
-        UltAnalysis(c, 0, F) = ult[c - 1];
-    CoalLHV(1, F) = 32000;
-    UpdateSums(CurFeedNr);
 }
 
 inline void CalculateSampleCoal() {

@@ -1,12 +1,20 @@
 #include "files/fuel_file.h"
 
 #include "calc/coal_properties.h"
+#include "core/indexes.h"
 #include "core/state.h"
 #include "tests/files/files_test_support.h"
 #include "tests/support/engine_fixture.h"
+#include "tests/support/in_child.h"
 #include "thermo/component_table.h"
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
+#include <fstream>
+#include <functional>
+
+#include <sys/stat.h>
 
 namespace tervalo {
 namespace {
@@ -26,7 +34,7 @@ struct FeedSnapshot {
     bool valid = ResultsValid;
     BoundedArray<double, 23, 13> data = CompData;
     BoundedArray<double, 23, 6> elements = ElemMatrix;
-    std::string formula = CompFormula(kFuelSlot).str();
+    std::string formula = CompFormula(SlotFuel).str();
 
     void ExpectUnchanged() const {
         for (int f = 0; f <= 2; ++f) {
@@ -44,10 +52,10 @@ struct FeedSnapshot {
         EXPECT_EQ(UltBasis, ultBasis);
         EXPECT_EQ(ResultsValid, valid);
         for (int row = 0; row <= 12; ++row)
-            EXPECT_EQ(CompData(kFuelSlot, row), data(kFuelSlot, row));
+            EXPECT_EQ(CompData(SlotFuel, row), data(SlotFuel, row));
         for (int e = 0; e <= 5; ++e)
-            EXPECT_EQ(ElemMatrix(kFuelSlot, e), elements(kFuelSlot, e));
-        EXPECT_EQ(CompFormula(kFuelSlot).str(), formula);
+            EXPECT_EQ(ElemMatrix(SlotFuel, e), elements(SlotFuel, e));
+        EXPECT_EQ(CompFormula(SlotFuel).str(), formula);
     }
 };
 
@@ -91,8 +99,8 @@ TEST_F(FuelFileTest, SavedFileMatchesByteForByteUnderPointAndComma) {
 TEST_F(FuelFileTest, OpenAfterSaveRestoresTheInputsAndClearsTheResults) {
     testing::CalculateSampleCoal();
     const int F = CurFeedNr;
-    ProxAnalysis(1, 0, F) = 0.47996; // rounded to four decimals in the file
-    CoalLHV(1, F) = 32000.4;         // to a whole number
+    ProxAnalysis(ProxFixedCarbon, ColGiven, F) = 0.47996; // rounded to four decimals in the file
+    CoalLHV(LhvEntered, F) = 32000.4;                     // to a whole number
     FeedType(F) = "Oil";
     const std::string name = folder / "oil.cpf";
     ASSERT_TRUE(SaveCoalFile(name));
@@ -104,22 +112,24 @@ TEST_F(FuelFileTest, OpenAfterSaveRestoresTheInputsAndClearsTheResults) {
     EXPECT_EQ(FeedType(F), "Oil");
     EXPECT_EQ(ProxBasis, BasisAR);
     EXPECT_EQ(UltBasis, BasisMF);
-    const double prox[] = {0.48, 0.32, 0.10, 0.10};
-    const double ult[] = {0.72, 0.09, 0.045, 0.027, 0.018, 0.10};
-    for (int c = 1; c <= 4; ++c)
-        EXPECT_DOUBLE_EQ(ProxAnalysis(c, 0, F), prox[c - 1]) << c;
-    for (int c = 1; c <= 6; ++c)
-        EXPECT_DOUBLE_EQ(UltAnalysis(c, 0, F), ult[c - 1]) << c;
-    EXPECT_EQ(CoalLHV(1, F), 32000);
-    EXPECT_EQ(CoalLHV(2, F), 0);
-    EXPECT_EQ(CoalLHV(3, F), 0);
+    for (int c = ProxFixedCarbon; c <= ProxAsh; ++c)
+        EXPECT_DOUBLE_EQ(ProxAnalysis(c, ColGiven, F),
+                         testing::kSampleProx[static_cast<std::size_t>(c - ProxFixedCarbon)])
+            << c;
+    for (int c = UltCarbon; c <= UltAsh; ++c)
+        EXPECT_DOUBLE_EQ(UltAnalysis(c, ColGiven, F),
+                         testing::kSampleUlt[static_cast<std::size_t>(c - UltCarbon)])
+            << c;
+    EXPECT_EQ(CoalLHV(LhvEntered, F), 32000);
+    EXPECT_EQ(CoalLHV(LhvCorrelation1, F), 0);
+    EXPECT_EQ(CoalLHV(LhvCorrelation2, F), 0);
     for (int b = 1; b <= 4; ++b)
-        EXPECT_EQ(ProxAnalysis(1, b, F), 0) << b;
-    EXPECT_EQ(UltAnalysis(1, 1, F), 0);
-    EXPECT_EQ(CompData(kFuelSlot, PropMW), 100);
-    EXPECT_EQ(CompData(kFuelSlot, PropHV), 0);
-    EXPECT_EQ(ElemMatrix(kFuelSlot, ElemC), 0);
-    EXPECT_EQ(CompFormula(kFuelSlot).str(), "Coal    ");
+        EXPECT_EQ(ProxAnalysis(ProxFixedCarbon, b, F), 0) << b;
+    EXPECT_EQ(UltAnalysis(UltCarbon, ColMAF, F), 0);
+    EXPECT_EQ(CompData(SlotFuel, PropMW), 100);
+    EXPECT_EQ(CompData(SlotFuel, PropHV), 0);
+    EXPECT_EQ(ElemMatrix(SlotFuel, ElemC), 0);
+    EXPECT_EQ(CompFormula(SlotFuel).str(), "Coal    ");
 
     // Nothing was lost: the opened feed calculates as the saved one did.
     CoalProperties(F);
@@ -137,7 +147,7 @@ TEST_F(FuelFileTest, LargeAndNegativeValuesComeBackAsWritten) {
     for (int c = 1; c <= 6; ++c)
         UltAnalysis(c, 0, F) = ult[c - 1];
     for (const double lhv : {123456.0, -54321.0, 9999999.0}) {
-        CoalLHV(1, F) = lhv;
+        CoalLHV(LhvEntered, F) = lhv;
         const std::string name = folder / "big.cpf";
         ASSERT_TRUE(SaveCoalFile(name));
         ASSERT_TRUE(ReadCoalFile(F, name));
@@ -146,7 +156,7 @@ TEST_F(FuelFileTest, LargeAndNegativeValuesComeBackAsWritten) {
             EXPECT_DOUBLE_EQ(ProxAnalysis(c, 0, F), proxBack[c - 1]) << c;
         for (int c = 1; c <= 6; ++c)
             EXPECT_DOUBLE_EQ(UltAnalysis(c, 0, F), ult[c - 1]) << c;
-        EXPECT_EQ(CoalLHV(1, F), lhv);
+        EXPECT_EQ(CoalLHV(LhvEntered, F), lhv);
         for (int c = 1; c <= 4; ++c)
             ProxAnalysis(c, 0, F) = prox[c - 1];
     }
@@ -162,14 +172,15 @@ TEST_F(FuelFileTest, FileOfOneSeparatorReadsAlikeUnderTheOther) {
     for (const Case& c : cases) {
         UseLocale(c.writeDecimal, c.writeThousand);
         testing::EnterSampleCoal();
-        CoalLHV(1, CurFeedNr) = 31234;
+        CoalLHV(LhvEntered, CurFeedNr) = 31234;
         const std::string name = folder / "sep.cpf";
         ASSERT_TRUE(SaveCoalFile(name));
         UseLocale(c.readDecimal, c.readThousand);
         ASSERT_TRUE(ReadCoalFile(CurFeedNr, name)) << c.writeDecimal;
-        EXPECT_DOUBLE_EQ(ProxAnalysis(2, 0, CurFeedNr), 0.32) << c.writeDecimal;
-        EXPECT_DOUBLE_EQ(UltAnalysis(3, 0, CurFeedNr), 0.045) << c.writeDecimal;
-        EXPECT_EQ(CoalLHV(1, CurFeedNr), 31234) << c.writeDecimal;
+        EXPECT_DOUBLE_EQ(ProxAnalysis(ProxVolatileMatter, ColGiven, CurFeedNr), 0.32)
+            << c.writeDecimal;
+        EXPECT_DOUBLE_EQ(UltAnalysis(UltHydrogen, ColGiven, CurFeedNr), 0.045) << c.writeDecimal;
+        EXPECT_EQ(CoalLHV(LhvEntered, CurFeedNr), 31234) << c.writeDecimal;
     }
 }
 
@@ -198,7 +209,20 @@ TEST_F(FuelFileTest, RefusedFileToldAndFeedUntouched) {
          cannotRead},
     };
     std::string bytes = SavedWithLine(1, "BRENOX.CPF 0.1b  x: y");
-    cases.push_back({"only 22 lines", bytes.substr(0, bytes.find("MAF LHV")), cannotRead});
+    const std::size_t heatLine = bytes.find("MAF LHV");
+    const std::size_t heatLineEnd = bytes.find("\r\n", heatLine);
+    cases.push_back({"only 22 lines", bytes.substr(0, heatLine), cannotRead});
+    // Cut inside a line taken: the heating value 32000 would read as 320.
+    cases.push_back({"cut inside the heating value", bytes.substr(0, heatLine + 26), cannotRead});
+    cases.push_back({"line 23 without its line end", bytes.substr(0, heatLineEnd), cannotRead});
+    cases.push_back({"line 23 ends in a bare CR", bytes.substr(0, heatLineEnd + 1), cannotRead});
+    cases.push_back(
+        {"cut inside the moisture line", bytes.substr(0, bytes.find("Moisture") + 26), cannotRead});
+    cases.push_back({"cut inside line 1", "BRENOX.CPF 0.1b", cannotRead});
+    cases.push_back({"line longer than 8 KiB",
+                     SavedWithLine(3, "Stream = " + std::string(8184, ' ')), cannotRead});
+    cases.push_back({"first line longer than 8 KiB",
+                     SavedWithLine(1, "BRENOX.CPF 0.1b  " + std::string(9000, 'x')), cannotRead});
     cases.push_back({"empty file", "\r\n", "File is not Brenox.cpf format"});
     TakeMessages();
 
@@ -229,8 +253,8 @@ TEST_F(FuelFileTest, BlankBasisAndUnreadableCommaNumberKeepReading) {
               (std::vector<std::string>{"Analysis basis error", "Analysis basis error"}));
     EXPECT_EQ(ProxBasis, BasisNone);
     EXPECT_EQ(UltBasis, BasisNone);
-    EXPECT_DOUBLE_EQ(ProxAnalysis(1, 0, CurFeedNr), 0.48);
-    EXPECT_DOUBLE_EQ(UltAnalysis(6, 0, CurFeedNr), 0.10);
+    EXPECT_DOUBLE_EQ(ProxAnalysis(ProxFixedCarbon, ColGiven, CurFeedNr), 0.48);
+    EXPECT_DOUBLE_EQ(UltAnalysis(UltAsh, ColGiven, CurFeedNr), 0.10);
 
     UseLocale(",", ".");
     testing::EnterSampleCoal();
@@ -240,8 +264,150 @@ TEST_F(FuelFileTest, BlankBasisAndUnreadableCommaNumberKeepReading) {
     ASSERT_TRUE(ReadCoalFile(CurFeedNr, name));
     EXPECT_EQ(TakeMessages(),
               std::vector<std::string>{"Error in converting decimal comma to decimal point"});
-    EXPECT_EQ(ProxAnalysis(3, 0, CurFeedNr), 0);
-    EXPECT_DOUBLE_EQ(ProxAnalysis(4, 0, CurFeedNr), 0.10);
+    EXPECT_EQ(ProxAnalysis(ProxMoisture, ColGiven, CurFeedNr), 0);
+    EXPECT_DOUBLE_EQ(ProxAnalysis(ProxAsh, ColGiven, CurFeedNr), 0.10);
+}
+
+TEST_F(FuelFileTest, ReaderNeedsOnlyTheFirst23LinesEachUpTo8KiB) {
+    const std::string whole = SavedWithLine(3, "Stream = " + std::string(8183, ' ')); // 8192
+    const std::size_t afterHeatLine = whole.find("\r\n", whole.find("MAF LHV")) + 2;
+    const struct {
+        const char* what;
+        std::string bytes;
+    } cases[] = {
+        {"a line of 8192 bytes", whole},
+        {"nothing after line 23", whole.substr(0, afterHeatLine)},
+        {"line 24 of 1 MB", whole.substr(0, afterHeatLine) + std::string(1 << 20, 'x')},
+    };
+    const std::string name = folder / "long.cpf";
+    for (const auto& c : cases) {
+        WriteBytes(name, c.bytes);
+        InitProgram();
+        EXPECT_TRUE(ReadCoalFile(CurFeedNr, name)) << c.what;
+        EXPECT_EQ(CoalLHV(LhvEntered, CurFeedNr), 32000) << c.what;
+    }
+}
+
+// Only a regular file is read (a symbolic link to one too): a pipe without a writer or a device
+// never ends, so each open runs in a child that must finish within a deadline.
+TEST_F(FuelFileTest, OnlyRegularFilesAreOpenedAndNothingWaits) {
+    testing::CalculateSampleCoal();
+    const std::string regular = folder / "coal.cpf";
+    ASSERT_TRUE(SaveCoalFile(regular));
+    const std::string fifo = folder / "fifo.cpf";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    std::filesystem::create_symlink(regular, folder.path() / "link.cpf");
+    std::filesystem::create_symlink(fifo, folder.path() / "fifo-link.cpf");
+    std::filesystem::create_directory(folder.path() / "folder.cpf");
+    const struct {
+        std::string name;
+        bool opens;
+    } cases[] = {
+        {regular, true},
+        {folder / "link.cpf", true},
+        {fifo, false},
+        {"/dev/zero", false},
+        {folder / "fifo-link.cpf", false},
+        {"/dev/null", false},
+        {folder / "folder.cpf", false},
+    };
+    for (const auto& c : cases) {
+        const std::optional<int> result = testing::InChildWithin(std::chrono::seconds(10), [&] {
+            InitProgram();
+            const bool opened = ReadCoalFile(CurFeedNr, c.name);
+            const std::vector<std::string> told = TakeMessages();
+            if (c.opens)
+                return opened && told.empty() && CoalLHV(LhvEntered, CurFeedNr) == 32000 ? 0 : 1;
+            return !opened && told == std::vector<std::string>{"Cannot read fuel property file " +
+                                                               c.name}
+                       ? 0
+                       : 1;
+        });
+        ASSERT_TRUE(result.has_value()) << c.name << " did not return";
+        EXPECT_EQ(*result, 0) << c.name;
+    }
+}
+
+// The peak memory of an open stays small whatever the file holds: a 100 MB line (a sparse file,
+// so the test writes nothing) once cost twice its size.
+TEST_F(FuelFileTest, OpeningAHugeLineTakesNoMoreThanAFewMiB) {
+    const std::string name = folder / "huge.cpf";
+    WriteBytes(name, "BRENOX.CPF 0.1b  ");
+    std::filesystem::resize_file(name, 100'000'000);
+    const auto peakKiB = [] {
+        std::ifstream status("/proc/self/status");
+        std::string line;
+        while (std::getline(status, line))
+            if (line.rfind("VmHWM:", 0) == 0)
+                return std::stol(line.substr(6));
+        return -1L;
+    };
+    const std::optional<int> growthMiB = testing::InChildWithin(std::chrono::seconds(60), [&] {
+        // Resets the peak to the memory in use now (Linux 4.0 and later).
+        if (!(std::ofstream("/proc/self/clear_refs") << "5").flush() || peakKiB() < 0)
+            return 255;
+        const long before = peakKiB();
+        const bool refused = !ReadCoalFile(CurFeedNr, name);
+        TakeMessages();
+        return refused ? static_cast<int>(std::min((peakKiB() - before) / 1024 + 1, 200L)) : 254;
+    });
+    ASSERT_TRUE(growthMiB.has_value()) << "the open did not return";
+    if (*growthMiB == 255)
+        GTEST_SKIP() << "the peak memory cannot be reset here (/proc/self/clear_refs)";
+    ASSERT_NE(*growthMiB, 254) << "the file was opened";
+    EXPECT_LE(*growthMiB, 4) << "MiB more at the peak";
+}
+
+// A number that is not finite would stand as an empty field: the save is refused as a failed
+// write, and the earlier file stays.
+TEST_F(FuelFileTest, SaveWithAValueThatIsNotFiniteKeepsTheEarlierFile) {
+    const int F = CurFeedNr;
+    const struct {
+        const char* what;
+        std::function<void()> spoil;
+    } cases[] = {
+        {"given proximate value", [F] { ProxAnalysis(ProxMoisture, ColGiven, F) = HUGE_VAL; }},
+        {"given ultimate value", [F] { UltAnalysis(UltSulphur, ColGiven, F) = std::nan(""); }},
+        {"total overflows",
+         [F] {
+             UltAnalysis(UltCarbon, ColGiven, F) = UltAnalysis(UltOxygen, ColGiven, F) = 1e308;
+         }},
+        {"converted value", [F] { ProxAnalysis(ProxAsh, ColMF, F) = -HUGE_VAL; }},
+        {"heating value", [F] { CoalLHV(LhvEntered, F) = HUGE_VAL; }},
+    };
+    const std::string name = folder / "coal.cpf";
+    for (const auto& c : cases) {
+        InitProgram();
+        testing::CalculateSampleCoal();
+        WriteBytes(name, "earlier");
+        c.spoil();
+        EXPECT_FALSE(SaveCoalFile(name)) << c.what;
+        EXPECT_EQ(TakeMessages(), std::vector<std::string>{"Cannot write file " + name}) << c.what;
+        EXPECT_EQ(ReadBytes(name), "earlier") << c.what;
+    }
+}
+
+// Header line 1 holds the name as given, except that a control character would break the line
+// (a line feed moves every later line down): each one is written as "?".
+TEST_F(FuelFileTest, ControlCharactersInTheNameStandAsQuestionMarks) {
+    const struct {
+        std::string name;
+        std::string shown; // in the file's code page
+    } cases[] = {
+        {"a\nb.cpf", "a?b.cpf"},           {"a\r\nb.cpf", "a??b.cpf"},
+        {"tab\there.cpf", "tab?here.cpf"}, {"del\x7f.cpf", "del?.cpf"},
+        {"nel\xC2\x85.cpf", "nel?.cpf"},   {"caf\xC3\xA9.cpf", "caf\xE9.cpf"},
+    };
+    for (const auto& c : cases) {
+        testing::CalculateSampleCoal();
+        const std::string bytes = SaveInFolder(c.name);
+        EXPECT_EQ(bytes.substr(0, bytes.find("\r\n")),
+                  "BRENOX.CPF 0.1b  " + c.shown + ": 07.Sep.2026 14:05:09");
+        EXPECT_EQ(bytes.size(), Fixture("coal_point.cpf").size() - 8 + c.shown.size());
+        InitProgram();
+        EXPECT_TRUE(ReadCoalFile(CurFeedNr, folder / c.name)) << c.shown;
+        EXPECT_EQ(CoalLHV(LhvEntered, CurFeedNr), 32000) << c.shown;
+    }
 }
 
 TEST_F(FuelFileTest, ReaderTakesBareLineFeeds) {
@@ -254,8 +420,8 @@ TEST_F(FuelFileTest, ReaderTakesBareLineFeeds) {
     ASSERT_TRUE(ReadCoalFile(CurFeedNr, name));
     EXPECT_EQ(FeedType(CurFeedNr), "Coal");
     EXPECT_EQ(ProxBasis, BasisAR);
-    EXPECT_DOUBLE_EQ(UltAnalysis(1, 0, CurFeedNr), 0.72);
-    EXPECT_EQ(CoalLHV(1, CurFeedNr), 32000);
+    EXPECT_DOUBLE_EQ(UltAnalysis(UltCarbon, ColGiven, CurFeedNr), 0.72);
+    EXPECT_EQ(CoalLHV(LhvEntered, CurFeedNr), 32000);
 }
 
 TEST_F(FuelFileTest, ParseBasisComparesExactly) {

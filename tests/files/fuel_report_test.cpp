@@ -1,5 +1,6 @@
 #include "files/fuel_report.h"
 
+#include "core/indexes.h"
 #include "core/state.h"
 #include "tests/support/engine_fixture.h"
 
@@ -35,10 +36,10 @@ TEST_F(ReportTest, HeaderNamesTheGivenBasisInBothLayouts) {
 
 TEST_F(ReportTest, NumberFieldsGrowLeftAndKeepTheirWidth) {
     const int F = CurFeedNr;
-    ProxAnalysis(1, 0, F) = 12.5;       // two integer digits: characters 24 to 30
-    ProxAnalysis(1, 1, F) = -0.25;      // sign inside the field
-    ProxAnalysis(1, 2, F) = 12345.6789; // five integer digits fill the field
-    ProxAnalysis(1, 3, F) = 123456.5;   // six lose the leftmost
+    ProxAnalysis(ProxFixedCarbon, ColGiven, F) = 12.5;    // two integer digits: characters 24 to 30
+    ProxAnalysis(ProxFixedCarbon, ColMAF, F) = -0.25;     // sign inside the field
+    ProxAnalysis(ProxFixedCarbon, ColAF, F) = 12345.6789; // five integer digits fill the field
+    ProxAnalysis(ProxFixedCarbon, ColMF, F) = 123456.5;   // six lose the leftmost
     EXPECT_EQ(WriteFuelReport(2), "Fixed Carbon           12.5000   -0.250012345.678923456.5000"
                                   "    0.0000");
     EXPECT_EQ(WriteFuelReport(7), "                       12.5000   -0.250012345.678923456.5000"
@@ -53,7 +54,7 @@ TEST_F(ReportTest, EmptyFeedShowsZerosEverywhere) {
                                    "    0.0000");
     EXPECT_EQ(WriteFuelReport(17).size(), 70u);
     EXPECT_EQ(WriteFuelReport(31), "MAF LHV (kJ/kg):            0");
-    CoalLHV(1, CurFeedNr) = 31234.6;
+    CoalLHV(LhvEntered, CurFeedNr) = 31234.6;
     EXPECT_EQ(WriteFuelReport(31), "MAF LHV (kJ/kg):        31235");
 }
 

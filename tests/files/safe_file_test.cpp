@@ -5,6 +5,7 @@
 #include "tests/files/files_test_support.h"
 #include "tests/support/engine_fixture.h"
 
+#include <climits>
 #include <filesystem>
 
 #if __has_include(<unistd.h>)
@@ -42,6 +43,27 @@ TEST_F(SafeFileTest, ReplacesAnEarlierLongerFileCompletely) {
     EXPECT_EQ(Names(), std::vector<std::string>{"a.cpf"});
 }
 
+TEST_F(SafeFileTest, PiecewiseWriterReplacesOnlyOnCommit) {
+    const std::string name = folder / "results.csv";
+    WriteBytes(name, "earlier");
+    {
+        SafeFileWriter abandoned; // a run that stopped half way
+        ASSERT_TRUE(abandoned.Open(name));
+        ASSERT_TRUE(abandoned.Write("half of it"));
+        EXPECT_EQ(ReadBytes(name), "earlier");
+    }
+    EXPECT_EQ(Names(), std::vector<std::string>{"results.csv"});
+    EXPECT_EQ(ReadBytes(name), "earlier");
+
+    SafeFileWriter writer;
+    ASSERT_TRUE(writer.Open(name));
+    ASSERT_TRUE(writer.Write("a,b\n") && writer.Write("1,2\n"));
+    EXPECT_EQ(ReadBytes(name), "earlier");
+    ASSERT_TRUE(writer.Commit());
+    EXPECT_EQ(ReadBytes(name), "a,b\n1,2\n");
+    EXPECT_EQ(Names(), std::vector<std::string>{"results.csv"});
+}
+
 TEST_F(SafeFileTest, SymbolicLinkKeepsPointingAtTheReplacedFile) {
     const std::string real = folder / "real.cpf";
     WriteBytes(real, "old");
@@ -49,6 +71,63 @@ TEST_F(SafeFileTest, SymbolicLinkKeepsPointingAtTheReplacedFile) {
     ASSERT_TRUE(ReplaceFile(folder / "link.cpf", "new"));
     EXPECT_TRUE(fs::is_symlink(folder.path() / "link.cpf"));
     EXPECT_EQ(ReadBytes(real), "new");
+}
+
+// A save through a link that names no file yet creates that file, a relative link taken from the
+// link's own folder (not the current one); the links stay links.
+TEST_F(SafeFileTest, SaveThroughADanglingLinkCreatesWhatItNames) {
+    fs::create_directories(folder.path() / "links");
+    fs::create_directories(folder.path() / "other");
+    const struct {
+        const char* link;   // in folder/links
+        std::string target; // what it points to
+        const char* file;   // the file the save must create, in the scratch folder
+    } cases[] = {
+        {"relative.cpf", "../other/relative.cpf", "other/relative.cpf"},
+        {"absolute.cpf", folder / "other/absolute.cpf", "other/absolute.cpf"},
+        {"beside.cpf", "beside-target.cpf", "links/beside-target.cpf"},
+        {"chain.cpf", "relative.cpf", "other/relative.cpf"}, // a link to a dangling link
+    };
+    for (const auto& c : cases) {
+        fs::create_symlink(c.target, folder.path() / "links" / c.link);
+        fs::remove(folder.path() / c.file);
+        const std::string bytes = std::string("through ") + c.link;
+        ASSERT_TRUE(ReplaceFile(folder / (std::string("links/") + c.link), bytes)) << c.link;
+        EXPECT_TRUE(fs::is_symlink(folder.path() / "links" / c.link)) << c.link;
+        EXPECT_EQ(ReadBytes(folder.path() / c.file), bytes) << c.link;
+    }
+    // A loop, or a link into a folder that does not exist, cannot be saved through.
+    fs::create_symlink("loop-b.cpf", folder.path() / "loop-a.cpf");
+    fs::create_symlink("loop-a.cpf", folder.path() / "loop-b.cpf");
+    fs::create_symlink("missing/t.cpf", folder.path() / "nowhere.cpf");
+    EXPECT_FALSE(ReplaceFile(folder / "loop-a.cpf", "x"));
+    EXPECT_FALSE(ReplaceFile(folder / "nowhere.cpf", "x"));
+    EXPECT_TRUE(fs::is_symlink(folder.path() / "nowhere.cpf"));
+}
+
+// The temporary's name does not grow with the target's, so every name and path the file system
+// takes can be saved: a name of 255 bytes and a path of PATH_MAX - 1 bytes.
+TEST_F(SafeFileTest, NamesAndPathsUpToTheSystemLimitsSave) {
+    testing::CalculateSampleCoal();
+    const std::string longName = std::string(251, 'n') + ".cpf";
+    std::string deep = folder.path().string();
+    while (deep.size() + 1 + 200 + 1 + longName.size() < PATH_MAX - 1)
+        deep.append("/").append(200, 'd');
+    const std::size_t last = PATH_MAX - 1 - deep.size() - 2 - longName.size();
+    deep.append("/").append(last, 'd');
+    fs::create_directories(deep);
+    fs::create_directory(folder.path() / "short");
+    const std::string longest = deep + "/" + longName;
+    ASSERT_EQ(longest.size(), std::size_t{PATH_MAX - 1});
+    for (const std::string& name : {folder / ("short/" + longName), longest}) {
+        SCOPED_TRACE(name.size());
+        ASSERT_TRUE(SaveCoalFile(name));
+        ASSERT_TRUE(ReadCoalFile(CurFeedNr, name)); // the header line holds the whole name
+        EXPECT_EQ(std::distance(fs::directory_iterator(fs::path(name).parent_path()), {}), 1);
+    }
+    const std::string tooLong = folder / (longName + "x");
+    EXPECT_FALSE(SaveCoalFile(tooLong));
+    EXPECT_EQ(TakeMessages(), std::vector<std::string>{"Cannot write file " + tooLong});
 }
 
 TEST_F(SafeFileTest, UnwritablePlacesAreToldAndLeftAlone) {

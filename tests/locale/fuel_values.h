@@ -4,6 +4,7 @@
 // analyses with one digit before the separator (the file keeps characters 25 to 30), heating
 // values of at most five digits. Set number n is the same in every process.
 
+#include "core/indexes.h"
 #include "core/state.h"
 
 #include <array>
@@ -48,7 +49,7 @@ inline void StoreGivenValues(const GivenValues& given, int16_t feed) {
         ProxAnalysis(c, 0, feed) = given.prox[static_cast<std::size_t>(c - 1)];
     for (int c = 1; c <= 6; ++c)
         UltAnalysis(c, 0, feed) = given.ult[static_cast<std::size_t>(c - 1)];
-    CoalLHV(1, feed) = given.lhv;
+    CoalLHV(LhvEntered, feed) = given.lhv;
 }
 
 } // namespace tervalo::testing

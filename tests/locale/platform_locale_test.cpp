@@ -2,6 +2,7 @@
 // LC_NUMERIC, and tells the expected separators in TERVALO_EXPECT_DECIMAL and
 // TERVALO_EXPECT_THOUSAND). Run directly, without the matrix, the tests that need it skip.
 
+#include "core/indexes.h"
 #include "core/initializing.h"
 #include "core/number_text.h"
 #include "core/state.h"
@@ -162,7 +163,7 @@ TEST_F(PlatformLocale, ReadsTheFuelFilesEveryLocaleWrote) {
                 EXPECT_EQ(fourDecimals(UltAnalysis(c, 0, CurFeedNr)),
                           fourDecimals(given.ult[static_cast<std::size_t>(c - 1)]))
                     << name << ", ultimate " << c;
-            EXPECT_EQ(CoalLHV(1, CurFeedNr), given.lhv) << name;
+            EXPECT_EQ(CoalLHV(LhvEntered, CurFeedNr), given.lhv) << name;
         }
     }
     EXPECT_EQ(std::to_string(folders), Env("TERVALO_ROUND_TRIP_WRITERS").value_or("?"))

@@ -1,6 +1,7 @@
 // What the program writes under one locale's separators it reads back under any other as the
 // same number, to the written decimals.
 
+#include "core/indexes.h"
 #include "core/number_text.h"
 #include "core/state.h"
 #include "files/fuel_file.h"
@@ -124,7 +125,7 @@ TEST_F(LocaleRoundTrip, FuelFilesOpenUnderEveryLocale) {
                     EXPECT_EQ(fourDecimals(UltAnalysis(c, 0, CurFeedNr)),
                               fourDecimals(given.ult[static_cast<std::size_t>(c - 1)]))
                         << where << ", ultimate " << c;
-                EXPECT_EQ(CoalLHV(1, CurFeedNr), given.lhv) << where;
+                EXPECT_EQ(CoalLHV(LhvEntered, CurFeedNr), given.lhv) << where;
             }
         }
     }

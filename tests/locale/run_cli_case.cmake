@@ -1,7 +1,12 @@
-# Runs one command-line case under the locale of the environment (set by the locale matrix) and
-# compares its output with the case's; numbers in the expected stdout are written with "." and
-# take the locale's decimal separator (TERVALO_EXPECT_DECIMAL) first.
+# Runs one command-line case under the locale of the environment (set by the locale matrix, in
+# its own working folder) and compares its output with the case's. The summary on stdout always
+# uses "."; the files in the case's expect/ folder are written with "." and take the locale's
+# decimal separator (TERVALO_EXPECT_DECIMAL) before they are compared.
 file(STRINGS ${CASE}/args arguments)
+file(GLOB expected_files RELATIVE ${CASE}/expect ${CASE}/expect/*)
+foreach(name IN LISTS expected_files)
+    file(REMOVE ${name})
+endforeach()
 execute_process(COMMAND ${CLI} ${arguments} OUTPUT_VARIABLE out ERROR_VARIABLE err
                 RESULT_VARIABLE code)
 
@@ -9,8 +14,6 @@ file(READ ${CASE}/stdout expected_out)
 file(READ ${CASE}/stderr expected_err)
 file(READ ${CASE}/exit expected_code)
 string(STRIP "${expected_code}" expected_code)
-string(REGEX REPLACE "([0-9])\\.([0-9])" "\\1$ENV{TERVALO_EXPECT_DECIMAL}\\2" expected_out
-       "${expected_out}")
 
 set(failed FALSE)
 if(NOT code STREQUAL expected_code)
@@ -26,6 +29,21 @@ if(NOT err STREQUAL expected_err)
     message(SEND_ERROR "stderr was:\n${err}\nexpected:\n${expected_err}")
     set(failed TRUE)
 endif()
+foreach(name IN LISTS expected_files)
+    file(READ ${CASE}/expect/${name} expected_file)
+    string(REGEX REPLACE "([0-9])\\.([0-9])" "\\1$ENV{TERVALO_EXPECT_DECIMAL}\\2" expected_file
+           "${expected_file}")
+    if(EXISTS ${name})
+        file(READ ${name} actual_file)
+    else()
+        set(actual_file "(missing)")
+    endif()
+    if(NOT actual_file STREQUAL expected_file)
+        message(SEND_ERROR "${name} under LANG=$ENV{LANG} LC_NUMERIC=$ENV{LC_NUMERIC} was:\n"
+                           "${actual_file}\nexpected:\n${expected_file}")
+        set(failed TRUE)
+    endif()
+endforeach()
 if(failed)
     message(FATAL_ERROR "case ${CASE} failed")
 endif()

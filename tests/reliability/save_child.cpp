@@ -3,6 +3,7 @@
 //
 //   save_child save|export FILE      SaveCoalFile / ExportCoalFile of a sample coal
 //   save_child replace FILE SIZE     ReplaceFile with SIZE bytes (a payload of many writes)
+//   save_child repeat FILE SIZE N    the same replace N times in a row ("saved" when all passed)
 //   save_child whoami                prints the user id it runs as
 //
 // Output: "start" just before the save begins, every message as "message: TEXT", then "saved" or
@@ -10,6 +11,7 @@
 // with SIGXFSZ ignored so that the write reports the failure instead of ending the process.
 
 #include "calc/coal_properties.h"
+#include "core/indexes.h"
 #include "core/initializing.h"
 #include "core/platform_services.h"
 #include "core/state.h"
@@ -17,6 +19,7 @@
 #include "files/export_file.h"
 #include "files/fuel_file.h"
 #include "files/safe_file.h"
+#include "tests/support/sample_coal.h"
 
 #include <csignal>
 #include <cstdio>
@@ -65,19 +68,6 @@ public:
     int UltBasisPosition() override { return UltBasis - 1; }
 };
 
-void CalculateSampleCoal() {
-    ProxBasis = BasisAR;
-    UltBasis = BasisMF;
-    const double prox[] = {0.48, 0.32, 0.10, 0.10};
-    const double ult[] = {0.72, 0.09, 0.045, 0.027, 0.018, 0.10};
-    for (int c = 1; c <= 4; ++c)
-        ProxAnalysis(c, 0, CurFeedNr) = prox[c - 1];
-    for (int c = 1; c <= 6; ++c)
-        UltAnalysis(c, 0, CurFeedNr) = ult[c - 1];
-    CoalLHV(1, CurFeedNr) = 32000;
-    CoalProperties(CurFeedNr);
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -86,8 +76,8 @@ int main(int argc, char** argv) {
         Say(std::to_string(::geteuid()));
         return 0;
     }
-    if (argc < 3 || (command == "replace" && argc < 4)) {
-        std::fprintf(stderr, "usage: save_child save|export|replace FILE [SIZE]\n");
+    if (argc < 3 || (command == "replace" && argc < 4) || (command == "repeat" && argc < 5)) {
+        std::fprintf(stderr, "usage: save_child save|export|replace|repeat FILE [SIZE [N]]\n");
         return 2;
     }
     const std::string file = argv[2];
@@ -97,9 +87,10 @@ int main(int argc, char** argv) {
     SetPlatformServices(&platform);
     SetUserInterface(&ui);
     InitProgram();
-    CalculateSampleCoal();
+    testing::EnterSampleCoal();
+    CoalProperties(CurFeedNr);
     std::string payload;
-    if (command == "replace") {
+    if (command == "replace" || command == "repeat") {
         payload.resize(std::strtoul(argv[3], nullptr, 10));
         for (std::size_t i = 0; i < payload.size(); ++i)
             payload[i] = static_cast<char>('a' + i % 26);
@@ -121,7 +112,15 @@ int main(int argc, char** argv) {
         saved = ExportCoalFile(file);
     else if (command == "replace")
         saved = ReplaceFile(file, payload);
-    else
+    else if (command == "repeat") {
+        const unsigned long rounds = std::strtoul(argv[4], nullptr, 10);
+        unsigned long failed = 0;
+        for (unsigned long round = 0; round < rounds; ++round)
+            failed += ReplaceFile(file, payload) ? 0 : 1;
+        if (failed > 0)
+            Say(std::to_string(failed) + " of " + std::to_string(rounds) + " replaces failed");
+        saved = failed == 0;
+    } else
         return 2;
     Say(saved ? "saved" : "failed");
     return saved ? 0 : 1;

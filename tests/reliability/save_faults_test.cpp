@@ -5,6 +5,7 @@
 // told where the program lives to tell, and no temporary file left behind.
 
 #include "files/safe_file.h"
+#include "tests/support/file_bytes.h"
 
 #include <gtest/gtest.h>
 
@@ -24,10 +25,12 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/file.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <sys/wait.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 extern char** environ;
@@ -40,25 +43,38 @@ using Clock = std::chrono::steady_clock;
 
 constexpr uid_t kNobody = 65534;
 
-std::string ReadBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-void WriteBytes(const fs::path& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
-}
-
-std::vector<std::string> Names(const fs::path& folder) {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder))
-        names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
+using testing::FolderNames;
+using testing::ReadBytes;
+using testing::WriteBytes;
 
 bool Contains(const std::string& text, const std::string& part) {
     return text.find(part) != std::string::npos;
+}
+
+// A save's temporary file: ".tervalo-", twelve letters or digits, ".tmp".
+bool IsTemporaryName(const std::string& name) {
+    return name.size() == 25 && name.rfind(".tervalo-", 0) == 0 && name.compare(21, 4, ".tmp") == 0;
+}
+
+// The attribute a save marks its temporaries with, holding the temporary's name.
+constexpr const char* kMarker = "user.tervalo.temporary";
+
+// Whether the folder's file system keeps user attributes, which mark the temporaries that a
+// later save may remove.
+bool KeepsUserAttributes(const fs::path& folder) {
+    const fs::path probe = folder / "attribute-probe";
+    WriteBytes(probe, "");
+    const bool kept = ::setxattr(probe.c_str(), "user.probe", "1", 1, 0) == 0;
+    fs::remove(probe);
+    return kept;
+}
+
+// The payload `save_child replace FILE SIZE` writes.
+std::string Payload(std::size_t size) {
+    std::string bytes(size, ' ');
+    for (std::size_t i = 0; i < size; ++i)
+        bytes[i] = static_cast<char>('a' + i % 26);
+    return bytes;
 }
 
 // A running save_child with its stdout on a pipe.
@@ -261,7 +277,7 @@ TEST_F(SaveFaultTest, UnwritablePlacesAreToldAndKeepWhatWasThere) {
             EXPECT_FALSE(run.saved);
             EXPECT_EQ(run.output,
                       "start\nmessage: Cannot write file " + target.string() + "\nfailed\n");
-            EXPECT_EQ(Names(target.parent_path()), std::vector<std::string>{"coal.cpf"});
+            EXPECT_EQ(FolderNames(target.parent_path()), std::vector<std::string>{"coal.cpf"});
         }
     }
     EXPECT_EQ(ReadBytes(locked / "coal.cpf"), kEarlier);
@@ -289,7 +305,7 @@ TEST_F(SaveFaultTest, WritesFailingAtAnyByteKeepTheEarlierFile) {
             EXPECT_TRUE(Contains(run.output, "message: Cannot write file " + target.string()))
                 << run.output;
             EXPECT_EQ(ReadBytes(target), kEarlier);
-            EXPECT_EQ(Names(folder), std::vector<std::string>{target.filename().string()});
+            EXPECT_EQ(FolderNames(folder), std::vector<std::string>{target.filename().string()});
         }
         PlaceEarlier(target, kEarlier);
         const Launcher::Result run =
@@ -347,7 +363,7 @@ TEST_F(SaveFaultTest, FullDiskKeepsTheEarlierFileOrWritesTheNewOneWhole) {
                         << run.output;
                 }
             }
-            EXPECT_EQ(Names(disk), (std::vector<std::string>{"coal.cpf", "filler"}));
+            EXPECT_EQ(FolderNames(disk), (std::vector<std::string>{"coal.cpf", "filler"}));
             fs::remove(disk / "filler");
         }
         // The filling worked: the same save failed when the disk was full and passed with room.
@@ -358,7 +374,8 @@ TEST_F(SaveFaultTest, FullDiskKeepsTheEarlierFileOrWritesTheNewOneWhole) {
 
 // The program killed at random moments between the start of a save and its end: the file is
 // always the earlier one or the new one complete. A killed save may leave its temporary behind;
-// the next save that succeeds removes it.
+// the next save that succeeds removes it (where the file system keeps the attribute that marks
+// it as the program's).
 TEST_F(SaveFaultTest, KilledWhileSavingLeavesTheEarlierOrTheNewFile) {
     const fs::path folder = WritableFolder("killed");
     const fs::path target = folder / "coal.cpf";
@@ -383,7 +400,6 @@ TEST_F(SaveFaultTest, KilledWhileSavingLeavesTheEarlierOrTheNewFile) {
 
     std::mt19937 random(20260907);
     std::uniform_real_distribution<double> delay(0, window);
-    const std::string temporaryPrefix = "coal.cpf.tmp";
     int landed = 0, earlier = 0, replaced = 0, attempts = 0;
     while (landed < 300 && attempts < 5000) {
         ++attempts;
@@ -405,46 +421,114 @@ TEST_F(SaveFaultTest, KilledWhileSavingLeavesTheEarlierOrTheNewFile) {
             ++replaced;
         else
             ADD_FAILURE() << "kill " << landed << " left a file of " << now.size() << " bytes";
-        for (const std::string& name : Names(folder)) {
+        for (const std::string& name : FolderNames(folder)) {
             if (name != "coal.cpf") {
-                EXPECT_EQ(name.rfind(temporaryPrefix, 0), 0u) << name;
+                EXPECT_TRUE(IsTemporaryName(name)) << name;
             }
         }
     }
     EXPECT_GE(landed, 300) << "in " << attempts << " attempts";
-    std::printf("%d kills during the save: %d left the earlier file, %d the new one\n", landed,
-                earlier, replaced);
+    const std::size_t leftBehind = FolderNames(folder).size() - 1;
+    std::printf("%d kills during the save: %d left the earlier file, %d the new one; %zu "
+                "temporaries left behind\n",
+                landed, earlier, replaced, leftBehind);
     RecordProperty("kills", landed);
 
     // Whatever temporaries the kills left, the next save removes them.
     const Launcher::Result run = launcher_->Run(args);
     EXPECT_TRUE(run.saved) << run.output;
     EXPECT_EQ(ReadBytes(target), complete);
-    EXPECT_EQ(Names(folder), std::vector<std::string>{"coal.cpf"});
+    if (KeepsUserAttributes(folder)) {
+        EXPECT_EQ(FolderNames(folder), std::vector<std::string>{"coal.cpf"});
+    } else {
+        EXPECT_EQ(FolderNames(folder).size(), leftBehind + 1) << "an unmarked file was removed";
+    }
 }
 
-// The clean-up after a save touches only temporaries of the saved file's own pattern.
-TEST(StaleTemporaries, OnlyThoseOfTheSavedFileAreRemoved) {
+// Twenty programs save one file at once, fifty times each: every save succeeds, the file ends
+// as one of the complete versions, no temporary stays, and no other file of the folder is
+// touched, not even those named like temporaries.
+TEST_F(SaveFaultTest, ConcurrentSavesOfOneFileAllSucceedAndTouchNothingElse) {
+    const fs::path folder = WritableFolder("shared");
+    const fs::path target = folder / "coal.cpf";
+    const std::vector<std::string> others = {".tervalo-abcdefghijkl.tmp", "coal.cpf.tmp0a1b2c3d",
+                                             "coal.cpf.tmprestored", "notes.txt"};
+    std::vector<fs::file_time_type> times;
+    for (const std::string& name : others) {
+        PlaceEarlier(folder / name, "the user's " + name);
+        times.push_back(fs::last_write_time(folder / name));
+    }
+    constexpr int kProcesses = 20;
+    const std::string rounds = "50";
+    const auto size = [](int process) { return static_cast<std::size_t>(1000 + 37 * process); };
+    std::vector<Child> children;
+    for (int i = 0; i < kProcesses; ++i)
+        children.push_back(
+            launcher_->Start({"repeat", target.string(), std::to_string(size(i)), rounds}));
+
+    for (Child& child : children) {
+        ASSERT_GE(child.pid, 0);
+        const int status = child.Finish();
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << child.output;
+        EXPECT_TRUE(Contains(child.output, "saved\n")) << child.output;
+    }
+    const std::string final = ReadBytes(target);
+    bool complete = false;
+    for (int i = 0; i < kProcesses; ++i)
+        complete = complete || final == Payload(size(i));
+    EXPECT_TRUE(complete) << "a file of " << final.size() << " bytes";
+    std::vector<std::string> expected = others;
+    expected.push_back("coal.cpf");
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(FolderNames(folder), expected);
+    for (std::size_t i = 0; i < others.size(); ++i) {
+        EXPECT_EQ(ReadBytes(folder / others[i]), "the user's " + others[i]);
+        EXPECT_EQ(fs::last_write_time(folder / others[i]), times[i]) << others[i];
+    }
+}
+
+// The clean-up after a save removes only temporaries that a killed save of this program left:
+// named as one, marked with that name, and not locked by a save still writing it.
+TEST(StaleTemporaries, OnlyThoseOfThisProgramWhoseWriterIsGoneAreRemoved) {
     const fs::path folder = fs::temp_directory_path() /
                             ("tervalo-reliability-" + std::to_string(::getpid()) + "-stale");
     fs::remove_all(folder);
     fs::create_directories(folder);
-    const std::vector<std::string> kept = {
-        "coal.cpf",        "coal.cpf.tmp",          "coal.cpf.tmpABCDEFGH",
-        "coal.cpf.tmpabc", "coal.cpf.tmpabcdefghi", "other.cpf.tmp0a1b2c3d",
-        "coal.cpf.bak",
-    };
-    for (const std::string& name : kept)
+    if (!KeepsUserAttributes(folder))
+        GTEST_SKIP() << "the file system of " << folder << " keeps no user attributes";
+    const auto marked = [&](const std::string& name, const std::string& mark) {
         WriteBytes(folder / name, "x");
-    fs::create_directory(folder / "coal.cpf.tmpzzzzzzzz"); // not a file: left alone
-    WriteBytes(folder / "coal.cpf.tmp0a1b2c3d", "stale");
-    WriteBytes(folder / "coal.cpf.tmpzz9yy8xx", "stale");
+        EXPECT_EQ(::setxattr((folder / name).c_str(), kMarker, mark.data(), mark.size(), 0), 0);
+    };
+    marked(".tervalo-stale0000000.tmp", ".tervalo-stale0000000.tmp"); // left by killed saves
+    marked(".tervalo-stale1111111.tmp", ".tervalo-stale1111111.tmp");
+    const std::vector<std::string> kept = {
+        "coal.cpf.tmp0a1b2c3d",      // named as the temporaries of earlier versions
+        ".tervalo-abcdefghijkl.tmp", // named as one, not marked
+        ".tervalo-0123456789ab.tmp", // marked with another name
+        ".tervalo-live00000000.tmp", // a save still writing it holds the lock
+        ".tervalo-abcdefghijk.tmp",  // one letter short
+        ".tervalo-zzzzzzzzzzzz.tmp", // a folder
+        ".tervalo-link00000000.tmp", // a link to a stale one
+        ".tervalo-stale2222222.tmp", // what the link names, marked with the link's name
+    };
+    WriteBytes(folder / kept[0], "x");
+    WriteBytes(folder / kept[1], "x");
+    marked(kept[2], ".tervalo-0000000000ab.tmp");
+    marked(kept[3], kept[3]);
+    const int live = ::open((folder / kept[3]).c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_EQ(::flock(live, LOCK_EX), 0);
+    marked(kept[4], kept[4]);
+    fs::create_directory(folder / kept[5]);
+    marked(kept[7], kept[6]);
+    fs::create_symlink(kept[7], folder / kept[6]);
 
     ASSERT_TRUE(ReplaceFile((folder / "coal.cpf").string(), "new"));
+    ::close(live);
     std::vector<std::string> expected = kept;
-    expected.push_back("coal.cpf.tmpzzzzzzzz");
+    expected.push_back("coal.cpf");
     std::sort(expected.begin(), expected.end());
-    EXPECT_EQ(Names(folder), expected);
+    EXPECT_EQ(FolderNames(folder), expected);
     EXPECT_EQ(ReadBytes(folder / "coal.cpf"), "new");
     fs::remove_all(folder);
 }

@@ -14,23 +14,24 @@ using Row = std::array<std::string, 6>;
 using ComponentRowsTest = testing::EngineTest;
 
 TEST_F(ComponentRowsTest, StartupRowsFillTheirFields) {
-    EXPECT_EQ(ComponentRowTexts(20), (Row{"Coal    ", "  100.000", " -43988.4", "    0.00",
-                                          " 3325200", "Fixed Carbon and VM "}));
-    EXPECT_EQ(ComponentRowTexts(1), (Row{"CO2     ", "   44.011", "-393785.0", "  213.82",
-                                         "       0", "Carbon Dioxide      "}));
+    EXPECT_EQ(ComponentRowTexts(SlotFuel), (Row{"Coal    ", "  100.000", " -43988.4", "    0.00",
+                                                " 3325200", "Fixed Carbon and VM "}));
+    EXPECT_EQ(ComponentRowTexts(SlotCO2), (Row{"CO2     ", "   44.011", "-393785.0", "  213.82",
+                                               "       0", "Carbon Dioxide      "}));
     // Liquid water is listed the same way, although the window's own rows end at slot 21.
-    EXPECT_EQ(ComponentRowTexts(22), (Row{"H2O l   ", "   18.016", "-285840.0", "   69.96",
-                                          "       0", "Water (liq)         "}));
+    EXPECT_EQ(ComponentRowTexts(SlotH2OLiquid),
+              (Row{"H2O l   ", "   18.016", "-285840.0", "   69.96", "       0",
+                   "Water (liq)         "}));
 }
 
 TEST_F(ComponentRowsTest, FuelSlotShowsItsCurrentValues) {
     // The clearing before a file is read leaves the fuel slot with zero heat of formation and
     // heating value.
     for (int row = 1; row <= 12; ++row)
-        CompData(kFuelSlot, row) = 0;
-    CompData(kFuelSlot, PropMW) = 100.0;
-    CompFormula(kFuelSlot) = "Oil";
-    const Row texts = ComponentRowTexts(kFuelSlot);
+        CompData(SlotFuel, row) = 0;
+    CompData(SlotFuel, PropMW) = 100.0;
+    CompFormula(SlotFuel) = "Oil";
+    const Row texts = ComponentRowTexts(SlotFuel);
     EXPECT_EQ(texts[0], "Oil     ");
     EXPECT_EQ(texts[2], "      0.0");
     EXPECT_EQ(texts[4], "       0");
@@ -38,7 +39,7 @@ TEST_F(ComponentRowsTest, FuelSlotShowsItsCurrentValues) {
 
 TEST_F(ComponentRowsTest, NumbersUseTheLocaleSeparator) {
     UseLocale(",", ".");
-    const Row texts = ComponentRowTexts(20);
+    const Row texts = ComponentRowTexts(SlotFuel);
     EXPECT_EQ(texts[1], "  100,000");
     EXPECT_EQ(texts[2], " -43988,4");
     EXPECT_EQ(texts[3], "    0,00");

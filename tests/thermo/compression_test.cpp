@@ -20,8 +20,8 @@ protected:
         ProcessStream air;
         air.T = T;
         air.P = P;
-        air.Molf(9) = 0.79;
-        air.Molf(11) = 0.21;
+        air.Molf(SlotN2) = 0.79;
+        air.Molf(SlotO2) = 0.21;
         air.Ratio = 0.25;
         return air;
     }
@@ -70,19 +70,19 @@ TEST_F(CompressionTest, EqualPressuresLeaveTheProductAlone) {
     const ProcessStream feed = Air(300, 4);
     ProcessStream prod = Product(4);
     prod.T = 123;
-    prod.Molf(5) = 0.5;
+    prod.Molf(SlotC2H6) = 0.5;
     prod.Ratio = 7;
     EXPECT_EQ(TCompressor(CompData, feed, prod), 300);
     EXPECT_EQ(prod.T, 123);
-    EXPECT_EQ(prod.Molf(5), 0.5);
-    EXPECT_EQ(prod.Molf(9), 0);
+    EXPECT_EQ(prod.Molf(SlotC2H6), 0.5);
+    EXPECT_EQ(prod.Molf(SlotN2), 0);
     EXPECT_EQ(prod.Ratio, 7);
 }
 
 TEST_F(CompressionTest, CompressorSpendsTheIsentropicWorkOverItsEfficiency) {
     const ProcessStream feed = Air(300, 1);
     ProcessStream prod = Product(5);
-    prod.Molf(5) = 0.5; // overwritten by the feed's composition
+    prod.Molf(SlotC2H6) = 0.5; // overwritten by the feed's composition
     const double T = TCompressor(CompData, feed, prod);
     const double isentropic = IsentropicT(feed, 5);
     EXPECT_NEAR(isentropic, 473, 2); // air, 1 to 5 bar
@@ -122,11 +122,11 @@ TEST_F(CompressionTest, AbsentComponentsAreSkipped) {
     ProcessStream prod = Product(5);
     const double T = TCompressor(table, feed, prod);
     EXPECT_EQ(T, TCompressor(CompData, feed, prod));
-    feed.Molf(6) = 0.1;
+    feed.Molf(SlotC3H8) = 0.1;
     EXPECT_TRUE(FailsWith([&] { TCompressor(table, feed, prod); }, "overflow"));
     // Present slots without heat-capacity data contribute nothing.
     ProcessStream withEthane = Air(300, 1);
-    withEthane.Molf(5) = 0.1;
+    withEthane.Molf(SlotC2H6) = 0.1;
     EXPECT_EQ(TCompressor(CompData, withEthane, prod), T);
 }
 
@@ -157,12 +157,12 @@ TEST_F(CompressionTest, IterationsThatDoNotSettleStop) {
     ProcessStream feed;
     feed.T = 300;
     feed.P = 1;
-    feed.Molf(1) = 1;
+    feed.Molf(SlotCO2) = 1;
     ProcessStream prod = Product(10);
     EXPECT_TRUE(FailsWith([&] { TCompressor(table, feed, prod); }, "no convergence"));
 
     for (int row = 1; row <= 12; ++row)
-        CompData(1, row) = table(1, row);
+        CompData(SlotCO2, row) = table(SlotCO2, row);
     SetStream(1, feed);
     SetStream(2, prod);
     EXPECT_TRUE(FailsWith([] { Tisentropic(1, 2); }, "no convergence"));

@@ -51,13 +51,13 @@ TEST_F(HeatCapacityTest, PowerrTakesPositiveBasesOnly) {
 }
 
 TEST_F(HeatCapacityTest, HeatCapacitiesMatchKnownValues) {
-    EXPECT_NEAR(Cp(CompData, 1, 298.15), 37.1, 0.15);  // CO2
-    EXPECT_NEAR(Cp(CompData, 9, 298.15), 29.1, 0.15);  // N2
-    EXPECT_NEAR(Cp(CompData, 18, 298.15), 33.6, 0.15); // water vapour
-    EXPECT_NEAR(Cp(CompData, 17, 298.15), 33.0, 0.5);  // S2
+    EXPECT_NEAR(Cp(CompData, SlotCO2, 298.15), 37.1, 0.15);
+    EXPECT_NEAR(Cp(CompData, SlotN2, 298.15), 29.1, 0.15);
+    EXPECT_NEAR(Cp(CompData, SlotH2OVapour, 298.15), 33.6, 0.15);
+    EXPECT_NEAR(Cp(CompData, SlotS2, 298.15), 33.0, 0.5);
     EXPECT_NEAR(CpAsh(298.15), 0.73, 0.005);
     // Fuel and ash carry three coefficients only.
-    for (int slot : {kFuelSlot, 21}) {
+    for (int slot : {SlotFuel, SlotAsh}) {
         const double T = 700;
         const double expected =
             CompData(slot, 5) + CompData(slot, 6) * T + CompData(slot, 7) * T * T;
@@ -68,7 +68,7 @@ TEST_F(HeatCapacityTest, HeatCapacitiesMatchKnownValues) {
 // The integrals are checked against the heat capacity itself: a mistyped coefficient of an
 // antiderivative shows up as a mean that is not the heat capacity over a narrow interval.
 TEST_F(HeatCapacityTest, MeanValuesAreTheHeatCapacityOverNarrowIntervals) {
-    for (int slot = 1; slot <= 22; ++slot) {
+    for (int slot = SlotCO2; slot <= SlotH2OLiquid; ++slot) {
         for (double T : {300.0, 800.0, 1500.0}) {
             const double cp = Cp(CompData, slot, T);
             const double h = 0.01;
@@ -80,8 +80,8 @@ TEST_F(HeatCapacityTest, MeanValuesAreTheHeatCapacityOverNarrowIntervals) {
 }
 
 TEST_F(HeatCapacityTest, EqualTemperaturesGiveZeroMeans) {
-    EXPECT_EQ(Cpmh(CompData, 1, 500, 500), 0);
-    EXPECT_EQ(Cpms(CompData, 1, 500, 500), 0);
+    EXPECT_EQ(Cpmh(CompData, SlotCO2, 500, 500), 0);
+    EXPECT_EQ(Cpms(CompData, SlotCO2, 500, 500), 0);
 }
 
 TEST_F(HeatCapacityTest, SlotsWithoutCoefficientsGiveZero) {
@@ -98,18 +98,18 @@ TEST_F(HeatCapacityTest, SlotsWithoutCoefficientsGiveZero) {
 
 TEST_F(HeatCapacityTest, FailuresReachTheCaller) {
     const char* log = "logarithm of a value that is not positive";
-    EXPECT_TRUE(FailsWith([] { Cp(CompData, 1, 0); }, "division by zero"));
-    EXPECT_TRUE(FailsWith([] { Cp(CompData, 1, 1e-200); }, "division by zero")); // T^2 is 0
-    EXPECT_TRUE(FailsWith([] { CpdT(CompData, 1, 0); }, log));
-    EXPECT_TRUE(FailsWith([] { CpdT(CompData, 1, -300); }, log));
-    EXPECT_TRUE(FailsWith([] { CpdivTdT(CompData, 1, -300); }, log));
-    EXPECT_TRUE(FailsWith([] { Cpmh(CompData, 1, -300, 300); }, log));
-    EXPECT_TRUE(FailsWith([] { Cpms(CompData, 1, 300, -300); }, log));
-    EXPECT_TRUE(FailsWith([] { Cp(CompData, 1, 1e100); }, "overflow"));
+    EXPECT_TRUE(FailsWith([] { Cp(CompData, SlotCO2, 0); }, "division by zero"));
+    EXPECT_TRUE(FailsWith([] { Cp(CompData, SlotCO2, 1e-200); }, "division by zero")); // T^2 is 0
+    EXPECT_TRUE(FailsWith([] { CpdT(CompData, SlotCO2, 0); }, log));
+    EXPECT_TRUE(FailsWith([] { CpdT(CompData, SlotCO2, -300); }, log));
+    EXPECT_TRUE(FailsWith([] { CpdivTdT(CompData, SlotCO2, -300); }, log));
+    EXPECT_TRUE(FailsWith([] { Cpmh(CompData, SlotCO2, -300, 300); }, log));
+    EXPECT_TRUE(FailsWith([] { Cpms(CompData, SlotCO2, 300, -300); }, log));
+    EXPECT_TRUE(FailsWith([] { Cp(CompData, SlotCO2, 1e100); }, "overflow"));
 
     ComponentData huge = CompData;
     huge(3, CpRow(1)) = 1e308;
-    EXPECT_TRUE(FailsWith([&] { Cpmh(huge, 3, 300, 3000); }, "overflow"));
+    EXPECT_TRUE(FailsWith([&] { Cpmh(huge, SlotH2, 300, 3000); }, "overflow"));
 
     for (int slot : {-1, 23}) {
         EXPECT_THROW(Cp(CompData, slot, 300), CoreError);

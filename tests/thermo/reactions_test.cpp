@@ -34,7 +34,7 @@ TEST_F(ReactionsTest, ShiftAndReformingAreDifferencesOfTheOthers) {
 
 TEST_F(ReactionsTest, BoudouardAbsorbsHeat) {
     const double heat = Delta(CompData, 2, PropHo);
-    EXPECT_EQ(heat, 2 * CompData(2, PropHo) - CompData(1, PropHo));
+    EXPECT_EQ(heat, 2 * CompData(SlotCO, PropHo) - CompData(SlotCO2, PropHo));
     EXPECT_GT(heat, 0);
 }
 
@@ -89,15 +89,17 @@ TEST_F(ReactionsTest, OtherReactionNumbersAreNoReaction) {
 }
 
 TEST_F(ReactionsTest, HeatOfCombustion) {
-    EXPECT_EQ(Combust(CompData, 3), -CompData(18, PropHo));
-    EXPECT_EQ(Combust(CompData, 2), CompData(2, PropHo) - CompData(1, PropHo));
-    EXPECT_NEAR(Combust(CompData, 4), CompData(4, PropHV), 0.001 * CompData(4, PropHV));
-    EXPECT_NEAR(Combust(CompData, 14), CompData(14, PropHV), 0.001 * CompData(14, PropHV));
-    EXPECT_EQ(Combust(CompData, 11), 0);  // oxygen does not burn
-    for (int slot = 5; slot <= 8; ++slot) // no atom counts: the heat of formation itself
+    EXPECT_EQ(Combust(CompData, SlotH2), -CompData(SlotH2OVapour, PropHo));
+    EXPECT_EQ(Combust(CompData, SlotCO), CompData(SlotCO, PropHo) - CompData(SlotCO2, PropHo));
+    EXPECT_NEAR(Combust(CompData, SlotCH4), CompData(SlotCH4, PropHV),
+                0.001 * CompData(SlotCH4, PropHV));
+    EXPECT_NEAR(Combust(CompData, SlotH2S), CompData(SlotH2S, PropHV),
+                0.001 * CompData(SlotH2S, PropHV));
+    EXPECT_EQ(Combust(CompData, SlotO2), 0); // oxygen does not burn
+    for (int slot = 5; slot <= 8; ++slot)    // no atom counts: the heat of formation itself
         EXPECT_EQ(Combust(CompData, slot), CompData(slot, PropHo));
-    ElemMatrix(kFuelSlot, ElemC) = 7;
-    EXPECT_EQ(Combust(CompData, kFuelSlot), CompData(kFuelSlot, PropHV));
+    ElemMatrix(SlotFuel, ElemC) = 7;
+    EXPECT_EQ(Combust(CompData, SlotFuel), CompData(SlotFuel, PropHV));
     EXPECT_THROW(Combust(CompData, 23), CoreError);
 }
 

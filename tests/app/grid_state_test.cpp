@@ -1,0 +1,248 @@
+// The grid and the stored fuel agree while the user keeps working: typing, leaving cells,
+// choosing commands by keys and menus, changing bases, calculating again.
+
+#include "tests/app/gui_fixture.h"
+
+#include "app/frm_save_as.h"
+#include "app/grid_cells.h"
+#include "core/indexes.h"
+#include "core/state.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <functional>
+#include <utility>
+
+namespace tervalo::testing {
+namespace {
+
+using GridState = GuiTest;
+
+// Result cells of every kind: converted analyses and their totals, heating values, percentages.
+constexpr int kResultCells[] = {CellIndex(AnalysisColumn(ColMAF), ProxRow(ProxFixedCarbon)),
+                                CellIndex(AnalysisColumn(ColAF), kProxTotalRow),
+                                CellIndex(AnalysisColumn(ColMF), UltRow(UltCarbon)),
+                                CellIndex(AnalysisColumn(ColAR), kUltTotalRow),
+                                CellIndex(LhvColumn(LhvCorrelation1), kLhvRow),
+                                CellIndex(LhvColumn(LhvCorrelation2), kLhvRow),
+                                CellIndex(LhvColumn(LhvEntered), kLhvPercentRow),
+                                CellIndex(LhvColumn(LhvCorrelation1), kLhvPercentRow),
+                                CellIndex(LhvColumn(LhvCorrelation2), kLhvPercentRow)};
+constexpr int kFixedCarbon = ProxGivenCell(ProxFixedCarbon);
+constexpr int kMoisture = ProxGivenCell(ProxMoisture);
+constexpr int kCarbon = UltGivenCell(UltCarbon);
+constexpr int kOxygen = UltGivenCell(UltOxygen);
+constexpr int kHydrogen = UltGivenCell(UltHydrogen);
+constexpr int kNitrogen = UltGivenCell(UltNitrogen);
+constexpr int kMFCarbon = CellIndex(AnalysisColumn(ColMF), UltRow(UltCarbon));
+constexpr int kMFUltTotal = CellIndex(AnalysisColumn(ColMF), kUltTotalRow);
+constexpr int kCorrelation1 = CellIndex(LhvColumn(LhvCorrelation1), kLhvRow);
+constexpr int kCorrelation2 = CellIndex(LhvColumn(LhvCorrelation2), kLhvRow);
+constexpr int kEnteredPercent = CellIndex(LhvColumn(LhvEntered), kLhvPercentRow);
+constexpr int kGivenProxTotal = CellIndex(kGivenColumn, kProxTotalRow);
+
+const std::string kSumError = "Proximate analysis error: sum of massfractions = ";
+
+bool StartsWith(const std::string& text, const std::string& start) {
+    return text.rfind(start, 0) == 0;
+}
+
+// A command chosen while a typed text is still in its cell works on that text.
+TEST_F(GridState, AccessKeyCommandTakesTheTypedTextFirst) {
+    TypeExample();
+    Type(kLhvEntryCell, "25000");
+    Press(Qt::Key_C, Qt::AltModifier); // Calculate, the focus still in the cell
+    EXPECT_EQ(CoalLHV(LhvEntered, 0), 25000);
+    ASSERT_TRUE(ResultsValid);
+    EXPECT_EQ(Cell(kLhvEntryCell), "25000");
+    const double percent = 25000 / CoalLHV(LhvCorrelation2, 0) * 100;
+    EXPECT_NEAR(Label(kEnteredPercent).trimmed().toDouble(), percent, 0.0005);
+
+    Type(kFixedCarbon, "0.6");
+    Press(Qt::Key_C, Qt::AltModifier);
+    EXPECT_EQ(ProxAnalysis(ProxFixedCarbon, ColGiven, 0), 0.6);
+    const std::vector<std::string> messages = TakeMessages();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_TRUE(StartsWith(messages[0], kSumError)) << messages[0];
+    EXPECT_EQ(Cell(kFixedCarbon), "   0.6000");
+}
+
+TEST_F(GridState, SaveChosenFromTheMenuWritesTheTypedText) {
+    TypeExample();
+    Type(kFixedCarbon, "0.25");
+    Press(Qt::Key_F, Qt::AltModifier);
+    Press(Qt::Key_S); // File > Save
+    EXPECT_EQ(ProxAnalysis(ProxFixedCarbon, ColGiven, 0), 0.25);
+    const std::vector<std::string> messages = TakeMessages();
+    ASSERT_EQ(messages.size(), 1u) << "the calculation before saving refuses the sum";
+    EXPECT_TRUE(StartsWith(messages[0], kSumError)) << messages[0];
+    frmSaveAs* dialog = window->SaveAsDialog();
+    ASSERT_NE(dialog, nullptr);
+    QTest::keyClicks(dialog->txtFileName, "coal1");
+    QTest::mouseClick(dialog->cmdSave, Qt::LeftButton);
+    Process();
+    QFile file(QString::fromStdString(Folder() + "/coal1.cpf"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll().contains("0.2500"));
+    EXPECT_EQ(Cell(kFixedCarbon), "   0.2500");
+}
+
+// A refused text stops the command with the text's message; the text stays to be mended.
+TEST_F(GridState, RefusedTypedTextStopsTheCommand) {
+    const struct {
+        const char* typed;
+        int messagesWhileTyping;
+    } cases[] = {{"-", 0}, {"x", 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        Type(kOxygen, c.typed);
+        EXPECT_EQ(TakeMessages().size(), static_cast<std::size_t>(c.messagesWhileTyping));
+        Press(Qt::Key_C, Qt::AltModifier);
+        EXPECT_EQ(TakeMessages(), std::vector<std::string>{"Value of Oxygen is non-numeric"})
+            << "told again, and no calculation";
+        EXPECT_EQ(Cell(kOxygen), c.typed);
+        EXPECT_EQ(UltAnalysis(UltOxygen, ColGiven, 0), 0.0);
+        Press(Qt::Key_R, Qt::AltModifier); // Reset does not run either
+        EXPECT_EQ(TakeMessages().size(), 1u);
+        EXPECT_EQ(Cell(kOxygen), c.typed);
+        Press(Qt::Key_Escape); // nothing
+        window->txtCoal.at(kOxygen)->setText("0");
+    }
+}
+
+// Passing through a cell without typing stores nothing: the shown text is rounded.
+TEST_F(GridState, PassingThroughACellKeepsTheStoredValue) {
+    TypeExample();
+    Type(kCarbon, "0.71654");
+    Type(kHydrogen, "0.04846");
+    Type(kLhvEntryCell, "25000");
+    Leave();
+    window->mnuCalculate->trigger();
+    ASSERT_TRUE(ResultsValid);
+    EXPECT_EQ(Cell(kHydrogen), "   0.0485");
+    const QString correlation1 = Label(kCorrelation1), correlation2 = Label(kCorrelation2);
+    for (int index : {kCarbon, kHydrogen, kLhvEntryCell}) {
+        ClickInto(window->txtCoal.at(index));
+        Leave();
+    }
+    window->mnuCalculate->trigger();
+    EXPECT_EQ(UltAnalysis(UltCarbon, ColGiven, 0), 0.71654);
+    EXPECT_EQ(UltAnalysis(UltHydrogen, ColGiven, 0), 0.04846);
+    EXPECT_EQ(Label(kCorrelation1), correlation1);
+    EXPECT_EQ(Label(kCorrelation2), correlation2);
+
+    // Typing and undoing back to the shown text is no change either.
+    ClickInto(window->txtCoal.at(kHydrogen));
+    QTest::keyClick(window->txtCoal.at(kHydrogen), Qt::Key_9);
+    QTest::keyClick(window->txtCoal.at(kHydrogen), Qt::Key_Backspace);
+    Leave();
+    EXPECT_EQ(UltAnalysis(UltHydrogen, ColGiven, 0), 0.04846);
+}
+
+// After a calculation, any change of what it was computed from empties the results until the
+// next Calculate; retyping the same value is no change.
+TEST_F(GridState, AnInputChangeEmptiesTheResults) {
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"given value", [this] { Type(kMoisture, "0.11"), Leave(); }},
+        {"heating value", [this] { Type(kLhvEntryCell, "26000"), Leave(); }},
+        {"proximate basis", [this] { Choose(window->cboProx, "MF"); }},
+        {"ultimate basis", [this] { Choose(window->cboUlt, "AR"); }},
+        {"fuel type", [this] { Choose(window->cboFuel, "Oil"); }},
+    };
+    for (const auto& [change, make] : changes) {
+        SCOPED_TRACE(change);
+        Restart();
+        TypeExample();
+        Type(kLhvEntryCell, "25000");
+        Leave();
+        window->mnuCalculate->trigger();
+        ASSERT_TRUE(ResultsValid);
+        Type(kFixedCarbon, "0.48"); // the same value again
+        Leave();
+        EXPECT_TRUE(ResultsValid);
+        EXPECT_EQ(Label(kMFCarbon), "   0.7200");
+
+        make();
+        EXPECT_FALSE(ResultsValid);
+        for (int index : kResultCells)
+            EXPECT_EQ(Label(index), "") << index;
+        EXPECT_NE(Cell(kLhvEntryCell), "") << "an input stays";
+        EXPECT_NE(Label(kGivenProxTotal), "") << "so does the total of the given values";
+    }
+}
+
+// Each result cell shows what the last calculation wrote for this fuel, or nothing.
+TEST_F(GridState, ResultCellsShowOnlyWhatTheCalculationWrote) {
+    TypeExample(); // ultimate analysis on MF
+    window->mnuCalculate->trigger();
+    ASSERT_TRUE(ResultsValid);
+    EXPECT_EQ(Label(kMFCarbon), "   0.7200");
+    EXPECT_EQ(Label(kMFUltTotal), "   1.0000");
+    for (int b : {ColAF, ColAR}) // not converted from MF
+        for (int row = UltRow(UltCarbon); row <= kUltTotalRow; ++row)
+            EXPECT_EQ(Label(CellIndex(AnalysisColumn(b), row)), "") << b << " " << row;
+
+    // Another analysis on another basis: nothing of the first one stays.
+    Choose(window->cboUlt, "MAF");
+    const char* ult[] = {"0.80", "0.10", "0.06", "0.02", "0.02", "0"};
+    for (int c = UltCarbon; c <= UltAsh; ++c)
+        Type(UltGivenCell(c), ult[c - UltCarbon]);
+    Leave();
+    window->mnuCalculate->trigger();
+    TakeMessages();
+    for (int b = ColMAF; b <= ColAR; ++b) {
+        const QString shown = Label(CellIndex(AnalysisColumn(b), UltRow(UltCarbon)));
+        if (UltWritten(UltCarbon, b, 0))
+            EXPECT_NEAR(shown.trimmed().toDouble(), UltAnalysis(UltCarbon, b, 0), 5e-5) << b;
+        else
+            EXPECT_EQ(shown, "") << b;
+    }
+    EXPECT_NE(Label(kMFCarbon), "   0.7200");
+
+    // A refused calculation leaves no result of the earlier one.
+    Type(kCarbon, "70");
+    Leave();
+    window->mnuCalculate->trigger();
+    EXPECT_EQ(TakeMessages().size(), 1u);
+    for (int index : kResultCells)
+        EXPECT_EQ(Label(index), "") << index;
+}
+
+// A text that typing can still make a number is quiet while it is typed, every keystroke stays in
+// the cell, and the check runs when the cell is left.
+TEST_F(GridState, IncompleteNumberIsCheckedWhenTheCellIsLeft) {
+    const struct {
+        const char* typed;
+        std::optional<double> stored; // nothing: refused when left
+    } cases[] = {
+        {"-0.05", -0.05}, {"1e5", 1e5}, {"+3", 3},  {"1e-2", 0.01}, {".5", 0.5},
+        {"-", {}},        {"+", {}},    {"1e", {}}, {"1e-", {}},    {".", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        Type(kNitrogen, "0.25");
+        Leave();
+        Type(kNitrogen, c.typed); // key by key
+        EXPECT_EQ(TakeMessages(), std::vector<std::string>{});
+        EXPECT_EQ(Cell(kNitrogen), c.typed);
+        Leave();
+        if (c.stored) {
+            EXPECT_EQ(TakeMessages(), std::vector<std::string>{});
+            EXPECT_DOUBLE_EQ(UltAnalysis(UltNitrogen, ColGiven, 0), *c.stored);
+        } else {
+            EXPECT_EQ(TakeMessages(), std::vector<std::string>{"Value of Nitrogen is non-numeric"});
+            EXPECT_EQ(UltAnalysis(UltNitrogen, ColGiven, 0), 0.25);
+            EXPECT_EQ(Cell(kNitrogen), "   0.2500");
+        }
+    }
+}
+
+} // namespace
+} // namespace tervalo::testing

@@ -1,0 +1,41 @@
+#pragma once
+
+// The sample coal most tests enter: a bituminous coal given as received (proximate) and moisture
+// free (ultimate), with a measured heating value. Its fuel type stays empty, as for every
+// typed-in feed. Header only and free of the test framework, so that helper programs use it too.
+
+#include "calc/coal_properties.h"
+#include "core/indexes.h"
+#include "core/state.h"
+
+#include <array>
+#include <cstddef>
+
+namespace tervalo::testing {
+
+inline constexpr int16_t kSampleProxBasis = BasisAR;
+inline constexpr int16_t kSampleUltBasis = BasisMF;
+// Fixed carbon, volatile matter, moisture, ash.
+inline constexpr std::array<double, 4> kSampleProx{0.48, 0.32, 0.10, 0.10};
+// Carbon, oxygen, hydrogen, nitrogen, sulphur, ash.
+inline constexpr std::array<double, 6> kSampleUlt{0.72, 0.09, 0.045, 0.027, 0.018, 0.10};
+inline constexpr double kSampleLhv = 32000; // MAF, kJ/kg
+// The same analyses as a user types them.
+inline constexpr std::array<const char*, 4> kSampleProxTexts{"0.48", "0.32", "0.10", "0.10"};
+inline constexpr std::array<const char*, 6> kSampleUltTexts{"0.72",  "0.09",  "0.045",
+                                                            "0.027", "0.018", "0.10"};
+
+// Gives the current feed the sample coal's values and bases, and its totals.
+inline void EnterSampleCoal() {
+    const int F = CurFeedNr;
+    ProxBasis = kSampleProxBasis;
+    UltBasis = kSampleUltBasis;
+    for (int c = ProxFixedCarbon; c <= ProxAsh; ++c)
+        ProxAnalysis(c, ColGiven, F) = kSampleProx[static_cast<std::size_t>(c - ProxFixedCarbon)];
+    for (int c = UltCarbon; c <= UltAsh; ++c)
+        UltAnalysis(c, ColGiven, F) = kSampleUlt[static_cast<std::size_t>(c - UltCarbon)];
+    CoalLHV(LhvEntered, F) = kSampleLhv;
+    UpdateSums(F);
+}
+
+} // namespace tervalo::testing
