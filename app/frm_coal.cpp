@@ -1,5 +1,6 @@
 #include "app/frm_coal.h"
 
+#include "app/desktop_features.h"
 #include "app/frm_data.h"
 #include "app/frm_save_as.h"
 #include "app/gasifier_window.h"
@@ -91,6 +92,7 @@ frmCoal::frmCoal(MessageSink* sink) : sink_(sink) {
     BuildMenus();
     SetUserInterface(this);
     Form_Load();
+    features_ = std::make_unique<DesktopFeatures>(*this);
 }
 
 frmCoal::~frmCoal() {
@@ -102,6 +104,7 @@ frmCoal::~frmCoal() {
     cboProx->removeEventFilter(this);
     cboUlt->removeEventFilter(this);
     delete dialog_.data();
+    features_.reset();
     SetUserInterface(nullptr);
 }
 
@@ -333,6 +336,8 @@ void frmCoal::UpdateCoal(int16_t FeedNr) {
     ShowGivens(FeedNr);
     ShowResultColumns(FeedNr);
     ShowHeatingValues(FeedNr);
+    if (features_)
+        features_->Refreshed();
 }
 
 void frmCoal::ShowGivens(int16_t F) {
@@ -433,11 +438,24 @@ void frmCoal::ShowData() {
 }
 
 bool frmCoal::OpenCoalFile(const std::string& name) {
+    if (features_ && !features_->ConfirmDiscard(name))
+        return false;
     const bool applied = ReadCoalFile(CurFeedNr, name);
     if (applied)
         heatingValuesCurrent_ = false;
     UpdateCoal(CurFeedNr);
+    if (applied && features_)
+        features_->FileOpened(name);
     return applied;
+}
+
+void frmCoal::FileSaved(const std::string& name) {
+    if (features_)
+        features_->FileSaved(name);
+}
+
+SaveAnswer frmCoal::AskSave(const std::string& text, const std::string& title) {
+    return Sink().AskSave(text, title);
 }
 
 void frmCoal::ShowMessage(const std::string& text, const std::string& title) {
@@ -620,10 +638,10 @@ void frmCoal::mnuFileItem_Click(int index) {
         ShowSaveAs();
         break;
     case 5:
-        MsgBox("Not yet implemented");
+        features_->Print();
         break;
     case 7:
-        close(); // asks first
+        close(); // the close asks
         break;
     default:
         break;
@@ -675,12 +693,13 @@ void frmCoal::mnuCalculate_Click() {
 }
 
 void frmCoal::mnuHelp_Click() {
-    MsgBox("Not yet implemented");
+    features_->ShowHelp();
 }
 
 void frmCoal::closeEvent(QCloseEvent* event) {
-    // Every way of closing the window (Exit, its frame, the window manager's keys) asks.
-    if (!Ui().AskYesNo("Are you sure?", kAppTitle)) {
+    // Every way of closing the window asks: Save / Discard / Cancel with unsaved changes, else
+    // "Are you sure?".
+    if (features_ && !features_->ConfirmClose()) {
         event->ignore();
         return;
     }

@@ -139,6 +139,15 @@ std::string WriteFuelReport(int16_t LineNr) {
     }
 }
 
+std::vector<std::string> FuelReportLines() {
+    std::vector<std::string> lines;
+    for (int16_t n = 1; n <= 17; ++n)
+        lines.push_back(WriteFuelReport(n));
+    for (int16_t n = 30; n <= 38; ++n)
+        lines.push_back(WriteFuelReport(n));
+    return lines;
+}
+
 std::string WriteFuelReportCsv(int16_t LineNr) {
     const int F = CurFeedNr;
     if (std::optional<std::string> line = ComponentLine(LineNr, kProxCsvLabels, kUltCsvLabels, ";"))
