@@ -4,6 +4,7 @@
 #include "app/frm_save_as.h"
 #include "app/grid_cells.h"
 #include "app/grid_font.h"
+#include "app/heating_value_dialog.h"
 #include "app/twips.h"
 #include "calc/coal_properties.h"
 #include "core/indexes.h"
@@ -290,6 +291,7 @@ void frmCoal::BuildMenus() {
     mnuData = bar->addMenu(QStringLiteral("&Data"));
     mnuDataComponents = mnuData->addAction(QStringLiteral("&Components"));
     ConnectCommand(mnuDataComponents, [this] { ShowData(); });
+    AddHeatingValueAction(*this, mnuData);
     mnuHelp = bar->addAction(QStringLiteral("&Help"));
     ConnectCommand(mnuHelp, [this] { mnuHelp_Click(); });
 }
