@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QIcon>
 #include <QPixmap>
 #include <QTimer>
 
@@ -31,6 +32,15 @@ public:
     }
 };
 
+// The program's icon at the sizes built into the executable (none in the test programs).
+QIcon ProgramIcon() {
+    QIcon icon;
+    for (const int size : {16, 32, 48, 64, 128})
+        icon.addFile(QStringLiteral(":/icons/%1/org.tervalo.Tervalo.png").arg(size),
+                     QSize(size, size));
+    return icon;
+}
+
 bool Wants(int argc, char** argv, const char* option) {
     for (int i = 1; i < argc; ++i)
         if (std::strncmp(argv[i], option, std::strlen(option)) == 0)
@@ -38,16 +48,27 @@ bool Wants(int argc, char** argv, const char* option) {
     return false;
 }
 
+// Printing the help or the version needs no display.
+bool OnlyPrints(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i)
+        for (const char* option : {"-h", "--help", "-v", "--version"})
+            if (std::strcmp(argv[i], option) == 0)
+                return true;
+    return false;
+}
+
 } // namespace
 
 int RunProgram(int argc, char** argv) {
     // A screenshot is rendered without a display.
-    if (Wants(argc, argv, "--screenshot") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    if ((Wants(argc, argv, "--screenshot") || OnlyPrints(argc, argv)) &&
+        qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("tervalo"));
     QApplication::setApplicationVersion(QStringLiteral("0.1b"));
+    QApplication::setWindowIcon(ProgramIcon());
 
     QCommandLineParser parser;
     parser.setApplicationDescription(

@@ -3,6 +3,7 @@
 #include "calc/coal_properties.h"
 #include "calc/heating_value.h"
 #include "calc/laboratory_input.h"
+#include "calc/result_cells.h"
 #include "cli/cli_support.h"
 #include "cli/command_line.h"
 #include "cli/commands.h"
@@ -11,6 +12,7 @@
 #include "core/state.h"
 #include "files/export_file.h"
 #include "files/fuel_file.h"
+#include "files/result_table.h"
 #include "thermo/component_table.h"
 
 #include <array>
@@ -51,6 +53,9 @@ const char* const kCalcUsage =
     "  --save FILE                  write the fuel property file under exactly this name\n"
     "  --export FILE                write the semicolon-separated export (needs a calculation\n"
     "                               that succeeded)\n"
+    "  --json                       print the results as one JSON object (the keys of a\n"
+    "                               'batch' result row; null for a value not calculated)\n"
+    "                               instead of the summary\n"
     "  --decimal-sep TEXT           decimal separator to use instead of the locale's in the\n"
     "                               files (not empty; no digit, sign, 'e', ';', blank or\n"
     "                               control character)\n\n"
@@ -69,6 +74,7 @@ struct CalcArguments {
     std::optional<std::string> open, save, exportName, prox, ult, lhv, type, decimalSep;
     std::optional<std::string> hhv, hvBasis, hvUnit, ultMoisture, chlorine;
     bool noCalc = false;
+    bool json = false;
 };
 
 // The options as the run uses them.
@@ -84,6 +90,7 @@ struct CalcOptions {
     std::optional<MeasuredHeatingValue> measured; // converted by the calculation
     std::optional<std::string> type;
     std::optional<std::string> decimalSep;
+    bool json = false;
 };
 
 template <std::size_t N>
@@ -113,6 +120,7 @@ void RegisterCalcOptions(CLI::App& app, CalcArguments& given) {
     AddTextOption(app, "--save", given.save);
     AddTextOption(app, "--export", given.exportName);
     AddTextOption(app, "--decimal-sep", given.decimalSep);
+    AddFlag(app, "--json", given.json);
 }
 
 int16_t ParseHeatingValueBasis(const std::string& text) {
@@ -159,6 +167,7 @@ CalcOptions ConvertCalcArguments(const CalcArguments& given) {
     CalcOptions options;
     options.open = given.open;
     options.noCalc = given.noCalc;
+    options.json = given.json;
     options.save = given.save;
     options.exportName = given.exportName;
     if (given.prox)
@@ -310,22 +319,37 @@ private:
     std::string saved_;
 };
 
+// The results as one JSON object with the keys of a batch result row.
+void PrintJson(std::ostream& out, const std::vector<std::string>& messages) {
+    ResultCells cells;
+    ReadResultCells(CurFeedNr, messages, cells);
+    out << ResultJson(cells);
+}
+
 int RunCalc(const CalcOptions& options, std::ostream& out, std::ostream& err) {
     ScopedCliUserInterface ui(err);
     if (options.decimalSep)
         DecimalSep = *options.decimalSep; // the file is read under the separator asked for
     // A refused file changes nothing, and nothing else runs on it; a file that passes clears
     // the results before its values are stored.
-    if (options.open && !ReadCoalFile(CurFeedNr, *options.open))
+    if (options.open && !ReadCoalFile(CurFeedNr, *options.open)) {
+        if (options.json)
+            PrintJson(out, ui.ui().Messages());
         return kExitMessage;
-    if (!ApplyGivenValues(options))
+    }
+    if (!ApplyGivenValues(options)) {
+        if (options.json)
+            PrintJson(out, ui.ui().Messages());
         return kExitMessage;
+    }
     if (options.measured)
         CoalProperties(CurFeedNr, *options.measured);
     else if (!options.noCalc)
         CoalProperties(CurFeedNr);
     UpdateSums(CurFeedNr);
-    {
+    if (options.json) {
+        PrintJson(out, ui.ui().Messages());
+    } else {
         const ScopedDecimalPoint point;
         PrintAnalyses(out);
         if (ResultsValid)

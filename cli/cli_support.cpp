@@ -11,7 +11,7 @@ namespace tervalo::cli {
 
 void CliUserInterface::ShowMessage(const std::string& text, const std::string&) {
     err_ << text << '\n';
-    ++messages_;
+    messages_.push_back(text);
 }
 
 bool CliUserInterface::AskYesNo(const std::string& text, const std::string& title) {

@@ -28,11 +28,12 @@ public:
     bool AskYesNo(const std::string& text, const std::string& title) override;
     int ProxBasisPosition() override;
     int UltBasisPosition() override;
-    int MessageCount() const { return messages_; }
+    int MessageCount() const { return static_cast<int>(messages_.size()); }
+    const std::vector<std::string>& Messages() const { return messages_; }
 
 private:
     std::ostream& err_;
-    int messages_ = 0;
+    std::vector<std::string> messages_;
 };
 
 // Installs a CliUserInterface for the lifetime of the object.

@@ -17,7 +17,8 @@ namespace tervalo::cli {
 namespace {
 
 // The commands in the order of the general help.
-const std::array<AddCommand, 3> kCommands{AddCalcCommand, AddComponentsCommand, AddThermoCommand};
+const std::array<AddCommand, 4> kCommands{AddCalcCommand, AddBatchCommand, AddComponentsCommand,
+                                          AddThermoCommand};
 
 std::vector<const CLI::App*> CommandApps(const CLI::App& program) {
     return program.get_subcommands([](const CLI::App*) { return true; });

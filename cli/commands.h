@@ -20,5 +20,6 @@ using AddCommand = CommandRun (*)(CLI::App& program);
 CommandRun AddCalcCommand(CLI::App& program);
 CommandRun AddComponentsCommand(CLI::App& program);
 CommandRun AddThermoCommand(CLI::App& program);
+CommandRun AddBatchCommand(CLI::App& program);
 
 } // namespace tervalo::cli

@@ -25,7 +25,8 @@ public:
     virtual LocalTime Now();
 };
 
-// Installs the services (nullptr restores the defaults).
+// Installs the services on the calling thread (nullptr restores the defaults); every thread
+// starts with the defaults.
 void SetPlatformServices(PlatformServices* services);
 PlatformServices& Platform();
 

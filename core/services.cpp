@@ -22,11 +22,13 @@ public:
     int UltBasisPosition() override { return UltBasis - 1; }
 };
 
+// The defaults hold no state and serve every thread; the installed interfaces are per thread, so
+// that a batch worker's recorder never hears another thread's messages.
 DefaultUserInterface defaultUi;
-UserInterface* currentUi = &defaultUi;
+thread_local UserInterface* currentUi = &defaultUi;
 
 PlatformServices defaultPlatform;
-PlatformServices* currentPlatform = &defaultPlatform;
+thread_local PlatformServices* currentPlatform = &defaultPlatform;
 
 } // namespace
 

@@ -22,8 +22,9 @@ public:
     virtual int UltBasisPosition() = 0;
 };
 
-// Installs the interface the engine talks to (nullptr restores the default, which writes messages
-// to stderr, answers No and reports the stored bases as the selected positions).
+// Installs the interface the engine talks to on the calling thread (nullptr restores the default,
+// which writes messages to stderr, answers No and reports the stored bases as the selected
+// positions). Every thread starts with the default.
 void SetUserInterface(UserInterface* ui);
 UserInterface& Ui();
 

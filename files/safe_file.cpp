@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <chrono>
 #include <climits>
+#include <memory>
 #include <optional>
 #include <random>
 #include <string>
@@ -155,13 +156,6 @@ bool WriteAll(int fd, std::string_view bytes) {
     return true;
 }
 
-// Gives the temporary its permissions, writes every byte and syncs them to the disk.
-bool FillTemporary(const Temporary& temporary, std::string_view bytes, const Replaced& replaced) {
-    const int fd = temporary.file.get();
-    return (!replaced.permissions || ::fchmod(fd, *replaced.permissions) == 0) &&
-           WriteAll(fd, bytes) && ::fsync(fd) == 0;
-}
-
 // Marks a locked temporary as this program's, with the name it has or is about to get. Where
 // the file system keeps no attributes it stays unmarked, and is never taken for a stale one.
 void Mark(const Temporary& temporary) {
@@ -169,45 +163,31 @@ void Mark(const Temporary& temporary) {
                 temporary.name.size(), 0);
 }
 
-enum class Written { Yes, Failed, Unsupported };
+enum class Opened { Yes, Failed, Unsupported };
 
-// Writes the temporary as a file without a name (O_TMPFILE), named only once it is complete, so
+// Opens the temporary as a file without a name (O_TMPFILE), named only once it is complete, so
 // that a save killed before that leaves nothing behind. Unsupported where the file system or the
-// system has no such files, or no way to name one (/proc).
-Written WriteUnnamedTemporary(int folder, std::string_view bytes, const Replaced& replaced,
-                              std::optional<Temporary>& written) {
+// system has no such files.
+Opened OpenUnnamedTemporary(int folder, std::optional<Temporary>& opened) {
 #ifdef O_TMPFILE
     Temporary temporary{
         FileDescriptor(::openat(folder, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666)), {}};
     if (!temporary.file)
-        return errno == ENOSPC || errno == EDQUOT ? Written::Failed : Written::Unsupported;
+        return errno == ENOSPC || errno == EDQUOT ? Opened::Failed : Opened::Unsupported;
     if (::flock(temporary.file.get(), LOCK_EX | LOCK_NB) != 0)
-        return Written::Unsupported;
-    if (!FillTemporary(temporary, bytes, replaced))
-        return Written::Failed; // the file has no name: closing it frees it
-    const std::string self = "/proc/self/fd/" + std::to_string(temporary.file.get());
-    std::mt19937 random = SeededRandom();
-    for (int attempt = 0; attempt < 16; ++attempt) {
-        temporary.name = TemporaryName(random);
-        Mark(temporary);
-        if (::linkat(AT_FDCWD, self.c_str(), folder, temporary.name.c_str(), AT_SYMLINK_FOLLOW) ==
-            0) {
-            written = std::move(temporary);
-            return Written::Yes;
-        }
-        if (errno != EEXIST)
-            return Written::Unsupported;
-    }
-    return Written::Failed;
+        return Opened::Unsupported;
+    opened = std::move(temporary);
+    return Opened::Yes;
 #else
-    return Written::Unsupported;
+    (void)folder;
+    (void)opened;
+    return Opened::Unsupported;
 #endif
 }
 
-// Writes the temporary under a new name from the start: locked at once and only then marked,
-// so that a temporary with the mark and without the lock is one whose writer has gone.
-Written WriteNamedTemporary(int folder, std::string_view bytes, const Replaced& replaced,
-                            std::optional<Temporary>& written) {
+// Opens the temporary under a new name from the start: locked at once and only then marked, so
+// that a temporary with the mark and without the lock is one whose writer has gone.
+Opened OpenNamedTemporary(int folder, std::optional<Temporary>& opened) {
     std::mt19937 random = SeededRandom();
     for (int attempt = 0; attempt < 16; ++attempt) {
         Temporary temporary{{}, TemporaryName(random)};
@@ -217,29 +197,41 @@ Written WriteNamedTemporary(int folder, std::string_view bytes, const Replaced& 
         if (!temporary.file && errno == EEXIST)
             continue;
         if (!temporary.file)
-            return Written::Failed;
-        const bool locked = ::flock(temporary.file.get(), LOCK_EX | LOCK_NB) == 0;
-        if (locked)
+            return Opened::Failed;
+        if (::flock(temporary.file.get(), LOCK_EX | LOCK_NB) == 0) {
             Mark(temporary);
-        if (locked && FillTemporary(temporary, bytes, replaced)) {
-            written = std::move(temporary);
-            return Written::Yes;
+            opened = std::move(temporary);
+            return Opened::Yes;
         }
-        ::unlinkat(folder, temporary.name.c_str(), 0);
-        if (locked)
-            return Written::Failed;
         // Not locked: another save's clean-up is looking at it this moment; take another name.
+        ::unlinkat(folder, temporary.name.c_str(), 0);
     }
-    return Written::Failed;
+    return Opened::Failed;
 }
 
-// A complete temporary beside the target, or nothing when it could not be written.
-std::optional<Temporary> WriteTemporary(int folder, std::string_view bytes,
-                                        const Replaced& replaced) {
+// An open, locked temporary beside the target, or nothing when none could be made.
+std::optional<Temporary> OpenTemporary(int folder) {
     std::optional<Temporary> temporary;
-    if (WriteUnnamedTemporary(folder, bytes, replaced, temporary) == Written::Unsupported)
-        WriteNamedTemporary(folder, bytes, replaced, temporary);
+    if (OpenUnnamedTemporary(folder, temporary) == Opened::Unsupported)
+        OpenNamedTemporary(folder, temporary);
     return temporary;
+}
+
+// Gives a complete unnamed temporary its name (through /proc), marked before it appears.
+bool NameTemporary(int folder, Temporary& temporary) {
+    const std::string self = "/proc/self/fd/" + std::to_string(temporary.file.get());
+    std::mt19937 random = SeededRandom();
+    for (int attempt = 0; attempt < 16; ++attempt) {
+        temporary.name = TemporaryName(random);
+        Mark(temporary);
+        if (::linkat(AT_FDCWD, self.c_str(), folder, temporary.name.c_str(), AT_SYMLINK_FOLLOW) ==
+            0)
+            return true;
+        if (errno != EEXIST)
+            break;
+    }
+    temporary.name.clear();
+    return false;
 }
 
 // The rename is only durable once the folder's entry is on disk too. The file is already in
@@ -295,10 +287,11 @@ void RemoveStaleTemporaries(int folder) {
 }
 
 // Puts the filled temporary in the target's place, durably; on failure removes it.
-bool Commit(Temporary& temporary, const Place& target) {
+bool MoveIntoPlace(Temporary& temporary, const Place& target) {
     const int folder = target.folder.get();
     if (::renameat(folder, temporary.name.c_str(), folder, target.name.c_str()) != 0) {
         ::unlinkat(folder, temporary.name.c_str(), 0);
+        temporary.name.clear();
         return false;
     }
     SyncFolder(folder);
@@ -310,17 +303,72 @@ bool Commit(Temporary& temporary, const Place& target) {
 
 } // namespace
 
-bool ReplaceFile(const std::string& name, std::string_view bytes) {
+// What Open found out about the target and made for it.
+struct SafeFileWriter::Pending {
+    Place target;
+    Replaced replaced;
+    Temporary temporary;
+    bool ok = true;
+};
+
+SafeFileWriter::SafeFileWriter() = default;
+
+SafeFileWriter::~SafeFileWriter() {
+    Discard();
+}
+
+// An unnamed temporary vanishes when it is closed; a named one is removed.
+void SafeFileWriter::Discard() {
+    if (!pending_)
+        return;
+    if (!pending_->temporary.name.empty())
+        ::unlinkat(pending_->target.folder.get(), pending_->temporary.name.c_str(), 0);
+    pending_.reset();
+}
+
+bool SafeFileWriter::Open(const std::string& name) {
+    Discard();
     std::optional<Place> named = OpenPlace(AT_FDCWD, name);
-    const std::optional<Place> target = named ? FollowLinks(std::move(*named)) : std::nullopt;
+    std::optional<Place> target = named ? FollowLinks(std::move(*named)) : std::nullopt;
     const std::optional<Replaced> replaced = target ? CheckTarget(*target) : std::nullopt;
     if (!replaced)
         return false;
-    std::optional<Temporary> temporary = WriteTemporary(target->folder.get(), bytes, *replaced);
-    if (!temporary || !Commit(*temporary, *target))
+    std::optional<Temporary> temporary = OpenTemporary(target->folder.get());
+    if (!temporary)
         return false;
-    RemoveStaleTemporaries(target->folder.get());
-    return true;
+    pending_ = std::make_unique<Pending>(
+        Pending{std::move(*target), *replaced, std::move(*temporary), true});
+    const int fd = pending_->temporary.file.get();
+    pending_->ok = !replaced->permissions || ::fchmod(fd, *replaced->permissions) == 0;
+    return pending_->ok;
+}
+
+bool SafeFileWriter::Write(std::string_view bytes) {
+    if (!pending_)
+        return false;
+    pending_->ok = pending_->ok && WriteAll(pending_->temporary.file.get(), bytes);
+    return pending_->ok;
+}
+
+bool SafeFileWriter::Commit() {
+    if (!pending_)
+        return false;
+    Pending& p = *pending_;
+    const int folder = p.target.folder.get();
+    bool ok = p.ok && ::fsync(p.temporary.file.get()) == 0;
+    ok = ok && (!p.temporary.name.empty() || NameTemporary(folder, p.temporary));
+    ok = ok && MoveIntoPlace(p.temporary, p.target);
+    if (ok) {
+        p.temporary.name.clear(); // it is the target now
+        RemoveStaleTemporaries(folder);
+    }
+    Discard();
+    return ok;
+}
+
+bool ReplaceFile(const std::string& name, std::string_view bytes) {
+    SafeFileWriter writer;
+    return writer.Open(name) && writer.Write(bytes) && writer.Commit();
 }
 
 } // namespace tervalo

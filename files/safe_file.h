@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -14,5 +15,26 @@ namespace tervalo {
 // left behind, and only those: marked as this program's and no longer locked. Returns whether
 // the file now holds `bytes`.
 bool ReplaceFile(const std::string& name, std::string_view bytes);
+
+// The same, for contents written piece by piece: Open makes the temporary (false when the target
+// may not be replaced), Write appends to it, Commit puts it in the target's place once every
+// byte is written and synced. Until Commit succeeds the target stays exactly as it was; a writer
+// destroyed or reopened before that removes its temporary.
+class SafeFileWriter {
+public:
+    SafeFileWriter();
+    ~SafeFileWriter();
+    SafeFileWriter(const SafeFileWriter&) = delete;
+    SafeFileWriter& operator=(const SafeFileWriter&) = delete;
+
+    bool Open(const std::string& name);
+    bool Write(std::string_view bytes);
+    bool Commit();
+
+private:
+    void Discard();
+    struct Pending;
+    std::unique_ptr<Pending> pending_;
+};
 
 } // namespace tervalo

@@ -1,7 +1,8 @@
 #pragma once
 
 // The built-in component table: 23 slots of formula, name, twelve property rows and atom counts.
-// Slot 20 is the fuel, 21 the ash and 22 liquid water.
+// Slot 20 is the fuel, 21 the ash and 22 liquid water. Like the rest of the program state, each
+// thread has its own table (core/state.h).
 
 #include "core/bounded_array.h"
 #include "core/fixed_text.h"
@@ -27,11 +28,12 @@ inline constexpr int ElemH = 3;
 inline constexpr int ElemN = 4;
 inline constexpr int ElemS = 5;
 
-inline BoundedArray<FixedText<8>, 23> CompFormula;
-inline BoundedArray<FixedText<20>, 23> CompName;
-inline BoundedArray<double, 23, 13> CompData;  // (slot, row); row 0 stays 0
-inline BoundedArray<double, 23, 6> ElemMatrix; // (slot, element column); column 0 stays 0
-inline BoundedArray<int16_t, 9> CpRow;         // CpRow(k) = k + 4: the row of Cp coefficient k
+inline thread_local BoundedArray<FixedText<8>, 23> CompFormula;
+inline thread_local BoundedArray<FixedText<20>, 23> CompName;
+inline thread_local BoundedArray<double, 23, 13> CompData; // (slot, row); row 0 stays 0
+inline thread_local BoundedArray<double, 23, 6>
+    ElemMatrix;                                     // (slot, element column); column 0 stays 0
+inline thread_local BoundedArray<int16_t, 9> CpRow; // CpRow(k) = k + 4: the row of Cp coefficient k
 
 // The table type the thermodynamic routines take as their Data argument.
 using ComponentData = BoundedArray<double, 23, 13>;

@@ -472,13 +472,15 @@ TEST_P(AcceptedCombinationsTest, ConvertsOrReportsAndWritesOnlyItsColumns) {
         // Nothing of the earlier calculation is left: a cell not written is empty.
         for (int c = 1; c <= 4; ++c) {
             EXPECT_NE(P(c, b), kOld) << "proximate " << c << ", column " << b;
-            if (!ProxWritten(c, b, 0))
+            if (!ProxWritten(c, b, 0)) {
                 EXPECT_EQ(P(c, b), 0) << "proximate " << c << ", column " << b;
+            }
         }
         for (int c = 1; c <= 6; ++c) {
             EXPECT_NE(U(c, b), kOld) << "ultimate " << c << ", column " << b;
-            if (!UltWritten(c, b, 0))
+            if (!UltWritten(c, b, 0)) {
                 EXPECT_EQ(U(c, b), 0) << "ultimate " << c << ", column " << b;
+            }
         }
     }
     if (combination.prox == BasisAF || combination.prox == BasisMF) {

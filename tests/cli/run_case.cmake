@@ -2,6 +2,13 @@
 cmake_minimum_required(VERSION 3.22) # new policies: "@SRC@" below stays a literal text
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
+if(IS_DIRECTORY ${CASE}/before)
+    file(COPY ${CASE}/before/ DESTINATION ${WORK})
+endif()
+set(input_file /dev/null)
+if(EXISTS ${CASE}/stdin)
+    set(input_file ${CASE}/stdin)
+endif()
 
 file(STRINGS ${CASE}/args lines)
 set(arguments)
@@ -17,7 +24,7 @@ if(EXISTS ${CASE}/env)
 endif()
 
 execute_process(COMMAND ${CMAKE_COMMAND} -E env ${environment} ${CLI} ${arguments}
-                WORKING_DIRECTORY ${WORK}
+                WORKING_DIRECTORY ${WORK} INPUT_FILE ${input_file}
                 OUTPUT_FILE ${WORK}/.stdout ERROR_FILE ${WORK}/.stderr RESULT_VARIABLE code)
 
 set(failed FALSE)

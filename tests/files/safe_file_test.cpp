@@ -43,6 +43,27 @@ TEST_F(SafeFileTest, ReplacesAnEarlierLongerFileCompletely) {
     EXPECT_EQ(Names(), std::vector<std::string>{"a.cpf"});
 }
 
+TEST_F(SafeFileTest, PiecewiseWriterReplacesOnlyOnCommit) {
+    const std::string name = folder / "results.csv";
+    WriteBytes(name, "earlier");
+    {
+        SafeFileWriter abandoned; // a run that stopped half way
+        ASSERT_TRUE(abandoned.Open(name));
+        ASSERT_TRUE(abandoned.Write("half of it"));
+        EXPECT_EQ(ReadBytes(name), "earlier");
+    }
+    EXPECT_EQ(Names(), std::vector<std::string>{"results.csv"});
+    EXPECT_EQ(ReadBytes(name), "earlier");
+
+    SafeFileWriter writer;
+    ASSERT_TRUE(writer.Open(name));
+    ASSERT_TRUE(writer.Write("a,b\n") && writer.Write("1,2\n"));
+    EXPECT_EQ(ReadBytes(name), "earlier");
+    ASSERT_TRUE(writer.Commit());
+    EXPECT_EQ(ReadBytes(name), "a,b\n1,2\n");
+    EXPECT_EQ(Names(), std::vector<std::string>{"results.csv"});
+}
+
 TEST_F(SafeFileTest, SymbolicLinkKeepsPointingAtTheReplacedFile) {
     const std::string real = folder / "real.cpf";
     WriteBytes(real, "old");

@@ -1,0 +1,377 @@
+#include "batch/batch_run.h"
+
+#include "calc/coal_properties.h"
+#include "calc/heating_value.h"
+#include "calc/result_cells.h"
+#include "core/engine_thread.h"
+#include "core/indexes.h"
+#include "core/state.h"
+#include "files/csv_table.h"
+#include "files/result_table.h"
+#include "thermo/component_table.h"
+
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <exception>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+namespace tervalo {
+
+namespace {
+
+// The messages of one record's calculation, kept for its status instead of being shown.
+class MessageRecorder : public UserInterface {
+public:
+    void ShowMessage(const std::string& text, const std::string&) override {
+        messages.push_back(text);
+    }
+    bool AskYesNo(const std::string& text, const std::string&) override {
+        messages.push_back(text);
+        return false;
+    }
+    int ProxBasisPosition() override { return ProxBasis - 1; }
+    int UltBasisPosition() override { return UltBasis - 1; }
+
+    std::vector<std::string> messages;
+};
+
+// Everything a calculation of feed 0 reads or changes, as InitProgram left it; restoring it is
+// the start-up state for the next record without asking the platform again. A calculation step
+// that gains state of its own adds it here.
+class StartupState {
+public:
+    StartupState()
+        : prox_(ProxAnalysis), ult_(UltAnalysis), lhv_(CoalLHV), proxWritten_(ProxWritten),
+          ultWritten_(UltWritten), lhvWritten_(LhvWritten), compData_(CompData),
+          elemMatrix_(ElemMatrix), fuelFormula_(CompFormula(kFuelSlot)), feedType_(FeedType),
+          proxBasis_(ProxBasis), ultBasis_(UltBasis), resultsValid_(ResultsValid) {}
+
+    void Restore() const {
+        ProxAnalysis = prox_;
+        UltAnalysis = ult_;
+        CoalLHV = lhv_;
+        ProxWritten = proxWritten_;
+        UltWritten = ultWritten_;
+        LhvWritten = lhvWritten_;
+        CompData = compData_;
+        ElemMatrix = elemMatrix_;
+        CompFormula(kFuelSlot) = fuelFormula_.str();
+        for (int f = 0; f <= 2; ++f)
+            if (FeedType(f) != feedType_(f))
+                FeedType(f) = feedType_(f);
+        ProxBasis = proxBasis_;
+        UltBasis = ultBasis_;
+        ResultsValid = resultsValid_;
+    }
+
+private:
+    decltype(ProxAnalysis) prox_;
+    decltype(UltAnalysis) ult_;
+    decltype(CoalLHV) lhv_;
+    decltype(ProxWritten) proxWritten_;
+    decltype(UltWritten) ultWritten_;
+    decltype(LhvWritten) lhvWritten_;
+    decltype(CompData) compData_;
+    decltype(ElemMatrix) elemMatrix_;
+    FixedText<8> fuelFormula_;
+    decltype(FeedType) feedType_;
+    int16_t proxBasis_;
+    int16_t ultBasis_;
+    bool resultsValid_;
+};
+
+// Records copied out of the reader, to be calculated on another thread, and their result rows.
+class Chunk {
+public:
+    void Clear() {
+        text_.clear();
+        fieldEnds_.clear();
+        recordEnds_.clear();
+        output.clear();
+        rowsWithMessage = 0;
+    }
+    void Add(const std::vector<std::string_view>& fields) {
+        for (std::string_view field : fields) {
+            text_ += field;
+            fieldEnds_.push_back(text_.size());
+        }
+        recordEnds_.push_back(fieldEnds_.size());
+    }
+    std::size_t size() const { return recordEnds_.size(); }
+    void Record(std::size_t r, std::vector<std::string_view>& fields) const {
+        fields.clear();
+        const std::size_t first = r == 0 ? 0 : recordEnds_[r - 1];
+        for (std::size_t f = first; f < recordEnds_[r]; ++f) {
+            const std::size_t begin = f == 0 ? 0 : fieldEnds_[f - 1];
+            fields.emplace_back(text_.data() + begin, fieldEnds_[f] - begin);
+        }
+    }
+
+    std::string output;
+    std::size_t rowsWithMessage = 0;
+    bool done = false;
+
+private:
+    std::string text_;
+    std::vector<std::size_t> fieldEnds_;
+    std::vector<std::size_t> recordEnds_;
+};
+
+bool FillChunk(CsvReader& reader, Chunk& chunk, std::size_t rows,
+               std::vector<std::string_view>& fields) {
+    chunk.Clear();
+    while (chunk.size() < rows && reader.Next(fields))
+        chunk.Add(fields);
+    return chunk.size() > 0;
+}
+
+// Calculates records on the thread that made it, from that thread's own start-up state.
+class RowCalculator {
+public:
+    RowCalculator(PlatformServices& platform, const TableLayout& layout, const FieldRules& rules)
+        : layout_(layout), rules_(rules), startup_(Start(platform, recorder_)) {}
+
+    // Appends the chunk's result rows to its output.
+    void Run(Chunk& chunk) {
+        for (std::size_t r = 0; r < chunk.size(); ++r) {
+            chunk.Record(r, fields_);
+            if (!RunRecord(chunk.output))
+                ++chunk.rowsWithMessage;
+        }
+    }
+
+private:
+    static StartupState Start(PlatformServices& platform, UserInterface& ui) {
+        StartEngineThread(platform, ui);
+        return StartupState();
+    }
+
+    bool RunRecord(std::string& output) {
+        recorder_.messages.clear();
+        errors_.clear();
+        if (layout_.Read(fields_, rules_, fuel_, errors_)) {
+            startup_.Restore();
+            CalculateGivenFuel(fuel_);
+        } else {
+            recorder_.messages.push_back(errors_);
+        }
+        ReadResultCells(0, recorder_.messages, cells_);
+        AppendResultRecord(output, layout_.Name(fields_), cells_);
+        return recorder_.messages.empty();
+    }
+
+    const TableLayout& layout_;
+    const FieldRules rules_;
+    MessageRecorder recorder_;
+    const StartupState startup_;
+    std::vector<std::string_view> fields_;
+    GivenFuel fuel_;
+    std::string errors_;
+    ResultCells cells_;
+};
+
+// The result rows in input order, with the counts the summary needs.
+class OrderedWriter {
+public:
+    OrderedWriter(const BatchSink& sink, BatchSummary& summary) : sink_(sink), summary_(summary) {}
+    void Write(const Chunk& chunk) {
+        if (!sink_(chunk.output))
+            throw TableError("cannot write the results");
+        summary_.rows += chunk.size();
+        summary_.rowsWithMessage += chunk.rowsWithMessage;
+    }
+
+private:
+    const BatchSink& sink_;
+    BatchSummary& summary_;
+};
+
+// Runs `work` on a thread of its own and passes on what it throws.
+template <typename Work> void RunOnThread(Work&& work) {
+    std::exception_ptr failure;
+    std::thread([&] {
+        try {
+            work();
+        } catch (...) {
+            failure = std::current_exception();
+        }
+    }).join();
+    if (failure)
+        std::rethrow_exception(failure);
+}
+
+void RunOneThread(CsvReader& reader, const TableLayout& layout, const FieldRules& rules,
+                  const BatchOptions& options, OrderedWriter& writer) {
+    PlatformServices& platform = Platform();
+    RunOnThread([&] {
+        RowCalculator calculator(platform, layout, rules);
+        Chunk chunk;
+        std::vector<std::string_view> fields;
+        while (FillChunk(reader, chunk, options.rowsPerChunk, fields)) {
+            calculator.Run(chunk);
+            writer.Write(chunk);
+        }
+    });
+}
+
+// The calling thread reads and writes; `jobs` threads calculate. At most 2 x jobs chunks are in
+// flight, so memory does not grow with the table.
+class Pipeline {
+public:
+    Pipeline(const TableLayout& layout, const FieldRules& rules, const BatchOptions& options)
+        : layout_(layout), rules_(rules), options_(options) {}
+
+    void Run(CsvReader& reader, OrderedWriter& writer) {
+        PlatformServices& platform = Platform();
+        for (unsigned j = 0; j < options_.jobs; ++j)
+            threads_.emplace_back([this, &platform] { Work(platform); });
+        try {
+            Feed(reader, writer);
+        } catch (...) {
+            Stop();
+            if (failure_)
+                std::rethrow_exception(failure_);
+            throw;
+        }
+        Stop();
+        if (failure_)
+            std::rethrow_exception(failure_);
+    }
+
+private:
+    void Feed(CsvReader& reader, OrderedWriter& writer) {
+        const std::size_t maxInFlight = 2 * static_cast<std::size_t>(options_.jobs);
+        std::vector<std::string_view> fields;
+        while (true) {
+            std::unique_ptr<Chunk> chunk;
+            if (inFlight_.size() >= maxInFlight)
+                chunk = WriteOldest(writer);
+            else
+                chunk = std::make_unique<Chunk>();
+            if (!FillChunk(reader, *chunk, options_.rowsPerChunk, fields))
+                break;
+            std::lock_guard lock(mutex_);
+            chunk->done = false;
+            todo_.push_back(chunk.get());
+            inFlight_.push_back(std::move(chunk));
+            workReady_.notify_one();
+        }
+        while (!inFlight_.empty())
+            WriteOldest(writer);
+    }
+
+    // Waits for the oldest chunk, writes it and hands it back for reuse.
+    std::unique_ptr<Chunk> WriteOldest(OrderedWriter& writer) {
+        std::unique_ptr<Chunk> oldest;
+        {
+            std::unique_lock lock(mutex_);
+            chunkDone_.wait(lock, [&] { return inFlight_.front()->done || failure_; });
+            if (failure_)
+                throw TableError("a calculation thread failed");
+            oldest = std::move(inFlight_.front());
+            inFlight_.pop_front();
+        }
+        writer.Write(*oldest);
+        return oldest;
+    }
+
+    void Work(PlatformServices& platform) {
+        try {
+            RowCalculator calculator(platform, layout_, rules_);
+            while (Chunk* chunk = NextTodo()) {
+                calculator.Run(*chunk);
+                std::lock_guard lock(mutex_);
+                chunk->done = true;
+                chunkDone_.notify_all();
+            }
+        } catch (...) {
+            std::lock_guard lock(mutex_);
+            if (!failure_)
+                failure_ = std::current_exception();
+            chunkDone_.notify_all();
+        }
+    }
+
+    Chunk* NextTodo() {
+        std::unique_lock lock(mutex_);
+        workReady_.wait(lock, [&] { return !todo_.empty() || stopping_; });
+        if (todo_.empty())
+            return nullptr;
+        Chunk* chunk = todo_.front();
+        todo_.pop_front();
+        return chunk;
+    }
+
+    void Stop() {
+        {
+            std::lock_guard lock(mutex_);
+            stopping_ = true;
+            todo_.clear();
+        }
+        workReady_.notify_all();
+        for (std::thread& thread : threads_)
+            thread.join();
+        threads_.clear();
+    }
+
+    const TableLayout& layout_;
+    const FieldRules& rules_;
+    const BatchOptions& options_;
+    std::vector<std::thread> threads_;
+    std::deque<std::unique_ptr<Chunk>> inFlight_; // in input order; the calling thread's
+    std::mutex mutex_;
+    std::condition_variable workReady_;
+    std::condition_variable chunkDone_;
+    std::deque<Chunk*> todo_;
+    bool stopping_ = false;
+    std::exception_ptr failure_;
+};
+
+} // namespace
+
+void CalculateGivenFuel(const GivenFuel& fuel) {
+    constexpr int16_t F = 0;
+    ProxBasis = fuel.proxBasis;
+    for (int c = ProxFixedCarbon; c <= ProxAsh; ++c)
+        ProxAnalysis(c, ColGiven, F) = fuel.prox[static_cast<std::size_t>(c - 1)];
+    UltBasis = fuel.ultBasis;
+    for (int c = UltCarbon; c <= UltAsh; ++c)
+        UltAnalysis(c, ColGiven, F) = fuel.ult[static_cast<std::size_t>(c - 1)];
+    CoalLHV(LhvEntered, F) = fuel.lhv;
+    if (fuel.type)
+        FeedType(F) = fuel.type;
+    UpdateSums(F);
+    if (fuel.hhvGiven)
+        CoalProperties(F, MeasuredHeatingValue{fuel.hhv, HeatingValueKind::Higher, BasisMAF,
+                                               HeatingValueUnit::KJPerKg});
+    else
+        CoalProperties(F);
+    UpdateSums(F);
+}
+
+BatchSummary RunBatch(std::istream& in, const BatchSink& out, const BatchOptions& options) {
+    CsvReader reader(in);
+    std::vector<std::string_view> header;
+    if (!reader.Next(header))
+        throw TableError(reader.failed() ? "cannot read the input" : "the table has no header");
+    const TableLayout layout(header);
+    const FieldRules rules{reader.delimiter() == ';' || reader.delimiter() == '\t',
+                           options.percent};
+
+    BatchSummary summary;
+    if (!out(ResultTableHeader()))
+        throw TableError("cannot write the results");
+    OrderedWriter writer(out, summary);
+    if (options.jobs <= 1)
+        RunOneThread(reader, layout, rules, options, writer);
+    else
+        Pipeline(layout, rules, options).Run(reader, writer);
+    if (reader.failed())
+        throw TableError("cannot read the input");
+    return summary;
+}
+
+} // namespace tervalo

@@ -1,0 +1,193 @@
+#include "batch/fuel_table.h"
+
+#include "core/state.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+namespace tervalo {
+
+namespace {
+
+bool EqualIgnoringCase(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
+               return lower(x) == lower(y);
+           });
+}
+
+// A number with "." (and under a decimal comma also ",") as decimal point; an empty field is 0.
+bool ReadTableNumber(std::string_view field, const FieldRules& rules, double& value) {
+    if (field.empty()) {
+        value = 0;
+        return true;
+    }
+    char copy[64];
+    if (rules.decimalComma && field.find(',') != std::string_view::npos) {
+        if (field.size() > sizeof copy)
+            return false; // no number of a fuel table is that long
+        std::replace_copy(field.begin(), field.end(), copy, ',', '.');
+        field = std::string_view(copy, field.size());
+    }
+    const char* begin = field.data();
+    const char* end = begin + field.size();
+    if (*begin == '+') { // from_chars takes no plus sign
+        ++begin;
+        if (begin != end && *begin == '-')
+            return false;
+    }
+    const auto [stop, error] = std::from_chars(begin, end, value, std::chars_format::general);
+    return error == std::errc() && stop == end && std::isfinite(value);
+}
+
+template <std::size_t Index>
+bool ReadProx(std::string_view field, const FieldRules& rules, GivenFuel& fuel) {
+    double& target = fuel.prox[Index];
+    if (!ReadTableNumber(field, rules, target))
+        return false;
+    if (rules.percent)
+        target /= 100;
+    return true;
+}
+
+template <std::size_t Index>
+bool ReadUlt(std::string_view field, const FieldRules& rules, GivenFuel& fuel) {
+    double& target = fuel.ult[Index];
+    if (!ReadTableNumber(field, rules, target))
+        return false;
+    if (rules.percent)
+        target /= 100;
+    return true;
+}
+
+bool ReadBasis(std::string_view field, int16_t& basis) {
+    static constexpr std::string_view kLabels[] = {"", "MAF", "AF", "MF", "AR"};
+    for (int16_t code = BasisNone; code <= BasisAR; ++code)
+        if (EqualIgnoringCase(field, kLabels[code])) {
+            basis = code;
+            return true;
+        }
+    return false;
+}
+
+bool ReadNothing(std::string_view, const FieldRules&, GivenFuel&) {
+    return true;
+}
+
+bool ReadType(std::string_view field, const FieldRules&, GivenFuel& fuel) {
+    if (field.empty() || EqualIgnoringCase(field, "Coal"))
+        fuel.type = field.empty() ? nullptr : "Coal";
+    else if (EqualIgnoringCase(field, "Oil"))
+        fuel.type = "Oil";
+    else
+        return false;
+    return true;
+}
+
+bool ReadHeatingValue(std::string_view field, const FieldRules& rules, double& value, bool& given) {
+    given = !field.empty();
+    return ReadTableNumber(field, rules, value);
+}
+
+constexpr std::string_view kNotANumber = "Value of HEADER is not a number: TEXT";
+
+// Placed in the order of the checks on a record; the name is only copied to the output.
+const std::vector<InputColumn> kInputColumns{
+    {"name", false, ReadNothing, ""},
+    {"fuel_type", false, ReadType, "Value of HEADER is not Coal or Oil: TEXT"},
+    {"prox_basis", true,
+     [](std::string_view f, const FieldRules&, GivenFuel& fuel) {
+         return ReadBasis(f, fuel.proxBasis);
+     },
+     "Value of HEADER is not a basis (MAF, AF, MF, AR or empty): TEXT"},
+    {"fc", true, ReadProx<0>, kNotANumber},
+    {"vm", true, ReadProx<1>, kNotANumber},
+    {"moisture", true, ReadProx<2>, kNotANumber},
+    {"ash", true, ReadProx<3>, kNotANumber},
+    {"ult_basis", true,
+     [](std::string_view f, const FieldRules&, GivenFuel& fuel) {
+         return ReadBasis(f, fuel.ultBasis);
+     },
+     "Value of HEADER is not a basis (MAF, AF, MF, AR or empty): TEXT"},
+    {"c", true, ReadUlt<0>, kNotANumber},
+    {"o", true, ReadUlt<1>, kNotANumber},
+    {"h", true, ReadUlt<2>, kNotANumber},
+    {"n", true, ReadUlt<3>, kNotANumber},
+    {"s", true, ReadUlt<4>, kNotANumber},
+    {"ult_ash", true, ReadUlt<5>, kNotANumber},
+    {"lhv", false,
+     [](std::string_view f, const FieldRules& rules, GivenFuel& fuel) {
+         return ReadHeatingValue(f, rules, fuel.lhv, fuel.lhvGiven);
+     },
+     kNotANumber},
+    {"hhv", false,
+     [](std::string_view f, const FieldRules& rules, GivenFuel& fuel) {
+         return ReadHeatingValue(f, rules, fuel.hhv, fuel.hhvGiven);
+     },
+     kNotANumber},
+};
+
+void AppendError(std::string& errors, std::string_view pattern, std::string_view header,
+                 std::string_view text) {
+    if (!errors.empty())
+        errors += "; ";
+    const std::size_t h = pattern.find("HEADER"), t = pattern.find("TEXT");
+    errors += pattern.substr(0, h);
+    errors += header;
+    errors += pattern.substr(h + 6, t - h - 6);
+    errors += text;
+    errors += pattern.substr(t + 4);
+}
+
+} // namespace
+
+const std::vector<InputColumn>& InputColumns() {
+    return kInputColumns;
+}
+
+TableLayout::TableLayout(const std::vector<std::string_view>& header) {
+    for (const InputColumn& column : kInputColumns) {
+        bool found = false;
+        for (std::size_t f = 0; f < header.size(); ++f) {
+            if (!EqualIgnoringCase(header[f], column.header))
+                continue;
+            if (found)
+                throw TableError("column " + std::string(column.header) + " is given twice");
+            found = true;
+            placed_.push_back({&column, f, std::string(header[f])});
+            if (column.header == "name")
+                nameField_ = f;
+        }
+        if (!found && column.required)
+            throw TableError("required column " + std::string(column.header) + " is missing");
+    }
+}
+
+std::string_view TableLayout::Name(const std::vector<std::string_view>& record) const {
+    return nameField_ < record.size() ? record[nameField_] : std::string_view();
+}
+
+bool TableLayout::Read(const std::vector<std::string_view>& record, const FieldRules& rules,
+                       GivenFuel& fuel, std::string& errors) const {
+    fuel = GivenFuel{};
+    bool ok = true;
+    for (const Placed& placed : placed_) {
+        // A record shorter than the header leaves its last fields empty.
+        const std::string_view field =
+            placed.field < record.size() ? record[placed.field] : std::string_view();
+        if (!placed.column->read(field, rules, fuel)) {
+            AppendError(errors, placed.column->error, placed.header, field);
+            ok = false;
+        }
+    }
+    if (fuel.lhvGiven && fuel.hhvGiven) {
+        if (!errors.empty())
+            errors += "; ";
+        errors += "Give lhv or hhv, not both";
+        ok = false;
+    }
+    return ok;
+}
+
+} // namespace tervalo

@@ -1,0 +1,79 @@
+#pragma once
+
+// The input side of a batch: the recognised columns of a fuel table, how a header line maps onto
+// them and how one record becomes the given values of a fuel.
+
+#include <array>
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tervalo {
+
+// A table that cannot be run at all (a required column missing, a column given twice, input that
+// cannot be read). Nothing of its results is written.
+class TableError : public std::runtime_error {
+public:
+    explicit TableError(const std::string& what) : std::runtime_error(what) {}
+};
+
+// The given values of one fuel, as a record states them.
+struct GivenFuel {
+    int16_t proxBasis = 0;
+    std::array<double, 4> prox{}; // FC, VM, moisture, ash
+    int16_t ultBasis = 0;
+    std::array<double, 6> ult{}; // C, O, H, N, S, ash
+    double lhv = 0;
+    bool hhvGiven = false;
+    double hhv = 0;
+    bool lhvGiven = false;
+    const char* type = nullptr; // "Coal" or "Oil" when given
+};
+
+// How the fields of a record are read.
+struct FieldRules {
+    bool decimalComma = false; // "," is a decimal point too (tables delimited by ';' or TAB)
+    bool percent = false;      // analysis values are percentages
+};
+
+// One recognised column: its header (matched in any case), whether a table must have it, and how
+// a field of it is stored. `read` returns false when the field is not valid for the column.
+struct InputColumn {
+    std::string_view header;
+    bool required;
+    bool (*read)(std::string_view field, const FieldRules& rules, GivenFuel& fuel);
+    // The row error of a field that `read` refused; "HEADER" and "TEXT" stand for the column's
+    // header as the table writes it and for the field.
+    std::string_view error;
+};
+
+const std::vector<InputColumn>& InputColumns();
+
+// Where each recognised column is in the records of one table.
+class TableLayout {
+public:
+    // From the header record; throws TableError for a missing required column or a recognised
+    // column given twice.
+    explicit TableLayout(const std::vector<std::string_view>& header);
+
+    // The field of the record that holds the name column, empty when there is none.
+    std::string_view Name(const std::vector<std::string_view>& record) const;
+
+    // Reads a record into `fuel`; returns false and appends the row's errors to `errors` (one
+    // sentence each, "; " between them) when a field is not valid.
+    bool Read(const std::vector<std::string_view>& record, const FieldRules& rules, GivenFuel& fuel,
+              std::string& errors) const;
+
+private:
+    struct Placed {
+        const InputColumn* column;
+        std::size_t field;
+        std::string header; // as the table writes it
+    };
+    std::vector<Placed> placed_;
+    std::size_t nameField_ = SIZE_MAX;
+};
+
+} // namespace tervalo

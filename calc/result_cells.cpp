@@ -1,0 +1,119 @@
+#include "calc/result_cells.h"
+
+#include "core/indexes.h"
+#include "core/state.h"
+#include "thermo/component_table.h"
+
+namespace tervalo {
+
+namespace {
+
+bool ReadProx(int16_t feed, int component, int column, double& value) {
+    value = ProxAnalysis(component, column, feed);
+    return ProxWritten(component, column, feed);
+}
+
+bool ReadUlt(int16_t feed, int component, int column, double& value) {
+    value = UltAnalysis(component, column, feed);
+    return UltWritten(component, column, feed);
+}
+
+bool ReadEnteredLhv(int16_t feed, int, int, double& value) {
+    value = CoalLHV(LhvEntered, feed);
+    return true;
+}
+
+bool ReadCorrelatedLhv(int16_t feed, int slot, int, double& value) {
+    value = CoalLHV(slot, feed);
+    return LhvWritten(slot, feed);
+}
+
+// The heating value the molecule got, per kg: its molar value over its mole weight.
+bool ReadUsedLhv(int16_t, int, int, double& value) {
+    const double moleWeight = CompData(kFuelSlot, PropMW);
+    value = moleWeight != 0 ? CompData(kFuelSlot, PropHV) / moleWeight : 0;
+    return true;
+}
+
+bool ReadFuelData(int16_t, int row, int, double& value) {
+    value = CompData(kFuelSlot, row);
+    return true;
+}
+
+bool ReadCp(int16_t, int k, int, double& value) {
+    value = CompData(kFuelSlot, CpRow(k));
+    return true;
+}
+
+bool ReadAtoms(int16_t, int element, int, double& value) {
+    value = ElemMatrix(kFuelSlot, element);
+    return true;
+}
+
+std::vector<ResultColumn> MakeResultColumns() {
+    // The keys must outlive the table: they are spelt out once here.
+    static const std::vector<std::string> keys = [] {
+        std::vector<std::string> names;
+        const char* const bases[] = {"maf", "af", "mf", "ar"};
+        for (const char* basis : bases)
+            for (const char* c : {"fc", "vm", "moisture", "ash"})
+                names.push_back(std::string("prox_") + basis + "_" + c);
+        for (const char* basis : bases)
+            for (const char* c : {"c", "o", "h", "n", "s", "ash"})
+                names.push_back(std::string("ult_") + basis + "_" + c);
+        return names;
+    }();
+    std::vector<ResultColumn> columns;
+    std::size_t k = 0;
+    for (int b = ColMAF; b <= ColAR; ++b)
+        for (int c = ProxFixedCarbon; c <= ProxAsh; ++c)
+            columns.push_back({keys[k++], ReadProx, c, b});
+    for (int b = ColMAF; b <= ColAR; ++b)
+        for (int c = UltCarbon; c <= UltAsh; ++c)
+            columns.push_back({keys[k++], ReadUlt, c, b});
+    columns.push_back({"lhv_entered", ReadEnteredLhv});
+    columns.push_back({"lhv_corr1", ReadCorrelatedLhv, LhvCorrelation1});
+    columns.push_back({"lhv_corr2", ReadCorrelatedLhv, LhvCorrelation2});
+    columns.push_back({"lhv_used", ReadUsedLhv});
+    columns.push_back({"mole_weight", ReadFuelData, PropMW});
+    columns.push_back({"atoms_c", ReadAtoms, ElemC});
+    columns.push_back({"atoms_o", ReadAtoms, ElemO});
+    columns.push_back({"atoms_h", ReadAtoms, ElemH});
+    columns.push_back({"atoms_n", ReadAtoms, ElemN});
+    columns.push_back({"atoms_s", ReadAtoms, ElemS});
+    columns.push_back({"molar_lhv", ReadFuelData, PropHV});
+    columns.push_back({"heat_of_formation", ReadFuelData, PropHo});
+    columns.push_back({"cp_a", ReadCp, 1});
+    columns.push_back({"cp_b", ReadCp, 2});
+    columns.push_back({"cp_c", ReadCp, 3});
+    return columns;
+}
+
+} // namespace
+
+const std::vector<ResultColumn>& ResultColumns() {
+    static const std::vector<ResultColumn> columns = MakeResultColumns();
+    return columns;
+}
+
+void ReadResultCells(int16_t feed, const std::vector<std::string>& messages, ResultCells& cells) {
+    const std::vector<ResultColumn>& columns = ResultColumns();
+    cells.value.assign(columns.size(), 0.0);
+    cells.written.assign(columns.size(), 0);
+    const bool ok = messages.empty() && ResultsValid;
+    if (ok) {
+        cells.status = "ok";
+    } else if (messages.empty()) {
+        cells.status = "not calculated"; // a calculation that fails always says why
+    } else {
+        cells.status = messages.front();
+        for (std::size_t i = 1; i < messages.size(); ++i)
+            cells.status += "; " + messages[i];
+    }
+    if (!ok)
+        return;
+    for (std::size_t i = 0; i < columns.size(); ++i)
+        cells.written[i] = columns[i].read(feed, columns[i].a, columns[i].b, cells.value[i]);
+}
+
+} // namespace tervalo

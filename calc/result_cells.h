@@ -1,0 +1,41 @@
+#pragma once
+
+// The results of a feed's last calculation as named cells: the columns of a batch result row and
+// the keys of a calculation's JSON object, in that order. A cell the calculation did not write for
+// this fuel has no value (it is shown empty or null, never as 0).
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tervalo {
+
+struct ResultColumn {
+    std::string_view key;
+    // Whether the cell was written, and its value. a and b are the column's own arguments
+    // (component and basis column of an analysis, for instance).
+    bool (*read)(int16_t feed, int a, int b, double& value);
+    int a = 0;
+    int b = 0;
+};
+
+// prox_{maf,af,mf,ar}_{fc,vm,moisture,ash}, ult_{maf,af,mf,ar}_{c,o,h,n,s,ash}, lhv_entered,
+// lhv_corr1, lhv_corr2, lhv_used, mole_weight, atoms_{c,o,h,n,s}, molar_lhv, heat_of_formation,
+// cp_a, cp_b, cp_c.
+const std::vector<ResultColumn>& ResultColumns();
+
+// The cells of one calculation: status "ok", the messages it showed ("; " between them), or "not
+// calculated"; a cell's value only counts where `written` says so. Only an "ok" calculation has
+// written cells.
+struct ResultCells {
+    std::string status;
+    std::vector<double> value;
+    std::vector<char> written;
+};
+
+// Reads the cells of the feed's last calculation into `cells` (which keeps its storage from one
+// fuel to the next). `messages` are the texts the calculation showed.
+void ReadResultCells(int16_t feed, const std::vector<std::string>& messages, ResultCells& cells);
+
+} // namespace tervalo

@@ -1,0 +1,121 @@
+// tervalo-cli batch: a table of fuels in, a table of results out.
+
+#include "batch/batch_run.h"
+#include "cli/cli_support.h"
+#include "cli/command_line.h"
+#include "cli/commands.h"
+#include "files/safe_file.h"
+
+#include <CLI/CLI.hpp>
+
+#include <charconv>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <optional>
+#include <thread>
+
+namespace tervalo::cli {
+
+namespace {
+
+const char* const kBatchUsage =
+    "Usage: tervalo-cli batch [INPUT] [--output FILE] [--percent] [--jobs N]\n\n"
+    "Calculates every fuel of a comma-separated table (INPUT; '-' or none reads standard input)\n"
+    "and writes one result row per input row, in input order, to standard output or FILE.\n\n"
+    "Input: RFC 4180 (quoted fields, LF or CR LF, UTF-8 with or without a byte order mark). The\n"
+    "delimiter is the first of ',' ';' TAB in the header line; under ';' or TAB a ',' is a\n"
+    "decimal point too. Column names in any case:\n"
+    "  name, fuel_type (Coal or Oil; empty = Coal), prox_basis, fc, vm, moisture, ash,\n"
+    "  ult_basis, c, o, h, n, s, ult_ash (mass fractions; bases MAF, AF, MF, AR or empty),\n"
+    "  lhv (entered lower heating value, MAF, kJ/kg) or hhv (higher heating value, MAF, kJ/kg).\n"
+    "All but name, fuel_type, lhv and hhv are required; other columns are ignored. An empty\n"
+    "number is 0.\n\n"
+    "Output: comma-separated, '.' decimal point, LF; name, status (\"ok\" or the message), the\n"
+    "analyses on every basis, the heating values and the fuel molecule. A value the\n"
+    "calculation did not give for the fuel is empty; a row with a message has only its name\n"
+    "and status.\n\n"
+    "Options:\n"
+    "  --output FILE     write the results to FILE (replaced only once complete)\n"
+    "  --percent         the analysis values are percentages\n"
+    "  --jobs N          threads that calculate (default: the machine's cores); the output is\n"
+    "                    the same for any N\n\n"
+    "Exit status: 0 when every row is ok, 1 when a row has a message (all rows are still\n"
+    "written), 2 on a usage error or an input that cannot be read.\n";
+
+struct BatchArguments {
+    std::optional<std::string> input, output, jobs;
+    bool percent = false;
+};
+
+unsigned ParseJobs(const std::optional<std::string>& text) {
+    if (!text) {
+        const unsigned cores = std::thread::hardware_concurrency();
+        return cores > 0 ? cores : 1;
+    }
+    unsigned jobs = 0;
+    const char* end = text->data() + text->size();
+    const auto [stop, error] = std::from_chars(text->data(), end, jobs);
+    if (error != std::errc() || stop != end || jobs < 1 || jobs > 1024)
+        throw UsageError("--jobs: '" + *text + "' is not a number of threads from 1 to 1024");
+    return jobs;
+}
+
+BatchSummary RunToSink(std::istream& in, const BatchSink& sink, const BatchOptions& options) {
+    try {
+        return RunBatch(in, sink, options);
+    } catch (const TableError& error) {
+        throw UsageError(error.what());
+    }
+}
+
+int RunBatchCommand(const BatchArguments& given, std::ostream& out) {
+    BatchOptions options;
+    options.percent = given.percent;
+    options.jobs = ParseJobs(given.jobs);
+
+    std::ifstream file;
+    std::istream* in = &std::cin;
+    if (given.input && *given.input != "-") {
+        file.open(*given.input, std::ios::binary);
+        if (!file)
+            throw UsageError("cannot read " + *given.input);
+        in = &file;
+    }
+
+    BatchSummary summary;
+    if (given.output) {
+        SafeFileWriter writer;
+        if (!writer.Open(*given.output))
+            throw UsageError("cannot write " + *given.output);
+        summary = RunToSink(
+            *in, [&writer](std::string_view bytes) { return writer.Write(bytes); }, options);
+        if (!writer.Commit())
+            throw UsageError("cannot write " + *given.output);
+    } else {
+        summary = RunToSink(
+            *in,
+            [&out](std::string_view bytes) {
+                out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+                return static_cast<bool>(out);
+            },
+            options);
+        out.flush();
+    }
+    return summary.rowsWithMessage == 0 ? kExitOk : kExitMessage;
+}
+
+} // namespace
+
+CommandRun AddBatchCommand(CLI::App& program) {
+    CLI::App* app = AddCommandApp(program, "batch", "calculate a table of fuels", kBatchUsage);
+    auto given = std::make_shared<BatchArguments>();
+    app->add_option_function<std::string>(
+        "input", [given](const std::string& value) { given->input = value; });
+    AddTextOption(*app, "--output", given->output);
+    AddTextOption(*app, "--jobs", given->jobs);
+    AddFlag(*app, "--percent", given->percent);
+    return [given](std::ostream& out, std::ostream&) { return RunBatchCommand(*given, out); };
+}
+
+} // namespace tervalo::cli

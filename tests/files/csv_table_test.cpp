@@ -1,0 +1,146 @@
+#include "files/csv_table.h"
+
+#include <gtest/gtest.h>
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace tervalo {
+namespace {
+
+using Records = std::vector<std::vector<std::string>>;
+
+Records ReadAll(const std::string& bytes, char* delimiter = nullptr) {
+    std::istringstream in(bytes);
+    CsvReader reader(in);
+    Records records;
+    std::vector<std::string_view> fields;
+    while (reader.Next(fields))
+        records.emplace_back(fields.begin(), fields.end());
+    if (delimiter)
+        *delimiter = reader.delimiter();
+    return records;
+}
+
+struct ReaderCase {
+    const char* name;
+    std::string bytes;
+    char delimiter;
+    Records records;
+};
+
+const ReaderCase kReaderCases[] = {
+    {"Plain", "a,b\n1,2\n", ',', {{"a", "b"}, {"1", "2"}}},
+    {"CrLfAndNoFinalLineEnd", "a,b\r\n1,2\r\n3,4", ',', {{"a", "b"}, {"1", "2"}, {"3", "4"}}},
+    {"Semicolon", "a;b,c\n1;2,5\n", ';', {{"a", "b,c"}, {"1", "2,5"}}},
+    {"Tab", "a\tb;c\n1\t2\n", '\t', {{"a", "b;c"}, {"1", "2"}}},
+    {"TheDelimiterIsTheFirstOneInTheLine", "x;y,z\n", ';', {{"x", "y,z"}}},
+    {"NoDelimiterInTheHeader", "a\n1,2\n", ',', {{"a"}, {"1", "2"}}},
+    {"DelimiterInsideQuotesDoesNotCount", "\"a;b\",c;d\n", ',', {{"a;b", "c;d"}}},
+    {"QuotedFieldsAndDoubledQuotes",
+     "a,b\n\"x, \"\"y\"\"\",\"\"\n",
+     ',',
+     {{"a", "b"}, {"x, \"y\"", ""}}},
+    {"QuotedLineBreaksAreData", "a,b\n\"1\r\n2\",3\n", ',', {{"a", "b"}, {"1\r\n2", "3"}}},
+    {"BlanksAroundFieldsAreDropped",
+     "a , b\n  1 ,\t2\t\n \" x \" , y\n",
+     ',',
+     {{"a", "b"}, {"1", "2"}, {" x ", "y"}}},
+    {"TabIsNotABlankUnderTab", "a\tb\n\t2\n", '\t', {{"a", "b"}, {"", "2"}}},
+    {"EmptyFieldsAndEmptyLines",
+     "a,b,c\n\n,,\r\n\n1,,\n\n",
+     ',',
+     {{"a", "b", "c"}, {"", "", ""}, {"1", "", ""}}},
+    {"ByteOrderMark",
+     "\xEF\xBB\xBF"
+     "a;b\n1;2\n",
+     ';',
+     {{"a", "b"}, {"1", "2"}}},
+    {"ByteOrderMarkOnly", "\xEF\xBB\xBF", ',', {}},
+    {"Empty", "", ',', {}},
+    {"TextAfterTheClosingQuoteIsKept", "\"ab\"c d ,e\n", ',', {{"abc d", "e"}}},
+    {"QuoteInsideAnUnquotedFieldIsData", "a\"b,c\nd,e\n", ',', {{"a\"b", "c"}, {"d", "e"}}},
+    {"UnterminatedQuoteRunsToTheEnd", "a,\"b\nc", ',', {{"a", "b\nc"}}},
+    {"LoneCarriageReturnIsData", "a\rb,c\n", ',', {{"a\rb", "c"}}},
+};
+
+class CsvReaderCases : public ::testing::TestWithParam<ReaderCase> {};
+
+TEST_P(CsvReaderCases, ReadsTheRecords) {
+    char delimiter = 0;
+    EXPECT_EQ(ReadAll(GetParam().bytes, &delimiter), GetParam().records);
+    EXPECT_EQ(delimiter, GetParam().delimiter);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, CsvReaderCases, ::testing::ValuesIn(kReaderCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CsvReaderTest, RecordsAcrossReadBlocksAndLongerThanTheBuffer) {
+    // Many records cross the reader's block boundaries; one field is far longer than a block.
+    std::string bytes = "id;text\n";
+    Records expected{{"id", "text"}};
+    for (int i = 0; i < 40000; ++i) {
+        std::string text = i % 7 == 0 ? "quoted \"\"" + std::to_string(i) + "\"\"\nline" : "t";
+        bytes += std::to_string(i) + ";" + (i % 7 == 0 ? "\"" + text + "\"" : text) + "\r\n";
+        if (i % 7 == 0)
+            text = "quoted \"" + std::to_string(i) + "\"\nline";
+        expected.push_back({std::to_string(i), text});
+    }
+    const std::string huge(300000, 'x');
+    bytes += "long;\"" + huge + "\"\n";
+    expected.push_back({"long", huge});
+    EXPECT_EQ(ReadAll(bytes), expected);
+}
+
+TEST(CsvReaderTest, LinesCountQuotedLineBreaksAndEmptyLines) {
+    std::istringstream in("a\n\n\"1\n2\"\n3\n");
+    CsvReader reader(in);
+    std::vector<std::string_view> fields;
+    std::vector<std::size_t> lines;
+    while (reader.Next(fields))
+        lines.push_back(reader.line());
+    EXPECT_EQ(lines, (std::vector<std::size_t>{1, 3, 5}));
+}
+
+TEST(CsvWriterTest, FieldsAreQuotedOnlyWhenTheyMustBe) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"plain text", "plain text"},         {"a,b", "\"a,b\""},
+        {"say \"hi\"", "\"say \"\"hi\"\"\""}, {"two\nlines", "\"two\nlines\""},
+        {" padded", "\" padded\""},           {"", ""},
+    };
+    for (const auto& [field, written] : cases) {
+        std::string record;
+        AppendCsvField(record, field);
+        EXPECT_EQ(record, written) << field;
+        EXPECT_EQ(ReadAll(record + ",end\n"), (Records{{field, "end"}})) << field;
+    }
+}
+
+TEST(CsvWriterTest, NumbersAreTheShortestTextThatReadsBack) {
+    const double values[] = {0.1,
+                             1.0 / 3,
+                             -0.0,
+                             1e-7,
+                             33438.2156,
+                             6.02214076e23,
+                             std::numeric_limits<double>::denorm_min(),
+                             std::numeric_limits<double>::max()};
+    for (double value : values) {
+        std::string text;
+        AppendShortestNumber(text, value);
+        double back = 0;
+        std::from_chars(text.data(), text.data() + text.size(), back);
+        EXPECT_EQ(back, value) << text;
+        EXPECT_EQ(std::signbit(back), std::signbit(value)) << text;
+    }
+    std::string text;
+    AppendShortestNumber(text, 0.1);
+    EXPECT_EQ(text, "0.1");
+}
+
+} // namespace
+} // namespace tervalo

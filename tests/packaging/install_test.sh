@@ -1,0 +1,86 @@
+#!/usr/bin/env bash
+# Installs a build into an empty prefix and checks it as a user's system would see it: every file
+# in its place and nothing else, the desktop entry, AppStream data and file type accepted by their
+# checkers, the file type recognised by name and by contents, the completion found by bash, the
+# manual pages rendering every command and option of the programs' help, and the installed
+# programs running on an example.
+#
+#   install_test.sh BUILD_FOLDER WORK_FOLDER
+#
+# Whether the window program belongs to the installation comes from the build's configuration.
+set -euo pipefail
+build=$1 work=$2
+source "$(dirname "$0")/test_support.sh"
+
+rm -rf "$work"
+mkdir -p "$work"
+prefix=$work/prefix
+cmake --install "$build" --prefix "$prefix" >/dev/null
+gui=$(sed -n 's/^TERVALO_BUILD_GUI:BOOL=//p' "$build/CMakeCache.txt")
+id=org.tervalo.Tervalo
+
+# The files, and nothing from the tests or anywhere else.
+expected=$(expected_files "$gui" "$(dirname "$0")/../../examples" | sort)
+actual=$(cd "$prefix" && find . -type f | sed 's|^\./||' | sort)
+if [[ $actual != "$expected" ]]; then
+    fail "installed files differ from the expected ones (< expected, > installed):
+$(diff <(echo "$expected") <(echo "$actual") || true)"
+fi
+
+# The installed command line on an installed example: fixed carbon on MAF is calculated.
+output=$("$prefix/bin/tervalo-cli" calc --open "$prefix/share/doc/tervalo/examples/bituminous-coal.cpf")
+[[ $output == *"Fixed Carbon            0.5510    0.6444"* ]] ||
+    fail "installed tervalo-cli did not calculate the installed example:
+$output"
+release=$("$prefix/bin/tervalo-cli" --version)
+
+check_manual_page "$prefix/share/man/man1/tervalo-cli.1.gz" "$prefix/bin/tervalo-cli" --commands
+# bash-completion finds the completion where it looks for the prefix's completions.
+XDG_DATA_DIRS=$prefix/share bash -c 'source /usr/share/bash-completion/bash_completion &&
+    __load_completion tervalo-cli && complete -p tervalo-cli' >/dev/null 2>&1 ||
+    fail "bash-completion does not load the installed completion of tervalo-cli"
+
+if [[ $gui == OFF ]]; then
+    echo "Installation of the command line: OK"
+    exit 0
+fi
+
+check_manual_page "$prefix/share/man/man1/tervalo.1.gz" "$prefix/bin/tervalo"
+QT_QPA_PLATFORM=offscreen "$prefix/bin/tervalo" --screenshot "$work/window.png" \
+    "$prefix/share/doc/tervalo/examples/bituminous-coal.cpf" ||
+    fail "installed tervalo did not open the installed example"
+
+desktop=$prefix/share/applications/$id.desktop
+quiet desktop-file-validate "$desktop"
+metainfo=$prefix/share/metainfo/$id.metainfo.xml
+appstreamcli validate --no-net "$metainfo" >"$work/appstream.log" 2>&1 ||
+    fail "appstreamcli validate --no-net: $(cat "$work/appstream.log")"
+mime_xml=$prefix/share/mime/packages/tervalo.xml
+quiet xmllint --noout "$mime_xml"
+XDG_DATA_DIRS="$prefix/share:/usr/share" quiet update-mime-database "$prefix/share/mime"
+
+# The files that refer to each other agree: file type, icon name, release.
+mime_type=$(sed -n 's/.*<mime-type type="\([^"]*\)".*/\1/p' "$mime_xml")
+grep -qx "MimeType=$mime_type;" "$desktop" || fail "the desktop entry does not name $mime_type"
+grep -q "<mediatype>$mime_type</mediatype>" "$metainfo" || fail "AppStream data lack $mime_type"
+grep -qx "Icon=$id" "$desktop" || fail "the desktop entry does not name the icon $id"
+grep -q "<release version=\"${release#tervalo-cli }\"" "$metainfo" ||
+    fail "AppStream data do not list the release '$release' as the programs report it"
+
+# The file type through the installed database only: by name, and by contents under a name that
+# says nothing. A text without the format tag stays plain text.
+type_of() {
+    env -u XDG_CURRENT_DESKTOP -u DESKTOP_SESSION -u DISPLAY -u WAYLAND_DISPLAY \
+        -u DBUS_SESSION_BUS_ADDRESS -u KDE_FULL_SESSION -u GNOME_DESKTOP_SESSION_ID \
+        XDG_DATA_HOME="$work/nowhere" XDG_DATA_DIRS="$prefix/share:/usr/share" \
+        xdg-mime query filetype "$1"
+}
+cp "$prefix/share/doc/tervalo/examples/bituminous-coal.cpf" "$work/fuel-sample"
+printf 'BRENOXCPF is not the tag\r\n' >"$work/other-text"
+for case in "share/doc/tervalo/examples/heavy-oil.cpf $mime_type" \
+            "../fuel-sample $mime_type" "../other-text text/plain"; do
+    read -r file want <<<"$case"
+    got=$(type_of "$prefix/$file")
+    [[ $got == "$want" ]] || fail "xdg-mime query filetype $file: '$got', not '$want'"
+done
+echo "Installation with the window program: OK"

@@ -1,0 +1,68 @@
+# shellcheck shell=bash
+# Shared by the installation and packaging tests (sourced).
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+# Runs a checker that must accept its input without a word: any output is a finding.
+quiet() {
+    local output
+    output=$("$@" 2>&1) || fail "$* failed:
+$output"
+    [[ -z $output ]] || fail "$* reported:
+$output"
+}
+
+# The files an installation holds, relative to its prefix: the command line's, the examples of
+# EXAMPLES_FOLDER, and with GUI=ON the window program's.
+expected_files() {
+    local gui=$1 examples=$2 id=org.tervalo.Tervalo size
+    printf '%s\n' bin/tervalo-cli share/man/man1/tervalo-cli.1.gz \
+        share/bash-completion/completions/tervalo-cli \
+        share/doc/tervalo/README.md share/doc/tervalo/LICENSE
+    (cd "$examples" && find . -type f | sed 's|^\./|share/doc/tervalo/examples/|')
+    [[ $gui == ON ]] || return 0
+    printf '%s\n' bin/tervalo share/man/man1/tervalo.1.gz share/applications/$id.desktop \
+        share/metainfo/$id.metainfo.xml share/mime/packages/tervalo.xml \
+        share/icons/hicolor/scalable/apps/$id.svg
+    for size in 16 22 24 32 48 64 128 256; do
+        echo "share/icons/hicolor/${size}x$size/apps/$id.png"
+    done
+}
+
+# The options that start a line of the help text on stdin ("-h, --help", "--open FILE", ...).
+help_options() {
+    grep -oE '^ +(-[A-Za-z0-9], ?)?--[A-Za-z0-9][A-Za-z0-9-]*' | grep -oE -- '--[A-Za-z0-9-]+$'
+}
+
+# The command names listed under the commands heading of the help text on stdin.
+help_commands() {
+    sed -n '/^[A-Za-z ]*[Cc]ommands:$/,/^$/p' | grep -oE '^ {1,4}[a-z][a-z0-9-]*' | tr -d ' '
+}
+
+# check_manual_page PAGE PROGRAM [--commands]: `man -l` renders PAGE without a warning, and the
+# page names every option of PROGRAM's help (and of every command's help, with --commands).
+check_manual_page() {
+    local page=$1 program=$2 commands=${3:-} name text section option command missing=()
+    name=$(basename "$program")
+    text=$(LC_ALL=C.UTF-8 MANWIDTH=200 man --warnings -l "$page" 2>"$page.log") ||
+        fail "man -l $page failed: $(cat "$page.log")"
+    [[ ! -s $page.log ]] || fail "man -l $page warned: $(cat "$page.log")"
+    for option in $(QT_QPA_PLATFORM=offscreen "$program" --help | help_options); do
+        [[ $text == *"$option"* ]] || missing+=("$option")
+    done
+    if [[ $commands == --commands ]]; then
+        # Each command's options in its own subsection, which ends at the next heading.
+        for command in $("$program" --help | help_commands); do
+            section=$(sed -n "/^   $name $command\$/,/^[^ ]\|^   [^ ]/p" <<<"$text")
+            [[ -n $section ]] || missing+=("the command $command")
+            for option in $("$program" "$command" --help | help_options); do
+                [[ $section == *"$option"* ]] || missing+=("$command $option")
+            done
+        done
+    fi
+    ((${#missing[@]} == 0)) || fail "$(basename "$page") lacks: ${missing[*]}"
+    rm -f "$page.log"
+}
