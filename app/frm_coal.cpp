@@ -2,6 +2,7 @@
 
 #include "app/frm_data.h"
 #include "app/frm_save_as.h"
+#include "app/gasifier_window.h"
 #include "app/grid_cells.h"
 #include "app/grid_font.h"
 #include "app/heating_value_dialog.h"
@@ -292,6 +293,9 @@ void frmCoal::BuildMenus() {
     mnuDataComponents = mnuData->addAction(QStringLiteral("&Components"));
     ConnectCommand(mnuDataComponents, [this] { ShowData(); });
     AddHeatingValueAction(*this, mnuData);
+    QAction* gasifier = mnuData->addAction(QStringLiteral("&Gasifier estimate…"));
+    gasifier->setObjectName(QStringLiteral("mnuDataGasifier"));
+    ConnectCommand(gasifier, [this] { ShowGasifierWindow(this); });
     mnuHelp = bar->addAction(QStringLiteral("&Help"));
     ConnectCommand(mnuHelp, [this] { mnuHelp_Click(); });
 }

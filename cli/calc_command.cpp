@@ -7,6 +7,7 @@
 #include "cli/cli_support.h"
 #include "cli/command_line.h"
 #include "cli/commands.h"
+#include "cli/fuel_options.h"
 #include "core/indexes.h"
 #include "core/number_text.h"
 #include "core/state.h"
@@ -373,6 +374,39 @@ CommandRun AddCalcCommand(CLI::App& program) {
     return [given](std::ostream& out, std::ostream& err) {
         return RunCalc(ConvertCalcArguments(*given), out, err);
     };
+}
+
+} // namespace tervalo::cli
+
+// The fuel options for the other commands (cli/fuel_options.h): calc's own, less its file
+// outputs.
+
+namespace tervalo::cli {
+
+struct FuelArguments {
+    CalcArguments texts;
+};
+
+std::shared_ptr<FuelArguments> AddFuelOptions(CLI::App& app) {
+    auto given = std::make_shared<FuelArguments>();
+    AddTextOption(app, "--open", given->texts.open);
+    AddTextOption(app, "--prox", given->texts.prox);
+    AddTextOption(app, "--ult", given->texts.ult);
+    AddTextOption(app, "--lhv", given->texts.lhv);
+    AddTextOption(app, "--type", given->texts.type);
+    AddTextOption(app, "--decimal-sep", given->texts.decimalSep);
+    return given;
+}
+
+bool CalculateFuel(const FuelArguments& given) {
+    const CalcOptions options = ConvertCalcArguments(given.texts);
+    if (options.decimalSep)
+        DecimalSep = *options.decimalSep;
+    if (options.open && !ReadCoalFile(CurFeedNr, *options.open))
+        return false;
+    ApplyGivenValues(options);
+    CoalProperties(CurFeedNr);
+    return ResultsValid;
 }
 
 } // namespace tervalo::cli
