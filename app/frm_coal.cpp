@@ -6,6 +6,7 @@
 #include "app/gasifier_window.h"
 #include "app/grid_cells.h"
 #include "app/grid_font.h"
+#include "app/heating_value_dialog.h"
 #include "app/twips.h"
 #include "calc/coal_properties.h"
 #include "core/indexes.h"
@@ -294,6 +295,7 @@ void frmCoal::BuildMenus() {
     mnuData = bar->addMenu(QStringLiteral("&Data"));
     mnuDataComponents = mnuData->addAction(QStringLiteral("&Components"));
     ConnectCommand(mnuDataComponents, [this] { ShowData(); });
+    AddHeatingValueAction(*this, mnuData);
     QAction* gasifier = mnuData->addAction(QStringLiteral("&Gasifier estimate…"));
     gasifier->setObjectName(QStringLiteral("mnuDataGasifier"));
     ConnectCommand(gasifier, [this] { ShowGasifierWindow(this); });

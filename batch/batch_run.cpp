@@ -2,6 +2,7 @@
 
 #include "calc/coal_properties.h"
 #include "calc/heating_value.h"
+#include "calc/laboratory_input.h"
 #include "calc/result_cells.h"
 #include "core/engine_thread.h"
 #include "core/indexes.h"
@@ -337,16 +338,29 @@ void CalculateGivenFuel(const GivenFuel& fuel) {
     ProxBasis = fuel.proxBasis;
     for (int c = ProxFixedCarbon; c <= ProxAsh; ++c)
         ProxAnalysis(c, ColGiven, F) = fuel.prox[static_cast<std::size_t>(c - 1)];
-    UltBasis = fuel.ultBasis;
-    for (int c = UltCarbon; c <= UltAsh; ++c)
-        UltAnalysis(c, ColGiven, F) = fuel.ult[static_cast<std::size_t>(c - 1)];
-    CoalLHV(LhvEntered, F) = fuel.lhv;
+    LaboratoryUltimate lab;
+    lab.listed = fuel.ult;
+    lab.moisture = fuel.ultMoisture;
+    lab.chlorine = fuel.chlorine;
+    const bool ultimateTaken = SetLaboratoryUltimate(F, fuel.ultBasis, lab);
+    if (!ultimateTaken)
+        UltBasis = fuel.ultBasis; // the analysis is refused, its message is the row's
     if (fuel.type)
         FeedType(F) = fuel.type;
+    // A value on MAF in kJ/kg is the entered value as it stands (0 when none is given); any other
+    // basis or unit, and a higher heating value, is converted once the analyses are.
+    const bool converted =
+        fuel.hhvGiven ||
+        (fuel.lhvGiven && (fuel.hvBasis != BasisMAF || fuel.hvUnit != HeatingValueUnit::KJPerKg));
+    CoalLHV(LhvEntered, F) = converted ? 0 : fuel.lhv;
     UpdateSums(F);
-    if (fuel.hhvGiven)
-        CoalProperties(F, MeasuredHeatingValue{fuel.hhv, HeatingValueKind::Higher, BasisMAF,
-                                               HeatingValueUnit::KJPerKg});
+    if (!ultimateTaken)
+        return;
+    if (converted)
+        CoalProperties(F, MeasuredHeatingValue{fuel.hhvGiven ? fuel.hhv : fuel.lhv,
+                                               fuel.hhvGiven ? HeatingValueKind::Higher
+                                                             : HeatingValueKind::Lower,
+                                               fuel.hvBasis, fuel.hvUnit});
     else
         CoalProperties(F);
     UpdateSums(F);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <optional>
 
 namespace tervalo {
 
@@ -71,6 +72,34 @@ bool ReadBasis(std::string_view field, int16_t& basis) {
     return false;
 }
 
+// Like an analysis value: a fraction, or a percentage under --percent.
+bool ReadFraction(std::string_view field, const FieldRules& rules, double& target) {
+    if (!ReadTableNumber(field, rules, target))
+        return false;
+    if (rules.percent)
+        target /= 100;
+    return true;
+}
+
+bool ReadHeatingValueBasis(std::string_view field, int16_t& basis) {
+    if (field.empty()) {
+        basis = BasisMAF;
+        return true;
+    }
+    return ReadBasis(field, basis) && basis != BasisNone;
+}
+
+bool ReadHeatingValueUnit(std::string_view field, HeatingValueUnit& unit) {
+    if (field.empty()) {
+        unit = HeatingValueUnit::KJPerKg;
+        return true;
+    }
+    const std::optional<HeatingValueUnit> read = ParseHeatingValueUnit(field);
+    if (read)
+        unit = *read;
+    return read.has_value();
+}
+
 bool ReadNothing(std::string_view, const FieldRules&, GivenFuel&) {
     return true;
 }
@@ -124,6 +153,26 @@ const std::vector<InputColumn> kInputColumns{
     {"hhv", false,
      [](std::string_view f, const FieldRules& rules, GivenFuel& fuel) {
          return ReadHeatingValue(f, rules, fuel.hhv, fuel.hhvGiven);
+     },
+     kNotANumber},
+    {"hv_basis", false,
+     [](std::string_view f, const FieldRules&, GivenFuel& fuel) {
+         return ReadHeatingValueBasis(f, fuel.hvBasis);
+     },
+     "Value of HEADER is not a basis (MAF, AF, MF, AR or empty): TEXT"},
+    {"hv_unit", false,
+     [](std::string_view f, const FieldRules&, GivenFuel& fuel) {
+         return ReadHeatingValueUnit(f, fuel.hvUnit);
+     },
+     "Value of HEADER is not a unit (kJ/kg, MJ/kg, Btu/lb, kcal/kg or empty): TEXT"},
+    {"ult_moisture", false,
+     [](std::string_view f, const FieldRules& rules, GivenFuel& fuel) {
+         return ReadFraction(f, rules, fuel.ultMoisture);
+     },
+     kNotANumber},
+    {"cl", false,
+     [](std::string_view f, const FieldRules& rules, GivenFuel& fuel) {
+         return ReadFraction(f, rules, fuel.chlorine);
      },
      kNotANumber},
 };

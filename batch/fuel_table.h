@@ -3,6 +3,8 @@
 // The input side of a batch: the recognised columns of a fuel table, how a header line maps onto
 // them and how one record becomes the given values of a fuel.
 
+#include "calc/heating_value.h"
+
 #include <array>
 #include <cstdint>
 #include <stdexcept>
@@ -25,10 +27,14 @@ struct GivenFuel {
     std::array<double, 4> prox{}; // FC, VM, moisture, ash
     int16_t ultBasis = 0;
     std::array<double, 6> ult{}; // C, O, H, N, S, ash
+    double ultMoisture = 0;      // moisture listed apart from the ultimate analysis
+    double chlorine = 0;
     double lhv = 0;
     bool hhvGiven = false;
     double hhv = 0;
     bool lhvGiven = false;
+    int16_t hvBasis = 1; // BasisMAF: the basis and unit of lhv or hhv
+    HeatingValueUnit hvUnit = HeatingValueUnit::KJPerKg;
     const char* type = nullptr; // "Coal" or "Oil" when given
 };
 
