@@ -1,6 +1,7 @@
 #include "calc/coal_properties.h"
 
 #include "calc/correlations.h"
+#include "calc/laboratory_input.h" // the water's hydrogen and oxygen
 #include "core/indexes.h"
 #include "core/number_text.h"
 #include "core/state.h"
@@ -194,14 +195,6 @@ private:
         default:
             return Fail("Select the basis of the ultimate analysis");
         }
-    }
-
-    // kg of oxygen and of hydrogen per kg of water.
-    static double OxygenPerWater() {
-        return 0.5 * CompData(SlotO2, PropMW) / CompData(SlotH2OVapour, PropMW);
-    }
-    static double HydrogenPerWater() {
-        return CompData(SlotH2, PropMW) / CompData(SlotH2OVapour, PropMW);
     }
 
     // The moisture's oxygen and hydrogen, which an ultimate analysis with moisture counts in its

@@ -1,11 +1,14 @@
 // tervalo-cli calc: sets the given values of feed 0, runs the calculation and prints the results.
 
 #include "calc/coal_properties.h"
+#include "calc/heating_value.h"
+#include "calc/laboratory_input.h"
 #include "calc/result_cells.h"
 #include "cli/cli_support.h"
 #include "cli/command_line.h"
 #include "cli/commands.h"
 #include "cli/fuel_options.h"
+#include "core/indexes.h"
 #include "core/number_text.h"
 #include "core/state.h"
 #include "files/export_file.h"
@@ -33,7 +36,19 @@ const char* const kCalcUsage =
     "                               ash) as mass fractions on BASIS (MAF, AF, MF, AR; empty for\n"
     "                               no basis)\n"
     "  --ult BASIS:C,O,H,N,S,ASH    ultimate analysis as mass fractions on BASIS\n"
-    "  --lhv VALUE                  measured lower heating value, MAF, kJ/kg\n"
+    "  --ult-moisture M             moisture listed apart from the --ult values, whose hydrogen\n"
+    "                               and oxygen then exclude the water's: the calculation gets\n"
+    "                               H + M x kH and O + M x kO (the water's hydrogen and oxygen\n"
+    "                               shares), so the six values and M sum to 1 (AR or AF only)\n"
+    "  --cl X                       chlorine as listed; it is added to the ash of the ultimate\n"
+    "                               analysis (the fuel molecule has no chlorine)\n"
+    "  --lhv VALUE                  measured lower heating value, MAF, kJ/kg (or on --hv-basis\n"
+    "                               in --hv-unit)\n"
+    "  --hhv VALUE                  measured higher heating value instead; the calculation\n"
+    "                               turns it into the lower one with the MAF hydrogen\n"
+    "  --hv-basis MAF|AF|MF|AR      basis of --lhv or --hhv (MAF when not given); AF, MF and\n"
+    "                               AR divide by 1 - moisture - ash of that proximate column\n"
+    "  --hv-unit UNIT               kJ/kg, MJ/kg, Btu/lb or kcal/kg (kJ/kg when not given)\n"
     "  --type Coal|Oil              fuel type (coal when not given)\n"
     "  --no-calc                    skip the calculation\n"
     "  --save FILE                  write the fuel property file under exactly this name\n"
@@ -58,6 +73,7 @@ template <std::size_t N> struct AnalysisInput {
 // The options' texts as given.
 struct CalcArguments {
     std::optional<std::string> open, save, exportName, prox, ult, lhv, type, decimalSep;
+    std::optional<std::string> hhv, hvBasis, hvUnit, ultMoisture, chlorine;
     bool noCalc = false;
     bool json = false;
 };
@@ -70,7 +86,9 @@ struct CalcOptions {
     std::optional<std::string> exportName;
     std::optional<AnalysisInput<4>> prox;
     std::optional<AnalysisInput<6>> ult;
-    std::optional<double> lhv;
+    double ultMoisture = 0, chlorine = 0;
+    std::optional<double> lhv;                    // MAF, kJ/kg: stored as it is
+    std::optional<MeasuredHeatingValue> measured; // converted by the calculation
     std::optional<std::string> type;
     std::optional<std::string> decimalSep;
     bool json = false;
@@ -92,13 +110,58 @@ void RegisterCalcOptions(CLI::App& app, CalcArguments& given) {
     AddTextOption(app, "--open", given.open);
     AddTextOption(app, "--prox", given.prox);
     AddTextOption(app, "--ult", given.ult);
+    AddTextOption(app, "--ult-moisture", given.ultMoisture);
+    AddTextOption(app, "--cl", given.chlorine);
     AddTextOption(app, "--lhv", given.lhv);
+    AddTextOption(app, "--hhv", given.hhv);
+    AddTextOption(app, "--hv-basis", given.hvBasis);
+    AddTextOption(app, "--hv-unit", given.hvUnit);
     AddTextOption(app, "--type", given.type);
     AddFlag(app, "--no-calc", given.noCalc);
     AddTextOption(app, "--save", given.save);
     AddTextOption(app, "--export", given.exportName);
     AddTextOption(app, "--decimal-sep", given.decimalSep);
     AddFlag(app, "--json", given.json);
+}
+
+int16_t ParseHeatingValueBasis(const std::string& text) {
+    const int basis = text.empty() ? 0 : ParseBasisLabel(text, "--hv-basis");
+    if (basis == 0)
+        throw UsageError("--hv-basis: unknown basis '" + text + "' (MAF, AF, MF or AR)");
+    return static_cast<int16_t>(basis);
+}
+
+// A value measured as the calculation takes it is stored as typed; any other basis, unit or a
+// higher heating value is converted by the calculation, from its converted analyses.
+void ConvertHeatingValue(const CalcArguments& given, CalcOptions& options) {
+    if (given.lhv && given.hhv)
+        throw UsageError("--lhv and --hhv cannot both be given");
+    if (!given.lhv && !given.hhv) {
+        if (given.hvBasis || given.hvUnit)
+            throw UsageError("--hv-basis and --hv-unit need --lhv or --hhv");
+        return;
+    }
+    MeasuredHeatingValue measured;
+    measured.kind = given.hhv ? HeatingValueKind::Higher : HeatingValueKind::Lower;
+    measured.value =
+        ParsePointNumber(given.hhv ? *given.hhv : *given.lhv, given.hhv ? "--hhv" : "--lhv");
+    measured.basis = given.hvBasis ? ParseHeatingValueBasis(*given.hvBasis) : BasisMAF;
+    if (given.hvUnit) {
+        const auto unit = ParseHeatingValueUnit(*given.hvUnit);
+        if (!unit)
+            throw UsageError("--hv-unit: unknown unit '" + *given.hvUnit +
+                             "' (kJ/kg, MJ/kg, Btu/lb or kcal/kg)");
+        measured.unit = *unit;
+    }
+    if (measured.kind == HeatingValueKind::Lower && measured.basis == BasisMAF &&
+        measured.unit == HeatingValueUnit::KJPerKg) {
+        options.lhv = measured.value;
+        return;
+    }
+    if (given.noCalc)
+        throw UsageError("--hhv, --hv-basis and --hv-unit are converted by the calculation: "
+                         "they cannot go with --no-calc");
+    options.measured = measured;
 }
 
 CalcOptions ConvertCalcArguments(const CalcArguments& given) {
@@ -112,8 +175,13 @@ CalcOptions ConvertCalcArguments(const CalcArguments& given) {
         options.prox = ParseAnalysis<4>(*given.prox, "--prox");
     if (given.ult)
         options.ult = ParseAnalysis<6>(*given.ult, "--ult");
-    if (given.lhv)
-        options.lhv = ParsePointNumber(*given.lhv, "--lhv");
+    if ((given.ultMoisture || given.chlorine) && !given.ult)
+        throw UsageError("--ult-moisture and --cl need --ult");
+    if (given.ultMoisture)
+        options.ultMoisture = ParsePointNumber(*given.ultMoisture, "--ult-moisture");
+    if (given.chlorine)
+        options.chlorine = ParsePointNumber(*given.chlorine, "--cl");
+    ConvertHeatingValue(given, options);
     if (given.type && *given.type != "Coal" && *given.type != "Oil")
         throw UsageError("--type is Coal or Oil, not '" + *given.type + "'");
     options.type = given.type;
@@ -125,25 +193,32 @@ CalcOptions ConvertCalcArguments(const CalcArguments& given) {
     return options;
 }
 
-void ApplyGivenValues(const CalcOptions& options) {
+// Stores the given values in feed 0; false when the ultimate analysis was refused (its message
+// shown).
+bool ApplyGivenValues(const CalcOptions& options) {
     const int16_t F = CurFeedNr;
+    if (options.ult) {
+        LaboratoryUltimate lab;
+        std::copy(options.ult->values.begin(), options.ult->values.end(), lab.listed.begin());
+        lab.moisture = options.ultMoisture;
+        lab.chlorine = options.chlorine;
+        if (!SetLaboratoryUltimate(F, static_cast<int16_t>(options.ult->basis), lab))
+            return false;
+    }
     if (options.prox) {
         ProxBasis = static_cast<int16_t>(options.prox->basis);
         for (int c = ProxFixedCarbon; c <= ProxAsh; ++c)
             ProxAnalysis(c, ColGiven, F) =
                 options.prox->values[static_cast<std::size_t>(c - ProxFixedCarbon)];
     }
-    if (options.ult) {
-        UltBasis = static_cast<int16_t>(options.ult->basis);
-        for (int c = UltCarbon; c <= UltAsh; ++c)
-            UltAnalysis(c, ColGiven, F) =
-                options.ult->values[static_cast<std::size_t>(c - UltCarbon)];
-    }
     if (options.lhv)
         CoalLHV(LhvEntered, F) = *options.lhv;
+    if (options.measured)
+        CoalLHV(LhvEntered, F) = 0; // no value of an opened file stays when the conversion fails
     if (options.type)
         FeedType(F) = *options.type;
     UpdateSums(F);
+    return true;
 }
 
 // One line of an analysis table: the label in 20 characters, the given value and, while the
@@ -263,8 +338,14 @@ int RunCalc(const CalcOptions& options, std::ostream& out, std::ostream& err) {
             PrintJson(out, ui.ui().Messages());
         return kExitMessage;
     }
-    ApplyGivenValues(options);
-    if (!options.noCalc)
+    if (!ApplyGivenValues(options)) {
+        if (options.json)
+            PrintJson(out, ui.ui().Messages());
+        return kExitMessage;
+    }
+    if (options.measured)
+        CoalProperties(CurFeedNr, *options.measured);
+    else if (!options.noCalc)
         CoalProperties(CurFeedNr);
     UpdateSums(CurFeedNr);
     if (options.json) {
@@ -288,7 +369,7 @@ int RunCalc(const CalcOptions& options, std::ostream& out, std::ostream& err) {
 CommandRun AddCalcCommand(CLI::App& program) {
     CLI::App* app =
         AddCommandApp(program, "calc", "check, convert and calculate one fuel", kCalcUsage);
-    auto given = std::make_shared<CalcArguments>();
+    auto given = AddGiven<CalcArguments>(*app);
     RegisterCalcOptions(*app, *given);
     return [given](std::ostream& out, std::ostream& err) {
         return RunCalc(ConvertCalcArguments(*given), out, err);

@@ -4,6 +4,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <stdexcept>
@@ -62,6 +63,14 @@ int ParseBasisLabel(const std::string& text, const std::string& what);
 // option given twice keeps its last value.
 CLI::App* AddCommandApp(CLI::App& program, const std::string& name, const std::string& synopsis,
                         const std::string& usage);
+
+// The option texts of one command: a `Given` struct that is emptied whenever the command is
+// chosen, since the program parses one app tree many times.
+template <typename Given> std::shared_ptr<Given> AddGiven(CLI::App& app) {
+    auto given = std::make_shared<Given>();
+    app.preparse_callback([given](std::size_t) { *given = Given{}; });
+    return given;
+}
 
 // An option that takes one text, stored as given; the command's run converts it.
 CLI::Option* AddTextOption(CLI::App& app, const std::string& name,

@@ -105,11 +105,25 @@ int ReportUsageError(const CLI::App& program, const std::vector<std::string>& ar
     return kExitUsage;
 }
 
-int RunParsed(const CLI::App& program, bool version, const std::vector<CommandRun>& runs,
-              std::ostream& out, std::ostream& err) {
-    const auto apps = CommandApps(program);
-    const auto chosen = program.get_subcommands();
-    if (version) {
+// The program's app tree, built once per thread: building it costs more than most runs.
+struct Program {
+    CLI::App app{"", "tervalo-cli"};
+    bool version = false;
+    std::vector<CommandRun> runs; // in the order of the subcommands
+
+    Program() {
+        app.formatter(std::make_shared<GeneralHelp>());
+        app.require_subcommand(0, 1);
+        AddFlag(app, "--version", version);
+        for (AddCommand add : kCommands)
+            runs.push_back(add(app));
+    }
+};
+
+int RunParsed(Program& program, std::ostream& out, std::ostream& err) {
+    const auto apps = CommandApps(program.app);
+    const auto chosen = program.app.get_subcommands();
+    if (program.version) {
         if (!chosen.empty())
             throw UsageError("--version takes no command");
         InitProgram();
@@ -120,42 +134,38 @@ int RunParsed(const CLI::App& program, bool version, const std::vector<CommandRu
         throw UsageError("no command given");
     const auto index = std::find(apps.begin(), apps.end(), chosen.front()) - apps.begin();
     InitProgram();
-    return runs[static_cast<std::size_t>(index)](out, err);
+    return program.runs[static_cast<std::size_t>(index)](out, err);
 }
 
 } // namespace
 
 int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    CLI::App program("", "tervalo-cli");
-    program.formatter(std::make_shared<GeneralHelp>());
-    program.require_subcommand(0, 1);
-    bool version = false;
-    AddFlag(program, "--version", version);
-    std::vector<CommandRun> runs;
-    for (AddCommand add : kCommands)
-        runs.push_back(add(program));
+    thread_local Program program;
+    CLI::App& app = program.app;
+    app.clear(); // no command chosen yet; each command empties its own options when it is
+    program.version = false;
 
     if (args.empty()) {
-        err << program.help();
+        err << app.help();
         return kExitUsage;
     }
-    if (args[0].rfind('-', 0) != 0 && !FindCommandApp(program, args[0])) {
+    if (args[0].rfind('-', 0) != 0 && !FindCommandApp(app, args[0])) {
         err << "tervalo-cli: unknown command '" << args[0] << "'\n"
             << "Run 'tervalo-cli --help' for the list of commands.\n";
         return kExitUsage;
     }
     try {
-        CheckOptionValues(program, args);
+        CheckOptionValues(app, args);
         std::vector<std::string> reversed(args.rbegin(), args.rend()); // the parser's order
-        program.parse(reversed);
-        return RunParsed(program, version, runs, out, err);
+        app.parse(reversed);
+        return RunParsed(program, out, err);
     } catch (const CLI::CallForHelp&) {
-        out << program.help();
+        out << app.help();
         return kExitOk;
     } catch (const CLI::Error& error) {
-        return ReportUsageError(program, args, error.what(), err);
+        return ReportUsageError(app, args, error.what(), err);
     } catch (const UsageError& error) {
-        return ReportUsageError(program, args, error.what(), err);
+        return ReportUsageError(app, args, error.what(), err);
     } catch (const CoreError& error) {
         err << "error: " << error.what() << '\n';
         return kExitMessage;

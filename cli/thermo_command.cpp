@@ -281,7 +281,7 @@ CommandRun AddThermoCommand(CLI::App& program) {
     // The operation and its arguments, negative numbers included, reach the run as they are.
     app->prefix_command();
     CLI::App* compressor = AddCommandApp(*app, "TCompressor", "", kThermoUsage);
-    auto given = std::make_shared<CompressorArguments>();
+    auto given = AddGiven<CompressorArguments>(*compressor);
     RegisterCompressorOptions(*compressor, *given);
     return [app, compressor, given](std::ostream& out, std::ostream&) {
         if (compressor->parsed()) {

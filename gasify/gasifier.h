@@ -4,11 +4,11 @@
 // temperature it reaches, the cold gas efficiency and the heat balance. Per kg of fuel as fed.
 //
 // The fuel is the molecule of the fuel slot with the moisture and ash of the most complete
-// proximate column the calculation wrote (AR, else MF, else AF, else MAF); the agents are
-// oxygen, air (21 % O2, 79 % N2 by mole) and steam. The products are CO, CO2, H2, H2O, CH4 at the
-// shift and reforming equilibria, N2, H2S (all nitrogen and sulphur), unconverted carbon as char
-// and the ash. Either the temperature is given (the duty is the result) or the gasifier is
-// adiabatic with a heat loss (the temperature is the result).
+// proximate column the calculation wrote (AR, else MF, else AF, else MAF); the agents are oxygen,
+// air (21 % O2, 79 % N2 by mole) and steam. The products are CO, CO2, H2, H2O, CH4 at the shift and
+// reforming equilibria, N2, H2S (all nitrogen and sulphur), unconverted carbon as char and the ash.
+// Either the temperature is given (the duty is the result) or the gasifier is adiabatic with a heat
+// loss (the temperature is the result).
 
 #include <array>
 #include <cstdint>

@@ -172,5 +172,159 @@ TEST_F(CommandLineTest, SummaryAlwaysUsesThePoint) {
     }
 }
 
+// The entered MAF lower heating value the summary prints, rounded to kJ/kg; -1 without one.
+long EnteredHeatingValue(const std::string& out) {
+    const std::size_t label = out.find("  Entered");
+    if (label == std::string::npos)
+        return -1;
+    const std::size_t start = label + 9;
+    return std::stol(out.substr(start, out.find('\n', start) - start));
+}
+
+// A measured heating value on each basis and unit, lower or higher. The fuel: proximate AR FC
+// 0.48, VM 0.32, moisture 0.12, ash 0.08, so the MAF share of a kg is 0.8 as received,
+// 1 - 0.08 / 0.88 = 0.909091 dry and 1 - 0.12 / 0.92 = 0.869565 ash free; ultimate MF hydrogen
+// 0.045 with ash 0.10, so MAF hydrogen 0.05, whose water condenses with 0.05 / 2.016 kg/kmol x
+// 43852 kJ/kmol (liquid minus vapour heat of formation) = 1087.6 kJ/kg.
+TEST_F(CommandLineTest, HeatingValueOnAnyBasisAndUnitBecomesTheEnteredMafLowerValue) {
+    struct Case {
+        const char* row;
+        std::vector<std::string> options;
+        int code;
+        long entered;    // kJ/kg, as printed
+        std::string err; // the first line of stderr
+    };
+    const std::vector<Case> cases{
+        // 31500 as typed.
+        {"lhv_maf_kj", {"--lhv", "31500"}, 0, 31500, ""},
+        // 31.5 MJ/kg x 1000.
+        {"lhv_maf_mj", {"--lhv", "31.5", "--hv-unit", "MJ/kg"}, 0, 31500, ""},
+        // 12000 Btu/lb x 2.326 = 27912 kJ/kg as received, / 0.8 = 34890.
+        {"lhv_ar_btu", {"--lhv", "12000", "--hv-basis", "AR", "--hv-unit", "Btu/lb"}, 0, 34890, ""},
+        // 7000 kcal/kg x 4.1868 = 29307.6 dry, / 0.909091 = 32238.4.
+        {"lhv_mf_kcal",
+         {"--lhv", "7000", "--hv-basis", "MF", "--hv-unit", "kcal/kg"},
+         0,
+         32238,
+         ""},
+        // 28000 ash free / 0.869565 = 32200.
+        {"lhv_af_kj", {"--lhv", "28000", "--hv-basis", "AF"}, 0, 32200, ""},
+        // 34000 - 1087.6 = 32912.4.
+        {"hhv_maf_kj", {"--hhv", "34000"}, 0, 32912, ""},
+        // 26 MJ/kg as received / 0.8 = 32500, - 1087.6 = 31412.4.
+        {"hhv_ar_mj", {"--hhv", "26", "--hv-basis", "AR", "--hv-unit", "mj/KG"}, 0, 31412, ""},
+        // 13000 Btu/lb x 2.326 = 30238 dry, / 0.909091 = 33261.8, - 1087.6 = 32174.2.
+        {"hhv_mf_btu", {"--hhv", "13000", "--hv-basis", "MF", "--hv-unit", "Btu/lb"}, 0, 32174, ""},
+        {"lhv_and_hhv",
+         {"--lhv", "1", "--hhv", "2"},
+         2,
+         -1,
+         "tervalo-cli calc: --lhv and --hhv cannot both be given"},
+        {"basis_without_value",
+         {"--hv-basis", "AR"},
+         2,
+         -1,
+         "tervalo-cli calc: --hv-basis and --hv-unit need --lhv or --hhv"},
+        {"unknown_unit",
+         {"--hhv", "1", "--hv-unit", "BTU"},
+         2,
+         -1,
+         "tervalo-cli calc: --hv-unit: unknown unit 'BTU' (kJ/kg, MJ/kg, Btu/lb or kcal/kg)"},
+        {"unknown_basis",
+         {"--hhv", "1", "--hv-basis", "dry"},
+         2,
+         -1,
+         "tervalo-cli calc: --hv-basis: unknown basis 'dry' (MAF, AF, MF, AR or empty)"},
+        {"no_basis",
+         {"--hhv", "1", "--hv-basis="},
+         2,
+         -1,
+         "tervalo-cli calc: --hv-basis needs a value"},
+        {"conversion_without_calculation",
+         {"--hhv", "34000", "--no-calc"},
+         2,
+         -1,
+         "tervalo-cli calc: --hhv, --hv-basis and --hv-unit are converted by the calculation: "
+         "they cannot go with --no-calc"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.row);
+        std::vector<std::string> args{"calc", "--prox", "AR:0.48,0.32,0.12,0.08", "--ult",
+                                      "MF:0.72,0.09,0.045,0.027,0.018,0.10"};
+        args.insert(args.end(), c.options.begin(), c.options.end());
+        const Outcome outcome = RunCli(args);
+        EXPECT_EQ(outcome.code, c.code);
+        EXPECT_EQ(EnteredHeatingValue(outcome.out), c.entered);
+        EXPECT_EQ(FirstLine(outcome.err), c.err);
+    }
+}
+
+TEST_F(CommandLineTest, HeatingValueOnAColumnTheCalculationDoesNotWriteIsAMessage) {
+    // Proximate on MF: there is no AR column to take the moisture from.
+    const Outcome outcome =
+        RunCli({"calc", "--prox", "MF:0.54,0.36,0,0.10", "--ult",
+                "MF:0.72,0.09,0.045,0.027,0.018,0.10", "--hhv", "30000", "--hv-basis", "AR"});
+    EXPECT_EQ(outcome.code, 1);
+    EXPECT_EQ(outcome.err, "Input error: the proximate analysis gives no AR column for the heating "
+                           "value's basis\n");
+}
+
+// Moisture listed apart and chlorine: the summary's given column is what the calculation takes.
+TEST_F(CommandLineTest, LaboratoryUltimateOptions) {
+    struct Case {
+        const char* row;
+        std::vector<std::string> args;
+        int code;
+        std::vector<std::string> lines; // the starts of summary lines: label and given value
+        std::string err;                // the first line of stderr
+    };
+    const std::vector<Case> cases{
+        // H 0.0450 + 0.1112 x 2.016 / 18.016 = 0.0574, O 0.0702 + 0.1112 x 15.9995 / 18.016 =
+        // 0.1690, ash 0.0970 + 0.0015 = 0.0985: the eight listed values sum to 1.
+        {"moisture_apart_and_chlorine",
+         {"--prox", "AR:0.4419,0.3499,0.1112,0.0970", "--ult",
+          "AR:0.6375,0.0702,0.0450,0.0125,0.0251,0.0970", "--ult-moisture", "0.1112", "--cl",
+          "0.0015"},
+         0,
+         {"Carbon                  0.6375", "Oxygen                  0.1690",
+          "Hydrogen                0.0574", "Ash                     0.0985",
+          "Total                   1.0000    1.0000"},
+         ""},
+        // Ash 0.0925 + chlorine 0.0011 = 0.0936.
+        {"chlorine_only_on_dry",
+         {"--no-calc", "--ult", "MF:0.755,0.0663,0.0483,0.0149,0.0219,0.0925", "--cl", "0.0011"},
+         0,
+         {"Hydrogen                0.0483\n", "Ash                     0.0936\n",
+          "Total                   1.0000\n"},
+         ""},
+        {"moisture_apart_from_dry",
+         {"--ult", "MF:0.72,0.09,0.045,0.027,0.018,0.10", "--ult-moisture", "0.05"},
+         1,
+         {},
+         "Input error: Moisture listed apart from an ultimate analysis on MF"},
+        {"without_ultimate",
+         {"--cl", "0.001"},
+         2,
+         {},
+         "tervalo-cli calc: --ult-moisture and --cl need --ult"},
+        {"not_a_number",
+         {"--ult", "AR:0.7,0.1,0.05,0.01,0.01,0.13", "--cl", "x"},
+         2,
+         {},
+         "tervalo-cli calc: --cl: 'x' is not a number"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.row);
+        std::vector<std::string> args{"calc"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        const Outcome outcome = RunCli(args);
+        EXPECT_EQ(outcome.code, c.code);
+        for (const std::string& line : c.lines)
+            EXPECT_NE(outcome.out.find("\n" + line), std::string::npos) << line << "\n"
+                                                                        << outcome.out;
+        EXPECT_EQ(FirstLine(outcome.err), c.err);
+    }
+}
+
 } // namespace
 } // namespace tervalo
