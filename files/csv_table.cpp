@@ -122,6 +122,30 @@ bool CsvReader::FindRecordEnd(std::size_t& end) {
     return true;
 }
 
+// Skips a comment line at the start of the unread input; false when there is none.
+bool CsvReader::SkipComment() {
+    while (begin_ >= size_)
+        if (!Refill())
+            return false;
+    if (buffer_[begin_] != '#')
+        return false;
+    while (true) {
+        const char* data = buffer_.data();
+        const void* lineFeed = std::memchr(data + begin_, '\n', size_ - begin_);
+        if (lineFeed) {
+            begin_ = static_cast<std::size_t>(static_cast<const char*>(lineFeed) - data) + 1;
+            break;
+        }
+        if (!Refill()) {
+            begin_ = size_;
+            break;
+        }
+    }
+    scan_ = begin_;
+    ++nextLine_;
+    return true;
+}
+
 bool CsvReader::Next(std::vector<std::string_view>& fields) {
     fields.clear();
     std::string_view record;
@@ -134,6 +158,8 @@ bool CsvReader::Next(std::vector<std::string_view>& fields) {
 
 bool CsvReader::NextRaw(std::string_view& record) {
     while (true) {
+        if (!firstRecordRead_ && scan_ == begin_ && SkipComment())
+            continue;
         std::size_t end = 0;
         if (!FindRecordEnd(end)) {
             Refill();
@@ -155,6 +181,7 @@ bool CsvReader::NextRaw(std::string_view& record) {
             continue; // an empty line
         if (delimiter_ == 0)
             delimiter_ = ',';
+        firstRecordRead_ = true;
         record = std::string_view(buffer_.data() + start, stop - start);
         return true;
     }
