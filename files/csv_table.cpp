@@ -216,8 +216,8 @@ void CsvReader::Split(char* begin, char* end, char delimiter,
                 data[w++] = data[i++];
             fieldEnd = w;
         } else {
-            const void* found = std::memchr(data + i, delimiter, stop - i);
-            i = found ? static_cast<std::size_t>(static_cast<const char*>(found) - data) : stop;
+            while (i < stop && data[i] != delimiter) // fields are short: no library call
+                ++i;
             fieldEnd = i;
             keep = fieldBegin;
         }
