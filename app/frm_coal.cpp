@@ -1,9 +1,12 @@
 #include "app/frm_coal.h"
 
+#include "app/desktop_features.h"
 #include "app/frm_data.h"
 #include "app/frm_save_as.h"
+#include "app/gasifier_window.h"
 #include "app/grid_cells.h"
 #include "app/grid_font.h"
+#include "app/heating_value_dialog.h"
 #include "app/twips.h"
 #include "calc/coal_properties.h"
 #include "core/indexes.h"
@@ -90,6 +93,7 @@ frmCoal::frmCoal(MessageSink* sink) : sink_(sink) {
     BuildMenus();
     SetUserInterface(this);
     Form_Load();
+    features_ = std::make_unique<DesktopFeatures>(*this);
 }
 
 frmCoal::~frmCoal() {
@@ -101,6 +105,7 @@ frmCoal::~frmCoal() {
     cboProx->removeEventFilter(this);
     cboUlt->removeEventFilter(this);
     delete dialog_.data();
+    features_.reset();
     SetUserInterface(nullptr);
 }
 
@@ -290,6 +295,10 @@ void frmCoal::BuildMenus() {
     mnuData = bar->addMenu(QStringLiteral("&Data"));
     mnuDataComponents = mnuData->addAction(QStringLiteral("&Components"));
     ConnectCommand(mnuDataComponents, [this] { ShowData(); });
+    AddHeatingValueAction(*this, mnuData);
+    QAction* gasifier = mnuData->addAction(QStringLiteral("&Gasifier estimate…"));
+    gasifier->setObjectName(QStringLiteral("mnuDataGasifier"));
+    ConnectCommand(gasifier, [this] { ShowGasifierWindow(this); });
     mnuHelp = bar->addAction(QStringLiteral("&Help"));
     ConnectCommand(mnuHelp, [this] { mnuHelp_Click(); });
 }
@@ -329,6 +338,8 @@ void frmCoal::UpdateCoal(int16_t FeedNr) {
     ShowGivens(FeedNr);
     ShowResultColumns(FeedNr);
     ShowHeatingValues(FeedNr);
+    if (features_)
+        features_->Refreshed();
 }
 
 void frmCoal::ShowGivens(int16_t F) {
@@ -429,11 +440,24 @@ void frmCoal::ShowData() {
 }
 
 bool frmCoal::OpenCoalFile(const std::string& name) {
+    if (features_ && !features_->ConfirmDiscard(name))
+        return false;
     const bool applied = ReadCoalFile(CurFeedNr, name);
     if (applied)
         heatingValuesCurrent_ = false;
     UpdateCoal(CurFeedNr);
+    if (applied && features_)
+        features_->FileOpened(name);
     return applied;
+}
+
+void frmCoal::FileSaved(const std::string& name) {
+    if (features_)
+        features_->FileSaved(name);
+}
+
+SaveAnswer frmCoal::AskSave(const std::string& text, const std::string& title) {
+    return Sink().AskSave(text, title);
 }
 
 void frmCoal::ShowMessage(const std::string& text, const std::string& title) {
@@ -499,10 +523,10 @@ int frmCoal::EntryIndexOf(const QWidget* widget) const {
 }
 
 bool frmCoal::TakeFocusedControl() {
-    // The control that holds the focus, or held it when a menu took the keyboard, is taken as
-    // left, so that a command works on what the user sees.
+    // The control that holds the focus, or held it when a menu, the menu bar or a box took the
+    // keyboard, is taken as left, so that a command works on what the user sees.
     QWidget* control = focused_;
-    if (!control || control != focusWidget())
+    if (!control)
         return true;
     if (control == cboProx) {
         cboProx_LostFocus();
@@ -616,10 +640,10 @@ void frmCoal::mnuFileItem_Click(int index) {
         ShowSaveAs();
         break;
     case 5:
-        MsgBox("Not yet implemented");
+        features_->Print();
         break;
     case 7:
-        close(); // asks first
+        close(); // the close asks
         break;
     default:
         break;
@@ -671,12 +695,13 @@ void frmCoal::mnuCalculate_Click() {
 }
 
 void frmCoal::mnuHelp_Click() {
-    MsgBox("Not yet implemented");
+    features_->ShowHelp();
 }
 
 void frmCoal::closeEvent(QCloseEvent* event) {
-    // Every way of closing the window (Exit, its frame, the window manager's keys) asks.
-    if (!Ui().AskYesNo("Are you sure?", kAppTitle)) {
+    // Every way of closing the window asks: Save / Discard / Cancel with unsaved changes, else
+    // "Are you sure?".
+    if (features_ && !features_->ConfirmClose()) {
         event->ignore();
         return;
     }
