@@ -3,8 +3,10 @@
 #include "app/desktop_features.h"
 #include "app/frm_data.h"
 #include "app/frm_save_as.h"
+#include "app/gasifier_window.h"
 #include "app/grid_cells.h"
 #include "app/grid_font.h"
+#include "app/heating_value_dialog.h"
 #include "app/twips.h"
 #include "calc/coal_properties.h"
 #include "core/indexes.h"
@@ -293,6 +295,10 @@ void frmCoal::BuildMenus() {
     mnuData = bar->addMenu(QStringLiteral("&Data"));
     mnuDataComponents = mnuData->addAction(QStringLiteral("&Components"));
     ConnectCommand(mnuDataComponents, [this] { ShowData(); });
+    AddHeatingValueAction(*this, mnuData);
+    QAction* gasifier = mnuData->addAction(QStringLiteral("&Gasifier estimate…"));
+    gasifier->setObjectName(QStringLiteral("mnuDataGasifier"));
+    ConnectCommand(gasifier, [this] { ShowGasifierWindow(this); });
     mnuHelp = bar->addAction(QStringLiteral("&Help"));
     ConnectCommand(mnuHelp, [this] { mnuHelp_Click(); });
 }
@@ -519,10 +525,10 @@ int frmCoal::EntryIndexOf(const QWidget* widget) const {
 }
 
 bool frmCoal::TakeFocusedControl() {
-    // The control that holds the focus, or held it when a menu took the keyboard, is taken as
-    // left, so that a command works on what the user sees.
+    // The control that holds the focus, or held it when a menu, the menu bar or a box took the
+    // keyboard, is taken as left, so that a command works on what the user sees.
     QWidget* control = focused_;
-    if (!control || control != focusWidget())
+    if (!control)
         return true;
     if (control == cboProx) {
         cboProx_LostFocus();

@@ -2,11 +2,14 @@
 
 #include "calc/coal_properties.h"
 #include "calc/heating_value.h"
+#include "calc/laboratory_input.h"
 #include "calc/result_cells.h"
 #include "core/engine_thread.h"
+#include "core/error.h"
 #include "core/indexes.h"
 #include "core/state.h"
 #include "files/csv_table.h"
+#include "files/gasifier_table.h"
 #include "files/result_table.h"
 #include "thermo/component_table.h"
 
@@ -160,7 +163,28 @@ private:
         }
         ReadResultCells(0, recorder_.messages, cells_);
         AppendResultRecord(output, layout_.Name(fields_), cells_);
+        if (layout_.HasGasifier())
+            AppendGasifier(output);
         return recorder_.messages.empty();
+    }
+
+    // The gasifier fields go between the fuel's and the record's line end.
+    void AppendGasifier(std::string& output) const {
+        output.pop_back();
+        if (cells_.status != "ok") {
+            AppendGasifierFields(output, "not calculated", nullptr);
+        } else if (const std::string problem = GasifierInputProblem(fuel_.gasifier);
+                   !problem.empty()) {
+            AppendGasifierFields(output, problem, nullptr);
+        } else {
+            try {
+                const GasifierResult result = EstimateGasifier(fuel_.gasifier, 0);
+                AppendGasifierFields(output, result.ok() ? "ok" : result.refusal, &result);
+            } catch (const CoreError& error) {
+                AppendGasifierFields(output, error.what(), nullptr);
+            }
+        }
+        output += '\n';
     }
 
     const TableLayout& layout_;
@@ -337,16 +361,29 @@ void CalculateGivenFuel(const GivenFuel& fuel) {
     ProxBasis = fuel.proxBasis;
     for (int c = ProxFixedCarbon; c <= ProxAsh; ++c)
         ProxAnalysis(c, ColGiven, F) = fuel.prox[static_cast<std::size_t>(c - 1)];
-    UltBasis = fuel.ultBasis;
-    for (int c = UltCarbon; c <= UltAsh; ++c)
-        UltAnalysis(c, ColGiven, F) = fuel.ult[static_cast<std::size_t>(c - 1)];
-    CoalLHV(LhvEntered, F) = fuel.lhv;
+    LaboratoryUltimate lab;
+    lab.listed = fuel.ult;
+    lab.moisture = fuel.ultMoisture;
+    lab.chlorine = fuel.chlorine;
+    const bool ultimateTaken = SetLaboratoryUltimate(F, fuel.ultBasis, lab);
+    if (!ultimateTaken)
+        UltBasis = fuel.ultBasis; // the analysis is refused, its message is the row's
     if (fuel.type)
         FeedType(F) = fuel.type;
+    // A value on MAF in kJ/kg is the entered value as it stands (0 when none is given); any other
+    // basis or unit, and a higher heating value, is converted once the analyses are.
+    const bool converted =
+        fuel.hhvGiven ||
+        (fuel.lhvGiven && (fuel.hvBasis != BasisMAF || fuel.hvUnit != HeatingValueUnit::KJPerKg));
+    CoalLHV(LhvEntered, F) = converted ? 0 : fuel.lhv;
     UpdateSums(F);
-    if (fuel.hhvGiven)
-        CoalProperties(F, MeasuredHeatingValue{fuel.hhv, HeatingValueKind::Higher, BasisMAF,
-                                               HeatingValueUnit::KJPerKg});
+    if (!ultimateTaken)
+        return;
+    if (converted)
+        CoalProperties(F, MeasuredHeatingValue{fuel.hhvGiven ? fuel.hhv : fuel.lhv,
+                                               fuel.hhvGiven ? HeatingValueKind::Higher
+                                                             : HeatingValueKind::Lower,
+                                               fuel.hvBasis, fuel.hvUnit});
     else
         CoalProperties(F);
     UpdateSums(F);
@@ -362,7 +399,13 @@ BatchSummary RunBatch(std::istream& in, const BatchSink& out, const BatchOptions
                            options.percent};
 
     BatchSummary summary;
-    if (!out(ResultTableHeader()))
+    std::string resultHeader = ResultTableHeader();
+    if (layout.HasGasifier()) {
+        resultHeader.pop_back(); // the gasifier columns follow the fuel's on the same line
+        resultHeader += GasifierColumnsHeader();
+        resultHeader += '\n';
+    }
+    if (!out(resultHeader))
         throw TableError("cannot write the results");
     OrderedWriter writer(out, summary);
     if (options.jobs <= 1)

@@ -3,6 +3,9 @@
 // The input side of a batch: the recognised columns of a fuel table, how a header line maps onto
 // them and how one record becomes the given values of a fuel.
 
+#include "calc/heating_value.h"
+#include "gasify/gasifier.h"
+
 #include <array>
 #include <cstdint>
 #include <stdexcept>
@@ -25,11 +28,18 @@ struct GivenFuel {
     std::array<double, 4> prox{}; // FC, VM, moisture, ash
     int16_t ultBasis = 0;
     std::array<double, 6> ult{}; // C, O, H, N, S, ash
+    double ultMoisture = 0;      // moisture listed apart from the ultimate analysis
+    double chlorine = 0;
     double lhv = 0;
     bool hhvGiven = false;
     double hhv = 0;
     bool lhvGiven = false;
+    int16_t hvBasis = 1; // BasisMAF: the basis and unit of lhv or hhv
+    HeatingValueUnit hvUnit = HeatingValueUnit::KJPerKg;
     const char* type = nullptr; // "Coal" or "Oil" when given
+    // The gasifier conditions of the optional columns oxygen, air, steam, pressure, temperature
+    // (empty: adiabatic), heat_loss and carbon_conversion; an empty field keeps the default.
+    GasifierInput gasifier;
 };
 
 // How the fields of a record are read.
@@ -58,6 +68,9 @@ public:
     // column given twice.
     explicit TableLayout(const std::vector<std::string_view>& header);
 
+    // Whether the table gives any gasifier column: its results then get the gasifier columns.
+    bool HasGasifier() const { return hasGasifier_; }
+
     // The field of the record that holds the name column, empty when there is none.
     std::string_view Name(const std::vector<std::string_view>& record) const;
 
@@ -74,6 +87,7 @@ private:
     };
     std::vector<Placed> placed_;
     std::size_t nameField_ = SIZE_MAX;
+    bool hasGasifier_ = false;
 };
 
 } // namespace tervalo

@@ -17,8 +17,8 @@ namespace tervalo::cli {
 namespace {
 
 // The commands in the order of the general help.
-const std::array<AddCommand, 4> kCommands{AddCalcCommand, AddBatchCommand, AddComponentsCommand,
-                                          AddThermoCommand};
+const std::array<AddCommand, 5> kCommands{AddCalcCommand, AddBatchCommand, AddComponentsCommand,
+                                          AddThermoCommand, AddGasifyCommand};
 
 std::vector<const CLI::App*> CommandApps(const CLI::App& program) {
     return program.get_subcommands([](const CLI::App*) { return true; });

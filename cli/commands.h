@@ -21,5 +21,6 @@ CommandRun AddCalcCommand(CLI::App& program);
 CommandRun AddComponentsCommand(CLI::App& program);
 CommandRun AddThermoCommand(CLI::App& program);
 CommandRun AddBatchCommand(CLI::App& program);
+CommandRun AddGasifyCommand(CLI::App& program);
 
 } // namespace tervalo::cli

@@ -1,6 +1,8 @@
 # Instrumented builds, for every target of the project (engine, front ends, tests):
-#   TERVALO_SANITIZE  AddressSanitizer + UndefinedBehaviorSanitizer; any report ends the process,
-#                     so a test that triggers one fails. Needs clang or gcc.
+#   TERVALO_SANITIZE  AddressSanitizer + UndefinedBehaviorSanitizer, and the standard library's
+#                     own checks (_GLIBCXX_ASSERTIONS: bounds of string_view, vector, array, ...,
+#                     which ASan does not see inside a larger allocation); any report ends the
+#                     process, so a test that triggers one fails. Needs clang or gcc.
 #   TERVALO_FUZZ      the same plus libFuzzer's coverage instrumentation, for the fuzz targets
 #                     under fuzz/ (clang only; Debian's libclang-rt-14-dev has the runtime).
 option(TERVALO_SANITIZE "Build everything with AddressSanitizer and UBSan" OFF)
@@ -8,7 +10,8 @@ option(TERVALO_FUZZ "Build the libFuzzer targets (implies the sanitizers; clang 
 
 if(TERVALO_SANITIZE OR TERVALO_FUZZ)
     set(tervalo_sanitizers -fsanitize=address,undefined -fno-sanitize-recover=all)
-    add_compile_options(${tervalo_sanitizers} -fno-omit-frame-pointer -gline-tables-only)
+    add_compile_options(${tervalo_sanitizers} -fno-omit-frame-pointer -gline-tables-only
+                        -D_GLIBCXX_ASSERTIONS)
     add_link_options(${tervalo_sanitizers})
 endif()
 if(TERVALO_FUZZ)

@@ -96,9 +96,35 @@ bool CsvReader::FindRecordEnd(std::size_t& end) {
     return true;
 }
 
+// Skips a comment line at the start of the unread input; false when there is none.
+bool CsvReader::SkipComment() {
+    while (begin_ >= size_)
+        if (!Refill())
+            return false;
+    if (buffer_[begin_] != '#')
+        return false;
+    while (true) {
+        const char* data = buffer_.data();
+        const void* lineFeed = std::memchr(data + begin_, '\n', size_ - begin_);
+        if (lineFeed) {
+            begin_ = static_cast<std::size_t>(static_cast<const char*>(lineFeed) - data) + 1;
+            break;
+        }
+        if (!Refill()) {
+            begin_ = size_;
+            break;
+        }
+    }
+    scan_ = begin_;
+    ++nextLine_;
+    return true;
+}
+
 bool CsvReader::Next(std::vector<std::string_view>& fields) {
     fields.clear();
     while (true) {
+        if (!firstRecordRead_ && scan_ == begin_ && SkipComment())
+            continue;
         std::size_t end = 0;
         if (!FindRecordEnd(end)) {
             Refill();
@@ -120,6 +146,7 @@ bool CsvReader::Next(std::vector<std::string_view>& fields) {
             continue; // an empty line
         if (delimiter_ == 0)
             delimiter_ = ',';
+        firstRecordRead_ = true;
         Split(start, stop, fields);
         return true;
     }

@@ -16,7 +16,9 @@ namespace tervalo {
 // with LF or CR LF; a line with no characters at all is not a record. A UTF-8 byte order mark at
 // the start is skipped. The delimiter is the first of ',' ';' TAB that occurs in the first record
 // outside quotes (',' when none does). Blanks (spaces, and tabs unless TAB is the delimiter)
-// around a field are not part of it; inside quotes every character is.
+// around a field are not part of it; inside quotes every character is. Lines before the first
+// record that start with '#' are comments (sheets name their sources there): they are skipped and
+// take no part in choosing the delimiter.
 class CsvReader {
 public:
     explicit CsvReader(std::istream& in);
@@ -36,6 +38,7 @@ private:
     enum class ScanState { FieldStart, Unquoted, Quoted, QuoteInQuoted, AfterQuoted };
 
     bool FindRecordEnd(std::size_t& end);
+    bool SkipComment();
     bool Refill();
     void Split(std::size_t start, std::size_t stop, std::vector<std::string_view>& fields);
 
@@ -49,6 +52,7 @@ private:
     bool atEof_ = false;
     bool failed_ = false;
     char delimiter_ = 0; // 0 until the first record shows it
+    bool firstRecordRead_ = false;
     std::size_t nextLine_ = 1;
     std::size_t recordLine_ = 0;
 };

@@ -14,8 +14,9 @@ namespace {
 constexpr const char* kAnalysisPattern = "###0.0000";
 
 // Whether a number that is not finite was formatted since the last reset: such a number shows as
-// an empty field, so a report holding one cannot be read back as written.
-bool nonFiniteFormatted = false;
+// an empty field, so a report holding one cannot be read back as written. Per thread, as the
+// engine state the reports show.
+thread_local bool nonFiniteFormatted = false;
 
 std::string Number(double value, const std::string& pattern) {
     nonFiniteFormatted = nonFiniteFormatted || !std::isfinite(value);

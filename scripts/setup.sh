@@ -4,14 +4,17 @@ set -euo pipefail
 
 # libcli11-dev (CLI11) parses the command line's arguments. clang-14 with its sanitizer and
 # libFuzzer runtimes (libclang-rt-14-dev) and llvm-14's symbolizer build and run the sanitizer
-# and fuzz builds.
+# and fuzz builds; strace shows the save tests the order of a save's system calls.
 # help2man writes the manual pages and rsvg-convert (librsvg2-bin) the icon's pictures at build
 # time; dpkg-dev and file serve CPack's Debian package; the rest check the installation and the
 # package in the tests (xmllint is in libxml2-utils, mimetype in libfile-mimeinfo-perl).
+# qt6-charts-dev draws the gasifier window's charts, nlohmann-json3-dev writes JSON and
+# libbenchmark-dev (Google Benchmark) times the gasifier estimate.
 packages=(build-essential cmake ninja-build pkg-config qt6-base-dev libgtest-dev libgmock-dev
-          clang-format clang-14 libclang-rt-14-dev llvm-14 libcli11-dev
+          clang-format clang-14 libclang-rt-14-dev llvm-14 libcli11-dev strace
           help2man librsvg2-bin dpkg-dev file lintian desktop-file-utils appstream
-          shared-mime-info xdg-utils libfile-mimeinfo-perl libxml2-utils man-db bash-completion)
+          shared-mime-info xdg-utils libfile-mimeinfo-perl libxml2-utils man-db bash-completion
+          qt6-charts-dev nlohmann-json3-dev libbenchmark-dev)
 missing=()
 for package in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||

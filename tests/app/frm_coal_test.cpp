@@ -224,6 +224,21 @@ TEST_F(MainWindow, PercentagesStayInTheCarbonCellAndSumIsRefused) {
     EXPECT_FALSE(ResultsValid);
 }
 
+// Two given values that each fit a 64-bit float can sum to more: the total is not finite and its
+// cell stays empty (never "Inf"), and the calculation names it in its message.
+TEST_F(MainWindow, TotalThatIsNotFiniteShowsAsAnEmptyCell) {
+    TypeExample();
+    const QString huge = "1" + QString(308, u'0'); // a number after every key, unlike 1e308
+    Type(UltGivenCell(UltCarbon), huge);
+    Type(UltGivenCell(UltOxygen), huge);
+    Leave();
+    EXPECT_EQ(Label(CellIndex(kGivenColumn, kUltTotalRow)), "         ");
+    window->mnuCalculate->trigger();
+    EXPECT_EQ(TakeMessages(), std::vector<std::string>{
+                                  "Ultimate analysis: sum of massfractions =  not finite <> 1.0"});
+    EXPECT_FALSE(ResultsValid);
+}
+
 TEST_F(MainWindow, ResetEmptiesTheGridSelectsARAndKeepsResultsValid) {
     TypeExample();
     Type(kLhvEntryCell, "25000");

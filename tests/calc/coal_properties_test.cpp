@@ -39,10 +39,10 @@ const std::string kDivisionByZero = "Input data leads to a division by zero";
 void Give(int16_t proxBasis, const Prox& prox, int16_t ultBasis, const Ult& ult, int16_t feed = 0) {
     ProxBasis = proxBasis;
     UltBasis = ultBasis;
-    for (int c = 1; c <= 4; ++c)
-        ProxAnalysis(c, 0, feed) = prox[static_cast<std::size_t>(c - 1)];
-    for (int c = 1; c <= 6; ++c)
-        UltAnalysis(c, 0, feed) = ult[static_cast<std::size_t>(c - 1)];
+    for (int c = ProxFixedCarbon; c <= ProxAsh; ++c)
+        ProxAnalysis(c, ColGiven, feed) = prox[static_cast<std::size_t>(c - ProxFixedCarbon)];
+    for (int c = UltCarbon; c <= UltAsh; ++c)
+        UltAnalysis(c, ColGiven, feed) = ult[static_cast<std::size_t>(c - UltCarbon)];
     UpdateSums(feed); // the grid keeps the totals that the messages show
 }
 
@@ -100,7 +100,7 @@ TEST_F(CoalPropertiesTest, DerivedPropertiesOfTheWorkedExample) {
     const std::array<double, 5> maf{0.80, 0.10, 0.05, 0.03, 0.02};
     for (int c = 1; c <= 5; ++c)
         EXPECT_NEAR(U(c, 1), maf[static_cast<std::size_t>(c - 1)], 1e-12) << c;
-    EXPECT_EQ(U(6, 1), 0);
+    EXPECT_EQ(U(UltAsh, ColMAF), 0);
 
     const Molecule m = MoleculeOf(maf);
     EXPECT_NEAR(m.MW, 100, 1e-9);
@@ -146,18 +146,18 @@ TEST_F(CoalPropertiesTest, UltimateAsReceivedPassesThroughEveryBasis) {
     const double M = 0.10, A = 0.10;
     for (int c = 1; c <= 5; ++c)
         EXPECT_NEAR(U(c, 2), ar[static_cast<std::size_t>(c - 1)] / (1 - A), 1e-12) << c;
-    EXPECT_EQ(U(6, 2), 0);
-    EXPECT_NEAR(U(1, 3), 0.63 / (1 - M), 1e-12);
-    EXPECT_NEAR(U(2, 3), 0.17 / (1 - M) - M * kO / (1 - M), 1e-12);
-    EXPECT_NEAR(U(3, 3), 0.06 / (1 - M) - M * kH / (1 - M), 1e-12);
-    EXPECT_NEAR(U(6, 3), 0.10 / (1 - M), 1e-12);
+    EXPECT_EQ(U(UltAsh, ColAF), 0);
+    EXPECT_NEAR(U(UltCarbon, ColMF), 0.63 / (1 - M), 1e-12);
+    EXPECT_NEAR(U(UltOxygen, ColMF), 0.17 / (1 - M) - M * kO / (1 - M), 1e-12);
+    EXPECT_NEAR(U(UltHydrogen, ColMF), 0.06 / (1 - M) - M * kH / (1 - M), 1e-12);
+    EXPECT_NEAR(U(UltAsh, ColMF), 0.10 / (1 - M), 1e-12);
     double total = 0;
     for (int c = 1; c <= 5; ++c)
         total += U(c, 1);
     EXPECT_NEAR(total, 1, 1e-12);
-    EXPECT_EQ(U(6, 1), 0);
+    EXPECT_EQ(U(UltAsh, ColMAF), 0);
     // The AF column uses the proximate ash, the MAF column the ultimate ash of the MF column.
-    EXPECT_NEAR(U(1, 1) / U(4, 1), 0.63 / 0.025, 1e-9);
+    EXPECT_NEAR(U(UltCarbon, ColMAF) / U(UltNitrogen, ColMAF), 0.63 / 0.025, 1e-9);
 }
 
 TEST_F(CoalPropertiesTest, AshFreeFuelGivesTheSameResultAsReceivedAndAshFree) {
@@ -221,13 +221,15 @@ TEST_F(CoalPropertiesTest, GivenHeatingValueIsUsedWithinAQuarterOfCorrelation2) 
                        {0.0, false},   {-1.0, false}};
     // A given value exactly a quarter away, as the program computes the distance, is outside.
     auto distance = [&](double given) { return std::fabs(given - correlation2) / correlation2; };
+    // A few steps of one unit in the last place from 1.25 x correlation 2 find it; a bound on the
+    // steps makes a calculation fault (correlation 2 zero, infinite or not a number) fail here at
+    // once instead of searching forever.
     double quarterAway = 1.25 * correlation2;
-    for (double below = quarterAway, above = quarterAway; distance(quarterAway) != 0.25;) {
+    double below = quarterAway, above = quarterAway;
+    for (int step = 0; step < 1000 && distance(quarterAway) != 0.25; ++step) {
         below = std::nextafter(below, 0.0); // the nearest neighbour that hits it exactly
         above = std::nextafter(above, 1e9);
         quarterAway = distance(below) == 0.25 ? below : above;
-        if (below < 1.2 * correlation2)
-            break;
     }
     ASSERT_EQ(std::fabs(quarterAway - correlation2) / correlation2, 0.25);
     CoalLHV(LhvEntered, 0) = quarterAway;
@@ -252,7 +254,7 @@ TEST_F(CoalPropertiesTest, TheFuelSlotHoldsTheLastFeedCalculated) {
     EXPECT_EQ(ElemMatrix(SlotFuel, ElemH), 0);
     EXPECT_NEAR(CoalLHV(LhvCorrelation2, 0), 33438.22, 0.01); // feed 0 keeps its own correlations
     EXPECT_NE(CoalLHV(LhvCorrelation2, 1), CoalLHV(LhvCorrelation2, 0));
-    EXPECT_NEAR(U(1, 1), 0.80, 1e-12); // feed 0 keeps its analysis
+    EXPECT_NEAR(U(UltCarbon, ColMAF), 0.80, 1e-12); // feed 0 keeps its analysis
     EXPECT_NEAR(UltAnalysis(UltCarbon, ColMAF, 1), 0.9, 1e-15);
 }
 
@@ -428,6 +430,13 @@ std::string BasisName(int16_t basis) {
     return names[basis];
 }
 
+// The row's name in the test list: the two bases and the outcome, the same in every build.
+void PrintTo(const Combination& combination, std::ostream* out) {
+    *out << "proximate " << BasisName(combination.prox) << ", ultimate "
+         << BasisName(combination.ult) << ", "
+         << (combination.message.empty() ? "converted" : "refused");
+}
+
 class AcceptedCombinationsTest : public testing::EngineTest,
                                  public ::testing::WithParamInterface<Combination> {};
 
@@ -470,13 +479,13 @@ TEST_P(AcceptedCombinationsTest, ConvertsOrReportsAndWritesOnlyItsColumns) {
                   accepted ? determined(combination.ult, b) : b == combination.ult)
             << "ultimate column " << b;
         // Nothing of the earlier calculation is left: a cell not written is empty.
-        for (int c = 1; c <= 4; ++c) {
+        for (int c = ProxFixedCarbon; c <= ProxAsh; ++c) {
             EXPECT_NE(P(c, b), kOld) << "proximate " << c << ", column " << b;
             if (!ProxWritten(c, b, 0)) {
                 EXPECT_EQ(P(c, b), 0) << "proximate " << c << ", column " << b;
             }
         }
-        for (int c = 1; c <= 6; ++c) {
+        for (int c = UltCarbon; c <= UltAsh; ++c) {
             EXPECT_NE(U(c, b), kOld) << "ultimate " << c << ", column " << b;
             if (!UltWritten(c, b, 0)) {
                 EXPECT_EQ(U(c, b), 0) << "ultimate " << c << ", column " << b;
@@ -484,21 +493,21 @@ TEST_P(AcceptedCombinationsTest, ConvertsOrReportsAndWritesOnlyItsColumns) {
         }
     }
     if (combination.prox == BasisAF || combination.prox == BasisMF) {
-        // only fixed carbon and volatile matter of the MAF column
-        EXPECT_FALSE(ProxWritten(3, 1, 0));
-        EXPECT_FALSE(ProxWritten(4, 1, 0));
+        // Only fixed carbon and volatile matter of the MAF column.
+        EXPECT_FALSE(ProxWritten(ProxMoisture, ColMAF, 0));
+        EXPECT_FALSE(ProxWritten(ProxAsh, ColMAF, 0));
     }
     if (combination.prox == BasisAR) { // the cells a conversion sets to zero
-        EXPECT_EQ(P(3, 1), 0);
-        EXPECT_EQ(P(4, 1), 0);
-        EXPECT_EQ(P(4, 2), 0);
-        EXPECT_EQ(P(3, 3), 0);
+        EXPECT_EQ(P(ProxMoisture, ColMAF), 0);
+        EXPECT_EQ(P(ProxAsh, ColMAF), 0);
+        EXPECT_EQ(P(ProxAsh, ColAF), 0);
+        EXPECT_EQ(P(ProxMoisture, ColMF), 0);
     }
     if (accepted && combination.ult != BasisAF) {
-        EXPECT_EQ(U(6, 1), 0);
+        EXPECT_EQ(U(UltAsh, ColMAF), 0);
     }
     if (accepted && combination.ult == BasisAR) {
-        EXPECT_EQ(U(6, 2), 0);
+        EXPECT_EQ(U(UltAsh, ColAF), 0);
     }
 }
 

@@ -66,6 +66,13 @@ const ReaderCase kReaderCases[] = {
     {"QuoteInsideAnUnquotedFieldIsData", "a\"b,c\nd,e\n", ',', {{"a\"b", "c"}, {"d", "e"}}},
     {"UnterminatedQuoteRunsToTheEnd", "a,\"b\nc", ',', {{"a", "b\nc"}}},
     {"LoneCarriageReturnIsData", "a\rb,c\n", ',', {{"a\rb", "c"}}},
+    {"CommentLinesBeforeTheHeader",
+     "# sources, notes\n\n#;\r\na;b\n1;2\n",
+     ';',
+     {{"a", "b"}, {"1", "2"}}},
+    {"CommentAfterAByteOrderMark", "\xEF\xBB\xBF# x\na,b\n", ',', {{"a", "b"}}},
+    {"OnlyComments", "# x\n# y", ',', {}},
+    {"HashAfterTheHeaderIsARecord", "a,b\n# x,1\n", ',', {{"a", "b"}, {"# x", "1"}}},
 };
 
 class CsvReaderCases : public ::testing::TestWithParam<ReaderCase> {};
@@ -104,6 +111,16 @@ TEST(CsvReaderTest, LinesCountQuotedLineBreaksAndEmptyLines) {
     while (reader.Next(fields))
         lines.push_back(reader.line());
     EXPECT_EQ(lines, (std::vector<std::size_t>{1, 3, 5}));
+}
+
+TEST(CsvReaderTest, LinesCountTheCommentsBeforeTheHeader) {
+    std::istringstream in("# a\n# b\nh\n1\n");
+    CsvReader reader(in);
+    std::vector<std::string_view> fields;
+    std::vector<std::size_t> lines;
+    while (reader.Next(fields))
+        lines.push_back(reader.line());
+    EXPECT_EQ(lines, (std::vector<std::size_t>{3, 4}));
 }
 
 TEST(CsvWriterTest, FieldsAreQuotedOnlyWhenTheyMustBe) {

@@ -142,23 +142,23 @@ TEST_F(FuelFileTest, LargeAndNegativeValuesComeBackAsWritten) {
     UltBasis = BasisAR;
     const double prox[] = {12.5, -0.25, 9.99996, 12345.6789};
     const double ult[] = {-12.3456, 0.5, 99.0001, -0.0001, 0, 1234.5};
-    for (int c = 1; c <= 4; ++c)
-        ProxAnalysis(c, 0, F) = prox[c - 1];
-    for (int c = 1; c <= 6; ++c)
-        UltAnalysis(c, 0, F) = ult[c - 1];
+    for (int c = ProxFixedCarbon; c <= ProxAsh; ++c)
+        ProxAnalysis(c, ColGiven, F) = prox[c - ProxFixedCarbon];
+    for (int c = UltCarbon; c <= UltAsh; ++c)
+        UltAnalysis(c, ColGiven, F) = ult[c - UltCarbon];
     for (const double lhv : {123456.0, -54321.0, 9999999.0}) {
         CoalLHV(LhvEntered, F) = lhv;
         const std::string name = folder / "big.cpf";
         ASSERT_TRUE(SaveCoalFile(name));
         ASSERT_TRUE(ReadCoalFile(F, name));
         const double proxBack[] = {12.5, -0.25, 10.0, 12345.6789};
-        for (int c = 1; c <= 4; ++c)
-            EXPECT_DOUBLE_EQ(ProxAnalysis(c, 0, F), proxBack[c - 1]) << c;
-        for (int c = 1; c <= 6; ++c)
-            EXPECT_DOUBLE_EQ(UltAnalysis(c, 0, F), ult[c - 1]) << c;
+        for (int c = ProxFixedCarbon; c <= ProxAsh; ++c)
+            EXPECT_DOUBLE_EQ(ProxAnalysis(c, ColGiven, F), proxBack[c - ProxFixedCarbon]) << c;
+        for (int c = UltCarbon; c <= UltAsh; ++c)
+            EXPECT_DOUBLE_EQ(UltAnalysis(c, ColGiven, F), ult[c - UltCarbon]) << c;
         EXPECT_EQ(CoalLHV(LhvEntered, F), lhv);
-        for (int c = 1; c <= 4; ++c)
-            ProxAnalysis(c, 0, F) = prox[c - 1];
+        for (int c = ProxFixedCarbon; c <= ProxAsh; ++c)
+            ProxAnalysis(c, ColGiven, F) = prox[c - ProxFixedCarbon];
     }
 }
 
@@ -207,6 +207,7 @@ TEST_F(FuelFileTest, RefusedFileToldAndFeedUntouched) {
         {"not a number", SavedWithLine(8, "Moisture                0.1x00"), cannotRead},
         {"heating value not a number", SavedWithLine(23, "MAF LHV (kJ/kg):        3200O"),
          cannotRead},
+        {"line ends before its number", SavedWithLine(14, "Carbon              "), cannotRead},
     };
     std::string bytes = SavedWithLine(1, "BRENOX.CPF 0.1b  x: y");
     const std::size_t heatLine = bytes.find("MAF LHV");
@@ -238,6 +239,48 @@ TEST_F(FuelFileTest, RefusedFileToldAndFeedUntouched) {
         EXPECT_EQ(TakeMessages(), std::vector<std::string>{c.message}) << c.what;
         SCOPED_TRACE(c.what);
         before.ExpectUnchanged();
+    }
+}
+
+// The number fields are taken by position: all ten characters of an analysis field and all eight
+// of the heating value, and a line that stops inside a field gives what it has of it.
+TEST_F(FuelFileTest, NumberFieldsAreReadWholeUpToTheLineEnd) {
+    enum class Value { Prox, Ult, Lhv };
+    struct Case {
+        const char* what;
+        int lineNr;
+        const char* line;
+        Value value;
+        int component; // of the analysis, or the heating-value slot
+        double expected;
+    };
+    const Case cases[] = {
+        {"carbon fills its field", 14, "Carbon              72.0000001", Value::Ult, UltCarbon,
+         72.0000001},
+        {"ash fills its field", 19, "Ash                 10.0000001", Value::Ult, UltAsh,
+         10.0000001},
+        {"fixed carbon fills its field", 6, "Fixed Carbon        48.0000001", Value::Prox,
+         ProxFixedCarbon, 48.0000001},
+        {"heating value fills its field", 23, "MAF LHV (kJ/kg):     32000.25", Value::Lhv,
+         LhvEntered, 32000.25},
+        {"carbon line ends at the field's first character", 14, "Carbon              7", Value::Ult,
+         UltCarbon, 7},
+        {"heating-value line ends at the field's first character", 23, "MAF LHV (kJ/kg):     5",
+         Value::Lhv, LhvEntered, 5},
+    };
+    const std::string name = folder / "edge.cpf";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteBytes(name, SavedWithLine(c.lineNr, c.line));
+        InitProgram();
+        ASSERT_TRUE(ReadCoalFile(CurFeedNr, name));
+        const int F = CurFeedNr;
+        const double read = c.value == Value::Prox  ? ProxAnalysis(c.component, ColGiven, F)
+                            : c.value == Value::Ult ? UltAnalysis(c.component, ColGiven, F)
+                                                    : CoalLHV(c.component, F);
+        EXPECT_DOUBLE_EQ(read, c.expected);
+        // The neighbouring line is read as it was written.
+        EXPECT_DOUBLE_EQ(UltAnalysis(UltOxygen, ColGiven, F), 0.09);
     }
 }
 

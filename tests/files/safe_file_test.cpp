@@ -25,13 +25,7 @@ using testing::WriteBytes;
 class SafeFileTest : public testing::EngineTest {
 protected:
     // The names in the folder, to see that no temporary file stays behind.
-    std::vector<std::string> Names() const {
-        std::vector<std::string> names;
-        for (const auto& entry : fs::directory_iterator(folder.path()))
-            names.push_back(entry.path().filename().string());
-        std::sort(names.begin(), names.end());
-        return names;
-    }
+    std::vector<std::string> Names() const { return testing::FolderNames(folder.path()); }
     ScratchFolder folder;
 };
 
@@ -153,6 +147,30 @@ TEST_F(SafeFileTest, UnwritablePlacesAreToldAndLeftAlone) {
 }
 
 #if __has_include(<unistd.h>)
+mode_t ModeOf(const std::string& name) {
+    struct stat info {};
+    EXPECT_EQ(::stat(name.c_str(), &info), 0) << name;
+    return info.st_mode & 07777;
+}
+
+// The replacement is a new file under the old name: it must be given the old file's permissions,
+// or a private file becomes readable by everyone at its first save. A new file gets the umask's.
+TEST_F(SafeFileTest, ReplacedFileKeepsItsPermissions) {
+    const mode_t umaskBefore = ::umask(022);
+    for (const mode_t mode : {mode_t{0600}, mode_t{0640}, mode_t{0755}}) {
+        const std::string name = folder / "kept.cpf";
+        WriteBytes(name, "earlier");
+        ASSERT_EQ(::chmod(name.c_str(), mode), 0);
+        ASSERT_TRUE(ReplaceFile(name, "new")) << std::oct << mode;
+        EXPECT_EQ(ModeOf(name), mode) << std::oct << mode;
+        EXPECT_EQ(ReadBytes(name), "new");
+    }
+    const std::string fresh = folder / "fresh.cpf";
+    ASSERT_TRUE(ReplaceFile(fresh, "new"));
+    EXPECT_EQ(ModeOf(fresh), mode_t{0644});
+    ::umask(umaskBefore);
+}
+
 // Permissions bind only a user other than root: the save runs in a child under the unprivileged
 // "nobody" when the test runs as root.
 TEST_F(SafeFileTest, ReadOnlyFolderOrFileKeepsTheEarlierFile) {

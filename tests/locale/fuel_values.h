@@ -45,10 +45,10 @@ inline void StoreGivenValues(const GivenValues& given, int16_t feed) {
     FeedType(feed) = given.feedType;
     ProxBasis = given.proxBasis;
     UltBasis = given.ultBasis;
-    for (int c = 1; c <= 4; ++c)
-        ProxAnalysis(c, 0, feed) = given.prox[static_cast<std::size_t>(c - 1)];
-    for (int c = 1; c <= 6; ++c)
-        UltAnalysis(c, 0, feed) = given.ult[static_cast<std::size_t>(c - 1)];
+    for (int c = ProxFixedCarbon; c <= ProxAsh; ++c)
+        ProxAnalysis(c, ColGiven, feed) = given.prox[static_cast<std::size_t>(c - ProxFixedCarbon)];
+    for (int c = UltCarbon; c <= UltAsh; ++c)
+        UltAnalysis(c, ColGiven, feed) = given.ult[static_cast<std::size_t>(c - UltCarbon)];
     CoalLHV(LhvEntered, feed) = given.lhv;
 }
 

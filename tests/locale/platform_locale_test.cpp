@@ -155,13 +155,13 @@ TEST_F(PlatformLocale, ReadsTheFuelFilesEveryLocaleWrote) {
             EXPECT_EQ(FeedType(CurFeedNr), given.feedType) << name;
             EXPECT_EQ(ProxBasis, given.proxBasis) << name;
             EXPECT_EQ(UltBasis, given.ultBasis) << name;
-            for (int c = 1; c <= 4; ++c)
-                EXPECT_EQ(fourDecimals(ProxAnalysis(c, 0, CurFeedNr)),
-                          fourDecimals(given.prox[static_cast<std::size_t>(c - 1)]))
+            for (int c = ProxFixedCarbon; c <= ProxAsh; ++c)
+                EXPECT_EQ(fourDecimals(ProxAnalysis(c, ColGiven, CurFeedNr)),
+                          fourDecimals(given.prox[static_cast<std::size_t>(c - ProxFixedCarbon)]))
                     << name << ", proximate " << c;
-            for (int c = 1; c <= 6; ++c)
-                EXPECT_EQ(fourDecimals(UltAnalysis(c, 0, CurFeedNr)),
-                          fourDecimals(given.ult[static_cast<std::size_t>(c - 1)]))
+            for (int c = UltCarbon; c <= UltAsh; ++c)
+                EXPECT_EQ(fourDecimals(UltAnalysis(c, ColGiven, CurFeedNr)),
+                          fourDecimals(given.ult[static_cast<std::size_t>(c - UltCarbon)]))
                     << name << ", ultimate " << c;
             EXPECT_EQ(CoalLHV(LhvEntered, CurFeedNr), given.lhv) << name;
         }

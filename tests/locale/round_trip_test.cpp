@@ -117,13 +117,14 @@ TEST_F(LocaleRoundTrip, FuelFilesOpenUnderEveryLocale) {
                 EXPECT_EQ(FeedType(CurFeedNr), given.feedType) << where;
                 EXPECT_EQ(ProxBasis, given.proxBasis) << where;
                 EXPECT_EQ(UltBasis, given.ultBasis) << where;
-                for (int c = 1; c <= 4; ++c)
-                    EXPECT_EQ(fourDecimals(ProxAnalysis(c, 0, CurFeedNr)),
-                              fourDecimals(given.prox[static_cast<std::size_t>(c - 1)]))
+                for (int c = ProxFixedCarbon; c <= ProxAsh; ++c)
+                    EXPECT_EQ(
+                        fourDecimals(ProxAnalysis(c, ColGiven, CurFeedNr)),
+                        fourDecimals(given.prox[static_cast<std::size_t>(c - ProxFixedCarbon)]))
                         << where << ", proximate " << c;
-                for (int c = 1; c <= 6; ++c)
-                    EXPECT_EQ(fourDecimals(UltAnalysis(c, 0, CurFeedNr)),
-                              fourDecimals(given.ult[static_cast<std::size_t>(c - 1)]))
+                for (int c = UltCarbon; c <= UltAsh; ++c)
+                    EXPECT_EQ(fourDecimals(UltAnalysis(c, ColGiven, CurFeedNr)),
+                              fourDecimals(given.ult[static_cast<std::size_t>(c - UltCarbon)]))
                         << where << ", ultimate " << c;
                 EXPECT_EQ(CoalLHV(LhvEntered, CurFeedNr), given.lhv) << where;
             }

@@ -12,12 +12,14 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <optional>
 #include <random>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -118,14 +120,23 @@ public:
             prefix_ = {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups", "--"};
     }
 
-    Child Start(const std::vector<std::string>& args,
-                const std::vector<std::string>& env = {}) const {
-        std::vector<std::string> argv = prefix_;
+    // `wrapper` runs the whole command line, such as a tracer.
+    Child Start(const std::vector<std::string>& args, const std::vector<std::string>& env = {},
+                const std::vector<std::string>& wrapper = {}) const {
+        std::vector<std::string> argv = wrapper;
+        argv.insert(argv.end(), prefix_.begin(), prefix_.end());
         argv.push_back(program_.string());
         argv.insert(argv.end(), args.begin(), args.end());
+        // `env` adds variables or replaces those of the same name.
+        const auto given = [&env](const std::string& entry) {
+            const std::string name = entry.substr(0, entry.find('=') + 1);
+            return std::any_of(env.begin(), env.end(),
+                               [&name](const std::string& e) { return e.rfind(name, 0) == 0; });
+        };
         std::vector<std::string> envp;
         for (char** e = environ; *e; ++e)
-            envp.emplace_back(*e);
+            if (!given(*e))
+                envp.emplace_back(*e);
         envp.insert(envp.end(), env.begin(), env.end());
 
         int pipeFds[2];
@@ -443,6 +454,153 @@ TEST_F(SaveFaultTest, KilledWhileSavingLeavesTheEarlierOrTheNewFile) {
     } else {
         EXPECT_EQ(FolderNames(folder).size(), leftBehind + 1) << "an unmarked file was removed";
     }
+}
+
+// One traced system call: its name, its arguments as printed and its result.
+struct SystemCall {
+    std::string name;
+    std::string args;
+    long result = -1;
+
+    std::string Arg(std::size_t index) const {
+        std::vector<std::string> parts;
+        std::string part;
+        bool quoted = false;
+        for (std::size_t i = 0; i < args.size(); ++i) {
+            const char c = args[i];
+            if (c == '\\' && quoted && i + 1 < args.size()) {
+                part += args[++i];
+            } else if (c == '"') {
+                quoted = !quoted;
+            } else if (c == ',' && !quoted) {
+                parts.push_back(part);
+                part.clear();
+                if (i + 1 < args.size() && args[i + 1] == ' ')
+                    ++i;
+            } else {
+                part += c;
+            }
+        }
+        parts.push_back(part);
+        return index < parts.size() ? parts[index] : std::string();
+    }
+};
+
+// The calls of an strace log (without -f), in their order; lines of other kinds are skipped.
+std::vector<SystemCall> ReadTrace(const fs::path& log) {
+    std::vector<SystemCall> calls;
+    std::istringstream lines(ReadBytes(log));
+    for (std::string line; std::getline(lines, line);) {
+        // name(args)   = result, the result column padded with blanks
+        const std::size_t open = line.find('(');
+        const std::size_t equals = line.rfind(" = ");
+        const std::size_t close = line.rfind(')', equals);
+        if (open == std::string::npos || equals == std::string::npos ||
+            close == std::string::npos || close < open)
+            continue;
+        SystemCall call{line.substr(0, open), line.substr(open + 1, close - open - 1)};
+        call.result = std::strtol(line.c_str() + equals + 3, nullptr, 10);
+        calls.push_back(call);
+    }
+    return calls;
+}
+
+// What a save does to the file system, step by step, as seen from outside the program: the
+// temporary's creation beside the target (with or without a name), its permissions, writes and
+// flush, its rename over the target and the flush of the folder's entry. Steps on other files are
+// left out; repeated writes count once; giving an unnamed temporary its name is left out too, as
+// it only happens where the file system has unnamed files.
+std::vector<std::string> SaveSteps(const std::vector<SystemCall>& calls, const fs::path& target) {
+    const std::string folder = target.parent_path().string();
+    const std::string targetName = target.filename().string();
+    std::vector<std::string> steps;
+    std::string folderFd, temporaryFd, syncFd, temporaryName;
+    const auto add = [&steps](const std::string& step) {
+        if (steps.empty() || steps.back() != step)
+            steps.push_back(step);
+    };
+    bool started = false;
+    for (const SystemCall& call : calls) {
+        if (call.name == "write" && call.Arg(0) == "1" && Contains(call.args, "start\\n"))
+            started = true;
+        if (!started || call.result < 0)
+            continue;
+        const std::string fd = call.Arg(0);
+        const std::string result = std::to_string(call.result);
+        if (call.name == "openat" && folderFd.empty() && call.Arg(1) == folder &&
+            Contains(call.args, "O_DIRECTORY")) {
+            folderFd = result; // the folder the save works in
+        } else if (call.name == "openat" && !folderFd.empty() && fd == folderFd &&
+                   (Contains(call.args, "O_TMPFILE") || Contains(call.args, "O_CREAT"))) {
+            temporaryFd = result;
+            if (Contains(call.args, "O_CREAT"))
+                temporaryName = call.Arg(1);
+            add("create temporary");
+        } else if (call.name == "openat" && !folderFd.empty() && fd == folderFd &&
+                   call.Arg(1) == "." && Contains(call.args, "O_DIRECTORY")) {
+            syncFd = result;
+        } else if (call.name == "linkat" && call.Arg(1) == "/proc/self/fd/" + temporaryFd) {
+            temporaryName = call.Arg(3);
+        } else if (!temporaryFd.empty() && fd == temporaryFd) {
+            if (call.name == "fchmod")
+                add("fchmod temporary " + call.Arg(1));
+            else if (call.name == "write")
+                add("write temporary");
+            else if (call.name == "fsync" || call.name == "fdatasync")
+                add("sync temporary");
+            else if (call.name == "close")
+                temporaryFd.clear();
+        } else if (!syncFd.empty() && fd == syncFd) {
+            if (call.name == "fsync" || call.name == "fdatasync")
+                add("sync folder");
+            else if (call.name == "close")
+                syncFd.clear();
+        } else if (call.name.rfind("rename", 0) == 0 && !temporaryName.empty() &&
+                   call.Arg(1) == temporaryName && call.Arg(3) == targetName) {
+            add("rename temporary to target");
+        }
+    }
+    return steps;
+}
+
+// No kill can show that a save was not durable, so the order of its system calls is checked from
+// outside: the data reaches the disk before the rename makes it the file, and the folder's new
+// entry after it. A replaced file's permissions are set on the temporary before it takes the name.
+TEST_F(SaveFaultTest, SaveWritesSyncsRenamesThenSyncsTheFolder) {
+    const fs::path folder = WritableFolder("traced");
+    const fs::path target = folder / "coal.cpf";
+    PlaceEarlier(target, kEarlier);
+    fs::permissions(target, fs::perms(0600));
+    const fs::path log = folder_ / "strace.log";
+    const std::vector<std::string> strace = {
+        "strace", "-qq",
+        "-o",     log.string(),
+        "-e",     "trace=openat,write,fchmod,fsync,fdatasync,close,linkat,renameat,renameat2",
+        "--"};
+    // The leak check of a sanitizer build cannot run under a tracer.
+    const char* asanOptions = std::getenv("ASAN_OPTIONS");
+    const std::string untraceable =
+        std::string("ASAN_OPTIONS=") + (asanOptions ? asanOptions : "") + ":detect_leaks=0";
+    Child child = launcher_->Start({"save", target.string()}, {untraceable}, strace);
+    if (child.pid < 0)
+        GTEST_SKIP() << "strace cannot be started (is it installed?)";
+    const int status = child.Finish();
+    const std::vector<SystemCall> calls = ReadTrace(log);
+    if (!Contains(child.output, "start\n") || calls.empty())
+        GTEST_SKIP() << "strace cannot trace here (ptrace not permitted?): exit status " << status
+                     << ", " << ReadBytes(log).substr(0, 200);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << child.output;
+    ASSERT_TRUE(Contains(child.output, "saved\n")) << child.output;
+
+    std::vector<std::string> steps = SaveSteps(calls, target);
+    // The clean-up of stale temporaries opens the folder again afterwards; that is not checked.
+    const auto synced = std::find(steps.begin(), steps.end(), "sync folder");
+    if (synced != steps.end())
+        steps.erase(synced + 1, steps.end());
+    EXPECT_EQ(steps, (std::vector<std::string>{"create temporary", "fchmod temporary 0600",
+                                               "write temporary", "sync temporary",
+                                               "rename temporary to target", "sync folder"}));
+    EXPECT_EQ(ReadBytes(target).substr(0, 15), "BRENOX.CPF 0.1b");
 }
 
 // Twenty programs save one file at once, fifty times each: every save succeeds, the file ends

@@ -1,0 +1,80 @@
+// The gasifier estimate against the frame budget of an interactive window (16 ms): one
+// equilibrium at a given temperature, one adiabatic estimate (a temperature search over
+// equilibria) and the window's sweep of 30 adiabatic estimates, side by side in one run.
+
+#include "core/indexes.h"
+#include "core/initializing.h"
+#include "core/state.h"
+#include "gasify/equilibrium.h"
+#include "gasify/gasifier.h"
+#include "thermo/component_table.h"
+#include "thermo/reactions.h"
+
+#include <benchmark/benchmark.h>
+
+namespace tervalo {
+namespace {
+
+// The molecule the calculation derives for examples/bituminous-coal.cpf, as received.
+void UseBituminousCoal() {
+    InitProgram();
+    CompData(SlotFuel, PropHo) = -275190.0;
+    CompData(SlotFuel, PropHV) = 3150000.0;
+    const double atoms[] = {7.0306, 0.4167, 5.2910, 0.1269, 0.0554};
+    for (int e = ElemC; e <= ElemS; ++e)
+        ElemMatrix(SlotFuel, e) = atoms[e - ElemC];
+    CompData(SlotFuel, CpRow(1)) = -15.36644986;
+    CompData(SlotFuel, CpRow(2)) = 0.47866480;
+    CompData(SlotFuel, CpRow(3)) = -0.00019487;
+    ProxBasis = BasisAR;
+    ProxAnalysis(ProxMoisture, ColAR, 0) = 0.05;
+    ProxAnalysis(ProxAsh, ColAR, 0) = 0.095;
+    ResultsValid = true;
+}
+
+GasifierInput EntrainedFlow() {
+    GasifierInput input;
+    input.oxygen = 0.8;
+    input.steam = 0.2;
+    input.pressure = 30;
+    return input;
+}
+
+void SingleEquilibrium(benchmark::State& state) {
+    const ReactingElements elements{0.0549, 0.0633, 0.0660};
+    const double K4 = Kp(4, 1300), K5 = Kp(5, 1300);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(SolveEquilibrium(elements, 0.001, K4, K5, 30));
+}
+
+void GivenTemperatureEstimate(benchmark::State& state) {
+    UseBituminousCoal();
+    GasifierInput input = EntrainedFlow();
+    input.temperature = 1300;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(EstimateGasifier(input, 0));
+}
+
+void AdiabaticEstimate(benchmark::State& state) {
+    UseBituminousCoal();
+    const GasifierInput input = EntrainedFlow();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(EstimateGasifier(input, 0));
+}
+
+void ThirtyPointSweep(benchmark::State& state) {
+    UseBituminousCoal();
+    const GasifierInput input = EntrainedFlow();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(OxygenRatioSweep(input, 0.15, 0.6, 30, 0));
+}
+
+BENCHMARK(SingleEquilibrium)->Unit(benchmark::kMicrosecond);
+BENCHMARK(GivenTemperatureEstimate)->Unit(benchmark::kMicrosecond);
+BENCHMARK(AdiabaticEstimate)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ThirtyPointSweep)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+} // namespace tervalo
+
+BENCHMARK_MAIN();

@@ -1,0 +1,41 @@
+#include "files/gasifier_json.h"
+
+#include <nlohmann/json.hpp>
+
+namespace tervalo {
+
+namespace {
+
+nlohmann::ordered_json BySpecies(const std::array<double, kGasSpeciesCount>& values) {
+    nlohmann::ordered_json object = nlohmann::ordered_json::object();
+    for (int i = 0; i < kGasSpeciesCount; ++i)
+        object[kGasNames[i]] = values[i];
+    return object;
+}
+
+} // namespace
+
+std::string GasifierJson(const GasifierResult& result) {
+    nlohmann::ordered_json json;
+    if (!result.ok()) {
+        json["status"] = "refused";
+        json["message"] = result.refusal;
+        return json.dump(2) + "\n";
+    }
+    json["status"] = "ok";
+    json["temperature"] = result.temperature;
+    json["pressure"] = result.pressure;
+    json["moles"] = BySpecies(result.moles);
+    json["wet"] = BySpecies(result.wet);
+    json["dry"] = BySpecies(result.dry);
+    json["gas_yield"] = result.gasYield;
+    json["syngas_lhv"] = result.syngasLhv;
+    json["cold_gas_efficiency"] = result.coldGasEfficiency;
+    json["duty"] = result.duty;
+    json["carbon_activity"] = result.carbonActivity;
+    json["char"] = result.charCarbon;
+    json["warnings"] = result.warnings;
+    return json.dump(2) + "\n";
+}
+
+} // namespace tervalo

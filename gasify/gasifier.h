@@ -1,0 +1,113 @@
+#pragma once
+
+// An equilibrium estimate of a gasifier fed with the calculated fuel: the syngas it gives, the
+// temperature it reaches, the cold gas efficiency and the heat balance. Per kg of fuel as fed.
+//
+// The fuel is the molecule of the fuel slot with the moisture and ash of the most complete
+// proximate column the calculation wrote (AR, else MF, else AF, else MAF); the agents are oxygen,
+// air (21 % O2, 79 % N2 by mole) and steam. The products are CO, CO2, H2, H2O, CH4 at the shift and
+// reforming equilibria, N2, H2S (all nitrogen and sulphur), unconverted carbon as char and the ash.
+// Either the temperature is given (the duty is the result) or the gasifier is adiabatic with a heat
+// loss (the temperature is the result).
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tervalo {
+
+// Product gases in the order of every per-species array of the results.
+enum GasSpecies { GasCO, GasCO2, GasH2, GasH2O, GasCH4, GasN2, GasH2S, kGasSpeciesCount };
+inline constexpr std::array<const char*, kGasSpeciesCount> kGasNames = {"CO",  "CO2", "H2", "H2O",
+                                                                        "CH4", "N2",  "H2S"};
+// Their slots in the component table (water as vapour).
+std::array<int, kGasSpeciesCount> GasSlots();
+
+inline constexpr double kReferenceT = 298.15;        // K
+inline constexpr double kNormalMolarVolume = 22.414; // Nm3/kmol
+inline constexpr double kLowestAdiabaticT = 400;     // K
+inline constexpr double kHighestAdiabaticT = 3500;   // K
+
+struct GasifierInput {
+    double oxygen = 0; // kg per kg fuel as fed
+    double air = 0;
+    double steam = 0;
+    double fuelT = kReferenceT;        // K
+    double agentT = kReferenceT;       // oxygen and air, K
+    double steamT = kReferenceT;       // K
+    double pressure = 1.01325;         // bar
+    std::optional<double> temperature; // K; empty: adiabatic
+    double heatLoss = 0;               // % of the fuel's heating value as fed (adiabatic only)
+    double carbonConversion = 1;       // gasified fraction of the fuel's carbon, (0, 1]
+};
+
+// The fuel as fed, read from the fuel slot and the feed's analysis.
+struct FuelAsFed {
+    double moisture = 0;     // kg/kg
+    double ash = 0;          // kg/kg
+    double molecules = 0;    // kmol of the fuel molecule per kg
+    double heatingValue = 0; // kJ/kg as fed
+};
+
+enum class GasifierStatus { Ok, Refused };
+
+struct GasifierResult {
+    GasifierStatus status = GasifierStatus::Refused;
+    std::string refusal;                          // the message when refused
+    double temperature = 0;                       // K
+    double pressure = 0;                          // bar
+    std::array<double, kGasSpeciesCount> moles{}; // kmol per kg fuel
+    std::array<double, kGasSpeciesCount> wet{};   // mole fractions
+    std::array<double, kGasSpeciesCount> dry{};   // mole fractions without water
+    double charCarbon = 0;                        // kmol of unconverted carbon per kg fuel
+    double gasYield = 0;                          // dry gas, Nm3 per kg fuel
+    double syngasLhv = 0;                         // dry gas, kJ/Nm3
+    double coldGasEfficiency = 0;                 // heating value of the gas over that of the fuel
+    double duty = 0;                              // outlet less inlet enthalpy, kJ per kg fuel
+    double carbonActivity = 0;                    // x_CO x_H2 P / (Kp1 x_H2O)
+    std::vector<std::string> warnings;
+
+    bool ok() const { return status == GasifierStatus::Ok; }
+};
+
+inline constexpr const char* kNotEnoughOxygen =
+    "Not enough oxygen to gasify the carbon: add oxygen, air or steam";
+inline constexpr const char* kTooMuchOxygen = "Too much oxygen: the fuel would burn completely";
+inline constexpr const char* kNoAdiabaticTemperature = "No adiabatic temperature between 400 and "
+                                                       "3500 K";
+inline constexpr const char* kNoFuel = "Calculate the fuel first: the gasifier estimate needs "
+                                       "the fuel molecule";
+
+// The input's amounts, temperatures, pressure and conversion are out of range: the text says
+// which; empty when the input is sound.
+std::string GasifierInputProblem(const GasifierInput& input);
+
+// Reads the fuel of feed FeedNr; throws CoreError (kNoFuel) while the results are not valid.
+FuelAsFed ReadFuelAsFed(int16_t FeedNr);
+
+// The estimate for the fuel of feed FeedNr. Refusals come back in the result; an input with a
+// problem or a fuel that is not calculated throws CoreError.
+GasifierResult EstimateGasifier(const GasifierInput& input, int16_t FeedNr);
+
+// Kmol of O2 that burn one kg of the fuel as fed completely (to CO2, H2O and SO2).
+double StoichiometricOxygen(int16_t FeedNr);
+
+// O2 supplied (as oxygen and as air) over StoichiometricOxygen.
+double OxygenRatio(const GasifierInput& input, int16_t FeedNr);
+
+// The input with its oxygen (or its air, when it gives air and no oxygen) set for the oxygen
+// ratio asked for.
+GasifierInput WithOxygenRatio(const GasifierInput& input, double ratio, int16_t FeedNr);
+
+struct SweepPoint {
+    double oxygenRatio = 0;
+    GasifierResult result;
+};
+
+// `points` estimates at oxygen ratios spread evenly from `from` to `to`.
+std::vector<SweepPoint> OxygenRatioSweep(const GasifierInput& input, double from, double to,
+                                         int points, int16_t FeedNr);
+
+} // namespace tervalo

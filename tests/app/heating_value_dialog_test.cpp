@@ -1,0 +1,189 @@
+// Data > "Heating value…" as a user works with it: a measured value on its basis and in its unit
+// becomes the entered MAF lower heating value.
+
+#include "tests/app/gui_fixture.h"
+
+#include "app/grid_cells.h"
+#include "app/heating_value_dialog.h"
+#include "core/indexes.h"
+#include "core/state.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+
+#include <vector>
+
+namespace tervalo::testing {
+namespace {
+
+class HeatingValueWindow : public GuiTest {
+protected:
+    // Opens the dialog from the Data menu with the keyboard, as a user would.
+    HeatingValueDialog* Open() {
+        Press(Qt::Key_D, Qt::AltModifier);
+        Press(Qt::Key_H);
+        auto* dialog = window->findChild<HeatingValueDialog*>();
+        EXPECT_NE(dialog, nullptr);
+        if (dialog) {
+            EXPECT_TRUE(QTest::qWaitForWindowActive(dialog));
+        }
+        return dialog;
+    }
+
+    // Sets the dialog's controls directly (the lists by their texts).
+    static void Fill(HeatingValueDialog* dialog, const QString& value, const QString& kind,
+                     const QString& basis, const QString& unit) {
+        dialog->cboKind->setCurrentIndex(dialog->cboKind->findText(kind));
+        dialog->cboBasis->setCurrentIndex(dialog->cboBasis->findText(basis));
+        dialog->cboUnit->setCurrentIndex(dialog->cboUnit->findText(unit));
+        dialog->txtValue->setText(value);
+    }
+
+    static bool OkEnabled(HeatingValueDialog* dialog) {
+        return dialog->buttons->button(QDialogButtonBox::Ok)->isEnabled();
+    }
+
+    void Calculate() {
+        window->mnuCalculate->trigger();
+        Process();
+    }
+};
+
+const QString kHigher = QStringLiteral("Higher (HHV)");
+const QString kLower = QStringLiteral("Lower (LHV)");
+
+TEST_F(HeatingValueWindow, MeasuredValueBecomesTheEnteredHeatingValue) {
+    TypeExample();
+    Calculate();
+    ASSERT_TRUE(ResultsValid);
+    HeatingValueDialog* dialog = Open();
+    ASSERT_NE(dialog, nullptr);
+    ClickInto(dialog->txtValue);
+    QTest::keyClicks(dialog->txtValue, QStringLiteral("11500"));
+    Choose(dialog->cboBasis, QStringLiteral("AR"));
+    Choose(dialog->cboUnit, QStringLiteral("Btu/lb"));
+    // The example's AR moisture and ash are 0.10 each, its MAF hydrogen 0.05: 11500 Btu/lb x
+    // 2.326 = 26749 kJ/kg as received, / 0.8 = 33436.25, - 0.05 / 2.016 x 43852 (1087.60) =
+    // 32348.65.
+    EXPECT_EQ(dialog->lblResult->text(), "Lower heating value, MAF: 32349 kJ/kg");
+    EXPECT_EQ(dialog->lblFormula->text(),
+              QString::fromUtf8("LHV = HHV × kJ/kg per Btu/lb / (1 − moisture AR − ash AR) − "
+                                "hydrogen MAF / MW(H2) × (Ho(H2O vapour) − Ho(H2O liquid))\n"
+                                "= 11500 × 2.326 / (1 − 0.1000 − 0.1000) − 0.0500 / 2.016 × "
+                                "43852 = 32349 kJ/kg"));
+
+    QTest::mouseClick(dialog->buttons->button(QDialogButtonBox::Ok), Qt::LeftButton);
+    Process();
+    EXPECT_EQ(window->findChild<HeatingValueDialog*>(), nullptr) << "closed";
+    EXPECT_NEAR(CoalLHV(LhvEntered, 0), 32348.65, 0.01);
+    EXPECT_EQ(Cell(kLhvEntryCell), "32349");
+    // A new entered value makes the earlier results out of date, as typing it would.
+    EXPECT_FALSE(ResultsValid);
+    EXPECT_EQ(Label(CellIndex(AnalysisColumn(ColMAF), ProxRow(ProxFixedCarbon))), "");
+
+    Calculate();
+    ASSERT_TRUE(ResultsValid);
+    EXPECT_NEAR(CoalLHV(LhvEntered, 0), 32348.65, 0.01);
+}
+
+TEST_F(HeatingValueWindow, SaysWhatTheConversionNeeds) {
+    struct Case {
+        const char* row;
+        QString value, kind, basis, unit;
+        QString result; // the result label
+        bool ok;
+    };
+    // Nothing calculated yet, and the proximate analysis has no basis.
+    const std::vector<Case> beforeCalculating{
+        {"empty", "", kHigher, "MAF", "kJ/kg", "Type the measured value.", false},
+        {"not_a_number", "12e", kHigher, "MAF", "kJ/kg", "Value of Measured value is non-numeric",
+         false},
+        {"decimal_comma_under_point", "31,5", kLower, "MAF", "MJ/kg",
+         "Use decimal point, not decimal comma in Measured value.  Do not use thousand separators",
+         false},
+        {"higher_needs_the_hydrogen", "34000", kHigher, "MAF", "kJ/kg",
+         "Calculate first: a higher heating value becomes the lower one with the MAF hydrogen of "
+         "the calculation.",
+         false},
+        {"basis_needs_a_proximate_basis", "25000", kLower, "AR", "kJ/kg",
+         "The proximate analysis has no basis: choose its basis and Calculate first.", false},
+        // 31.5 MJ/kg x 1000: a lower value on MAF needs no analysis.
+        {"lower_maf_needs_nothing", "31.5", kLower, "MAF", "MJ/kg",
+         "Lower heating value, MAF: 31500 kJ/kg", true},
+    };
+    HeatingValueDialog* dialog = Open();
+    ASSERT_NE(dialog, nullptr);
+    for (const Case& c : beforeCalculating) {
+        SCOPED_TRACE(c.row);
+        Fill(dialog, c.value, c.kind, c.basis, c.unit);
+        EXPECT_EQ(dialog->lblResult->text(), c.result);
+        EXPECT_EQ(OkEnabled(dialog), c.ok);
+    }
+    dialog->reject();
+    Process();
+
+    // Given on MF and calculated: the AR column is not known, the dry one is.
+    Choose(window->cboProx, QStringLiteral("MF"));
+    Type(ProxGivenCell(ProxFixedCarbon), QStringLiteral("0.54"));
+    Type(ProxGivenCell(ProxVolatileMatter), QStringLiteral("0.36"));
+    Type(ProxGivenCell(ProxAsh), QStringLiteral("0.10"));
+    Choose(window->cboUlt, QStringLiteral("MF"));
+    const char* ult[] = {"0.72", "0.09", "0.045", "0.027", "0.018", "0.10"};
+    for (int c = UltCarbon; c <= UltAsh; ++c)
+        Type(UltGivenCell(c), QString::fromUtf8(ult[c - UltCarbon]));
+    Leave();
+    Calculate();
+    ASSERT_TRUE(ResultsValid);
+    dialog = Open();
+    ASSERT_NE(dialog, nullptr);
+    const std::vector<Case> givenDry{
+        {"column_not_written", "25000", kHigher, "AR", "kJ/kg",
+         "Input error: the proximate analysis gives no AR column for the heating value's basis",
+         false},
+        // 7000 kcal/kg x 4.1868 = 29307.6 dry, / (1 - 0 - 0.10) = 32564.
+        {"dry_column_written", "7000", kLower, "MF", "kcal/kg",
+         "Lower heating value, MAF: 32564 kJ/kg", true},
+    };
+    for (const Case& c : givenDry) {
+        SCOPED_TRACE(c.row);
+        Fill(dialog, c.value, c.kind, c.basis, c.unit);
+        EXPECT_EQ(dialog->lblResult->text(), c.result);
+        EXPECT_EQ(OkEnabled(dialog), c.ok);
+    }
+}
+
+TEST_F(HeatingValueWindow, CancelKeepsTheEnteredValue) {
+    Type(kLhvEntryCell, QStringLiteral("30000"));
+    Leave();
+    HeatingValueDialog* dialog = Open();
+    ASSERT_NE(dialog, nullptr);
+    Fill(dialog, QStringLiteral("31.5"), kLower, QStringLiteral("MAF"), QStringLiteral("MJ/kg"));
+    ASSERT_TRUE(OkEnabled(dialog));
+    QTest::keyClick(dialog, Qt::Key_Escape);
+    Process();
+    EXPECT_EQ(window->findChild<HeatingValueDialog*>(), nullptr);
+    EXPECT_EQ(CoalLHV(LhvEntered, 0), 30000);
+    EXPECT_EQ(Cell(kLhvEntryCell), "30000");
+}
+
+TEST_F(HeatingValueWindow, ReadsAndWritesTheLocalesDecimalComma) {
+    window.reset();
+    platform.decimal = ",";
+    platform.thousand = ".";
+    Restart();
+    HeatingValueDialog* dialog = Open();
+    ASSERT_NE(dialog, nullptr);
+    Fill(dialog, QStringLiteral("31,5"), kLower, QStringLiteral("MAF"), QStringLiteral("MJ/kg"));
+    EXPECT_EQ(dialog->lblResult->text(), "Lower heating value, MAF: 31500 kJ/kg");
+    EXPECT_EQ(dialog->lblFormula->text(),
+              QString::fromUtf8("LHV = value × kJ/kg per MJ/kg\n= 31,5 × 1000 = 31500 kJ/kg"));
+}
+
+} // namespace
+} // namespace tervalo::testing
