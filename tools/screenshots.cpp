@@ -33,7 +33,8 @@ void Settle() {
 
 bool Save(QWidget& widget, bool fromScreen, const QString& path) {
     Settle();
-    const QPixmap picture = fromScreen ? widget.screen()->grabWindow(widget.winId()) : widget.grab();
+    const QPixmap picture =
+        fromScreen ? widget.screen()->grabWindow(widget.winId()) : widget.grab();
     if (!picture.save(path, "PNG")) {
         std::cerr << "Cannot write file " << path.toStdString() << '\n';
         return false;
@@ -64,6 +65,8 @@ int main(int argc, char** argv) {
     const QDir folder(args[1]);
     const QString suffix = args[2];
     const bool fromScreen = args.contains(QStringLiteral("--screen"));
+    std::cout << "platform " << QGuiApplication::platformName().toStdString() << ", screen "
+              << QGuiApplication::primaryScreen()->name().toStdString() << '\n';
 
     tervalo::InstallQtPlatform();
     tervalo::StderrSink sink;
