@@ -1,5 +1,6 @@
 #include "app/frm_coal.h"
 
+#include "app/desktop_features.h"
 #include "app/frm_data.h"
 #include "app/frm_save_as.h"
 #include "app/gasifier_window.h"
@@ -92,6 +93,7 @@ frmCoal::frmCoal(MessageSink* sink) : sink_(sink) {
     BuildMenus();
     SetUserInterface(this);
     Form_Load();
+    features_ = std::make_unique<DesktopFeatures>(*this);
 }
 
 frmCoal::~frmCoal() {
@@ -103,6 +105,7 @@ frmCoal::~frmCoal() {
     cboProx->removeEventFilter(this);
     cboUlt->removeEventFilter(this);
     delete dialog_.data();
+    features_.reset();
     SetUserInterface(nullptr);
 }
 
@@ -335,6 +338,8 @@ void frmCoal::UpdateCoal(int16_t FeedNr) {
     ShowGivens(FeedNr);
     ShowResultColumns(FeedNr);
     ShowHeatingValues(FeedNr);
+    if (features_)
+        features_->Refreshed();
 }
 
 void frmCoal::ShowGivens(int16_t F) {
@@ -426,6 +431,8 @@ void frmCoal::InvalidateResults() {
     heatingValuesCurrent_ = false;
     ShowResultColumns(CurFeedNr);
     ShowHeatingValues(CurFeedNr);
+    if (features_)
+        features_->Refreshed();
 }
 
 void frmCoal::ShowData() {
@@ -435,11 +442,24 @@ void frmCoal::ShowData() {
 }
 
 bool frmCoal::OpenCoalFile(const std::string& name) {
+    if (features_ && !features_->ConfirmDiscard(name))
+        return false;
     const bool applied = ReadCoalFile(CurFeedNr, name);
     if (applied)
         heatingValuesCurrent_ = false;
     UpdateCoal(CurFeedNr);
+    if (applied && features_)
+        features_->FileOpened(name);
     return applied;
+}
+
+void frmCoal::FileSaved(const std::string& name) {
+    if (features_)
+        features_->FileSaved(name);
+}
+
+SaveAnswer frmCoal::AskSave(const std::string& text, const std::string& title) {
+    return Sink().AskSave(text, title);
 }
 
 void frmCoal::ShowMessage(const std::string& text, const std::string& title) {
@@ -505,10 +525,10 @@ int frmCoal::EntryIndexOf(const QWidget* widget) const {
 }
 
 bool frmCoal::TakeFocusedControl() {
-    // The control that holds the focus, or held it when a menu took the keyboard, is taken as
-    // left, so that a command works on what the user sees.
+    // The control that holds the focus, or held it when a menu, the menu bar or a box took the
+    // keyboard, is taken as left, so that a command works on what the user sees.
     QWidget* control = focused_;
-    if (!control || control != focusWidget())
+    if (!control)
         return true;
     if (control == cboProx) {
         cboProx_LostFocus();
@@ -622,10 +642,10 @@ void frmCoal::mnuFileItem_Click(int index) {
         ShowSaveAs();
         break;
     case 5:
-        MsgBox("Not yet implemented");
+        features_->Print();
         break;
     case 7:
-        close(); // asks first
+        close(); // the close asks
         break;
     default:
         break;
@@ -677,12 +697,13 @@ void frmCoal::mnuCalculate_Click() {
 }
 
 void frmCoal::mnuHelp_Click() {
-    MsgBox("Not yet implemented");
+    features_->ShowHelp();
 }
 
 void frmCoal::closeEvent(QCloseEvent* event) {
-    // Every way of closing the window (Exit, its frame, the window manager's keys) asks.
-    if (!Ui().AskYesNo("Are you sure?", kAppTitle)) {
+    // Every way of closing the window asks: Save / Discard / Cancel with unsaved changes, else
+    // "Are you sure?".
+    if (features_ && !features_->ConfirmClose()) {
         event->ignore();
         return;
     }

@@ -23,6 +23,7 @@ class QPushButton;
 
 namespace tervalo {
 
+class DesktopFeatures;
 class frmData;
 class frmSaveAs;
 class Twips;
@@ -56,6 +57,12 @@ public:
     // The Open step of the file dialog for a complete file name: reads the file into the current
     // feed and refreshes the grid. False when the file was refused (nothing changed then).
     bool OpenCoalFile(const std::string& name);
+
+    // After the file dialog has saved the fuel property file under this name.
+    void FileSaved(const std::string& name);
+    SaveAnswer AskSave(const std::string& text, const std::string& title);
+    // The results panel, plots, printing, help and the other comforts.
+    DesktopFeatures* Features() const { return features_.get(); }
 
     // The file dialog while it is open.
     frmSaveAs* SaveAsDialog() const;
@@ -152,6 +159,7 @@ private:
     std::unique_ptr<MessageBoxSink> boxes_;
     QPointer<frmSaveAs> dialog_;
     frmData* data_ = nullptr;
+    std::unique_ptr<DesktopFeatures> features_;
     // Focus-out reason of the entry control that lost the focus last.
     std::map<QWidget*, int> lastFocusOutReason_;
     QMetaObject::Connection focusConnection_;

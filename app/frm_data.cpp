@@ -66,7 +66,7 @@ frmData::frmData(QWidget* parent) : QWidget(parent, Qt::Window) {
 
     Frame2 = new QGroupBox(QStringLiteral("Components"), this);
     twips.Place(Frame2, 240, 480, 1335, 6255);
-    for (int r = 1; r <= 22; ++r) {
+    for (int r = SlotCO2; r <= SlotH2OLiquid; ++r) {
         QLabel* label = ValueLabel(Frame2, Qt::AlignLeft);
         twips.Place(label, 120, RowTop(r), 1095, RowHeight(r));
         lblData[r] = label;
@@ -86,7 +86,7 @@ frmData::frmData(QWidget* parent) : QWidget(parent, Qt::Window) {
         unit->setAlignment(headingAlignment);
         twips.Place(unit, column.unitLeft, 600, column.unitWidth, 255);
         Label1[column.unitIndex] = unit;
-        for (int r = 1; r <= 22; ++r) {
+        for (int r = SlotCO2; r <= SlotH2OLiquid; ++r) {
             QLabel* label = ValueLabel(Frame3, column.alignment);
             twips.Place(label, column.left, RowTop(r), column.width, RowHeight(r));
             lblData[CellIndex(c, r)] = label;

@@ -322,8 +322,12 @@ bool frmSaveAs::RunFileCommand() {
         main_.OpenCoalFile(FileName);
         return true;
     }
-    if (FileMode == kModeSave)
-        return SaveCoalFile(FileName);
+    if (FileMode == kModeSave) {
+        if (!SaveCoalFile(FileName))
+            return false;
+        main_.FileSaved(FileName);
+        return true;
+    }
     if (FileMode == kModeExport) {
         // Without valid results nothing is written, and nothing in the dialog can mend that.
         const bool exportable = HasExportableResults();

@@ -25,6 +25,22 @@ bool MessageBoxSink::Ask(const std::string& text, const std::string& title) {
     return box.exec() == QMessageBox::Yes;
 }
 
+SaveAnswer MessageBoxSink::AskSave(const std::string& text, const std::string& title) {
+    QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(title),
+                    QString::fromStdString(text),
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, Parent());
+    box.setDefaultButton(QMessageBox::Save);
+    box.setEscapeButton(QMessageBox::Cancel);
+    switch (box.exec()) {
+    case QMessageBox::Save:
+        return SaveAnswer::Save;
+    case QMessageBox::Discard:
+        return SaveAnswer::Discard;
+    default:
+        return SaveAnswer::Cancel;
+    }
+}
+
 void StderrSink::Show(const std::string& text, const std::string&) {
     std::cerr << text << '\n';
 }
@@ -32,6 +48,15 @@ void StderrSink::Show(const std::string& text, const std::string&) {
 bool StderrSink::Ask(const std::string& text, const std::string&) {
     std::cerr << text << '\n';
     return false;
+}
+
+} // namespace tervalo
+
+namespace tervalo {
+
+SaveAnswer StderrSink::AskSave(const std::string& text, const std::string&) {
+    std::cerr << text << '\n';
+    return SaveAnswer::Cancel;
 }
 
 } // namespace tervalo

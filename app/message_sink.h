@@ -6,6 +6,8 @@ class QWidget;
 
 namespace tervalo {
 
+enum class SaveAnswer { Save, Discard, Cancel };
+
 // Where the windows' messages and questions end up: modal boxes in the program, stderr when the
 // program renders a screenshot, a recorder in tests.
 class MessageSink {
@@ -15,6 +17,8 @@ public:
     virtual void Show(const std::string& text, const std::string& title) = 0;
     // A question with Yes and No buttons; true for Yes.
     virtual bool Ask(const std::string& text, const std::string& title) = 0;
+    // A question with Save, Discard and Cancel buttons.
+    virtual SaveAnswer AskSave(const std::string& text, const std::string& title) = 0;
 };
 
 // Modal QMessageBox over the active window (or the given fallback parent).
@@ -23,17 +27,19 @@ public:
     explicit MessageBoxSink(QWidget* fallbackParent = nullptr) : parent_(fallbackParent) {}
     void Show(const std::string& text, const std::string& title) override;
     bool Ask(const std::string& text, const std::string& title) override;
+    SaveAnswer AskSave(const std::string& text, const std::string& title) override;
 
 private:
     QWidget* Parent() const;
     QWidget* parent_;
 };
 
-// One line per message on stderr; questions are answered No.
+// One line per message on stderr; questions are answered No (Cancel).
 class StderrSink : public MessageSink {
 public:
     void Show(const std::string& text, const std::string& title) override;
     bool Ask(const std::string& text, const std::string& title) override;
+    SaveAnswer AskSave(const std::string& text, const std::string& title) override;
 };
 
 } // namespace tervalo

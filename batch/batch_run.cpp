@@ -5,9 +5,11 @@
 #include "calc/laboratory_input.h"
 #include "calc/result_cells.h"
 #include "core/engine_thread.h"
+#include "core/error.h"
 #include "core/indexes.h"
 #include "core/state.h"
 #include "files/csv_table.h"
+#include "files/gasifier_table.h"
 #include "files/result_table.h"
 #include "thermo/component_table.h"
 
@@ -161,7 +163,28 @@ private:
         }
         ReadResultCells(0, recorder_.messages, cells_);
         AppendResultRecord(output, layout_.Name(fields_), cells_);
+        if (layout_.HasGasifier())
+            AppendGasifier(output);
         return recorder_.messages.empty();
+    }
+
+    // The gasifier fields go between the fuel's and the record's line end.
+    void AppendGasifier(std::string& output) const {
+        output.pop_back();
+        if (cells_.status != "ok") {
+            AppendGasifierFields(output, "not calculated", nullptr);
+        } else if (const std::string problem = GasifierInputProblem(fuel_.gasifier);
+                   !problem.empty()) {
+            AppendGasifierFields(output, problem, nullptr);
+        } else {
+            try {
+                const GasifierResult result = EstimateGasifier(fuel_.gasifier, 0);
+                AppendGasifierFields(output, result.ok() ? "ok" : result.refusal, &result);
+            } catch (const CoreError& error) {
+                AppendGasifierFields(output, error.what(), nullptr);
+            }
+        }
+        output += '\n';
     }
 
     const TableLayout& layout_;
@@ -376,7 +399,13 @@ BatchSummary RunBatch(std::istream& in, const BatchSink& out, const BatchOptions
                            options.percent};
 
     BatchSummary summary;
-    if (!out(ResultTableHeader()))
+    std::string resultHeader = ResultTableHeader();
+    if (layout.HasGasifier()) {
+        resultHeader.pop_back(); // the gasifier columns follow the fuel's on the same line
+        resultHeader += GasifierColumnsHeader();
+        resultHeader += '\n';
+    }
+    if (!out(resultHeader))
         throw TableError("cannot write the results");
     OrderedWriter writer(out, summary);
     if (options.jobs <= 1)

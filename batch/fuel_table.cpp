@@ -121,6 +121,31 @@ bool ReadHeatingValue(std::string_view field, const FieldRules& rules, double& v
 
 constexpr std::string_view kNotANumber = "Value of HEADER is not a number: TEXT";
 
+// A gasifier number; an empty field gives the member its default. Out-of-range values are the
+// gasifier's to refuse, not the record's: the fuel is still calculated.
+template <double GasifierInput::*Member>
+bool ReadGasifierNumber(std::string_view field, const FieldRules& rules, GivenFuel& fuel) {
+    if (field.empty()) {
+        fuel.gasifier.*Member = GasifierInput{}.*Member;
+        return true;
+    }
+    return ReadTableNumber(field, rules, fuel.gasifier.*Member);
+}
+
+bool ReadGasifierTemperature(std::string_view field, const FieldRules& rules, GivenFuel& fuel) {
+    fuel.gasifier.temperature.reset();
+    if (field.empty())
+        return true;
+    double value = 0;
+    if (!ReadTableNumber(field, rules, value))
+        return false;
+    fuel.gasifier.temperature = value;
+    return true;
+}
+
+constexpr std::string_view kGasifierHeaders[] = {
+    "oxygen", "air", "steam", "pressure", "temperature", "heat_loss", "carbon_conversion"};
+
 // Placed in the order of the checks on a record; the name is only copied to the output.
 const std::vector<InputColumn> kInputColumns{
     {"name", false, ReadNothing, ""},
@@ -175,6 +200,13 @@ const std::vector<InputColumn> kInputColumns{
          return ReadFraction(f, rules, fuel.chlorine);
      },
      kNotANumber},
+    {"oxygen", false, ReadGasifierNumber<&GasifierInput::oxygen>, kNotANumber},
+    {"air", false, ReadGasifierNumber<&GasifierInput::air>, kNotANumber},
+    {"steam", false, ReadGasifierNumber<&GasifierInput::steam>, kNotANumber},
+    {"pressure", false, ReadGasifierNumber<&GasifierInput::pressure>, kNotANumber},
+    {"temperature", false, ReadGasifierTemperature, kNotANumber},
+    {"heat_loss", false, ReadGasifierNumber<&GasifierInput::heatLoss>, kNotANumber},
+    {"carbon_conversion", false, ReadGasifierNumber<&GasifierInput::carbonConversion>, kNotANumber},
 };
 
 void AppendError(std::string& errors, std::string_view pattern, std::string_view header,
@@ -205,6 +237,8 @@ TableLayout::TableLayout(const std::vector<std::string_view>& header) {
                 throw TableError("column " + std::string(column.header) + " is given twice");
             found = true;
             placed_.push_back({&column, f, std::string(header[f])});
+            for (std::string_view gasifier : kGasifierHeaders)
+                hasGasifier_ = hasGasifier_ || gasifier == column.header;
             if (column.header == "name")
                 nameField_ = f;
         }

@@ -4,6 +4,7 @@
 // them and how one record becomes the given values of a fuel.
 
 #include "calc/heating_value.h"
+#include "gasify/gasifier.h"
 
 #include <array>
 #include <cstdint>
@@ -36,6 +37,9 @@ struct GivenFuel {
     int16_t hvBasis = 1; // BasisMAF: the basis and unit of lhv or hhv
     HeatingValueUnit hvUnit = HeatingValueUnit::KJPerKg;
     const char* type = nullptr; // "Coal" or "Oil" when given
+    // The gasifier conditions of the optional columns oxygen, air, steam, pressure, temperature
+    // (empty: adiabatic), heat_loss and carbon_conversion; an empty field keeps the default.
+    GasifierInput gasifier;
 };
 
 // How the fields of a record are read.
@@ -64,6 +68,9 @@ public:
     // column given twice.
     explicit TableLayout(const std::vector<std::string_view>& header);
 
+    // Whether the table gives any gasifier column: its results then get the gasifier columns.
+    bool HasGasifier() const { return hasGasifier_; }
+
     // The field of the record that holds the name column, empty when there is none.
     std::string_view Name(const std::vector<std::string_view>& record) const;
 
@@ -80,6 +87,7 @@ private:
     };
     std::vector<Placed> placed_;
     std::size_t nameField_ = SIZE_MAX;
+    bool hasGasifier_ = false;
 };
 
 } // namespace tervalo

@@ -342,7 +342,7 @@ private:
         const double corr2 = CoalLHV(LhvCorrelation2, feed_);
         if (!NonZero(corr2))
             return false;
-        L = std::fabs(entered - corr2) / corr2 < 0.25 ? entered : corr2;
+        L = UsesEnteredLhv(FeedType(feed_), entered, corr2) ? entered : corr2;
         return true;
     }
 
@@ -371,6 +371,12 @@ private:
 };
 
 } // namespace
+
+bool UsesEnteredLhv(const std::string& feedType, double entered, double correlation2) {
+    if (feedType == "Oil")
+        return true;
+    return correlation2 != 0 && std::fabs(entered - correlation2) / correlation2 < 0.25;
+}
 
 void CoalProperties(int16_t FeedNr) {
     ProxAnalysis(0, 0, FeedNr); // an unknown feed stops here, before anything is changed

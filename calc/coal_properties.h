@@ -3,6 +3,7 @@
 #include "calc/heating_value.h"
 
 #include <cstdint>
+#include <string>
 
 namespace tervalo {
 
@@ -23,6 +24,11 @@ bool UltColumnWritten(int column, int16_t feed);
 
 // Marks every result cell of every feed as not written (start-up, Reset, a file opened).
 void ClearWrittenCells();
+
+// Whether the calculation takes the entered heating value (else correlation 2): always for an
+// oil, for any other fuel type when it lies within 25 % of correlation 2 (exactly 25 % is outside;
+// a correlation 2 of 0 never admits it).
+bool UsesEnteredLhv(const std::string& feedType, double entered, double correlation2);
 
 // Recomputes the totals (component 0) of every basis column of both analyses.
 void UpdateSums(int16_t FeedNr);

@@ -281,31 +281,34 @@ void PrintValue(std::ostream& out, const std::string& label, const std::string& 
 void PrintResults(std::ostream& out) {
     const int F = CurFeedNr;
     out << "\nLower heating value, MAF [kJ/kg]\n";
-    PrintValue(out, "  Entered", FormatRight(CoalLHV(LhvEntered, F), "######0"));
+    PrintValue(out, "  Entered", FormatRightOrNotFinite(CoalLHV(LhvEntered, F), "######0"));
     PrintValue(out, "  Correlation 1",
-               LhvWritten(LhvCorrelation1, F) ? FormatRight(CoalLHV(LhvCorrelation1, F), "######0")
-                                              : std::string());
-    PrintValue(out, "  Correlation 2", FormatRight(CoalLHV(LhvCorrelation2, F), "######0"));
+               LhvWritten(LhvCorrelation1, F)
+                   ? FormatRightOrNotFinite(CoalLHV(LhvCorrelation1, F), "######0")
+                   : std::string());
+    PrintValue(out, "  Correlation 2",
+               FormatRightOrNotFinite(CoalLHV(LhvCorrelation2, F), "######0"));
     const double molarLhv = CompData(SlotFuel, PropHV);
     const double moleWeight = CompData(SlotFuel, PropMW);
-    PrintValue(out, "  Used", FormatRight(moleWeight != 0 ? molarLhv / moleWeight : 0, "######0"));
+    PrintValue(out, "  Used",
+               FormatRightOrNotFinite(moleWeight != 0 ? molarLhv / moleWeight : 0, "######0"));
 
     std::string formula = CompFormula(SlotFuel).str();
     formula.erase(formula.find_last_not_of(' ') + 1); // the fixed-length text pads with blanks
     out << "\nHypothetical fuel molecule (" << formula << ")\n";
-    PrintValue(out, "  Mole weight [kg/kmol]", FormatRight(moleWeight, "####0.0000"));
+    PrintValue(out, "  Mole weight [kg/kmol]", FormatRightOrNotFinite(moleWeight, "####0.0000"));
     static const char* const elements[] = {"C", "O", "H", "N", "S"};
     for (int e = ElemC; e <= ElemS; ++e)
         PrintValue(out, std::string("  Atoms ") + elements[e - 1],
-                   FormatRight(ElemMatrix(SlotFuel, e), "####0.0000"));
-    PrintValue(out, "  Molar LHV [kJ/kmol]", FormatRight(molarLhv, "#######0.0"));
+                   FormatRightOrNotFinite(ElemMatrix(SlotFuel, e), "####0.0000"));
+    PrintValue(out, "  Molar LHV [kJ/kmol]", FormatRightOrNotFinite(molarLhv, "#######0.0"));
     PrintValue(out, "  Heat of formation [kJ/kmol]",
-               FormatRight(CompData(SlotFuel, PropHo), "#######0.0"));
+               FormatRightOrNotFinite(CompData(SlotFuel, PropHo), "#######0.0"));
     out << "  Cp = A + B*T + C*T^2 [kJ/(kmol K)], T in K\n";
     static const char* const coefficients[] = {"A", "B", "C"};
     for (int k = 1; k <= 3; ++k)
         PrintValue(out, std::string("    ") + coefficients[k - 1],
-                   FormatRight(CompData(SlotFuel, CpRow(k)), "##0.00000000"));
+                   FormatRightOrNotFinite(CompData(SlotFuel, CpRow(k)), "##0.00000000"));
 }
 
 // The summary on stdout always writes "." as decimal point, whatever the files use.

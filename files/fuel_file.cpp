@@ -201,10 +201,8 @@ std::string CoalFileBytes(const std::string& FileName) {
     add("Decimal =" + FormatRight(1, "0.0"));
     add("Stream = " + IntegerField(CurFeedNr));
     add("Feed Type = " + (feedType + "        ").substr(0, 7));
-    for (int16_t n = 1; n <= 17; ++n)
-        add(WriteFuelReport(n));
-    for (int16_t n = 30; n <= 38; ++n)
-        add(WriteFuelReport(n));
+    for (const std::string& line : FuelReportLines())
+        add(line);
     add("");
     return lines;
 }

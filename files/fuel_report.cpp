@@ -14,8 +14,9 @@ namespace {
 constexpr const char* kAnalysisPattern = "###0.0000";
 
 // Whether a number that is not finite was formatted since the last reset: such a number shows as
-// an empty field, so a report holding one cannot be read back as written.
-bool nonFiniteFormatted = false;
+// an empty field, so a report holding one cannot be read back as written. Per thread, as the
+// engine state the reports show.
+thread_local bool nonFiniteFormatted = false;
 
 std::string Number(double value, const std::string& pattern) {
     nonFiniteFormatted = nonFiniteFormatted || !std::isfinite(value);
@@ -136,6 +137,15 @@ std::string WriteFuelReport(int16_t LineNr) {
     default:
         return ""; // lines 8, 30, 32, 34 are empty
     }
+}
+
+std::vector<std::string> FuelReportLines() {
+    std::vector<std::string> lines;
+    for (int16_t n = 1; n <= 17; ++n)
+        lines.push_back(WriteFuelReport(n));
+    for (int16_t n = 30; n <= 38; ++n)
+        lines.push_back(WriteFuelReport(n));
+    return lines;
 }
 
 std::string WriteFuelReportCsv(int16_t LineNr) {

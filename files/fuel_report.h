@@ -2,12 +2,16 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace tervalo {
 
 // One line (1..17, 30..38) of the fixed-width fuel property report of feed CurFeedNr, without a
 // line end. Text in UTF-8 (the locale's separator may be any text).
 std::string WriteFuelReport(int16_t LineNr);
+
+// The lines of the fixed-width report as the fuel property file holds them: 1..17, then 30..38.
+std::vector<std::string> FuelReportLines();
 
 // One line (1..38) of the semicolon-separated report of feed CurFeedNr, without a line end.
 std::string WriteFuelReportCsv(int16_t LineNr);

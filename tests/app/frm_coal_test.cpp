@@ -1,6 +1,8 @@
 #include "tests/app/gui_fixture.h"
 
+#include "app/desktop_features.h"
 #include "app/grid_cells.h"
+#include "app/results_panel.h"
 #include "core/state.h"
 
 #include <QAction>
@@ -10,6 +12,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTest>
 #include <QWindow>
 
@@ -45,7 +48,7 @@ TEST_F(MainWindow, StartsWithZerosNoBasisAndEmptyResults) {
 }
 
 // The grid's layout is fixed: the window can be neither shrunk over it nor grown around it, and
-// it ends one margin (240 twips) below the lowest row.
+// it ends with the status bar one margin (240 twips) below the lowest row, the results panel's.
 TEST_F(MainWindow, WindowSizeIsTheGrids) {
     const QSize designed = window->size();
     EXPECT_EQ(designed.width(), 8600 * window->logicalDpiX() / 1440);
@@ -54,10 +57,15 @@ TEST_F(MainWindow, WindowSizeIsTheGrids) {
         Process();
         EXPECT_EQ(window->size(), designed);
     }
-    const QLabel* lowest =
-        window->lblCoal.at(CellIndex(LhvColumn(LhvCorrelation2), kLhvPercentRow));
+    TypeExample();
+    window->mnuCalculate->trigger();
+    Process();
+    ASSERT_NE(window->Features()->Panel(), nullptr);
+    const QLabel* lowest = window->Features()->Panel()->cells.back();
     const int bottom = lowest->mapTo(window.get(), QPoint(0, lowest->height())).y();
-    EXPECT_NEAR(window->height() - bottom, 240 * window->logicalDpiY() / 1440, 2);
+    EXPECT_NEAR(window->height() - window->statusBar()->height() - bottom,
+                240 * window->logicalDpiY() / 1440, 2);
+    EXPECT_EQ(window->size(), designed) << "the panel was placed in room kept for it";
 }
 
 TEST_F(MainWindow, LeavingACellStoresItAndRefreshesTheGrid) {
@@ -216,6 +224,21 @@ TEST_F(MainWindow, PercentagesStayInTheCarbonCellAndSumIsRefused) {
     EXPECT_FALSE(ResultsValid);
 }
 
+// Two given values that each fit a 64-bit float can sum to more: the total is not finite and its
+// cell stays empty (never "Inf"), and the calculation names it in its message.
+TEST_F(MainWindow, TotalThatIsNotFiniteShowsAsAnEmptyCell) {
+    TypeExample();
+    const QString huge = "1" + QString(308, u'0'); // a number after every key, unlike 1e308
+    Type(UltGivenCell(UltCarbon), huge);
+    Type(UltGivenCell(UltOxygen), huge);
+    Leave();
+    EXPECT_EQ(Label(CellIndex(kGivenColumn, kUltTotalRow)), "         ");
+    window->mnuCalculate->trigger();
+    EXPECT_EQ(TakeMessages(), std::vector<std::string>{
+                                  "Ultimate analysis: sum of massfractions =  not finite <> 1.0"});
+    EXPECT_FALSE(ResultsValid);
+}
+
 TEST_F(MainWindow, ResetEmptiesTheGridSelectsARAndKeepsResultsValid) {
     TypeExample();
     Type(kLhvEntryCell, "25000");
@@ -247,7 +270,8 @@ TEST_F(MainWindow, ResetEmptiesTheGridSelectsARAndKeepsResultsValid) {
     EXPECT_EQ(UltBasis, BasisMF);
 }
 
-// Exit, the window's frame and the window manager's keys all ask once; only Yes closes.
+// Exit, the window's frame and the window manager's keys all ask once; only Yes closes. With
+// nothing unsaved the question is "Are you sure?" (with unsaved changes: the Desktop tests).
 TEST_F(MainWindow, EveryWayOfClosingAsks) {
     const std::pair<const char*, std::function<void()>> ways[] = {
         {"File > Exit", [this] { window->mnuFileItem.at(7)->trigger(); }},
@@ -257,8 +281,6 @@ TEST_F(MainWindow, EveryWayOfClosingAsks) {
     for (const auto& [way, close] : ways) {
         SCOPED_TRACE(way);
         window->show();
-        Type(cell, "0.48");
-        Leave();
         sink.answer = false;
         close();
         std::vector<RecordingUserInterface::Shown> shown = TakeShown();
@@ -266,7 +288,7 @@ TEST_F(MainWindow, EveryWayOfClosingAsks) {
         EXPECT_EQ(shown[0].text, "Are you sure?");
         EXPECT_EQ(shown[0].title, "Tervalo");
         EXPECT_TRUE(window->isVisible());
-        EXPECT_EQ(Cell(cell), "   0.4800");
+        EXPECT_EQ(Cell(cell), "0");
 
         sink.answer = true;
         close();
@@ -277,26 +299,16 @@ TEST_F(MainWindow, EveryWayOfClosingAsks) {
     }
 }
 
-TEST_F(MainWindow, PrintAndHelpAreNotYetImplemented) {
-    for (QAction* action : {window->mnuFileItem.at(5), window->mnuHelp}) {
-        action->trigger();
-        const auto shown = TakeShown();
-        ASSERT_EQ(shown.size(), 1u);
-        EXPECT_EQ(shown[0].text, "Not yet implemented");
-        EXPECT_EQ(shown[0].title, "Tervalo");
-    }
-    EXPECT_EQ(Cell(ProxGivenCell(ProxFixedCarbon)), "0");
-}
-
 TEST_F(MainWindow, MenusCarryTheirAccessKeys) {
     QStringList captions;
     for (QAction* action : window->menuBar()->actions())
         captions << action->text();
-    EXPECT_EQ(captions, QStringList({"&File", "&Reset", "&Calculate", "&Data", "&Help"}));
+    EXPECT_EQ(captions, QStringList({"&File", "&Edit", "&Reset", "&Calculate", "&Data", "&Help"}));
     QStringList items;
     for (QAction* action : window->mnuFile->actions())
         items << (action->isSeparator() ? QStringLiteral("-") : action->text());
-    EXPECT_EQ(items, QStringList({"&Open", "&Save", "&Export", "-", "&Print", "-", "E&xit"}));
+    EXPECT_EQ(items, QStringList({"&Open", "Recent &files", "&Save", "&Export", "-", "&Print",
+                                  "Export P&DF...", "-", "E&xit"}));
 }
 
 TEST_F(MainWindow, EscapeNeverHidesTheWindow) {

@@ -195,11 +195,13 @@ TEST_F(FileDialogTest, OpenReadsTheFileAndClearsTheResults) {
     window->mnuReset->trigger();
     Choose(window->cboFuel, "Coal");
 
+    sink.saveAnswer = SaveAnswer::Discard; // the typed feed was never saved through the window
     frmSaveAs* dialog = OpenDialog(1);
     ASSERT_TRUE(dialog);
     EXPECT_EQ(dialog->windowTitle(), "Open Coal file");
     EXPECT_EQ(dialog->cmdSave->text(), "&Open");
     Confirm(dialog, "oil"); // looked for with .cpf
+    EXPECT_EQ(TakeMessages(), std::vector<std::string>{"Save the changes to the fuel data?"});
     EXPECT_EQ(FileName, "oil.cpf");
     EXPECT_FALSE(ResultsValid);
     EXPECT_EQ(Cell(ProxGivenCell(ProxFixedCarbon)), "   0.4800");
@@ -253,7 +255,9 @@ TEST_F(FileDialogTest, CommandLineOpenUsesTheOpenStep) {
     Calculated();
     ASSERT_TRUE(SaveCoalFile("coal1.cpf"));
     window->mnuReset->trigger();
+    sink.saveAnswer = SaveAnswer::Discard;
     EXPECT_TRUE(window->OpenCoalFile("coal1.cpf"));
+    EXPECT_EQ(TakeMessages(), std::vector<std::string>{"Save the changes to the fuel data?"});
     EXPECT_EQ(Cell(ProxGivenCell(ProxVolatileMatter)), "   0.3200");
     EXPECT_EQ(Label(CellIndex(kGivenColumn, kUltTotalRow)), "   1.0000");
     EXPECT_FALSE(window->OpenCoalFile("nothing.cpf"));

@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <cmath>
 #include <functional>
 #include <utility>
 
@@ -242,6 +243,20 @@ TEST_F(GridState, IncompleteNumberIsCheckedWhenTheCellIsLeft) {
             EXPECT_EQ(Cell(kNitrogen), "   0.2500");
         }
     }
+}
+
+// An oil without an entered heating value is refused after the correlations have been written:
+// they are its own and stay shown, while the result columns of a refused calculation are empty.
+TEST_F(GridState, OilWithoutHeatingValueShowsItsCorrelationsOnly) {
+    TypeExample();
+    Choose(window->cboFuel, "Oil");
+    window->mnuCalculate->trigger();
+    EXPECT_EQ(TakeMessages(),
+              std::vector<std::string>{"Input error: no heating value entered for the oil"});
+    EXPECT_FALSE(ResultsValid);
+    EXPECT_EQ(Label(kMFCarbon), "");
+    ASSERT_TRUE(LhvWritten(LhvCorrelation2, 0));
+    EXPECT_EQ(Label(kCorrelation2).trimmed().toDouble(), std::round(CoalLHV(LhvCorrelation2, 0)));
 }
 
 } // namespace

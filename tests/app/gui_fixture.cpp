@@ -1,5 +1,6 @@
 #include "tests/app/gui_fixture.h"
 
+#include "app/desktop_loader.h"
 #include "app/grid_cells.h"
 #include "platform/qt_platform.h"
 #include "tests/support/sample_coal.h"
@@ -10,6 +11,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSettings>
 #include <QTest>
 
 namespace tervalo::testing {
@@ -25,6 +27,11 @@ bool RecordingSink::Ask(const std::string& text, const std::string& title) {
     return answer;
 }
 
+SaveAnswer RecordingSink::AskSave(const std::string& text, const std::string& title) {
+    shown.push_back({text, title});
+    return saveAnswer;
+}
+
 void GuiTest::SetUpTestSuite() {
     if (!qApp) {
         static int argc = 1;
@@ -32,10 +39,15 @@ void GuiTest::SetUpTestSuite() {
         static char* argv[] = {name, nullptr};
         new QApplication(argc, argv);
         QApplication::setQuitOnLastWindowClosed(false);
+        // The user's settings stay untouched; the module comes from the build.
+        static QTemporaryDir settings;
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
+        SetDesktopModuleFolders({QStringLiteral(TERVALO_MODULE_DIR)});
     }
 }
 
 void GuiTest::SetUp() {
+    QSettings(QStringLiteral("tervalo"), QStringLiteral("tervalo")).clear();
     SetPlatformServices(&platform);
     startFolder = CurrentFolder();
     ASSERT_TRUE(folder.isValid());

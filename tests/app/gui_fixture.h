@@ -24,15 +24,18 @@ class RecordingSink : public MessageSink {
 public:
     void Show(const std::string& text, const std::string& title) override;
     bool Ask(const std::string& text, const std::string& title) override;
+    SaveAnswer AskSave(const std::string& text, const std::string& title) override;
 
     std::vector<RecordingUserInterface::Shown> shown;
     bool answer = false;
+    SaveAnswer saveAnswer = SaveAnswer::Cancel;
     // Runs on every message, as a box would while it is up.
     std::function<void()> whileShown;
 };
 
 // The main window started afresh under a point locale, shown on the offscreen platform, with the
-// process in an empty temporary folder. A message the test did not take fails it.
+// process in an empty temporary folder and the settings (recent files) in a temporary place of
+// their own, emptied for every test. A message the test did not take fails it.
 class GuiTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite();

@@ -24,7 +24,8 @@ expected_files() {
         share/doc/tervalo/README.md share/doc/tervalo/LICENSE
     (cd "$examples" && find . -type f | sed 's|^\./|share/doc/tervalo/examples/|')
     [[ $gui == ON ]] || return 0
-    printf '%s\n' bin/tervalo share/man/man1/tervalo.1.gz share/applications/$id.desktop \
+    printf '%s\n' bin/tervalo lib/tervalo/plugins/libtervalo-desktop.so share/man/man1/tervalo.1.gz \
+        share/applications/$id.desktop \
         share/metainfo/$id.metainfo.xml share/mime/packages/tervalo.xml \
         share/icons/hicolor/scalable/apps/$id.svg
     for size in 16 22 24 32 48 64 128 256; do

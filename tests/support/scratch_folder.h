@@ -6,15 +6,19 @@
 #include <string>
 #include <system_error>
 
+#include <unistd.h>
+
 namespace tervalo::testing {
 
-// A folder of its own per test, removed with everything in it at the end of the test.
+// A folder of its own per test, removed with everything in it at the end of the test. The
+// process id keeps apart the same test run at once by several builds on one machine.
 class ScratchFolder {
 public:
     ScratchFolder() {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         path_ = std::filesystem::temp_directory_path() /
-                (std::string("tervalo-files-") + info->test_suite_name() + "-" + info->name());
+                ("tervalo-files-" + std::to_string(::getpid()) + "-" + info->test_suite_name() +
+                 "-" + info->name());
         std::filesystem::remove_all(path_);
         std::filesystem::create_directories(path_);
     }

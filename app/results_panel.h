@@ -1,0 +1,40 @@
+#pragma once
+
+#include "calc/fuel_results.h"
+
+#include <QLabel>
+#include <QWidget>
+
+#include <vector>
+
+namespace tervalo {
+
+// A result cell of the panel: bordered like the grid's, its value selectable; Ctrl+C or the
+// context menu copies the value (or the selected part of it).
+class ResultCell : public QLabel {
+public:
+    explicit ResultCell(QWidget* parent);
+    // What Copy puts on the clipboard.
+    QString CopyText() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+};
+
+// The molecule of the last calculation below the heating values: atom counts, the heating value
+// used and where it came from, mole weight, molar heating value, heat of formation and the Cp
+// coefficients, each cell in the order of FuelResults.
+class ResultsPanel : public QWidget {
+public:
+    explicit ResultsPanel(QWidget* parent);
+    // Height in twips.
+    static constexpr int kHeight = 1440 + 255;
+    // Shows the rows, or empties every cell when there are none.
+    void Show(const std::vector<ResultRow>& rows);
+
+    std::vector<ResultCell*> cells;
+};
+
+} // namespace tervalo

@@ -1,0 +1,22 @@
+#pragma once
+
+// The gasifier columns of a batch result table, after the fuel's: gasifier_status,
+// gasifier_temperature, gasifier_dry_{co,co2,h2,ch4,n2,h2s}, gasifier_cold_gas_efficiency,
+// gasifier_duty and gasifier_carbon_activity. Numbers as the shortest text that reads back to the
+// same double; a row without an estimate leaves them empty.
+
+#include "gasify/gasifier.h"
+
+#include <string>
+#include <string_view>
+
+namespace tervalo {
+
+// ",gasifier_status,..." (no line end), to follow the fuel's header.
+std::string GasifierColumnsHeader();
+
+// The fields of one row, each after a comma: the status, then the values when `result` is given
+// and ok. `status` is "ok", the refusal, the problem of the input or why nothing was estimated.
+void AppendGasifierFields(std::string& out, std::string_view status, const GasifierResult* result);
+
+} // namespace tervalo

@@ -1,0 +1,149 @@
+#include "batch/batch_run.h"
+#include "core/state.h"
+#include "gasify/gasifier.h"
+#include "tests/support/engine_fixture.h"
+
+#include <charconv>
+#include <sstream>
+
+namespace tervalo {
+namespace {
+
+using BatchGasifierTest = testing::EngineTest;
+
+constexpr const char* kFuelHeader =
+    "name,prox_basis,fc,vm,moisture,ash,ult_basis,c,o,h,n,s,ult_ash,lhv";
+constexpr const char* kCoal = "AR,0.551,0.304,0.05,0.095,MF,0.76,0.06,0.048,0.016,0.016,0.10,31500";
+
+std::string RunTable(const std::string& table, unsigned jobs = 1) {
+    std::istringstream in(table);
+    std::string out;
+    BatchOptions options;
+    options.jobs = jobs;
+    RunBatch(
+        in, [&](std::string_view bytes) { return out.append(bytes), true; }, options);
+    return out;
+}
+
+// The fields of a result line (the tests' fields hold no quoted commas but the status).
+std::vector<std::string> Fields(const std::string& line) {
+    std::vector<std::string> fields;
+    std::string field;
+    bool quoted = false;
+    for (char c : line) {
+        if (c == '"')
+            quoted = !quoted;
+        else if (c == ',' && !quoted)
+            fields.push_back(std::exchange(field, {}));
+        else
+            field += c;
+    }
+    fields.push_back(field);
+    return fields;
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+double Number(const std::string& text) {
+    double value = 0;
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    return value;
+}
+
+TEST_F(BatchGasifierTest, GasifierColumnsFollowTheFuelsWithTheEstimateOfEachRow) {
+    const std::string table =
+        std::string(kFuelHeader) + ",oxygen,steam,pressure,temperature,heat_loss\n" + "adiabatic," +
+        kCoal + ",0.8,0.2,30,,1\n" +               //
+        "given," + kCoal + ",0.8,0.2,30,1500,\n" + //
+        "no agent," + kCoal + ",,,,,\n" +          //
+        "negative," + kCoal + ",-1,,,,\n" +        //
+        "bad fuel,AR,0.5,0.304,0.05,0.095,MF,0.76,0.06,0.048,0.016,0.016,0.10,31500,0.8,,,,\n";
+    const std::vector<std::string> lines = Lines(RunTable(table));
+    ASSERT_EQ(lines.size(), 6u);
+    const std::vector<std::string> header = Fields(lines[0]);
+    const std::vector<std::string> expectedTail = {"cp_c",
+                                                   "gasifier_status",
+                                                   "gasifier_temperature",
+                                                   "gasifier_dry_co",
+                                                   "gasifier_dry_co2",
+                                                   "gasifier_dry_h2",
+                                                   "gasifier_dry_ch4",
+                                                   "gasifier_dry_n2",
+                                                   "gasifier_dry_h2s",
+                                                   "gasifier_cold_gas_efficiency",
+                                                   "gasifier_duty",
+                                                   "gasifier_carbon_activity"};
+    ASSERT_GE(header.size(), expectedTail.size());
+    EXPECT_EQ(std::vector<std::string>(header.end() - expectedTail.size(), header.end()),
+              expectedTail);
+    const std::size_t status = header.size() - 11;
+
+    // The same fuel and conditions straight through the engine.
+    GivenFuel fuel;
+    fuel.proxBasis = BasisAR;
+    fuel.prox = {0.551, 0.304, 0.05, 0.095};
+    fuel.ultBasis = BasisMF;
+    fuel.ult = {0.76, 0.06, 0.048, 0.016, 0.016, 0.10};
+    fuel.lhv = 31500;
+    CalculateGivenFuel(fuel);
+    GasifierInput input;
+    input.oxygen = 0.8;
+    input.steam = 0.2;
+    input.pressure = 30;
+    input.heatLoss = 1;
+    const GasifierResult adiabatic = EstimateGasifier(input, 0);
+    input.heatLoss = 0;
+    input.temperature = 1500;
+    const GasifierResult given = EstimateGasifier(input, 0);
+
+    const struct {
+        std::size_t line;
+        const GasifierResult* expected;
+    } estimated[] = {{1, &adiabatic}, {2, &given}};
+    for (const auto& row : estimated) {
+        const std::vector<std::string> f = Fields(lines[row.line]);
+        ASSERT_EQ(f.size(), header.size()) << lines[row.line];
+        EXPECT_EQ(f[status], "ok");
+        const GasifierResult& r = *row.expected;
+        const double values[] = {r.temperature, r.dry[GasCO],    r.dry[GasCO2], r.dry[GasH2],
+                                 r.dry[GasCH4], r.dry[GasN2],    r.dry[GasH2S], r.coldGasEfficiency,
+                                 r.duty,        r.carbonActivity};
+        for (std::size_t k = 0; k < std::size(values); ++k)
+            EXPECT_EQ(Number(f[status + 1 + k]), values[k]) << header[status + 1 + k];
+    }
+    const struct {
+        std::size_t line;
+        std::string status;
+    } refused[] = {{3, kNotEnoughOxygen},
+                   {4, "the amounts of oxygen, air and steam must be numbers of at least 0"},
+                   {5, "not calculated"}};
+    for (const auto& row : refused) {
+        const std::vector<std::string> f = Fields(lines[row.line]);
+        ASSERT_EQ(f.size(), header.size()) << lines[row.line];
+        EXPECT_EQ(f[status], row.status);
+        for (std::size_t k = status + 1; k < f.size(); ++k)
+            EXPECT_EQ(f[k], "") << header[k];
+    }
+}
+
+TEST_F(BatchGasifierTest, NoGasifierColumnsWithoutGasifierInputAndTheSameOnAnyThreads) {
+    const std::string plain = std::string(kFuelHeader) + "\nfuel," + kCoal + "\n";
+    EXPECT_EQ(RunTable(plain).find("gasifier"), std::string::npos);
+
+    std::string table = std::string(kFuelHeader) + ",air,carbon_conversion\n";
+    for (int i = 0; i < 40; ++i)
+        table += "row" + std::to_string(i) + "," + kCoal + "," + std::to_string(2.0 + 0.05 * i) +
+                 ",0.95\n";
+    const std::string one = RunTable(table, 1);
+    EXPECT_EQ(RunTable(table, 3), one);
+    EXPECT_EQ(Lines(one).size(), 41u);
+}
+
+} // namespace
+} // namespace tervalo
