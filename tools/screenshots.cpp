@@ -33,7 +33,8 @@ void Settle() {
 
 bool Save(QWidget& widget, bool fromScreen, const QString& path) {
     Settle();
-    const QPixmap picture = fromScreen ? widget.screen()->grabWindow(widget.winId()) : widget.grab();
+    const QPixmap picture =
+        fromScreen ? widget.screen()->grabWindow(widget.winId()) : widget.grab();
     if (!picture.save(path, "PNG")) {
         std::cerr << "Cannot write file " << path.toStdString() << '\n';
         return false;
