@@ -1,6 +1,7 @@
 // The entry point of the desktop module.
 #include "app/desktop_module.h"
 
+#include "app/chart_views.h"
 #include "app/plots_window.h"
 #include "app/print_report.h"
 
@@ -17,7 +18,12 @@ void UpdatePlots(QWidget* plots, const tervalo::desktop::PlotsInput& input) {
         window->SetInput(input);
 }
 
-const tervalo::desktop::Module kModule{tervalo::desktop::kModuleVersion, CreatePlots, UpdatePlots,
+const tervalo::desktop::Module kModule{tervalo::desktop::kModuleVersion,
+                                       CreatePlots,
+                                       UpdatePlots,
+                                       tervalo::desktop::CreateChart,
+                                       tervalo::desktop::ShowBars,
+                                       tervalo::desktop::ShowLines,
                                        tervalo::desktop::OpenPrintPreview,
                                        tervalo::desktop::WritePdf};
 

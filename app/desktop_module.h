@@ -1,9 +1,10 @@
 #pragma once
 
-// The interface of the desktop module (libtervalo-desktop.so): the plots window, printing and the
-// PDF export. It carries Qt Charts, Qt Print Support and Qt SVG, which the program loads only when
-// the user first asks for one of them, so that they cost nothing at start-up. The program computes
-// everything with the engine and hands the module plain data; the module only draws.
+// The interface of the desktop module (libtervalo-desktop.so): the plots window, the gasifier
+// window's charts, printing and the PDF export. It carries Qt Charts, Qt Print Support and Qt SVG,
+// which the program loads only when the user first asks for one of them, so that they cost nothing
+// at start-up. The program computes everything with the engine and hands the module plain data; the
+// module only draws.
 
 #include <QString>
 
@@ -42,6 +43,26 @@ struct PlotsInput {
     std::function<void(const std::string&)> showMessage;
 };
 
+// A bar chart: one bar per category on a value axis from valueFrom to valueTo.
+struct BarChartInput {
+    QString title;
+    std::vector<QString> categories;
+    std::vector<double> values;
+    double valueFrom = 0;
+    double valueTo = 100;
+};
+
+// Curves with a legend over shared axes.
+struct LineChartInput {
+    QString title;
+    QString xTitle;
+    double xFrom = 0;
+    double xTo = 1;
+    double yFrom = 0;
+    double yTo = 100;
+    std::vector<PlotCurve> curves;
+};
+
 struct ReportInput {
     QString fileName; // the fuel property file's name, or empty
     QString date;
@@ -54,6 +75,11 @@ struct Module {
     QWidget* (*createPlots)(QWidget* parent, const PlotsInput& input);
     // Shows new data in an open plots window.
     void (*updatePlots)(QWidget* plots, const PlotsInput& input);
+    // An empty chart, a child widget of parent, that shows what showBars or showLines hand it.
+    QWidget* (*createChart)(QWidget* parent);
+    // Replace what a chart from createChart shows.
+    void (*showBars)(QWidget* chart, const BarChartInput& input);
+    void (*showLines)(QWidget* chart, const LineChartInput& input);
     // Opens the print preview of the report (non-blocking, deleted when closed); its print button
     // leads to the system print dialog.
     QDialog* (*openPrintPreview)(QWidget* parent, const ReportInput& report);
@@ -61,7 +87,7 @@ struct Module {
     int (*writePdf)(const ReportInput& report, const QString& path);
 };
 
-inline constexpr int kModuleVersion = 1;
+inline constexpr int kModuleVersion = 2;
 
 } // namespace tervalo::desktop
 

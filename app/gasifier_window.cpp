@@ -1,15 +1,11 @@
 #include "app/gasifier_window.h"
 
+#include "app/desktop_loader.h"
 #include "core/error.h"
 #include "core/state.h"
 #include "core/user_interface.h"
 
 #include <QApplication>
-#include <QBarCategoryAxis>
-#include <QBarSeries>
-#include <QBarSet>
-#include <QChart>
-#include <QChartView>
 #include <QClipboard>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
@@ -17,12 +13,10 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QLineSeries>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
-#include <QValueAxis>
 
 namespace tervalo {
 
@@ -96,10 +90,7 @@ GasifierWindow::GasifierWindow(QWidget* parent) : QDialog(parent) {
     notes = new QLabel;
     notes->setWordWrap(true);
 
-    composition = new QChartView;
-    composition->setMinimumSize(320, 240);
-    sweep = new QChartView;
-    sweep->setMinimumSize(420, 240);
+    CreateCharts();
 
     auto* left = new QVBoxLayout;
     left->addLayout(form);
@@ -113,6 +104,22 @@ GasifierWindow::GasifierWindow(QWidget* parent) : QDialog(parent) {
     layout->addLayout(left);
     layout->addLayout(right, 1);
     resize(1120, 680);
+}
+
+void GasifierWindow::CreateCharts() {
+    std::string error;
+    charts_ = DesktopModule(error);
+    if (charts_) {
+        composition = charts_->createChart(this);
+        sweep = charts_->createChart(this);
+    } else { // the table still works; the charts' place says why they are missing
+        auto* reason = new QLabel(QStringLiteral("No charts: ") + QString::fromStdString(error));
+        reason->setWordWrap(true);
+        composition = reason;
+        sweep = new QWidget;
+    }
+    composition->setMinimumSize(320, 240);
+    sweep->setMinimumSize(420, 240);
 }
 
 GasifierInput GasifierWindow::Input() const {
@@ -181,65 +188,40 @@ void GasifierWindow::ShowResult(const GasifierResult& r) {
 }
 
 void GasifierWindow::ShowComposition(const GasifierResult& r) {
-    auto* chart = new QChart;
-    chart->setTitle(QStringLiteral("Dry syngas [mol-%]"));
-    chart->legend()->hide();
-    auto* set = new QBarSet(QStringLiteral("dry mol-%"));
-    QStringList names;
+    if (!charts_)
+        return;
+    desktop::BarChartInput bars;
+    bars.title = QStringLiteral("Dry syngas [mol-%]");
     for (GasSpecies species : kDrySpecies) {
-        names << QString::fromUtf8(kGasNames[species]);
-        *set << (r.ok() ? 100 * r.dry[species] : 0.0);
+        bars.categories.push_back(QString::fromUtf8(kGasNames[species]));
+        bars.values.push_back(r.ok() ? 100 * r.dry[species] : 0.0);
     }
-    auto* series = new QBarSeries;
-    series->append(set);
-    chart->addSeries(series);
-    auto* categories = new QBarCategoryAxis;
-    categories->append(names);
-    chart->addAxis(categories, Qt::AlignBottom);
-    series->attachAxis(categories);
-    auto* values = new QValueAxis;
-    values->setRange(0, 100);
-    chart->addAxis(values, Qt::AlignLeft);
-    series->attachAxis(values);
-    QChart* old = composition->chart();
-    composition->setChart(chart);
-    delete old;
+    charts_->showBars(composition, bars);
 }
 
 void GasifierWindow::ShowSweep(const std::vector<SweepPoint>& points) {
-    auto* chart = new QChart;
-    chart->setTitle(QStringLiteral("Against the oxygen ratio (refused points left out)"));
-    std::vector<QLineSeries*> lines;
-    for (GasSpecies species : {GasCO, GasH2, GasCO2, GasCH4}) {
-        auto* line = new QLineSeries;
-        line->setName(QString::fromUtf8(kGasNames[species]) + QStringLiteral(" dry mol-%"));
+    if (!charts_)
+        return;
+    desktop::LineChartInput lines;
+    lines.title = QStringLiteral("Against the oxygen ratio (refused points left out)");
+    lines.xTitle = QStringLiteral("O2 fed / O2 for complete burning");
+    lines.xFrom = kSweepFrom;
+    lines.xTo = kSweepTo;
+    const auto addCurve = [&](const QString& name, auto percentOf) {
+        desktop::PlotCurve curve{name, {}, {}};
         for (const SweepPoint& p : points)
-            if (p.result.ok())
-                line->append(p.oxygenRatio, 100 * p.result.dry[species]);
-        lines.push_back(line);
-    }
-    auto* efficiency = new QLineSeries;
-    efficiency->setName(QStringLiteral("Cold gas eff. %"));
-    for (const SweepPoint& p : points)
-        if (p.result.ok())
-            efficiency->append(p.oxygenRatio, 100 * p.result.coldGasEfficiency);
-    lines.push_back(efficiency);
-
-    auto* ratio = new QValueAxis;
-    ratio->setTitleText(QStringLiteral("O2 fed / O2 for complete burning"));
-    ratio->setRange(kSweepFrom, kSweepTo);
-    auto* percent = new QValueAxis;
-    percent->setRange(0, 100);
-    chart->addAxis(ratio, Qt::AlignBottom);
-    chart->addAxis(percent, Qt::AlignLeft);
-    for (QLineSeries* line : lines) {
-        chart->addSeries(line);
-        line->attachAxis(ratio);
-        line->attachAxis(percent);
-    }
-    QChart* old = sweep->chart();
-    sweep->setChart(chart);
-    delete old;
+            if (p.result.ok()) {
+                curve.x.push_back(p.oxygenRatio);
+                curve.y.push_back(percentOf(p.result));
+            }
+        lines.curves.push_back(std::move(curve));
+    };
+    for (GasSpecies species : {GasCO, GasH2, GasCO2, GasCH4})
+        addCurve(QString::fromUtf8(kGasNames[species]) + QStringLiteral(" dry mol-%"),
+                 [species](const GasifierResult& r) { return 100 * r.dry[species]; });
+    addCurve(QStringLiteral("Cold gas eff. %"),
+             [](const GasifierResult& r) { return 100 * r.coldGasEfficiency; });
+    charts_->showLines(sweep, lines);
 }
 
 QString GasifierWindow::TableText() const {

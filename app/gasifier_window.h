@@ -3,13 +3,14 @@
 // Data > Gasifier estimate: what the calculated fuel gives in a gasifier. The agents, pressure
 // and temperature (or adiabatic with a heat loss) go in; Calculate shows the results as a table,
 // the dry syngas as a bar chart and, over 30 oxygen ratios, the dry composition and the cold gas
-// efficiency as curves. Copy puts the table on the clipboard as tab-separated text.
+// efficiency as curves. Copy puts the table on the clipboard as tab-separated text. The engine
+// computes here; the charts are drawn by the desktop module, loaded when the window is first built.
 
+#include "app/desktop_module.h"
 #include "gasify/gasifier.h"
 
 #include <QDialog>
 
-class QChartView;
 class QDoubleSpinBox;
 class QLabel;
 class QPushButton;
@@ -42,8 +43,9 @@ public:
     QPushButton* copy = nullptr;
     QTableWidget* table = nullptr;
     QLabel* notes = nullptr; // the refusal or the warnings
-    QChartView* composition = nullptr;
-    QChartView* sweep = nullptr;
+    // The module's charts (QChartView), or placeholders that say why it could not be loaded.
+    QWidget* composition = nullptr;
+    QWidget* sweep = nullptr;
 
     // The oxygen ratios of the sweep.
     static constexpr double kSweepFrom = 0.15;
@@ -51,10 +53,13 @@ public:
     static constexpr int kSweepPoints = 30;
 
 private:
+    void CreateCharts();
     void ShowResult(const GasifierResult& result);
     void ShowComposition(const GasifierResult& result);
     void ShowSweep(const std::vector<SweepPoint>& points);
     void CopyTable();
+
+    const desktop::Module* charts_ = nullptr;
 };
 
 // Shows the parent's gasifier window, creating it on first use.

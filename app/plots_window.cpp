@@ -69,7 +69,7 @@ std::pair<double, double> YRange(const QChart& chart) {
 // A shaded band from x0 to x1 over the whole height of the plot.
 void AddBand(QChart& chart, const QString& name, double x0, double x1, double y0, double y1,
              QColor colour) {
-    // An area series does not own its bounding lines: they are its children, so that they go
+    // An area series does not own its boundary lines: they are its children, so that they go
     // with it when the chart removes it.
     auto* band = new QAreaSeries;
     auto* lower = new QLineSeries(band);

@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
 #include <QChart>
@@ -17,6 +18,8 @@
 #include <QRadioButton>
 #include <QTableWidget>
 #include <QTest>
+
+#include <algorithm>
 
 namespace tervalo::testing {
 namespace {
@@ -65,13 +68,26 @@ TEST_F(GasifierWindowTest, CalculateShowsTheEngineResultTheChartsAndCopies) {
     EXPECT_EQ(Value(g, "Cold gas efficiency [%]"),
               QString::number(100 * expected.coldGasEfficiency, 'f', 2));
 
-    auto* bars = qobject_cast<QBarSeries*>(g->composition->chart()->series().at(0));
+    // The charts come from the desktop module.
+    auto* composition = qobject_cast<QChartView*>(g->composition);
+    auto* sweep = qobject_cast<QChartView*>(g->sweep);
+    ASSERT_NE(composition, nullptr);
+    ASSERT_NE(sweep, nullptr);
+    auto* bars = qobject_cast<QBarSeries*>(composition->chart()->series().at(0));
     ASSERT_NE(bars, nullptr);
     const QBarSet* set = bars->barSets().at(0);
+    const auto* categories =
+        qobject_cast<QBarCategoryAxis*>(composition->chart()->axes(Qt::Horizontal).at(0));
+    ASSERT_NE(categories, nullptr);
+    const GasSpecies dry[] = {GasCO, GasCO2, GasH2, GasCH4, GasN2, GasH2S};
     ASSERT_EQ(set->count(), 6);
-    EXPECT_DOUBLE_EQ(set->at(0), 100 * expected.dry[GasCO]);
+    ASSERT_EQ(categories->count(), 6);
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_EQ(categories->at(i), kGasNames[dry[i]]);
+        EXPECT_DOUBLE_EQ(set->at(i), 100 * expected.dry[dry[i]]) << kGasNames[dry[i]];
+    }
 
-    const QList<QAbstractSeries*> curves = g->sweep->chart()->series();
+    const QList<QAbstractSeries*> curves = sweep->chart()->series();
     ASSERT_EQ(curves.size(), 5); // CO, H2, CO2, CH4 and the cold gas efficiency
     const auto points =
         OxygenRatioSweep(g->Input(), GasifierWindow::kSweepFrom, GasifierWindow::kSweepTo,
@@ -81,6 +97,19 @@ TEST_F(GasifierWindowTest, CalculateShowsTheEngineResultTheChartsAndCopies) {
     EXPECT_GT(shown, 20);
     for (QAbstractSeries* curve : curves)
         EXPECT_EQ(static_cast<QLineSeries*>(curve)->count(), shown) << curve->name().toStdString();
+    // The curves carry the engine's values: CO at the first point shown, the efficiency at the
+    // last.
+    const auto ok = [](const SweepPoint& p) { return p.result.ok(); };
+    const SweepPoint& first = *std::find_if(points.begin(), points.end(), ok);
+    const SweepPoint& last = *std::find_if(points.rbegin(), points.rend(), ok);
+    const auto* co = static_cast<QLineSeries*>(curves.front());
+    const auto* efficiency = static_cast<QLineSeries*>(curves.back());
+    EXPECT_EQ(co->name(), "CO dry mol-%");
+    EXPECT_DOUBLE_EQ(co->at(0).x(), first.oxygenRatio);
+    EXPECT_DOUBLE_EQ(co->at(0).y(), 100 * first.result.dry[GasCO]);
+    EXPECT_DOUBLE_EQ(efficiency->at(efficiency->count() - 1).x(), last.oxygenRatio);
+    EXPECT_DOUBLE_EQ(efficiency->at(efficiency->count() - 1).y(),
+                     100 * last.result.coldGasEfficiency);
 
     ASSERT_TRUE(g->copy->isEnabled());
     QTest::mouseClick(g->copy, Qt::LeftButton);
