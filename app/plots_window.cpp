@@ -76,6 +76,9 @@ void AddBand(QChart& chart, const QString& name, double x0, double x1, double y0
     upper->append(x0, y1);
     upper->append(x1, y1);
     auto* band = new QAreaSeries(upper, lower);
+    // The area does not own its edges; as its children they go when the chart deletes it.
+    upper->setParent(band);
+    lower->setParent(band);
     band->setName(name);
     colour.setAlpha(50);
     band->setColor(colour);
