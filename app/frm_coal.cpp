@@ -431,6 +431,8 @@ void frmCoal::InvalidateResults() {
     heatingValuesCurrent_ = false;
     ShowResultColumns(CurFeedNr);
     ShowHeatingValues(CurFeedNr);
+    if (features_)
+        features_->Refreshed();
 }
 
 void frmCoal::ShowData() {

@@ -69,16 +69,17 @@ std::pair<double, double> YRange(const QChart& chart) {
 // A shaded band from x0 to x1 over the whole height of the plot.
 void AddBand(QChart& chart, const QString& name, double x0, double x1, double y0, double y1,
              QColor colour) {
-    auto* lower = new QLineSeries;
-    auto* upper = new QLineSeries;
+    // An area series does not own its boundary lines: they are its children, so that they go
+    // with it when the chart removes it.
+    auto* band = new QAreaSeries;
+    auto* lower = new QLineSeries(band);
+    auto* upper = new QLineSeries(band);
     lower->append(x0, y0);
     lower->append(x1, y0);
     upper->append(x0, y1);
     upper->append(x1, y1);
-    auto* band = new QAreaSeries(upper, lower);
-    // The area does not own its edges; as its children they go when the chart deletes it.
-    upper->setParent(band);
-    lower->setParent(band);
+    band->setUpperSeries(upper);
+    band->setLowerSeries(lower);
     band->setName(name);
     colour.setAlpha(50);
     band->setColor(colour);

@@ -114,7 +114,7 @@ int RunBatchCommand(const BatchArguments& given, std::ostream& out) {
 
 CommandRun AddBatchCommand(CLI::App& program) {
     CLI::App* app = AddCommandApp(program, "batch", "calculate a table of fuels", kBatchUsage);
-    auto given = std::make_shared<BatchArguments>();
+    auto given = AddGiven<BatchArguments>(*app);
     app->add_option_function<std::string>(
         "input", [given](const std::string& value) { given->input = value; });
     AddTextOption(*app, "--output", given->output);

@@ -391,13 +391,19 @@ struct FuelArguments {
 };
 
 std::shared_ptr<FuelArguments> AddFuelOptions(CLI::App& app) {
-    auto given = std::make_shared<FuelArguments>();
-    AddTextOption(app, "--open", given->texts.open);
-    AddTextOption(app, "--prox", given->texts.prox);
-    AddTextOption(app, "--ult", given->texts.ult);
-    AddTextOption(app, "--lhv", given->texts.lhv);
-    AddTextOption(app, "--type", given->texts.type);
-    AddTextOption(app, "--decimal-sep", given->texts.decimalSep);
+    auto given = AddGiven<FuelArguments>(app);
+    CalcArguments& texts = given->texts;
+    AddTextOption(app, "--open", texts.open);
+    AddTextOption(app, "--prox", texts.prox);
+    AddTextOption(app, "--ult", texts.ult);
+    AddTextOption(app, "--ult-moisture", texts.ultMoisture);
+    AddTextOption(app, "--cl", texts.chlorine);
+    AddTextOption(app, "--lhv", texts.lhv);
+    AddTextOption(app, "--hhv", texts.hhv);
+    AddTextOption(app, "--hv-basis", texts.hvBasis);
+    AddTextOption(app, "--hv-unit", texts.hvUnit);
+    AddTextOption(app, "--type", texts.type);
+    AddTextOption(app, "--decimal-sep", texts.decimalSep);
     return given;
 }
 
@@ -407,8 +413,12 @@ bool CalculateFuel(const FuelArguments& given) {
         DecimalSep = *options.decimalSep;
     if (options.open && !ReadCoalFile(CurFeedNr, *options.open))
         return false;
-    ApplyGivenValues(options);
-    CoalProperties(CurFeedNr);
+    if (!ApplyGivenValues(options))
+        return false;
+    if (options.measured)
+        CoalProperties(CurFeedNr, *options.measured);
+    else
+        CoalProperties(CurFeedNr);
     return ResultsValid;
 }
 

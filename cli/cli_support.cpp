@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <map>
 #include <string_view>
 
 namespace tervalo::cli {
@@ -112,6 +113,21 @@ private:
 };
 
 } // namespace
+
+void AddReset(CLI::App& app, std::function<void()> reset) {
+    // CLI11 keeps one pre-parse callback per app: it runs every reset added to that app.
+    using Resets = std::vector<std::function<void()>>;
+    thread_local std::map<const CLI::App*, std::shared_ptr<Resets>> resetsOfApp;
+    std::shared_ptr<Resets>& resets = resetsOfApp[&app];
+    if (!resets) {
+        resets = std::make_shared<Resets>();
+        app.preparse_callback([resets = resets](std::size_t) {
+            for (const auto& run : *resets)
+                run();
+        });
+    }
+    resets->push_back(std::move(reset));
+}
 
 CLI::App* AddCommandApp(CLI::App& program, const std::string& name, const std::string& synopsis,
                         const std::string& usage) {

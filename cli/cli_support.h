@@ -4,6 +4,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -64,11 +65,15 @@ int ParseBasisLabel(const std::string& text, const std::string& what);
 CLI::App* AddCommandApp(CLI::App& program, const std::string& name, const std::string& synopsis,
                         const std::string& usage);
 
+// Runs `reset` whenever the command of `app` is chosen, before its arguments are parsed (the
+// program parses one app tree many times). Any number of resets per app.
+void AddReset(CLI::App& app, std::function<void()> reset);
+
 // The option texts of one command: a `Given` struct that is emptied whenever the command is
-// chosen, since the program parses one app tree many times.
+// chosen.
 template <typename Given> std::shared_ptr<Given> AddGiven(CLI::App& app) {
     auto given = std::make_shared<Given>();
-    app.preparse_callback([given](std::size_t) { *given = Given{}; });
+    AddReset(app, [given] { *given = Given{}; });
     return given;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-// The fuel options of calc (--open, --prox, --ult, --lhv, --type, --decimal-sep) for the
-// commands that run on the calculated fuel.
+// The fuel options of calc (--open, --prox, --ult, --ult-moisture, --cl, --lhv, --hhv,
+// --hv-basis, --hv-unit, --type, --decimal-sep) for the commands that run on the calculated fuel.
 
 #include <memory>
 

@@ -35,7 +35,10 @@ const char* const kGasifyUsage =
     "  --open FILE                  read a fuel property file (.cpf) first\n"
     "  --prox BASIS:FC,VM,M,A       proximate analysis as mass fractions on BASIS\n"
     "  --ult BASIS:C,O,H,N,S,ASH    ultimate analysis as mass fractions on BASIS\n"
+    "  --ult-moisture M, --cl X     moisture listed apart from --ult, chlorine (to the ash)\n"
     "  --lhv VALUE                  measured lower heating value, MAF, kJ/kg\n"
+    "  --hhv VALUE                  measured higher heating value instead\n"
+    "  --hv-basis B, --hv-unit U    basis and unit of --lhv or --hhv (MAF, kJ/kg)\n"
     "  --type Coal|Oil              fuel type (coal when not given)\n"
     "  --decimal-sep TEXT           decimal separator of the file instead of the locale's\n\n"
     "Gasifier options:\n"
@@ -177,7 +180,7 @@ int RunGasify(const GasifyArguments& given, const FuelArguments& fuel, std::ostr
 CommandRun AddGasifyCommand(CLI::App& program) {
     CLI::App* app = AddCommandApp(program, "gasify",
                                   "estimate the syngas of the fuel in a gasifier", kGasifyUsage);
-    auto given = std::make_shared<GasifyArguments>();
+    auto given = AddGiven<GasifyArguments>(*app);
     auto fuel = AddFuelOptions(*app);
     RegisterGasifyOptions(*app, *given);
     return [given, fuel](std::ostream& out, std::ostream& err) {

@@ -19,12 +19,13 @@ using namespace tervalo;
 
 namespace {
 
-// Options and commands that touch the file system.
+// Options and commands that touch the file system or standard input (batch reads a table from
+// either and writes one; its reader has a target of its own).
 bool TouchesFiles(const std::string& arg) {
-    for (const char* prefix : {"--open", "--save", "--export"})
+    for (const char* prefix : {"--open", "--save", "--export", "--output"})
         if (arg.rfind(prefix, 0) == 0)
             return true;
-    return arg == "open" || arg == "save" || arg == "export";
+    return arg == "open" || arg == "save" || arg == "export" || arg == "batch";
 }
 
 // The command line reports an engine error as a line "error: ..."; an index outside its bounds

@@ -43,6 +43,7 @@
 #include <QTextBrowser>
 #include <QUrl>
 
+#include <algorithm>
 #include <cmath>
 
 namespace tervalo::testing {
@@ -164,15 +165,25 @@ TEST_F(Desktop, ResultsPanelShowsTheMoleculeAfterACalculationOnly) {
     EXPECT_EQ(panel->cells[2]->text(), "100.000");
     EXPECT_EQ(window->statusBar()->findChild<QLabel*>()->text(), "Results are up to date.");
 
-    // A calculation that fails empties the panel.
+    // An edit empties the panel until the next calculation; so does one that fails.
+    const auto empty = [panel] {
+        return std::all_of(panel->cells.begin(), panel->cells.end(),
+                           [](const ResultCell* cell) { return cell->text().isEmpty(); });
+    };
+    const auto status = [this] { return window->statusBar()->findChild<QLabel*>()->text(); };
+    Choose(window->cboFuel, "Oil");
+    EXPECT_TRUE(empty()) << "the fuel type changed";
+    EXPECT_EQ(status(), "No valid results: Calculate (F5) to get them.");
+    Choose(window->cboFuel, "Coal");
+    window->mnuCalculate->trigger();
+    EXPECT_FALSE(empty());
     Type(CellIndex(1, 2), "0.9");
     Leave();
+    EXPECT_TRUE(empty()) << "a value typed";
     window->mnuCalculate->trigger();
     EXPECT_EQ(TakeMessages().size(), 1u);
-    for (ResultCell* cell : panel->cells)
-        EXPECT_EQ(cell->text(), "");
-    EXPECT_EQ(window->statusBar()->findChild<QLabel*>()->text(),
-              "No valid results: Calculate (F5) to get them.");
+    EXPECT_TRUE(empty()) << "a failed calculation";
+    EXPECT_EQ(status(), "No valid results: Calculate (F5) to get them.");
 }
 
 TEST_F(Desktop, CopyPutsTheResultsOnTheClipboard) {

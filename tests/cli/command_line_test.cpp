@@ -326,5 +326,42 @@ TEST_F(CommandLineTest, LaboratoryUltimateOptions) {
     }
 }
 
+// The parser is built once and parsed for every run: no option of one run may reach the next.
+TEST_F(CommandLineTest, OptionsOfOneRunDoNotReachTheNext) {
+    const std::vector<std::string> fuel{"--prox", "AR:0.48,0.32,0.10,0.10", "--ult",
+                                        "MF:0.72,0.09,0.045,0.027,0.018,0.10"};
+    for (const char* command : {"calc", "gasify"}) {
+        SCOPED_TRACE(command);
+        std::vector<std::string> first{command, "--type", "Oil", "--lhv", "40000"};
+        first.insert(first.end(), fuel.begin(), fuel.end());
+        if (std::string(command) == "gasify")
+            first.insert(first.end(), {"--oxygen", "0.8"});
+        EXPECT_NE(RunCli(first).code, 2);
+        std::vector<std::string> second{command, "--prox", "AR:0.5,0.3,0.1,0.1"};
+        if (std::string(command) == "gasify")
+            second.insert(second.end(), {"--oxygen", "0.8"});
+        const Outcome outcome = RunCli(second);
+        EXPECT_EQ(outcome.code, 1);
+        EXPECT_EQ(FirstLine(outcome.err), "Ultimate analysis: sum of massfractions =  0 <> 1.0");
+    }
+    // gasify's own options and the fuel options are emptied alike.
+    EXPECT_EQ(RunCli({"gasify", "--temperature", "1300", "--adiabatic"}).code, 2);
+    EXPECT_EQ(FirstLine(RunCli({"gasify", "--oxygen", "0.8"}).err),
+              "Proximate analysis error: sum of massfractions =  0 <> 1.0");
+    EXPECT_EQ(RunCli({"batch", "--jobs", "0", "no-such-table.csv"}).code, 2);
+    EXPECT_EQ(FirstLine(RunCli({"batch", "no-such-table.csv"}).err),
+              "tervalo-cli batch: cannot read no-such-table.csv");
+}
+
+// gasify takes the laboratory options of calc: the Illinois No. 6 sheet as it comes.
+TEST_F(CommandLineTest, GasifyTakesTheLaboratoryOptions) {
+    const Outcome outcome =
+        RunCli({"gasify", "--prox", "AR:0.4419,0.3499,0.1112,0.0970", "--ult",
+                "AR:0.6375,0.0702,0.0450,0.0125,0.0251,0.0970", "--ult-moisture", "0.1112", "--cl",
+                "0.0015", "--hhv", "27113", "--hv-basis", "AR", "--oxygen", "0.8", "--json"});
+    EXPECT_EQ(outcome.code, 0) << outcome.err;
+    EXPECT_EQ(outcome.out.rfind("{", 0), 0u);
+}
+
 } // namespace
 } // namespace tervalo

@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Makes the pictures of docs/: the main window with its results panel and every tab of the plots
+# window, for examples/bituminous-coal.cpf, twice: rendered by Qt on the offscreen platform
+# (*-offscreen.png) and read back from a real X server, Xvfb (*-x11.png).
+#
+#   bash scripts/screenshots.sh [BUILD_FOLDER]
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${1:-"$root/build"}
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build "$build" --target tervalo_screenshots >/dev/null
+tool=$build/app/tervalo_screenshots
+example=$root/examples/bituminous-coal.cpf
+export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
+
+QT_QPA_PLATFORM=offscreen "$tool" "$root/docs" offscreen "$example"
+
+# A display of its own, ended when the script ends.
+display=:$((90 + RANDOM % 9))
+Xvfb "$display" -screen 0 1600x1000x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+trap 'kill "$xvfb" 2>/dev/null || true' EXIT
+for ((i = 0; i < 50; ++i)); do
+    xdpyinfo -display "$display" >/dev/null 2>&1 && break
+    sleep 0.1
+done
+DISPLAY=$display QT_QPA_PLATFORM=xcb "$tool" "$root/docs" x11 "$example" --screen
