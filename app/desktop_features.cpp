@@ -87,13 +87,12 @@ DesktopFeatures::DesktopFeatures(frmCoal& window) : QObject(&window), window_(wi
     SetToolTips();
     status_ = new QLabel(&window_);
     window_.statusBar()->addWidget(status_, 1);
+    window_.statusBar()->setSizeGripEnabled(false); // the window has a fixed size
     window_.setAcceptDrops(true);
     window_.installEventFilter(this);
-    // Room below the grid for the results panel (built with the first results), one margin
-    // below it the status bar.
-    const Twips twips(&window_);
-    window_.setFixedHeight(window_.height() + twips.ToPixelsY(ResultsPanel::kHeight + kMargin) +
-                           window_.statusBar()->sizeHint().height());
+    // The status bar below the grid; the window grows by the results panel with the first
+    // results (a window kept taller from the start would cost start-up time and memory).
+    window_.setFixedHeight(window_.height() + window_.statusBar()->sizeHint().height());
     savedState_ = Fingerprint();
     for (QComboBox* list : {window_.cboProx, window_.cboUlt, window_.cboFuel})
         connect(list, &QComboBox::currentIndexChanged, this, [this] { UpdateTitle(); });
@@ -208,6 +207,7 @@ void DesktopFeatures::Refreshed() {
         // In line with the analyses, one margin below the lowest row of the grid.
         panel_->move(twips.ToPixelsX(360), twips.ToPixelsY(kGridBottom + kMargin));
         panel_->show();
+        window_.setFixedHeight(window_.height() + twips.ToPixelsY(ResultsPanel::kHeight + kMargin));
     }
     if (panel_)
         panel_->Show(rows);
@@ -413,9 +413,10 @@ desktop::PlotsInput DesktopFeatures::PlotData() {
         input.lnKp.push_back(ToPlot(name + QStringLiteral(" (correlation)"),
                                     LnKpCorrCurve(reaction, kKpFrom, kKpTo, kKpPoints)));
     }
-    input.dewP = ToPlot(QStringLiteral("DewP"), DewPCurve(kDewFromT, kDewToT, kDewPoints));
-    input.dewT =
-        ToPlot(QStringLiteral("DewT"), DewTCurve(LogSpaced(kDewFromP, kDewToP, kDewPoints)));
+    input.dewP =
+        ToPlot(QStringLiteral("Vapour pressure (DewP)"), DewPCurve(kDewFromT, kDewToT, kDewPoints));
+    input.dewT = ToPlot(QStringLiteral("Saturation temperature (DewT)"),
+                        DewTCurve(LogSpaced(kDewFromP, kDewToP, kDewPoints)));
     return input;
 }
 

@@ -463,13 +463,19 @@ SaveAnswer frmCoal::AskSave(const std::string& text, const std::string& title) {
 }
 
 void frmCoal::ShowMessage(const std::string& text, const std::string& title) {
+    ShowDetailedMessage(text, title, {});
+}
+
+void frmCoal::ShowDetailedMessage(const std::string& text, const std::string& title,
+                                  const std::string& detail) {
     if (focusHandlers_ > 0) {
         // A modal box opened inside a focus handler would re-enter it; show it once the
         // handler has finished.
-        QTimer::singleShot(0, this, [this, text, title] { Sink().Show(text, title); });
+        QTimer::singleShot(
+            0, this, [this, text, title, detail] { Sink().ShowDetailed(text, title, detail); });
         return;
     }
-    Sink().Show(text, title);
+    Sink().ShowDetailed(text, title, detail);
 }
 
 bool frmCoal::AskYesNo(const std::string& text, const std::string& title) {

@@ -70,6 +70,8 @@ public:
 
     // UserInterface
     void ShowMessage(const std::string& text, const std::string& title) override;
+    void ShowDetailedMessage(const std::string& text, const std::string& title,
+                             const std::string& detail) override;
     bool AskYesNo(const std::string& text, const std::string& title) override;
     int ProxBasisPosition() override;
     int UltBasisPosition() override;

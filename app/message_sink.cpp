@@ -14,8 +14,14 @@ QWidget* MessageBoxSink::Parent() const {
 }
 
 void MessageBoxSink::Show(const std::string& text, const std::string& title) {
+    ShowDetailed(text, title, {});
+}
+
+void MessageBoxSink::ShowDetailed(const std::string& text, const std::string& title,
+                                  const std::string& detail) {
     QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(title),
                     QString::fromStdString(text), QMessageBox::Ok, Parent());
+    box.setInformativeText(QString::fromStdString(detail));
     box.exec();
 }
 

@@ -15,6 +15,12 @@ public:
     virtual ~MessageSink() = default;
     // A message with an OK button; returns when it has been dismissed.
     virtual void Show(const std::string& text, const std::string& title) = 0;
+    // The same with a detail below the text (the system's reason for a failure); the text alone
+    // where a sink has no place for it.
+    virtual void ShowDetailed(const std::string& text, const std::string& title,
+                              const std::string& /*detail*/) {
+        Show(text, title);
+    }
     // A question with Yes and No buttons; true for Yes.
     virtual bool Ask(const std::string& text, const std::string& title) = 0;
     // A question with Save, Discard and Cancel buttons.
@@ -26,6 +32,9 @@ class MessageBoxSink : public MessageSink {
 public:
     explicit MessageBoxSink(QWidget* fallbackParent = nullptr) : parent_(fallbackParent) {}
     void Show(const std::string& text, const std::string& title) override;
+    // The detail is the box's informative text, below the message.
+    void ShowDetailed(const std::string& text, const std::string& title,
+                      const std::string& detail) override;
     bool Ask(const std::string& text, const std::string& title) override;
     SaveAnswer AskSave(const std::string& text, const std::string& title) override;
 

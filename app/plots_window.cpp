@@ -96,10 +96,13 @@ void Axes(QChart& chart, QAbstractAxis* x, QAbstractAxis* y) {
     }
 }
 
-QValueAxis* ValueAxis(const QString& title, double lo, double hi) {
+// An axis over [lo, hi]; with `nice` the range grows to round ticks.
+QValueAxis* ValueAxis(const QString& title, double lo, double hi, bool nice = true) {
     auto* axis = new QValueAxis;
     axis->setTitleText(title);
     axis->setRange(lo, hi);
+    if (nice)
+        axis->applyNiceNumbers();
     axis->setLabelFormat(QStringLiteral("%g"));
     return axis;
 }
@@ -151,13 +154,25 @@ ReadingChartView::ReadingChartView(QChart* chart, QLabel* readout, QString xName
 
 QString ReadingChartView::Reading(const QPointF& value) const {
     QString text = QStringLiteral("%1 = %2 %3").arg(xName_, Number(value.x()), xUnit_);
+    // Every curve's value at x; with many curves only the one nearest to the cursor.
+    std::vector<std::pair<QString, double>> values;
     for (QAbstractSeries* series : chart()->series()) {
         auto* line = qobject_cast<QLineSeries*>(series);
         if (!line || !line->isVisible())
             continue;
         if (const std::optional<double> y = ValueAt(*line, value.x()))
-            text += QStringLiteral("   %1: %2").arg(line->name(), Number(*y));
+            values.emplace_back(line->name(), *y);
     }
+    constexpr std::size_t kMostShown = 3;
+    if (values.size() > kMostShown) {
+        const auto nearest =
+            std::min_element(values.begin(), values.end(), [&value](const auto& a, const auto& b) {
+                return std::fabs(a.second - value.y()) < std::fabs(b.second - value.y());
+            });
+        values = {*nearest};
+    }
+    for (const auto& [name, y] : values)
+        text += QStringLiteral("   %1: %2").arg(name, Number(y));
     return text + QStringLiteral("   [%1]").arg(yUnit_);
 }
 
@@ -197,7 +212,7 @@ PlotsWindow::PlotsWindow(QWidget* parent, const PlotsInput& input)
     : QWidget(parent, Qt::Window), input_(input) {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Plots - Tervalo"));
-    resize(900, 600);
+    resize(1100, 620);
     tabs = new QTabWidget(this);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(tabs);
@@ -206,6 +221,9 @@ PlotsWindow::PlotsWindow(QWidget* parent, const PlotsInput& input)
     kpChart_ = new QChart;
     dewPChart_ = new QChart;
     dewTChart_ = new QChart;
+    // Legends beside the plot, one entry a line, so that long names are not cut.
+    for (QChart* chart : {cpChart_, kpChart_})
+        chart->legend()->setAlignment(Qt::AlignRight);
     QChartView* view = nullptr;
 
     auto* cpTab = new QWidget;
@@ -239,6 +257,9 @@ QWidget* PlotsWindow::Pane(QChartView*& view, QChart* chart, const QString& xNam
     auto* readout = new QLabel(QStringLiteral("Move the mouse over the plot to read its values."));
     readout->setTextInteractionFlags(Qt::TextSelectableByMouse);
     readout->setWordWrap(true);
+    // Room for two lines from the start: a readout that grew would shrink the chart under the
+    // mouse.
+    readout->setFixedHeight(2 * readout->fontMetrics().lineSpacing() + 4);
     view = new ReadingChartView(chart, readout, xName, xUnit, yUnit);
     auto* png = new QPushButton(QStringLiteral("Save PNG..."));
     auto* svg = new QPushButton(QStringLiteral("Save SVG..."));
@@ -306,7 +327,9 @@ void PlotsWindow::DrawHeatCapacity() {
     for (int i = 0; i < components->count(); ++i)
         if (components->item(i)->checkState() == Qt::Checked)
             chart.addSeries(Line(input_.componentCp[static_cast<std::size_t>(i)]));
-    const auto [y0, y1] = YRange(chart);
+    const auto [lo, hi] = YRange(chart);
+    QValueAxis* yAxis = ValueAxis(QStringLiteral("Cp [kJ/(kmol K)]"), lo, hi);
+    const double y0 = yAxis->min(), y1 = yAxis->max();
     if (!input_.fuelCp.x.empty()) {
         // Where the fuel's polynomial may be used, where it already falls and where it is
         // negative.
@@ -315,14 +338,14 @@ void PlotsWindow::DrawHeatCapacity() {
         const double zero = input_.cpZeroAt.value_or(to);
         AddBand(chart, QStringLiteral("Fuel Cp rising"), from, peak, y0, y1, QColor(0, 160, 0));
         if (peak < zero)
-            AddBand(chart, QStringLiteral("Fuel Cp past its maximum: falls, use with care"), peak,
-                    zero, y0, y1, QColor(255, 150, 0));
+            AddBand(chart, QStringLiteral("Fuel Cp past its maximum"), peak, zero, y0, y1,
+                    QColor(255, 150, 0));
         if (zero < to)
             AddBand(chart, QStringLiteral("Fuel Cp below zero: not physical"), zero, to, y0, y1,
                     QColor(220, 0, 0));
     }
-    Axes(chart, ValueAxis(QStringLiteral("Temperature T [K]"), input_.cpFrom, input_.cpTo),
-         ValueAxis(QStringLiteral("Cp [kJ/(kmol K)]"), y0, y1));
+    Axes(chart, ValueAxis(QStringLiteral("Temperature T [K]"), input_.cpFrom, input_.cpTo, false),
+         yAxis);
 }
 
 void PlotsWindow::DrawReactions() {
@@ -368,7 +391,6 @@ void PlotsWindow::DrawWater() {
          ValueAxis(QStringLiteral("Temperature T [K]"), First(input_.dewP, 273),
                    Last(input_.dewP, 647)),
          LogAxis(QStringLiteral("Vapour pressure p [bar]"), pLo, pHi));
-    dewPChart_->legend()->hide();
 
     Clear(*dewTChart_);
     dewTChart_->setTitle(QStringLiteral("Saturation temperature of water"));
@@ -378,7 +400,6 @@ void PlotsWindow::DrawWater() {
          LogAxis(QStringLiteral("Pressure p [bar]"), positive(input_.dewT.x, 0.01),
                  Last(input_.dewT, 220.55)),
          ValueAxis(QStringLiteral("Saturation temperature T [K]"), t0, t1));
-    dewTChart_->legend()->hide();
 }
 
 } // namespace tervalo::desktop

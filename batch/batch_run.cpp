@@ -86,31 +86,48 @@ private:
     bool resultsValid_;
 };
 
-// Records copied out of the reader, to be calculated on another thread, and their result rows.
+// The calling thread's profile, read once: the calculating threads start with the same
+// separators without calling the platform layer (Qt's locale) from several threads at once.
+class FrozenProfile : public PlatformServices {
+public:
+    FrozenProfile() {
+        for (const char* key : {"sDecimal", "sThousand", "sTime"})
+            if (std::string value = Platform().ProfileString("intl", key, kNone); value != kNone)
+                values_.emplace_back(key, std::move(value));
+    }
+    std::string ProfileString(const std::string& section, const std::string& key,
+                              const std::string& fallback) override {
+        if (section == "intl")
+            for (const auto& [name, value] : values_)
+                if (name == key)
+                    return value;
+        return fallback;
+    }
+
+private:
+    static constexpr const char* kNone = "\x01none";
+    std::vector<std::pair<std::string, std::string>> values_;
+};
+
+// Records copied out of the reader as the input holds them, to be split and calculated on
+// another thread, and their result rows.
 class Chunk {
 public:
     void Clear() {
         text_.clear();
-        fieldEnds_.clear();
         recordEnds_.clear();
         output.clear();
         rowsWithMessage = 0;
     }
-    void Add(const std::vector<std::string_view>& fields) {
-        for (std::string_view field : fields) {
-            text_ += field;
-            fieldEnds_.push_back(text_.size());
-        }
-        recordEnds_.push_back(fieldEnds_.size());
+    void Add(std::string_view record) {
+        text_ += record;
+        recordEnds_.push_back(text_.size());
     }
     std::size_t size() const { return recordEnds_.size(); }
-    void Record(std::size_t r, std::vector<std::string_view>& fields) const {
-        fields.clear();
-        const std::size_t first = r == 0 ? 0 : recordEnds_[r - 1];
-        for (std::size_t f = first; f < recordEnds_[r]; ++f) {
-            const std::size_t begin = f == 0 ? 0 : fieldEnds_[f - 1];
-            fields.emplace_back(text_.data() + begin, fieldEnds_[f] - begin);
-        }
+    // The fields of record r (views into the chunk, which keeps them until it is cleared).
+    void Record(std::size_t r, char delimiter, std::vector<std::string_view>& fields) {
+        const std::size_t begin = r == 0 ? 0 : recordEnds_[r - 1];
+        CsvReader::Split(text_.data() + begin, text_.data() + recordEnds_[r], delimiter, fields);
     }
 
     std::string output;
@@ -119,15 +136,14 @@ public:
 
 private:
     std::string text_;
-    std::vector<std::size_t> fieldEnds_;
     std::vector<std::size_t> recordEnds_;
 };
 
-bool FillChunk(CsvReader& reader, Chunk& chunk, std::size_t rows,
-               std::vector<std::string_view>& fields) {
+bool FillChunk(CsvReader& reader, Chunk& chunk, std::size_t rows) {
     chunk.Clear();
-    while (chunk.size() < rows && reader.Next(fields))
-        chunk.Add(fields);
+    std::string_view record;
+    while (chunk.size() < rows && reader.NextRaw(record))
+        chunk.Add(record);
     return chunk.size() > 0;
 }
 
@@ -138,34 +154,35 @@ public:
         : layout_(layout), rules_(rules), startup_(Start(platform, recorder_)) {}
 
     // Appends the chunk's result rows to its output.
-    void Run(Chunk& chunk) {
+    void Run(Chunk& chunk, char delimiter) {
         for (std::size_t r = 0; r < chunk.size(); ++r) {
-            chunk.Record(r, fields_);
-            if (!RunRecord(chunk.output))
+            chunk.Record(r, delimiter, fields_);
+            if (!RunRecord(fields_, chunk.output))
                 ++chunk.rowsWithMessage;
         }
     }
 
-private:
-    static StartupState Start(PlatformServices& platform, UserInterface& ui) {
-        StartEngineThread(platform, ui);
-        return StartupState();
-    }
-
-    bool RunRecord(std::string& output) {
+    // Appends the record's result row; false when the row has a message.
+    bool RunRecord(const std::vector<std::string_view>& record, std::string& output) {
         recorder_.messages.clear();
         errors_.clear();
-        if (layout_.Read(fields_, rules_, fuel_, errors_)) {
+        if (layout_.Read(record, rules_, fuel_, errors_)) {
             startup_.Restore();
             CalculateGivenFuel(fuel_);
         } else {
             recorder_.messages.push_back(errors_);
         }
         ReadResultCells(0, recorder_.messages, cells_);
-        AppendResultRecord(output, layout_.Name(fields_), cells_);
+        AppendResultRecord(output, layout_.Name(record), cells_);
         if (layout_.HasGasifier())
             AppendGasifier(output);
         return recorder_.messages.empty();
+    }
+
+private:
+    static StartupState Start(PlatformServices& platform, UserInterface& ui) {
+        StartEngineThread(platform, ui);
+        return StartupState();
     }
 
     // The gasifier fields go between the fuel's and the record's line end.
@@ -201,10 +218,11 @@ private:
 class OrderedWriter {
 public:
     OrderedWriter(const BatchSink& sink, BatchSummary& summary) : sink_(sink), summary_(summary) {}
-    void Write(const Chunk& chunk) {
+    void Write(const Chunk& chunk) { Write(chunk, chunk.size()); }
+    void Write(const Chunk& chunk, std::size_t rows) {
         if (!sink_(chunk.output))
             throw TableError("cannot write the results");
-        summary_.rows += chunk.size();
+        summary_.rows += rows;
         summary_.rowsWithMessage += chunk.rowsWithMessage;
     }
 
@@ -229,19 +247,27 @@ template <typename Work> void RunOnThread(Work&& work) {
 
 void RunOneThread(CsvReader& reader, const TableLayout& layout, const FieldRules& rules,
                   const BatchOptions& options, OrderedWriter& writer) {
-    PlatformServices& platform = Platform();
+    FrozenProfile platform;
     RunOnThread([&] {
+        // The records straight from the reader; a chunk only gathers the output.
         RowCalculator calculator(platform, layout, rules);
         Chunk chunk;
         std::vector<std::string_view> fields;
-        while (FillChunk(reader, chunk, options.rowsPerChunk, fields)) {
-            calculator.Run(chunk);
-            writer.Write(chunk);
+        bool more = true;
+        while (more) {
+            chunk.Clear();
+            std::size_t rows = 0;
+            while (rows < options.rowsPerChunk && (more = reader.Next(fields))) {
+                ++rows;
+                if (!calculator.RunRecord(fields, chunk.output))
+                    ++chunk.rowsWithMessage;
+            }
+            writer.Write(chunk, rows);
         }
     });
 }
 
-// The calling thread reads and writes; `jobs` threads calculate. At most 2 x jobs chunks are in
+// The calling thread reads and writes; `jobs` threads calculate. At most 4 x jobs chunks are in
 // flight, so memory does not grow with the table.
 class Pipeline {
 public:
@@ -249,7 +275,7 @@ public:
         : layout_(layout), rules_(rules), options_(options) {}
 
     void Run(CsvReader& reader, OrderedWriter& writer) {
-        PlatformServices& platform = Platform();
+        FrozenProfile platform;
         for (unsigned j = 0; j < options_.jobs; ++j)
             threads_.emplace_back([this, &platform] { Work(platform); });
         try {
@@ -267,15 +293,15 @@ public:
 
 private:
     void Feed(CsvReader& reader, OrderedWriter& writer) {
-        const std::size_t maxInFlight = 2 * static_cast<std::size_t>(options_.jobs);
-        std::vector<std::string_view> fields;
+        const std::size_t maxInFlight = 4 * static_cast<std::size_t>(options_.jobs);
+        delimiter_ = reader.delimiter();
         while (true) {
             std::unique_ptr<Chunk> chunk;
             if (inFlight_.size() >= maxInFlight)
                 chunk = WriteOldest(writer);
             else
                 chunk = std::make_unique<Chunk>();
-            if (!FillChunk(reader, *chunk, options_.rowsPerChunk, fields))
+            if (!FillChunk(reader, *chunk, options_.rowsPerChunk))
                 break;
             std::lock_guard lock(mutex_);
             chunk->done = false;
@@ -306,7 +332,7 @@ private:
         try {
             RowCalculator calculator(platform, layout_, rules_);
             while (Chunk* chunk = NextTodo()) {
-                calculator.Run(*chunk);
+                calculator.Run(*chunk, delimiter_);
                 std::lock_guard lock(mutex_);
                 chunk->done = true;
                 chunkDone_.notify_all();
@@ -352,6 +378,7 @@ private:
     std::deque<Chunk*> todo_;
     bool stopping_ = false;
     std::exception_ptr failure_;
+    char delimiter_ = ',';
 };
 
 } // namespace

@@ -13,9 +13,9 @@
 namespace tervalo {
 
 struct BatchOptions {
-    bool percent = false; // the analysis values are percentages
-    unsigned jobs = 1;    // threads that calculate; the output is the same for any number
-    std::size_t rowsPerChunk = 1024; // records handed to a thread at once
+    bool percent = false;           // the analysis values are percentages
+    unsigned jobs = 1;              // threads that calculate; the output is the same for any number
+    std::size_t rowsPerChunk = 512; // records handed to a thread at once
 };
 
 struct BatchSummary {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <optional>
 
 namespace tervalo {
@@ -18,12 +19,49 @@ bool EqualIgnoringCase(std::string_view a, std::string_view b) {
            });
 }
 
-// A number with "." (and under a decimal comma also ",") as decimal point; an empty field is 0.
+// Most fields are short decimals such as "0.4417". With at most 15 digits the digits are an
+// exact integer and 10^decimals an exact power, so their one division rounds correctly: the same
+// double from_chars gives, faster. Anything else (an exponent, more digits) goes the general way.
+bool ReadShortDecimal(std::string_view text, bool decimalComma, double& value) {
+    static constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                              1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    std::size_t i = 0;
+    const bool negative = text[0] == '-';
+    if (text[0] == '-' || text[0] == '+')
+        ++i;
+    std::uint64_t digits = 0;
+    int count = 0, decimals = 0;
+    bool point = false;
+    for (; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c >= '0' && c <= '9') {
+            if (++count > 15)
+                return false;
+            digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
+            decimals += point;
+        } else if (!point && (c == '.' || (decimalComma && c == ','))) {
+            point = true;
+        } else {
+            return false;
+        }
+    }
+    if (count == 0)
+        return false;
+    value = static_cast<double>(digits) / kPowersOfTen[decimals];
+    if (negative)
+        value = -value;
+    return true;
+}
+
+} // namespace
+
 bool ReadTableNumber(std::string_view field, const FieldRules& rules, double& value) {
     if (field.empty()) {
         value = 0;
         return true;
     }
+    if (ReadShortDecimal(field, rules.decimalComma, value))
+        return true;
     char copy[64];
     if (rules.decimalComma && field.find(',') != std::string_view::npos) {
         if (field.size() > sizeof copy)
@@ -41,6 +79,8 @@ bool ReadTableNumber(std::string_view field, const FieldRules& rules, double& va
     const auto [stop, error] = std::from_chars(begin, end, value, std::chars_format::general);
     return error == std::errc() && stop == end && std::isfinite(value);
 }
+
+namespace {
 
 template <std::size_t Index>
 bool ReadProx(std::string_view field, const FieldRules& rules, GivenFuel& fuel) {

@@ -48,6 +48,11 @@ struct FieldRules {
     bool percent = false;      // analysis values are percentages
 };
 
+// A number field: "." (and under a decimal comma also ",") as decimal point, an optional sign and
+// exponent, the whole field; an empty field is 0. False for any other text and for a value that
+// does not fit a double. The value is the one std::from_chars reads.
+bool ReadTableNumber(std::string_view field, const FieldRules& rules, double& value);
+
 // One recognised column: its header (matched in any case), whether a table must have it, and how
 // a field of it is stored. `read` returns false when the field is not valid for the column.
 struct InputColumn {

@@ -15,6 +15,12 @@ public:
 
     // A modal message with an OK button; returns when the user has closed it.
     virtual void ShowMessage(const std::string& text, const std::string& title) = 0;
+    // The same message with a detail below it, such as the system's reason for a failure. By
+    // default the message alone, so that the command line keeps one line per message.
+    virtual void ShowDetailedMessage(const std::string& text, const std::string& title,
+                                     const std::string& /*detail*/) {
+        ShowMessage(text, title);
+    }
     // A modal question with Yes and No buttons; true for Yes.
     virtual bool AskYesNo(const std::string& text, const std::string& title) = 0;
     // Selected positions of the proximate and ultimate basis lists (0 = MAF .. 3 = AR, -1 none).

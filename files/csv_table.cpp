@@ -50,45 +50,71 @@ bool CsvReader::Refill() {
 // Walks the current record from where the last call stopped; `end` is the position of its line
 // feed (or the end of the input). False when the input read so far ends inside the record.
 bool CsvReader::FindRecordEnd(std::size_t& end) {
+    // Locals, not members, in the loop: the compiler must otherwise assume that every byte read
+    // through the char pointer may change them, and reload them for each byte.
     const char* data = buffer_.data();
-    for (; scan_ < size_; ++scan_) {
-        const char c = data[scan_];
-        switch (state_) {
+    std::size_t pos = scan_;
+    const std::size_t size = size_;
+    if (pos == begin_ && state_ == ScanState::FieldStart && delimiter_ != 0) {
+        // The usual record: a line without quotes, found with two quick searches.
+        const void* lineFeed = std::memchr(data + pos, '\n', size - pos);
+        if (lineFeed) {
+            end = static_cast<std::size_t>(static_cast<const char*>(lineFeed) - data);
+            if (!std::memchr(data + pos, '"', end - pos))
+                return true;
+        }
+    }
+    ScanState state = state_;
+    char delimiter = delimiter_;
+    std::size_t quotedLineFeeds = quotedLineFeeds_;
+    bool found = false;
+    for (; pos < size && !found; ++pos) {
+        const char c = data[pos];
+        switch (state) {
         case ScanState::FieldStart:
             if (c == '"') {
-                state_ = ScanState::Quoted;
+                state = ScanState::Quoted;
                 break;
             }
-            if (c == ' ' || (c == '\t' && delimiter_ != 0 && delimiter_ != '\t'))
+            if (c == ' ' || (c == '\t' && delimiter != 0 && delimiter != '\t'))
                 break;
-            state_ = ScanState::Unquoted;
+            state = ScanState::Unquoted;
             [[fallthrough]];
         case ScanState::Unquoted:
         case ScanState::AfterQuoted:
             if (c == '\n') {
-                end = scan_;
-                return true;
+                found = true;
+                --pos; // stays on the line feed
+                break;
             }
-            if (delimiter_ == 0 && IsCandidateDelimiter(c))
-                delimiter_ = c;
-            if (c == delimiter_)
-                state_ = ScanState::FieldStart;
+            if (delimiter == 0 && IsCandidateDelimiter(c))
+                delimiter = c;
+            if (c == delimiter)
+                state = ScanState::FieldStart;
             break;
         case ScanState::Quoted:
             if (c == '"')
-                state_ = ScanState::QuoteInQuoted;
+                state = ScanState::QuoteInQuoted;
             else if (c == '\n')
-                ++quotedLineFeeds_;
+                ++quotedLineFeeds;
             break;
         case ScanState::QuoteInQuoted:
             if (c == '"') { // a doubled quote stands for one
-                state_ = ScanState::Quoted;
+                state = ScanState::Quoted;
                 break;
             }
-            state_ = ScanState::AfterQuoted;
-            --scan_; // this character ends the quoted part: look at it again
+            state = ScanState::AfterQuoted;
+            --pos; // this character ends the quoted part: look at it again
             break;
         }
+    }
+    scan_ = pos;
+    state_ = state;
+    delimiter_ = delimiter;
+    quotedLineFeeds_ = quotedLineFeeds;
+    if (found) {
+        end = pos; // the line feed
+        return true;
     }
     if (!atEof_)
         return false;
@@ -122,6 +148,15 @@ bool CsvReader::SkipComment() {
 
 bool CsvReader::Next(std::vector<std::string_view>& fields) {
     fields.clear();
+    std::string_view record;
+    if (!NextRaw(record))
+        return false;
+    char* begin = buffer_.data() + (record.data() - buffer_.data());
+    Split(begin, begin + record.size(), delimiter_, fields);
+    return true;
+}
+
+bool CsvReader::NextRaw(std::string_view& record) {
     while (true) {
         if (!firstRecordRead_ && scan_ == begin_ && SkipComment())
             continue;
@@ -147,15 +182,16 @@ bool CsvReader::Next(std::vector<std::string_view>& fields) {
         if (delimiter_ == 0)
             delimiter_ = ',';
         firstRecordRead_ = true;
-        Split(start, stop, fields);
+        record = std::string_view(buffer_.data() + start, stop - start);
         return true;
     }
 }
 
-// Splits the record [start, stop) into fields, removing the quotes in place.
-void CsvReader::Split(std::size_t start, std::size_t stop, std::vector<std::string_view>& fields) {
-    char* data = buffer_.data();
-    const char delimiter = delimiter_;
+void CsvReader::Split(char* begin, char* end, char delimiter,
+                      std::vector<std::string_view>& fields) {
+    fields.clear();
+    char* data = begin;
+    const std::size_t start = 0, stop = static_cast<std::size_t>(end - begin);
     auto isBlank = [delimiter](char c) { return c == ' ' || (c == '\t' && delimiter != '\t'); };
     std::size_t i = start;
     while (true) {
@@ -180,8 +216,8 @@ void CsvReader::Split(std::size_t start, std::size_t stop, std::vector<std::stri
                 data[w++] = data[i++];
             fieldEnd = w;
         } else {
-            const void* found = std::memchr(data + i, delimiter, stop - i);
-            i = found ? static_cast<std::size_t>(static_cast<const char*>(found) - data) : stop;
+            while (i < stop && data[i] != delimiter) // fields are short: no library call
+                ++i;
             fieldEnd = i;
             keep = fieldBegin;
         }

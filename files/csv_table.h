@@ -28,6 +28,15 @@ public:
     // The next record's fields, valid until the next call; false at the end of the input.
     bool Next(std::vector<std::string_view>& fields);
 
+    // The next record as the input holds it, without its line end, valid until the next call;
+    // false at the end of the input. Split turns a copy of it into the fields Next gives.
+    bool NextRaw(std::string_view& record);
+
+    // Splits a record of NextRaw, in writable memory, into its fields (views into that memory),
+    // removing the quotes in place.
+    static void Split(char* begin, char* end, char delimiter,
+                      std::vector<std::string_view>& fields);
+
     // Whether the input could not be read to its end (a read error, not a format error).
     bool failed() const { return failed_; }
 
@@ -40,7 +49,6 @@ private:
     bool FindRecordEnd(std::size_t& end);
     bool SkipComment();
     bool Refill();
-    void Split(std::size_t start, std::size_t stop, std::vector<std::string_view>& fields);
 
     std::istream& in_;
     std::string buffer_;

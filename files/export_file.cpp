@@ -28,8 +28,9 @@ bool ExportCoalFile(const std::string& FileName) {
     }
     lines += "\r\n";
     // A number that is not finite would stand as an empty cell: such a table is not written.
-    if (!FuelReportCsvFinite() || !ReplaceFile(FileName, lines)) {
-        MsgBox("Cannot write file " + FileName);
+    std::error_code reason;
+    if (!FuelReportCsvFinite() || !ReplaceFile(FileName, lines, &reason)) {
+        TellCannotWrite(FileName, reason);
         return false;
     }
     return true;

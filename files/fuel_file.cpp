@@ -210,8 +210,9 @@ std::string CoalFileBytes(const std::string& FileName) {
 bool SaveCoalFile(const std::string& FileName) {
     // A number that is not finite would stand as an empty field, which reads back as another
     // value or not at all: such a feed is not written, and the earlier file stays.
-    if (!FuelReportFinite() || !ReplaceFile(FileName, CoalFileBytes(FileName))) {
-        MsgBox("Cannot write file " + FileName);
+    std::error_code reason;
+    if (!FuelReportFinite() || !ReplaceFile(FileName, CoalFileBytes(FileName), &reason)) {
+        TellCannotWrite(FileName, reason);
         return false;
     }
     return true;

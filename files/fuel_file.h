@@ -11,7 +11,8 @@ namespace tervalo {
 
 // Writes the file for feed CurFeedNr under exactly the given name. The target is replaced only
 // when every line has been written and flushed; on failure the user is told ("Cannot write file "
-// and the name), an earlier file of that name stays as it was, and the result is false.
+// and the name, with the system's reason as the detail), an earlier file of that name stays as it
+// was, and the result is false.
 bool SaveCoalFile(const std::string& FileName);
 
 // The bytes SaveCoalFile writes for the given name (the name stands on the header line).

@@ -2,6 +2,8 @@
 
 #include "files/csv_table.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cstdio>
 
 namespace tervalo {
@@ -38,16 +40,47 @@ std::string ResultTableHeader() {
     return header;
 }
 
+namespace {
+
+// The longest text of a double to_chars writes is 24 characters ("-2.2250738585072014e-308").
+constexpr std::size_t kNumberRoom = 32;
+
+char* WriteCsvField(char* out, std::string_view field) {
+    std::string quoted;
+    AppendCsvField(quoted, field);
+    return std::copy(quoted.begin(), quoted.end(), out);
+}
+
+bool NeedsNoQuotes(std::string_view field) {
+    return field.find_first_of(",\"\r\n") == std::string_view::npos &&
+           (field.empty() || (field.front() != ' ' && field.front() != '\t' &&
+                              field.back() != ' ' && field.back() != '\t'));
+}
+
+char* WriteField(char* out, std::string_view field) {
+    return NeedsNoQuotes(field) ? std::copy(field.begin(), field.end(), out)
+                                : WriteCsvField(out, field);
+}
+
+} // namespace
+
 void AppendResultRecord(std::string& out, std::string_view name, const ResultCells& cells) {
-    AppendCsvField(out, name);
-    out += ',';
-    AppendCsvField(out, cells.status);
+    // The whole record is written into room made once, straight from to_chars: appending each
+    // short number to the string costs more than converting it.
+    const std::size_t start = out.size();
+    out.resize(start + 2 * (name.size() + cells.status.size()) + 6 +
+               cells.value.size() * (kNumberRoom + 1));
+    char* p = out.data() + start;
+    p = WriteField(p, name);
+    *p++ = ',';
+    p = WriteField(p, cells.status);
     for (std::size_t i = 0; i < cells.value.size(); ++i) {
-        out += ',';
+        *p++ = ',';
         if (cells.written[i])
-            AppendShortestNumber(out, cells.value[i]);
+            p = std::to_chars(p, p + kNumberRoom, cells.value[i]).ptr;
     }
-    out += '\n';
+    *p++ = '\n';
+    out.resize(static_cast<std::size_t>(p - out.data()));
 }
 
 std::string ResultJson(const ResultCells& cells) {

@@ -1,5 +1,6 @@
 #include "files/safe_file.h"
 
+#include "core/user_interface.h"
 #include "files/file_descriptor.h"
 
 #include <cerrno>
@@ -9,6 +10,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include <dirent.h>
@@ -41,6 +43,31 @@ constexpr std::string_view kTemporaryAlphabet = "0123456789abcdefghijklmnopqrstu
 // A temporary carries its own name in this attribute, set while its writer holds the lock.
 constexpr const char kMarkerAttribute[] = "user.tervalo.temporary";
 
+// Every step below that fails says why in a std::error_code: the error of the system call that
+// failed, taken at once (a later call, even a close, may change errno), or a refusal of this
+// program's own.
+std::error_code SystemError(int number) {
+    return {number, std::system_category()};
+}
+
+std::error_code LastSystemError() {
+    return SystemError(errno);
+}
+
+// The refusals that have no system error of their own.
+enum class Refusal { NotRegularFile = 1 };
+
+class RefusalCategory : public std::error_category {
+public:
+    const char* name() const noexcept override { return "tervalo.save"; }
+    std::string message(int) const override { return "Not a regular file"; }
+};
+
+std::error_code NotRegularFile() {
+    static const RefusalCategory category;
+    return {static_cast<int>(Refusal::NotRegularFile), category};
+}
+
 // An entry of a folder: the open folder and the name in it.
 struct Place {
     FileDescriptor folder;
@@ -60,27 +87,40 @@ struct Replaced {
 };
 
 // Opens the folder of `path` (a relative path taken from the folder `base`) and names its last
-// part. Nothing when the path ends in a folder ("/", "." or "..") or its folder cannot be opened.
-std::optional<Place> OpenPlace(int base, const std::string& path) {
+// part. Nothing when the path is empty, ends in a folder ("/", "." or "..") or its folder cannot
+// be opened.
+std::optional<Place> OpenPlace(int base, const std::string& path, std::error_code& error) {
+    if (path.empty()) {
+        error = SystemError(ENOENT);
+        return std::nullopt;
+    }
     const std::size_t slash = path.find_last_of('/');
     const std::string folder = slash == std::string::npos ? "."
                                : slash == 0               ? "/"
                                                           : path.substr(0, slash);
     std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
-    if (name.empty() || name == "." || name == "..")
+    if (name.empty() || name == "." || name == "..") {
+        error = SystemError(EISDIR);
         return std::nullopt;
+    }
     FileDescriptor fd(::openat(base, folder.c_str(), kFolderAccess | O_DIRECTORY | O_CLOEXEC));
-    if (!fd)
+    if (!fd) {
+        error = LastSystemError();
         return std::nullopt;
+    }
     return Place{std::move(fd), std::move(name)};
 }
 
-std::optional<std::string> ReadLink(const Place& place) {
+std::optional<std::string> ReadLink(const Place& place, std::error_code& error) {
     std::string target(PATH_MAX, '\0');
     const ssize_t length =
         ::readlinkat(place.folder.get(), place.name.c_str(), target.data(), target.size());
-    if (length <= 0 || static_cast<std::size_t>(length) >= target.size())
+    if (length <= 0 || static_cast<std::size_t>(length) >= target.size()) {
+        error = length < 0    ? LastSystemError()
+                : length == 0 ? SystemError(ENOENT) // an empty link names nothing
+                              : SystemError(ENAMETOOLONG);
         return std::nullopt;
+    }
     target.resize(static_cast<std::size_t>(length));
     return target;
 }
@@ -88,34 +128,50 @@ std::optional<std::string> ReadLink(const Place& place) {
 // Follows symbolic links to the entry that is none, which need not exist yet: a save through a
 // link replaces or creates the file it names. A relative link is taken from the folder that
 // holds it. Nothing on a loop or a link that cannot be followed.
-std::optional<Place> FollowLinks(Place place) {
+std::optional<Place> FollowLinks(Place place, std::error_code& error) {
     for (int hop = 0; hop <= kMaxLinks; ++hop) {
         struct stat info {};
-        if (::fstatat(place.folder.get(), place.name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0)
-            return errno == ENOENT ? std::optional<Place>(std::move(place)) : std::nullopt;
+        if (::fstatat(place.folder.get(), place.name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0) {
+            if (errno == ENOENT)
+                return place;
+            error = LastSystemError();
+            return std::nullopt;
+        }
         if (!S_ISLNK(info.st_mode))
             return place;
-        const std::optional<std::string> target = ReadLink(place);
+        const std::optional<std::string> target = ReadLink(place, error);
         if (!target)
             return std::nullopt;
-        std::optional<Place> next = OpenPlace(place.folder.get(), *target);
+        std::optional<Place> next = OpenPlace(place.folder.get(), *target, error);
         if (!next)
             return std::nullopt;
         place = std::move(*next);
     }
+    error = SystemError(ELOOP);
     return std::nullopt;
 }
 
 // Whether the target may be replaced, and with which permissions: only a regular file its user
 // may write, or no file yet. The check writes nothing; a pipe or a device is not waited for.
-std::optional<Replaced> CheckTarget(const Place& target) {
+std::optional<Replaced> CheckTarget(const Place& target, std::error_code& error) {
     const FileDescriptor probe(::openat(target.folder.get(), target.name.c_str(),
                                         O_WRONLY | O_APPEND | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC));
-    if (!probe)
-        return errno == ENOENT ? std::optional<Replaced>(Replaced{}) : std::nullopt;
-    struct stat info {};
-    if (::fstat(probe.get(), &info) != 0 || !S_ISREG(info.st_mode))
+    if (!probe && errno == ENOENT)
+        return Replaced{};
+    if (!probe) {
+        // A pipe without a reader or a socket answers "no such device": it is no file to save.
+        error = errno == ENXIO ? NotRegularFile() : LastSystemError();
         return std::nullopt;
+    }
+    struct stat info {};
+    if (::fstat(probe.get(), &info) != 0) {
+        error = LastSystemError();
+        return std::nullopt;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        error = NotRegularFile();
+        return std::nullopt;
+    }
     return Replaced{info.st_mode & 07777};
 }
 
@@ -144,16 +200,18 @@ std::mt19937 SeededRandom() {
     return std::mt19937(seed);
 }
 
-bool WriteAll(int fd, std::string_view bytes) {
+std::error_code WriteAll(int fd, std::string_view bytes) {
     while (!bytes.empty()) {
         const ssize_t written = ::write(fd, bytes.data(), bytes.size());
         if (written < 0 && errno == EINTR)
             continue;
-        if (written <= 0)
-            return false;
+        if (written < 0)
+            return LastSystemError();
+        if (written == 0)
+            return SystemError(EIO); // a file that takes no byte and names no error
         bytes.remove_prefix(static_cast<std::size_t>(written));
     }
-    return true;
+    return {};
 }
 
 // Marks a locked temporary as this program's, with the name it has or is about to get. Where
@@ -168,12 +226,16 @@ enum class Opened { Yes, Failed, Unsupported };
 // Opens the temporary as a file without a name (O_TMPFILE), named only once it is complete, so
 // that a save killed before that leaves nothing behind. Unsupported where the file system or the
 // system has no such files.
-Opened OpenUnnamedTemporary(int folder, std::optional<Temporary>& opened) {
+Opened OpenUnnamedTemporary(int folder, std::optional<Temporary>& opened, std::error_code& error) {
 #ifdef O_TMPFILE
     Temporary temporary{
         FileDescriptor(::openat(folder, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666)), {}};
+    if (!temporary.file && (errno == ENOSPC || errno == EDQUOT)) {
+        error = LastSystemError();
+        return Opened::Failed;
+    }
     if (!temporary.file)
-        return errno == ENOSPC || errno == EDQUOT ? Opened::Failed : Opened::Unsupported;
+        return Opened::Unsupported; // a named temporary tells whether the folder takes files
     if (::flock(temporary.file.get(), LOCK_EX | LOCK_NB) != 0)
         return Opened::Unsupported;
     opened = std::move(temporary);
@@ -181,57 +243,65 @@ Opened OpenUnnamedTemporary(int folder, std::optional<Temporary>& opened) {
 #else
     (void)folder;
     (void)opened;
+    (void)error;
     return Opened::Unsupported;
 #endif
 }
 
 // Opens the temporary under a new name from the start: locked at once and only then marked, so
 // that a temporary with the mark and without the lock is one whose writer has gone.
-Opened OpenNamedTemporary(int folder, std::optional<Temporary>& opened) {
+Opened OpenNamedTemporary(int folder, std::optional<Temporary>& opened, std::error_code& error) {
     std::mt19937 random = SeededRandom();
+    std::error_code attemptError; // told only when no attempt succeeds
     for (int attempt = 0; attempt < 16; ++attempt) {
         Temporary temporary{{}, TemporaryName(random)};
         temporary.file =
             FileDescriptor(::openat(folder, temporary.name.c_str(),
                                     O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
-        if (!temporary.file && errno == EEXIST)
-            continue;
-        if (!temporary.file)
-            return Opened::Failed;
+        if (!temporary.file) {
+            attemptError = LastSystemError();
+            if (attemptError == std::errc::file_exists)
+                continue;
+            break;
+        }
         if (::flock(temporary.file.get(), LOCK_EX | LOCK_NB) == 0) {
             Mark(temporary);
             opened = std::move(temporary);
             return Opened::Yes;
         }
         // Not locked: another save's clean-up is looking at it this moment; take another name.
+        attemptError = LastSystemError();
         ::unlinkat(folder, temporary.name.c_str(), 0);
     }
+    error = attemptError;
     return Opened::Failed;
 }
 
 // An open, locked temporary beside the target, or nothing when none could be made.
-std::optional<Temporary> OpenTemporary(int folder) {
+std::optional<Temporary> OpenTemporary(int folder, std::error_code& error) {
     std::optional<Temporary> temporary;
-    if (OpenUnnamedTemporary(folder, temporary) == Opened::Unsupported)
-        OpenNamedTemporary(folder, temporary);
+    if (OpenUnnamedTemporary(folder, temporary, error) == Opened::Unsupported)
+        OpenNamedTemporary(folder, temporary, error);
     return temporary;
 }
 
 // Gives a complete unnamed temporary its name (through /proc), marked before it appears.
-bool NameTemporary(int folder, Temporary& temporary) {
+std::error_code NameTemporary(int folder, Temporary& temporary) {
     const std::string self = "/proc/self/fd/" + std::to_string(temporary.file.get());
     std::mt19937 random = SeededRandom();
+    std::error_code error;
     for (int attempt = 0; attempt < 16; ++attempt) {
         temporary.name = TemporaryName(random);
         Mark(temporary);
         if (::linkat(AT_FDCWD, self.c_str(), folder, temporary.name.c_str(), AT_SYMLINK_FOLLOW) ==
             0)
-            return true;
-        if (errno != EEXIST)
+            return {};
+        error = LastSystemError();
+        if (error != std::errc::file_exists)
             break;
     }
     temporary.name.clear();
-    return false;
+    return error;
 }
 
 // The rename is only durable once the folder's entry is on disk too. The file is already in
@@ -287,18 +357,19 @@ void RemoveStaleTemporaries(int folder) {
 }
 
 // Puts the filled temporary in the target's place, durably; on failure removes it.
-bool MoveIntoPlace(Temporary& temporary, const Place& target) {
+std::error_code MoveIntoPlace(Temporary& temporary, const Place& target) {
     const int folder = target.folder.get();
     if (::renameat(folder, temporary.name.c_str(), folder, target.name.c_str()) != 0) {
+        const std::error_code error = LastSystemError();
         ::unlinkat(folder, temporary.name.c_str(), 0);
         temporary.name.clear();
-        return false;
+        return error;
     }
     SyncFolder(folder);
     // The file is no temporary any more; the mark would only be a stray attribute on it.
     ::fremovexattr(temporary.file.get(), kMarkerAttribute);
     temporary.file.Close();
-    return true;
+    return {};
 }
 
 } // namespace
@@ -308,7 +379,6 @@ struct SafeFileWriter::Pending {
     Place target;
     Replaced replaced;
     Temporary temporary;
-    bool ok = true;
 };
 
 SafeFileWriter::SafeFileWriter() = default;
@@ -326,49 +396,76 @@ void SafeFileWriter::Discard() {
     pending_.reset();
 }
 
+bool SafeFileWriter::Fail(std::error_code reason) {
+    if (!error_)
+        error_ = reason;
+    return false;
+}
+
 bool SafeFileWriter::Open(const std::string& name) {
     Discard();
-    std::optional<Place> named = OpenPlace(AT_FDCWD, name);
-    std::optional<Place> target = named ? FollowLinks(std::move(*named)) : std::nullopt;
-    const std::optional<Replaced> replaced = target ? CheckTarget(*target) : std::nullopt;
+    error_.clear();
+    std::optional<Place> target = OpenPlace(AT_FDCWD, name, error_);
+    if (target)
+        target = FollowLinks(std::move(*target), error_);
+    const std::optional<Replaced> replaced = target ? CheckTarget(*target, error_) : std::nullopt;
     if (!replaced)
         return false;
-    std::optional<Temporary> temporary = OpenTemporary(target->folder.get());
+    std::optional<Temporary> temporary = OpenTemporary(target->folder.get(), error_);
     if (!temporary)
         return false;
-    pending_ = std::make_unique<Pending>(
-        Pending{std::move(*target), *replaced, std::move(*temporary), true});
+    pending_ =
+        std::make_unique<Pending>(Pending{std::move(*target), *replaced, std::move(*temporary)});
     const int fd = pending_->temporary.file.get();
-    pending_->ok = !replaced->permissions || ::fchmod(fd, *replaced->permissions) == 0;
-    return pending_->ok;
+    if (replaced->permissions && ::fchmod(fd, *replaced->permissions) != 0)
+        return Fail(LastSystemError());
+    return true;
 }
 
 bool SafeFileWriter::Write(std::string_view bytes) {
     if (!pending_)
+        return Fail(SystemError(EBADF));
+    if (error_)
         return false;
-    pending_->ok = pending_->ok && WriteAll(pending_->temporary.file.get(), bytes);
-    return pending_->ok;
+    if (const std::error_code error = WriteAll(pending_->temporary.file.get(), bytes))
+        return Fail(error);
+    return true;
 }
 
 bool SafeFileWriter::Commit() {
     if (!pending_)
-        return false;
+        return Fail(SystemError(EBADF));
     Pending& p = *pending_;
     const int folder = p.target.folder.get();
-    bool ok = p.ok && ::fsync(p.temporary.file.get()) == 0;
-    ok = ok && (!p.temporary.name.empty() || NameTemporary(folder, p.temporary));
-    ok = ok && MoveIntoPlace(p.temporary, p.target);
-    if (ok) {
+    std::error_code error = error_;
+    if (!error && ::fsync(p.temporary.file.get()) != 0)
+        error = LastSystemError();
+    if (!error && p.temporary.name.empty())
+        error = NameTemporary(folder, p.temporary);
+    if (!error)
+        error = MoveIntoPlace(p.temporary, p.target);
+    if (!error) {
         p.temporary.name.clear(); // it is the target now
         RemoveStaleTemporaries(folder);
     }
     Discard();
-    return ok;
+    return error ? Fail(error) : true;
 }
 
-bool ReplaceFile(const std::string& name, std::string_view bytes) {
+void TellCannotWrite(const std::string& name, const std::error_code& reason) {
+    const std::string text = "Cannot write file " + name;
+    if (reason)
+        Ui().ShowDetailedMessage(text, kAppTitle, reason.message());
+    else
+        MsgBox(text);
+}
+
+bool ReplaceFile(const std::string& name, std::string_view bytes, std::error_code* reason) {
     SafeFileWriter writer;
-    return writer.Open(name) && writer.Write(bytes) && writer.Commit();
+    const bool replaced = writer.Open(name) && writer.Write(bytes) && writer.Commit();
+    if (reason)
+        *reason = writer.LastError();
+    return replaced;
 }
 
 } // namespace tervalo

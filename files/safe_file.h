@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 namespace tervalo {
 
@@ -13,13 +14,22 @@ namespace tervalo {
 // where it pointed: the file it names is replaced, or created when it does not exist yet. A
 // successful replace also removes the temporaries in that folder that saves killed while writing
 // left behind, and only those: marked as this program's and no longer locked. Returns whether
-// the file now holds `bytes`.
-bool ReplaceFile(const std::string& name, std::string_view bytes);
+// the file now holds `bytes`. When it does not, `reason` (if given) says why: the system's error
+// of the step that failed, such as "Permission denied" or "No space left on device", or this
+// program's own refusal ("Is a directory", "Not a regular file").
+bool ReplaceFile(const std::string& name, std::string_view bytes,
+                 std::error_code* reason = nullptr);
+
+// Tells the user that `name` could not be written ("Cannot write file NAME"), with the reason as
+// the message's detail when there is one.
+void TellCannotWrite(const std::string& name, const std::error_code& reason);
 
 // The same, for contents written piece by piece: Open makes the temporary (false when the target
 // may not be replaced), Write appends to it, Commit puts it in the target's place once every
 // byte is written and synced. Until Commit succeeds the target stays exactly as it was; a writer
-// destroyed or reopened before that removes its temporary.
+// destroyed or reopened before that removes its temporary. LastError says why the first of these
+// calls that failed since Open failed (empty while none has): a later call that fails only
+// because an earlier one did keeps the first reason.
 class SafeFileWriter {
 public:
     SafeFileWriter();
@@ -30,9 +40,13 @@ public:
     bool Open(const std::string& name);
     bool Write(std::string_view bytes);
     bool Commit();
+    std::error_code LastError() const { return error_; }
 
 private:
     void Discard();
+    // Keeps `reason` unless an earlier failure is kept already; returns false.
+    bool Fail(std::error_code reason);
+    std::error_code error_;
     struct Pending;
     std::unique_ptr<Pending> pending_;
 };

@@ -17,7 +17,7 @@ QT_QPA_PLATFORM=offscreen "$tool" "$root/docs" offscreen "$example"
 
 # A display of its own, ended when the script ends.
 display=:$((90 + RANDOM % 9))
-Xvfb "$display" -screen 0 1600x1000x24 -nolisten tcp >/dev/null 2>&1 &
+Xvfb "$display" -screen 0 1920x1200x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
 trap 'kill "$xvfb" 2>/dev/null || true' EXIT
 for ((i = 0; i < 50; ++i)); do

@@ -8,13 +8,18 @@ set -euo pipefail
 # help2man writes the manual pages and rsvg-convert (librsvg2-bin) the icon's pictures at build
 # time; dpkg-dev and file serve CPack's Debian package; the rest check the installation and the
 # package in the tests (xmllint is in libxml2-utils, mimetype in libfile-mimeinfo-perl).
-# qt6-charts-dev draws the gasifier window's charts, nlohmann-json3-dev writes JSON and
-# libbenchmark-dev (Google Benchmark) times the gasifier estimate.
+# qt6-charts-dev draws the gasifier window's charts and the plots (its CMake files need those of
+# libqt6opengl6-dev, which it does not depend on), qt6-svg-dev saves plots as SVG, poppler-utils
+# (pdftotext, pdfinfo) reads the exported PDF back in the window tests, xvfb and x11-utils
+# (xdpyinfo) serve scripts/screenshots.sh; nlohmann-json3-dev writes JSON and libbenchmark-dev
+# (Google Benchmark) times the gasifier estimate. python3-pandas is the yardstick of the batch
+# benchmark and GNU time (time) measures the benchmarks' peak memory.
 packages=(build-essential cmake ninja-build pkg-config qt6-base-dev libgtest-dev libgmock-dev
           clang-format clang-14 libclang-rt-14-dev llvm-14 libcli11-dev strace
           help2man librsvg2-bin dpkg-dev file lintian desktop-file-utils appstream
           shared-mime-info xdg-utils libfile-mimeinfo-perl libxml2-utils man-db bash-completion
-          qt6-charts-dev nlohmann-json3-dev libbenchmark-dev)
+          qt6-charts-dev libqt6opengl6-dev qt6-svg-dev poppler-utils xvfb x11-utils
+          nlohmann-json3-dev libbenchmark-dev python3-pandas time)
 missing=()
 for package in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||

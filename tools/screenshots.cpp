@@ -65,6 +65,8 @@ int main(int argc, char** argv) {
     const QDir folder(args[1]);
     const QString suffix = args[2];
     const bool fromScreen = args.contains(QStringLiteral("--screen"));
+    std::cout << "platform " << QGuiApplication::platformName().toStdString() << ", screen "
+              << QGuiApplication::primaryScreen()->name().toStdString() << '\n';
 
     tervalo::InstallQtPlatform();
     tervalo::StderrSink sink;

@@ -216,9 +216,8 @@ TEST_F(Desktop, PlotSeriesHoldTheRoutinesValues) {
         cp["Fuel molecule"], [](double T) { return Cp(CompData, SlotFuel, T); }, "fuel");
     EXPECT_DOUBLE_EQ(cp["Fuel molecule"]->at(0).x(), 298);
     EXPECT_DOUBLE_EQ(cp["Fuel molecule"]->at(cp["Fuel molecule"]->count() - 1).x(), 2500);
-    EXPECT_EQ(Bands(plots, 0),
-              QStringList({"Fuel Cp rising", "Fuel Cp past its maximum: falls, use with care",
-                           "Fuel Cp below zero: not physical"}));
+    EXPECT_EQ(Bands(plots, 0), QStringList({"Fuel Cp rising", "Fuel Cp past its maximum",
+                                            "Fuel Cp below zero: not physical"}));
 
     // A component ticked for comparison joins the plot.
     auto* list = plots->findChild<QListWidget*>();
@@ -250,9 +249,9 @@ TEST_F(Desktop, PlotSeriesHoldTheRoutinesValues) {
             name.toUtf8().constData());
     }
     ExpectPoints(
-        Lines(plots, 2)["DewP"], [](double T) { return DewP(T); }, "DewP");
+        Lines(plots, 2)["Vapour pressure (DewP)"], [](double T) { return DewP(T); }, "DewP");
     ExpectPoints(
-        Lines(plots, 3)["DewT"], [](double P) { return DewT(P); }, "DewT");
+        Lines(plots, 3)["Saturation temperature (DewT)"], [](double P) { return DewT(P); }, "DewT");
 }
 
 TEST_F(Desktop, PlotsReadValuesUnderTheMouseAndFollowNewResults) {
@@ -262,23 +261,40 @@ TEST_F(Desktop, PlotsReadValuesUnderTheMouseAndFollowNewResults) {
     Calculated();
     EXPECT_EQ(Lines(plots, 0).count("Fuel molecule"), 1u) << "an open window follows";
 
+    // The readout tells the fuel's Cp at the temperature under the mouse.
     auto* tabs = plots->findChild<QTabWidget*>();
-    tabs->setCurrentIndex(1);
-    Process();
-    auto* view = tabs->widget(1)->findChild<QChartView*>();
-    const QPoint middle = view->mapFromScene(view->chart()->plotArea().center());
-    QMouseEvent move(QEvent::MouseMove, middle, view->viewport()->mapToGlobal(middle), Qt::NoButton,
-                     Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(view->viewport(), &move);
-    Process();
-    QLabel* readout = nullptr;
-    for (QLabel* label : tabs->widget(1)->findChildren<QLabel*>())
-        if (label->text().startsWith("T = "))
-            readout = label;
-    ASSERT_NE(readout, nullptr);
-    EXPECT_TRUE(readout->text().contains("C + H2O -> CO + H2 (table): "))
-        << readout->text().toStdString();
-    EXPECT_TRUE(readout->text().endsWith("[ln Kp]"));
+    const auto readAt = [&](int tab, double xShare) {
+        tabs->setCurrentIndex(tab);
+        Process();
+        auto* view = tabs->widget(tab)->findChild<QChartView*>();
+        const QRectF area = view->chart()->plotArea();
+        const QPoint at =
+            view->mapFromScene(QPointF(area.left() + xShare * area.width(), area.center().y()));
+        QMouseEvent move(QEvent::MouseMove, at, view->viewport()->mapToGlobal(at), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(view->viewport(), &move);
+        Process();
+        for (QLabel* label : tabs->widget(tab)->findChildren<QLabel*>())
+            if (label->text().contains(" = "))
+                return label->text();
+        return QString();
+    };
+    const QRegularExpression cpReading(
+        QStringLiteral("^T = ([0-9.]+) K   Fuel molecule: ([0-9.]+)   \\[kJ/\\(kmol K\\)\\]$"));
+    const QRegularExpressionMatch cp = cpReading.match(readAt(0, 0.3));
+    ASSERT_TRUE(cp.hasMatch()) << readAt(0, 0.3).toStdString();
+    const double T = cp.captured(1).toDouble();
+    EXPECT_GT(T, 298);
+    EXPECT_LT(T, 2500);
+    EXPECT_NEAR(cp.captured(2).toDouble(), Cp(CompData, SlotFuel, T), 0.05);
+    // Ten curves: only the one nearest to the cursor.
+    const QString kp = readAt(1, 0.5);
+    EXPECT_TRUE(
+        QRegularExpression(QStringLiteral("^T = [0-9.]+ K   [^:]+\\((table|correlation)\\): "
+                                          "-?[0-9.]+   \\[ln Kp\\]$"))
+            .match(kp)
+            .hasMatch())
+        << kp.toStdString();
 }
 
 TEST_F(Desktop, PlotsSaveAsPngAndSvg) {

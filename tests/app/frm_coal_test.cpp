@@ -48,24 +48,34 @@ TEST_F(MainWindow, StartsWithZerosNoBasisAndEmptyResults) {
 }
 
 // The grid's layout is fixed: the window can be neither shrunk over it nor grown around it, and
-// it ends with the status bar one margin (240 twips) below the lowest row, the results panel's.
+// it ends with the status bar one margin (240 twips) below the lowest row: the grid's, and from
+// the first results on the results panel's.
 TEST_F(MainWindow, WindowSizeIsTheGrids) {
-    const QSize designed = window->size();
-    EXPECT_EQ(designed.width(), 8600 * window->logicalDpiX() / 1440);
-    for (const QSize& tried : {QSize(200, 150), QSize(2000, 1500)}) {
-        window->resize(tried);
-        Process();
-        EXPECT_EQ(window->size(), designed);
-    }
+    const auto marginBelow = [this](const QWidget* lowest) {
+        const int bottom = lowest->mapTo(window.get(), QPoint(0, lowest->height())).y();
+        return window->height() - window->statusBar()->height() - bottom;
+    };
+    const int margin = 240 * window->logicalDpiY() / 1440;
+    const auto keepsItsSize = [this] {
+        const QSize designed = window->size();
+        for (const QSize& tried : {QSize(200, 150), QSize(2000, 1500)}) {
+            window->resize(tried);
+            Process();
+            EXPECT_EQ(window->size(), designed);
+        }
+    };
+    EXPECT_EQ(window->width(), 8600 * window->logicalDpiX() / 1440);
+    keepsItsSize();
+    EXPECT_NEAR(
+        marginBelow(window->lblCoal.at(CellIndex(LhvColumn(LhvCorrelation2), kLhvPercentRow))),
+        margin, 2);
+
     TypeExample();
     window->mnuCalculate->trigger();
     Process();
     ASSERT_NE(window->Features()->Panel(), nullptr);
-    const QLabel* lowest = window->Features()->Panel()->cells.back();
-    const int bottom = lowest->mapTo(window.get(), QPoint(0, lowest->height())).y();
-    EXPECT_NEAR(window->height() - window->statusBar()->height() - bottom,
-                240 * window->logicalDpiY() / 1440, 2);
-    EXPECT_EQ(window->size(), designed) << "the panel was placed in room kept for it";
+    keepsItsSize();
+    EXPECT_NEAR(marginBelow(window->Features()->Panel()->cells.back()), margin, 2);
 }
 
 TEST_F(MainWindow, LeavingACellStoresItAndRefreshesTheGrid) {

@@ -8,14 +8,17 @@
 #include "thermo/component_table.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 namespace tervalo::testing {
 namespace {
@@ -343,14 +346,50 @@ TEST_F(FileDialogTest, FailedWriteKeepsTheDialogWithTheName) {
         frmSaveAs* dialog = OpenDialog(menu);
         ASSERT_TRUE(dialog);
         Confirm(dialog, "plain/coal1");
-        const std::vector<std::string> messages = TakeMessages();
-        ASSERT_EQ(messages.size(), 1u);
-        EXPECT_EQ(messages[0].rfind("Cannot write file plain/coal1.c", 0), 0u) << messages[0];
+        const std::vector<RecordingUserInterface::Shown> shown = TakeShown();
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_EQ(shown[0].text.rfind("Cannot write file plain/coal1.c", 0), 0u) << shown[0].text;
+        EXPECT_EQ(shown[0].detail, "Not a directory");
         ASSERT_EQ(window->SaveAsDialog(), dialog);
         EXPECT_EQ(dialog->txtFileName->text(), "plain/coal1");
         QTest::mouseClick(dialog->cmdCancel, Qt::LeftButton);
         Process();
     }
+}
+
+// The real box, not the recorder: the system's reason stands below the message, whose own text
+// stays as it was.
+TEST_F(FileDialogTest, FailedWriteBoxGivesTheSystemsReason) {
+    Calculated();
+    {
+        QFile plain(QString::fromStdString(Folder() + "/plain"));
+        ASSERT_TRUE(plain.open(QIODevice::WriteOnly)); // a file where a folder would have to be
+    }
+    frmSaveAs* dialog = OpenDialog(2);
+    ASSERT_TRUE(dialog);
+    window->SetMessageSink(nullptr); // modal boxes from here on
+    QString title, text, informative;
+    QTimer poll; // reads the box once it is up, then closes it
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            poll.stop();
+            title = box->windowTitle();
+            text = box->text();
+            informative = box->informativeText();
+            box->accept();
+        }
+    });
+    poll.start();
+    Confirm(dialog, "plain/coal1");
+    window->SetMessageSink(&sink);
+    EXPECT_FALSE(poll.isActive()) << "no box was shown";
+    EXPECT_EQ(title, "Tervalo");
+    EXPECT_EQ(text, "Cannot write file plain/coal1.cpf");
+    EXPECT_EQ(informative, "Not a directory");
+    ASSERT_EQ(window->SaveAsDialog(), dialog);
+    QTest::mouseClick(dialog->cmdCancel, Qt::LeftButton);
+    Process();
 }
 
 // Only highlighting a folder with the arrow keys does not move the file there: the folder the

@@ -17,18 +17,23 @@
 namespace tervalo::testing {
 
 void RecordingSink::Show(const std::string& text, const std::string& title) {
-    shown.push_back({text, title});
+    ShowDetailed(text, title, {});
+}
+
+void RecordingSink::ShowDetailed(const std::string& text, const std::string& title,
+                                 const std::string& detail) {
+    shown.push_back({text, title, detail});
     if (whileShown)
         whileShown();
 }
 
 bool RecordingSink::Ask(const std::string& text, const std::string& title) {
-    shown.push_back({text, title});
+    shown.push_back({text, title, {}});
     return answer;
 }
 
 SaveAnswer RecordingSink::AskSave(const std::string& text, const std::string& title) {
-    shown.push_back({text, title});
+    shown.push_back({text, title, {}});
     return saveAnswer;
 }
 

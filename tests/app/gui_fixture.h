@@ -23,6 +23,8 @@ namespace tervalo::testing {
 class RecordingSink : public MessageSink {
 public:
     void Show(const std::string& text, const std::string& title) override;
+    void ShowDetailed(const std::string& text, const std::string& title,
+                      const std::string& detail) override;
     bool Ask(const std::string& text, const std::string& title) override;
     SaveAnswer AskSave(const std::string& text, const std::string& title) override;
 

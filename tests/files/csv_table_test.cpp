@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -32,6 +33,11 @@ struct ReaderCase {
     char delimiter;
     Records records;
 };
+
+// The case's name, so that its CTest name stays the same in every build.
+void PrintTo(const ReaderCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 const ReaderCase kReaderCases[] = {
     {"Plain", "a,b\n1,2\n", ',', {{"a", "b"}, {"1", "2"}}},

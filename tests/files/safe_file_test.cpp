@@ -124,29 +124,69 @@ TEST_F(SafeFileTest, NamesAndPathsUpToTheSystemLimitsSave) {
     EXPECT_EQ(TakeMessages(), std::vector<std::string>{"Cannot write file " + tooLong});
 }
 
-TEST_F(SafeFileTest, UnwritablePlacesAreToldAndLeftAlone) {
+#if __has_include(<unistd.h>)
+// The user is told which file could not be written and why, in the system's words where the
+// system refused, in the program's where it refused a target itself.
+TEST_F(SafeFileTest, UnwritablePlacesAreToldWithTheReasonAndLeftAlone) {
     testing::CalculateSampleCoal();
     WriteBytes(folder.path() / "plain", "a regular file");
     fs::create_directory(folder.path() / "sub.cpf");
-    const std::string places[] = {
-        folder / "plain/coal.cpf", // a folder that cannot exist
-        folder / "sub.cpf",        // a folder in the target's place
-        folder / "none/coal.cpf",  // a missing folder
-        "",
+    fs::create_symlink("loop-b.cpf", folder.path() / "loop-a.cpf");
+    fs::create_symlink("loop-a.cpf", folder.path() / "loop-b.cpf");
+    ASSERT_EQ(::mkfifo((folder / "pipe.cpf").c_str(), 0666), 0);
+    const struct {
+        const char* what;
+        std::string name;
+        const char* reason;
+    } cases[] = {
+        {"parent is a regular file", folder / "plain/coal.cpf", "Not a directory"},
+        {"folder as target", folder / "sub.cpf", "Is a directory"},
+        {"name ending in a slash", folder / "sub.cpf/", "Is a directory"},
+        {"missing folder", folder / "none/coal.cpf", "No such file or directory"},
+        {"link loop", folder / "loop-a.cpf", "Too many levels of symbolic links"},
+        {"pipe as target", folder / "pipe.cpf", "Not a regular file"},
+        {"name too long", folder / std::string(NAME_MAX + 1, 'n'), "File name too long"},
+        {"empty name", "", "No such file or directory"},
     };
-    for (const std::string& name : places) {
-        EXPECT_FALSE(SaveCoalFile(name)) << name;
-        EXPECT_EQ(TakeMessages(), std::vector<std::string>{"Cannot write file " + name});
-        EXPECT_FALSE(ExportCoalFile(name)) << name;
-        EXPECT_EQ(TakeMessages(), std::vector<std::string>{"Cannot write file " + name});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::error_code reason;
+        EXPECT_FALSE(ReplaceFile(c.name, "x", &reason));
+        EXPECT_EQ(reason.message(), c.reason);
+        for (const auto write : {&SaveCoalFile, &ExportCoalFile}) {
+            EXPECT_FALSE(write(c.name));
+            const std::vector<testing::RecordingUserInterface::Shown> shown = TakeShown();
+            ASSERT_EQ(shown.size(), 1u);
+            EXPECT_EQ(shown[0].text, "Cannot write file " + c.name);
+            EXPECT_EQ(shown[0].title, "Tervalo");
+            EXPECT_EQ(shown[0].detail, c.reason);
+        }
     }
     EXPECT_TRUE(fs::is_directory(folder.path() / "sub.cpf"));
     EXPECT_TRUE(fs::is_empty(folder.path() / "sub.cpf"));
     EXPECT_EQ(ReadBytes(folder.path() / "plain"), "a regular file");
-    EXPECT_EQ(Names(), (std::vector<std::string>{"plain", "sub.cpf"}));
+    EXPECT_EQ(Names(), (std::vector<std::string>{"loop-a.cpf", "loop-b.cpf", "pipe.cpf", "plain",
+                                                 "sub.cpf"}));
 }
 
-#if __has_include(<unistd.h>)
+// A writer keeps the reason of its first failure: the calls that fail only because of it (the
+// batch writes on, then commits) do not replace it with one of their own.
+TEST_F(SafeFileTest, WriterKeepsTheFirstReason) {
+    fs::create_directory(folder.path() / "sub.cpf");
+    SafeFileWriter writer;
+    EXPECT_FALSE(writer.Open(folder / "sub.cpf"));
+    EXPECT_FALSE(writer.Write("more"));
+    EXPECT_FALSE(writer.Commit());
+    EXPECT_EQ(writer.LastError(), std::errc::is_a_directory);
+
+    ASSERT_TRUE(writer.Open(folder / "coal.cpf")); // a new Open starts afresh
+    EXPECT_FALSE(writer.LastError());
+    ASSERT_TRUE(writer.Write("x") && writer.Commit());
+    EXPECT_FALSE(writer.LastError());
+    EXPECT_FALSE(writer.Commit()); // nothing open any more
+    EXPECT_EQ(writer.LastError(), std::errc::bad_file_descriptor);
+}
+
 mode_t ModeOf(const std::string& name) {
     struct stat info {};
     EXPECT_EQ(::stat(name.c_str(), &info), 0) << name;
@@ -192,10 +232,11 @@ TEST_F(SafeFileTest, ReadOnlyFolderOrFileKeepsTheEarlierFile) {
     if (child == 0) {
         if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
             ::_exit(77);
-        const bool refused = !SaveCoalFile(inLocked) && !SaveCoalFile(readOnly) &&
-                             ui.shown.size() == 2 &&
-                             ui.shown[0].text == "Cannot write file " + inLocked &&
-                             ui.shown[1].text == "Cannot write file " + readOnly;
+        const bool refused =
+            !SaveCoalFile(inLocked) && !SaveCoalFile(readOnly) && ui.shown.size() == 2 &&
+            ui.shown[0].text == "Cannot write file " + inLocked &&
+            ui.shown[1].text == "Cannot write file " + readOnly &&
+            ui.shown[0].detail == "Permission denied" && ui.shown[1].detail == "Permission denied";
         ui.shown.clear();
         ::_exit(refused ? 0 : 1);
     }

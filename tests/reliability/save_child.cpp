@@ -6,9 +6,10 @@
 //   save_child repeat FILE SIZE N    the same replace N times in a row ("saved" when all passed)
 //   save_child whoami                prints the user id it runs as
 //
-// Output: "start" just before the save begins, every message as "message: TEXT", then "saved" or
-// "failed". TERVALO_FILE_SIZE_LIMIT=N makes every write past byte N fail (as a full disk would),
-// with SIGXFSZ ignored so that the write reports the failure instead of ending the process.
+// Output: "start" just before the save begins, every message as "message: TEXT" (and its detail
+// as "detail: REASON"), a failed replace's reason as "reason: REASON", then "saved" or "failed".
+// TERVALO_FILE_SIZE_LIMIT=N makes every write past byte N fail (as a full disk would), with SIGXFSZ
+// ignored so that the write reports the failure instead of ending the process.
 
 #include "calc/coal_properties.h"
 #include "core/indexes.h"
@@ -25,6 +26,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <system_error>
 
 #include <sys/resource.h>
 #include <unistd.h>
@@ -59,6 +61,11 @@ class PrintingUi : public UserInterface {
 public:
     void ShowMessage(const std::string& text, const std::string&) override {
         Say("message: " + text);
+    }
+    void ShowDetailedMessage(const std::string& text, const std::string& title,
+                             const std::string& detail) override {
+        ShowMessage(text, title);
+        Say("detail: " + detail);
     }
     bool AskYesNo(const std::string& text, const std::string&) override {
         Say("question: " + text);
@@ -110,9 +117,12 @@ int main(int argc, char** argv) {
         saved = SaveCoalFile(file);
     else if (command == "export")
         saved = ExportCoalFile(file);
-    else if (command == "replace")
-        saved = ReplaceFile(file, payload);
-    else if (command == "repeat") {
+    else if (command == "replace") {
+        std::error_code reason;
+        saved = ReplaceFile(file, payload, &reason);
+        if (!saved)
+            Say("reason: " + reason.message());
+    } else if (command == "repeat") {
         const unsigned long rounds = std::strtoul(argv[4], nullptr, 10);
         unsigned long failed = 0;
         for (unsigned long round = 0; round < rounds; ++round)

@@ -280,15 +280,22 @@ TEST_F(SaveFaultTest, UnwritablePlacesAreToldAndKeepWhatWasThere) {
     fs::create_directory(taken / "coal.cpf");
     GiveToSaver(taken / "coal.cpf");
 
+    const struct {
+        fs::path target;
+        const char* reason;
+    } cases[] = {
+        {locked / "coal.cpf", "Permission denied"},
+        {open / "coal.cpf", "Permission denied"},
+        {taken / "coal.cpf", "Is a directory"},
+    };
     for (const char* kind : {"save", "export"}) {
-        for (const fs::path& target :
-             {locked / "coal.cpf", open / "coal.cpf", taken / "coal.cpf"}) {
-            SCOPED_TRACE(std::string(kind) + " " + target.string());
-            const Launcher::Result run = launcher_->Run({kind, target.string()});
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(kind) + " " + c.target.string());
+            const Launcher::Result run = launcher_->Run({kind, c.target.string()});
             EXPECT_FALSE(run.saved);
-            EXPECT_EQ(run.output,
-                      "start\nmessage: Cannot write file " + target.string() + "\nfailed\n");
-            EXPECT_EQ(FolderNames(target.parent_path()), std::vector<std::string>{"coal.cpf"});
+            EXPECT_EQ(run.output, "start\nmessage: Cannot write file " + c.target.string() +
+                                      "\ndetail: " + c.reason + "\nfailed\n");
+            EXPECT_EQ(FolderNames(c.target.parent_path()), std::vector<std::string>{"coal.cpf"});
         }
     }
     EXPECT_EQ(ReadBytes(locked / "coal.cpf"), kEarlier);
@@ -313,7 +320,8 @@ TEST_F(SaveFaultTest, WritesFailingAtAnyByteKeepTheEarlierFile) {
             const Launcher::Result run = launcher_->Run(
                 {kind, target.string()}, {"TERVALO_FILE_SIZE_LIMIT=" + std::to_string(limit)});
             EXPECT_FALSE(run.saved);
-            EXPECT_TRUE(Contains(run.output, "message: Cannot write file " + target.string()))
+            EXPECT_TRUE(Contains(run.output, "message: Cannot write file " + target.string() +
+                                                 "\ndetail: File too large\n"))
                 << run.output;
             EXPECT_EQ(ReadBytes(target), kEarlier);
             EXPECT_EQ(FolderNames(folder), std::vector<std::string>{target.filename().string()});
@@ -337,7 +345,7 @@ TEST_F(SaveFaultTest, FullDiskKeepsTheEarlierFileOrWritesTheNewOneWhole) {
     const std::size_t page = 4096;
     struct Payload {
         std::vector<std::string> args;
-        bool told; // SaveCoalFile tells the user; ReplaceFile only reports
+        bool told; // SaveCoalFile tells the user; ReplaceFile only gives the reason
         std::size_t pages;
     };
     const fs::path target = disk / "coal.cpf";
@@ -368,11 +376,10 @@ TEST_F(SaveFaultTest, FullDiskKeepsTheEarlierFileOrWritesTheNewOneWhole) {
             } else {
                 ++failed;
                 EXPECT_EQ(ReadBytes(target), kEarlier);
-                if (payload.told) {
-                    EXPECT_TRUE(
-                        Contains(run.output, "message: Cannot write file " + target.string()))
-                        << run.output;
-                }
+                const std::string told =
+                    payload.told ? "message: Cannot write file " + target.string() + "\ndetail: "
+                                 : "reason: ";
+                EXPECT_TRUE(Contains(run.output, told + "No space left on device\n")) << run.output;
             }
             EXPECT_EQ(FolderNames(disk), (std::vector<std::string>{"coal.cpf", "filler"}));
             fs::remove(disk / "filler");

@@ -6,11 +6,16 @@
 namespace tervalo::testing {
 
 void RecordingUserInterface::ShowMessage(const std::string& text, const std::string& title) {
-    shown.push_back({text, title});
+    shown.push_back({text, title, {}});
+}
+
+void RecordingUserInterface::ShowDetailedMessage(const std::string& text, const std::string& title,
+                                                 const std::string& detail) {
+    shown.push_back({text, title, detail});
 }
 
 bool RecordingUserInterface::AskYesNo(const std::string& text, const std::string& title) {
-    shown.push_back({text, title});
+    shown.push_back({text, title, {}});
     return answer;
 }
 
@@ -61,6 +66,12 @@ std::vector<std::string> EngineTest::TakeMessages() {
         texts.push_back(message.text);
     ui.shown.clear();
     return texts;
+}
+
+std::vector<RecordingUserInterface::Shown> EngineTest::TakeShown() {
+    std::vector<RecordingUserInterface::Shown> shown;
+    shown.swap(ui.shown);
+    return shown;
 }
 
 } // namespace tervalo::testing

@@ -16,6 +16,8 @@ namespace tervalo::testing {
 class RecordingUserInterface : public UserInterface {
 public:
     void ShowMessage(const std::string& text, const std::string& title) override;
+    void ShowDetailedMessage(const std::string& text, const std::string& title,
+                             const std::string& detail) override;
     bool AskYesNo(const std::string& text, const std::string& title) override;
     int ProxBasisPosition() override;
     int UltBasisPosition() override;
@@ -23,6 +25,7 @@ public:
     struct Shown {
         std::string text;
         std::string title;
+        std::string detail; // empty for a message without one, and for questions
     };
     std::vector<Shown> shown;
     std::optional<int> proxPosition;
@@ -57,6 +60,8 @@ protected:
     void UseLocale(const std::string& decimal, const std::string& thousand);
     // The texts of the messages shown since the last call.
     std::vector<std::string> TakeMessages();
+    // The messages themselves (texts, titles, details) shown since the last call.
+    std::vector<RecordingUserInterface::Shown> TakeShown();
 
     RecordingUserInterface ui;
     FakePlatform platform;

@@ -1,0 +1,244 @@
+// The batch against the single calculation, and the batch on many threads against one.
+
+#include "batch/batch_run.h"
+
+#include "cli/command_line.h"
+#include "core/state.h"
+#include "files/csv_table.h"
+#include "tests/support/engine_fixture.h"
+#include "thermo/component_table.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <charconv>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace tervalo {
+namespace {
+
+const char* const kBases[] = {"", "MAF", "AF", "MF", "AR"};
+const char* const kHeader = "name,fuel_type,prox_basis,fc,vm,moisture,ash,ult_basis,c,o,h,n,s,"
+                            "ult_ash,lhv,hhv\n";
+
+// A random realistic fuel given on the bases asked for: the fractions of one basis sum to 1, and
+// the analyses a basis excludes are 0 on it.
+struct RandomFuel {
+    std::string type, proxBasis, ultBasis;
+    std::vector<std::string> prox, ult;
+    std::string lhv, hhv;
+};
+
+std::string Text(double value) {
+    char digits[32];
+    return std::string(digits, std::to_chars(digits, digits + 32, value).ptr);
+}
+
+std::vector<std::string> Fractions(const std::vector<double>& weights) {
+    double total = 0;
+    for (double w : weights)
+        total += w;
+    std::vector<std::string> texts;
+    double sum = 0;
+    for (std::size_t i = 0; i + 1 < weights.size(); ++i) {
+        const double share = std::round(weights[i] / total * 10000) / 10000;
+        sum += share;
+        texts.push_back(Text(share));
+    }
+    texts.push_back(Text(std::round((1 - sum) * 10000) / 10000));
+    return texts;
+}
+
+RandomFuel MakeFuel(std::mt19937& random, int proxBasis, int ultBasis) {
+    std::uniform_real_distribution<double> u(0.0, 1.0);
+    RandomFuel fuel;
+    fuel.type = u(random) < 0.2 ? "Oil" : (u(random) < 0.5 ? "Coal" : "");
+    fuel.proxBasis = kBases[proxBasis];
+    fuel.ultBasis = kBases[ultBasis];
+    const double moisture = proxBasis == 1 || proxBasis == 3 ? 0 : 0.02 + 0.3 * u(random);
+    const double ash = proxBasis == 1 || proxBasis == 2 ? 0 : 0.03 + 0.2 * u(random);
+    fuel.prox = Fractions({0.3 + u(random), 0.2 + 0.6 * u(random), moisture, ash});
+    const double ultAsh = ultBasis == 1 || ultBasis == 2 ? 0 : 0.03 + 0.2 * u(random);
+    fuel.ult = Fractions({0.6 + 0.2 * u(random), 0.05 + 0.15 * u(random),
+                          0.03 + 0.04 * u(random) + (ultBasis == 4 ? 0.03 : 0),
+                          0.005 + 0.015 * u(random), 0.002 + 0.03 * u(random), ultAsh});
+    fuel.lhv =
+        fuel.type == "Oil" || u(random) < 0.5 ? Text(std::round(28000 + 12000 * u(random))) : "";
+    return fuel;
+}
+
+std::string Join(const std::vector<std::string>& values, char separator) {
+    std::string text;
+    for (std::size_t i = 0; i < values.size(); ++i)
+        text += (i ? std::string(1, separator) : "") + values[i];
+    return text;
+}
+
+std::string TableRow(const RandomFuel& fuel, std::size_t index) {
+    return "fuel " + std::to_string(index) + "," + fuel.type + "," + fuel.proxBasis + "," +
+           Join(fuel.prox, ',') + "," + fuel.ultBasis + "," + Join(fuel.ult, ',') + "," + fuel.lhv +
+           "\n";
+}
+
+std::vector<std::string> CalcArgs(const RandomFuel& fuel) {
+    std::vector<std::string> args{"calc", "--prox=" + fuel.proxBasis + ":" + Join(fuel.prox, ','),
+                                  "--ult=" + fuel.ultBasis + ":" + Join(fuel.ult, ','), "--json"};
+    if (!fuel.type.empty())
+        args.push_back("--type=" + fuel.type);
+    if (!fuel.lhv.empty())
+        args.push_back("--lhv=" + fuel.lhv);
+    if (!fuel.hhv.empty())
+        args.push_back("--hhv=" + fuel.hhv);
+    return args;
+}
+
+struct BatchOutput {
+    std::string bytes;
+    BatchSummary summary;
+};
+
+BatchOutput RunTable(const std::string& table, const BatchOptions& options) {
+    std::istringstream in(table);
+    BatchOutput output;
+    output.summary = RunBatch(
+        in,
+        [&](std::string_view bytes) {
+            output.bytes += bytes;
+            return true;
+        },
+        options);
+    return output;
+}
+
+std::vector<std::vector<std::string>> ReadCsv(const std::string& bytes) {
+    std::istringstream in(bytes);
+    CsvReader reader(in);
+    std::vector<std::vector<std::string>> records;
+    std::vector<std::string_view> fields;
+    while (reader.Next(fields))
+        records.emplace_back(fields.begin(), fields.end());
+    return records;
+}
+
+// The text of a number in the JSON object as written (a parser reads "-0" as the integer 0).
+std::string RawJsonNumber(const std::string& json, const std::string& key) {
+    const std::string label = "\"" + key + "\": ";
+    const std::size_t start = json.find(label) + label.size();
+    return json.substr(start, json.find_first_of(",\n", start) - start);
+}
+
+class BatchRunTest : public testing::EngineTest {};
+
+// Every row of a batch is the JSON object of `calc` on the same fuel: the same status, the same
+// cells written, and the same shortest texts of the same doubles.
+TEST_F(BatchRunTest, EveryRowEqualsCalcJsonForRandomFuelsOfEveryBasisCombination) {
+    std::mt19937 random(20261222);
+    std::vector<RandomFuel> fuels;
+    std::string table = kHeader;
+    for (int p = 0; p <= 4; ++p)
+        for (int u = 0; u <= 4; ++u)
+            for (int k = 0; k < 8; ++k) {
+                fuels.push_back(MakeFuel(random, p, u));
+                table += TableRow(fuels.back(), fuels.size());
+            }
+    const BatchOutput batch = RunTable(table, BatchOptions{false, 3, 7});
+    const auto records = ReadCsv(batch.bytes);
+    ASSERT_EQ(records.size(), fuels.size() + 1);
+    const std::vector<std::string>& keys = records[0];
+
+    std::size_t ok = 0;
+    for (std::size_t i = 0; i < fuels.size(); ++i) {
+        std::ostringstream out, err;
+        const int code = cli::RunCommandLine(CalcArgs(fuels[i]), out, err);
+        const nlohmann::ordered_json json = nlohmann::ordered_json::parse(out.str());
+        const std::vector<std::string>& row = records[i + 1];
+        SCOPED_TRACE(TableRow(fuels[i], i + 1));
+        ASSERT_EQ(json.size() + 1, keys.size()); // the name is the batch's own
+        EXPECT_EQ(row[1], json["status"].get<std::string>());
+        EXPECT_EQ(code, row[1] == "ok" ? 0 : 1);
+        ok += row[1] == "ok";
+        for (std::size_t k = 2; k < keys.size(); ++k) {
+            const nlohmann::ordered_json& cell = json.at(keys[k]);
+            if (cell.is_null()) {
+                EXPECT_EQ(row[k], "") << keys[k];
+                continue;
+            }
+            double fromBatch = 0;
+            std::from_chars(row[k].data(), row[k].data() + row[k].size(), fromBatch);
+            EXPECT_EQ(fromBatch, cell.get<double>()) << keys[k];
+            EXPECT_EQ(row[k], RawJsonNumber(out.str(), keys[k])) << keys[k]; // "-0" too
+        }
+    }
+    EXPECT_GT(ok, fuels.size() / 5); // the comparison covered results, not only messages
+    EXPECT_EQ(batch.summary.rows, fuels.size());
+    EXPECT_EQ(batch.summary.rowsWithMessage, fuels.size() - ok);
+}
+
+TEST_F(BatchRunTest, AnyNumberOfThreadsWritesTheBytesOfOne) {
+    std::mt19937 random(7);
+    std::string table = kHeader;
+    for (std::size_t i = 0; i < 20000; ++i) {
+        // Mostly the combinations that calculate, with every kind of failure among them.
+        const int p = i % 11 == 0 ? static_cast<int>(i % 5) : 4;
+        const int u = i % 13 == 0 ? static_cast<int>(i % 5) : 3;
+        table += TableRow(MakeFuel(random, p, u), i);
+        if (i % 97 == 0)
+            table += "broken " + std::to_string(i) + ",Coal,AR,x\n";
+    }
+    const BatchOutput one = RunTable(table, BatchOptions{false, 1, 1024});
+    EXPECT_GT(one.summary.rowsWithMessage, 200u);
+    for (const BatchOptions options :
+         {BatchOptions{false, 4, 1024}, BatchOptions{false, 4, 3}, BatchOptions{false, 7, 100}}) {
+        const BatchOutput many = RunTable(table, options);
+        EXPECT_TRUE(many.bytes == one.bytes) << options.jobs << " jobs, " << options.rowsPerChunk;
+        EXPECT_EQ(many.summary.rows, one.summary.rows);
+        EXPECT_EQ(many.summary.rowsWithMessage, one.summary.rowsWithMessage);
+    }
+}
+
+TEST_F(BatchRunTest, TheCallersStateAndInterfaceAreLeftAlone) {
+    ProxAnalysis(ProxFixedCarbon, ColGiven, 0) = 0.25;
+    CompData(SlotFuel, PropMW) = 42;
+    const std::string table = std::string(kHeader) + "a,Coal,AR,0.48,0.32,0.10,0.10,MF,0.72,"
+                                                     "0.09,0.045,0.027,0.018,0.10,\nb,,AR,x\n";
+    for (unsigned jobs : {1u, 3u}) {
+        const BatchOutput output = RunTable(table, BatchOptions{false, jobs, 1});
+        EXPECT_EQ(output.summary.rowsWithMessage, 1u);
+    }
+    EXPECT_EQ(ProxAnalysis(ProxFixedCarbon, ColGiven, 0), 0.25);
+    EXPECT_EQ(CompData(SlotFuel, PropMW), 42);
+    EXPECT_TRUE(ui.shown.empty()); // row messages are statuses, never shown
+}
+
+TEST_F(BatchRunTest, AFailingSinkOrAnUnusableHeaderEndsTheRun) {
+    const std::string table = std::string(kHeader) + "a,Coal,AR,0.48,0.32,0.10,0.10,MF,0.72,"
+                                                     "0.09,0.045,0.027,0.018,0.10,\n";
+    for (unsigned jobs : {1u, 4u}) {
+        std::istringstream in(table);
+        int calls = 0;
+        EXPECT_THROW(
+            RunBatch(
+                in, [&](std::string_view) { return ++calls == 1; }, BatchOptions{false, jobs, 1}),
+            TableError);
+    }
+    for (const char* bad : {"", "\n\n", "name,fc\n"}) {
+        std::istringstream in(bad);
+        bool wrote = false;
+        EXPECT_THROW(RunBatch(
+                         in,
+                         [&](std::string_view) {
+                             wrote = true;
+                             return true;
+                         },
+                         BatchOptions{}),
+                     TableError)
+            << bad;
+        EXPECT_FALSE(wrote) << bad;
+    }
+}
+
+} // namespace
+} // namespace tervalo
