@@ -9,7 +9,11 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QIcon>
+#include <QIconEngine>
+#include <QImageReader>
 #include <QPixmap>
+#include <QPointer>
+#include <QProxyStyle>
 #include <QTimer>
 
 #include <cstdio>
@@ -34,14 +38,64 @@ public:
     }
 };
 
-// The program's icon at the sizes built into the executable (none in the test programs).
+// The program's icon at the sizes built into the executable (none in the test programs). Read
+// as PNG without asking the image format plugins: QIcon::addFile would load every one of them
+// (and Qt SVG with its plugin) at start-up only to learn the files' format.
 QIcon ProgramIcon() {
     QIcon icon;
-    for (const int size : {16, 32, 48, 64, 128})
-        icon.addFile(QStringLiteral(":/icons/%1/org.tervalo.Tervalo.png").arg(size),
-                     QSize(size, size));
+    for (const int size : {16, 32, 48, 64, 128}) {
+        QImageReader reader(QStringLiteral(":/icons/%1/org.tervalo.Tervalo.png").arg(size), "png");
+        reader.setAutoDetectImageFormat(false);
+        const QImage image = reader.read();
+        if (!image.isNull())
+            icon.addPixmap(QPixmap::fromImage(image));
+    }
     return icon;
 }
+
+// An icon the style makes only when it is first drawn. The menu bar asks its style for the
+// overflow button's icon when it is built, and the style reads that icon's files through every
+// image format plugin (loading Qt SVG with one of them), yet the button shows only when the menus
+// do not fit.
+class StyleIconOnFirstUse : public QIconEngine {
+public:
+    StyleIconOnFirstUse(QStyle* style, QStyle::StandardPixmap which)
+        : style_(style), which_(which) {}
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
+               QIcon::State state) override {
+        Icon().paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return Icon().pixmap(size, mode, state);
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return Icon().actualSize(size, mode, state);
+    }
+    QIconEngine* clone() const override { return new StyleIconOnFirstUse(style_, which_); }
+
+private:
+    const QIcon& Icon() {
+        if (icon_.isNull() && style_)
+            icon_ = style_->standardIcon(which_);
+        return icon_;
+    }
+
+    QPointer<QStyle> style_;
+    QStyle::StandardPixmap which_;
+    QIcon icon_;
+};
+
+// The application's own style, with the menu bar's overflow icons made on first use.
+class StartUpStyle : public QProxyStyle {
+public:
+    QIcon standardIcon(StandardPixmap which, const QStyleOption* option,
+                       const QWidget* widget) const override {
+        if (which == SP_ToolBarHorizontalExtensionButton ||
+            which == SP_ToolBarVerticalExtensionButton)
+            return QIcon(new StyleIconOnFirstUse(baseStyle(), which));
+        return QProxyStyle::standardIcon(which, option, widget);
+    }
+};
 
 bool Wants(int argc, char** argv, const char* option) {
     for (int i = 1; i < argc; ++i)
@@ -70,6 +124,7 @@ int RunProgram(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("tervalo"));
     QApplication::setApplicationVersion(QStringLiteral("0.1b"));
+    QApplication::setStyle(new StartUpStyle);
     QApplication::setWindowIcon(ProgramIcon());
 
     QCommandLineParser parser;
