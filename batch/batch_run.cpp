@@ -7,6 +7,7 @@
 #include "core/engine_thread.h"
 #include "core/error.h"
 #include "core/indexes.h"
+#include "core/message_recorder.h"
 #include "core/state.h"
 #include "files/csv_table.h"
 #include "files/gasifier_table.h"
@@ -24,22 +25,6 @@
 namespace tervalo {
 
 namespace {
-
-// The messages of one record's calculation, kept for its status instead of being shown.
-class MessageRecorder : public UserInterface {
-public:
-    void ShowMessage(const std::string& text, const std::string&) override {
-        messages.push_back(text);
-    }
-    bool AskYesNo(const std::string& text, const std::string&) override {
-        messages.push_back(text);
-        return false;
-    }
-    int ProxBasisPosition() override { return ProxBasis - 1; }
-    int UltBasisPosition() override { return UltBasis - 1; }
-
-    std::vector<std::string> messages;
-};
 
 // Everything a calculation of feed 0 reads or changes, as InitProgram left it; restoring it is
 // the start-up state for the next record without asking the platform again. A calculation step

@@ -4,6 +4,7 @@
 // records messages instead of showing them, a reader that takes the input apart, and the check
 // that ends the run with a report when an invariant does not hold.
 
+#include "core/message_recorder.h"
 #include "core/platform_services.h"
 #include "core/state.h"
 #include "core/user_interface.h"
@@ -54,22 +55,6 @@ private:
     LocaleProfile profile_;
 };
 
-// Records every message; questions are answered No, the basis lists give the stored bases.
-class RecordingUi : public UserInterface {
-public:
-    void ShowMessage(const std::string& text, const std::string&) override {
-        messages.push_back(text);
-    }
-    bool AskYesNo(const std::string& text, const std::string&) override {
-        messages.push_back(text);
-        return false;
-    }
-    int ProxBasisPosition() override { return ProxBasis - 1; }
-    int UltBasisPosition() override { return UltBasis - 1; }
-
-    std::vector<std::string> messages;
-};
-
 // Installs a platform and a recording user interface for one input.
 class ScopedEngine {
 public:
@@ -84,7 +69,7 @@ public:
     ScopedEngine(const ScopedEngine&) = delete;
     ScopedEngine& operator=(const ScopedEngine&) = delete;
 
-    RecordingUi ui;
+    MessageRecorder ui;
 
 private:
     FuzzPlatform platform_;
