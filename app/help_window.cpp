@@ -18,15 +18,19 @@ all four bases, estimates the lower heating value (LHV) by two correlations and 
 hypothetical fuel molecule that a simulator can take as a component.</p>
 <p><a href="#use">Working with the window</a> &middot; <a href="#bases">The four bases</a> &middot;
 <a href="#checks">Checks and their messages</a> &middot; <a href="#lhv">Heating values</a> &middot;
-<a href="#molecule">The fuel molecule</a> &middot; <a href="#files">Files</a> &middot;
+<a href="#molecule">The fuel molecule</a> &middot; <a href="#lab">Laboratory data</a> &middot;
+<a href="#gasifier">Gasifier estimate</a> &middot; <a href="#files">Files</a> &middot;
 <a href="#cli">Command line</a> &middot; <a href="#keys">Keys</a></p>
 
 <h2 id="use">Working with the window</h2>
 <p>Type the analyses as <b>mass fractions</b> (0.48, not 48 %) into the left column, and choose
 in the list beside each heading the basis it was measured on. The fuel type list says whether the
 feed is a coal or an oil. A value is taken when you leave its cell (Tab or a click into another
-cell); a text that is not a number in your locale's format is pointed out at once and not taken.
-An optional measured LHV goes into the cell <i>entered</i> (kJ/kg, moisture and ash free).</p>
+cell) and when you choose a command (a menu, an access key, a shortcut) while the cell still has
+the focus; passing through a cell without typing changes nothing. A text that can no longer
+become a number in your locale's format is pointed out at once, any other when it is taken; a
+refused text is not taken. An optional measured LHV goes into the cell <i>entered</i> (kJ/kg,
+moisture and ash free); Data &gt; Heating value converts one measured otherwise.</p>
 <p><b>Calculate</b> (F5 or Ctrl+R) fills the MAF, AF, MF and AR columns, the heating values and
 the fuel molecule below them. Any edit makes the results out of date: the result cells empty and
 the status bar says so until you calculate again. <b>Reset</b> empties the feed.</p>
@@ -55,9 +59,11 @@ others do not:</p>
 <h2 id="checks">Checks and their messages</h2>
 <p>While typing:</p>
 <ul>
-<li>"Value of Coal is non-numeric": the text is not a number (an empty cell too).</li>
-<li>"Use decimal comma, not decimal point in Coal" or "Use decimal point, not decimal comma in
-Coal.  Do not use thousand separators": the other decimal separator than your locale's.</li>
+<li>"Value of <i>row</i> is non-numeric" (for instance "Value of Fixed Carbon is
+non-numeric"): the text is not a number (an empty cell too).</li>
+<li>"Use decimal comma, not decimal point in <i>row</i>" or "Use decimal point, not decimal
+comma in <i>row</i>.  Do not use thousand separators": the other decimal separator than your
+locale's.</li>
 </ul>
 <p>When calculating (the first failing check ends the calculation, without results):</p>
 <ul>
@@ -98,6 +104,34 @@ where it falls and where it is no longer physical; do not use it there.</p>
 <p>Edit &gt; Copy results (or a right click on a result cell) copies the values for a spreadsheet
 or a simulator. Data &gt; Components lists the component table with the molecule in slot 20.</p>
 
+<h2 id="lab">Laboratory data</h2>
+<p>Laboratories often report a <b>higher</b> heating value (HHV), on the as-received or dry
+basis, in MJ/kg, Btu/lb or kcal/kg. <b>Data &gt; Heating value</b> takes such a value with its
+kind, basis and unit and turns it into the MAF LHV in kJ/kg that the cell <i>entered</i> holds:
+first to kJ/kg (&times; 1000, &times; 2.326, &times; 4.1868), then to MAF by dividing by
+1 &minus; moisture &minus; ash of that basis's proximate column, and for an HHV minus the heat of
+condensation of the water formed from the MAF hydrogen. It shows the formula with its numbers
+and says when the analyses do not give what it needs (calculate first for a basis other than
+MAF). The command line does the same with <code>--hhv</code> or <code>--lhv</code>,
+<code>--hv-basis</code> and <code>--hv-unit</code>; it also takes an ultimate analysis that
+lists the moisture apart (<code>--ult-moisture</code>: its hydrogen and oxygen are added back)
+and chlorine (<code>--cl</code>, added to the ash: the molecule has no chlorine).</p>
+
+<h2 id="gasifier">Gasifier estimate</h2>
+<p><b>Data &gt; Gasifier estimate</b> shows what the calculated fuel gives in a gasifier at
+chemical equilibrium, per kg of fuel as fed. The fuel is the molecule with the moisture and ash of
+the most complete proximate column (AR, else MF, else AF, else MAF). Oxygen, air (21 % O2, 79 %
+N2 by mole) and steam are fed per kg of fuel, each at its temperature. The products are CO, CO2,
+H2, H2O and CH4 at the equilibria of CO + H2O = CO2 + H2 and CH4 + H2O = CO + 3 H2 (ideal gases),
+all nitrogen as N2, all sulphur as H2S, and the carbon the given carbon conversion leaves as char.
+Either the temperature is given and the duty is the result, or the gasifier is adiabatic with a
+heat loss (in % of the fuel's heating value) and the temperature is found between 400 and 3500 K.
+The results are the composition (wet and dry), the dry gas yield, the syngas heating value, the
+cold gas efficiency, the duty and the graphite activity; a sweep plots the composition and the
+cold gas efficiency against the oxygen ratio. Kinetics, tars, COS and HCl are left out, and the
+carbon conversion is an input, not predicted. A wrong heating value shows up here as an absurd
+temperature.</p>
+
 <h2 id="files">Files</h2>
 <ul>
 <li><b>Fuel property file (.cpf)</b>: File &gt; Open and Save, a fixed-layout text file that
@@ -119,6 +153,9 @@ are completely written.</p>
 tervalo [FILE.cpf]                 the window, with a file opened
 tervalo-cli calc --open coal.cpf --export coal.csv
 tervalo-cli calc --prox AR:0.48,0.32,0.10,0.10 --ult MF:0.72,0.09,0.045,0.027,0.018,0.10
+tervalo-cli calc --open coal.cpf --json         the results as JSON
+tervalo-cli batch fuels.csv --output results.csv   a whole table of fuels
+tervalo-cli gasify --open coal.cpf --oxygen 0.8 --steam 0.2 --pressure 30
 tervalo-cli components             the component table
 tervalo-cli thermo DewP 373.15     one thermodynamic routine
 </pre>

@@ -378,7 +378,8 @@ TEST_F(Desktop, HelpAndAboutOpenTheirWindows) {
          {"The four bases", "moisture and ash free", "Checks and their messages",
           "Input error: Ash in AF analysis not zero", "Correlation 2",
           "within 25 % of correlation 2", "The fuel molecule", "BRENOX.CPF 0.1b",
-          "tervalo-cli calc", "no longer physical"})
+          "tervalo-cli calc", "no longer physical", "Laboratory data", "Gasifier estimate",
+          "tervalo-cli batch"})
         EXPECT_TRUE(text.contains(topic)) << topic;
 
     Features().mnuAbout->trigger();
