@@ -34,7 +34,7 @@ public:
     StartupState()
         : prox_(ProxAnalysis), ult_(UltAnalysis), lhv_(CoalLHV), proxWritten_(ProxWritten),
           ultWritten_(UltWritten), lhvWritten_(LhvWritten), compData_(CompData),
-          elemMatrix_(ElemMatrix), fuelFormula_(CompFormula(kFuelSlot)), feedType_(FeedType),
+          elemMatrix_(ElemMatrix), fuelFormula_(CompFormula(SlotFuel)), feedType_(FeedType),
           proxBasis_(ProxBasis), ultBasis_(UltBasis), resultsValid_(ResultsValid) {}
 
     void Restore() const {
@@ -46,7 +46,7 @@ public:
         LhvWritten = lhvWritten_;
         CompData = compData_;
         ElemMatrix = elemMatrix_;
-        CompFormula(kFuelSlot) = fuelFormula_.str();
+        CompFormula(SlotFuel) = fuelFormula_.str();
         for (int f = 0; f <= 2; ++f)
             if (FeedType(f) != feedType_(f))
                 FeedType(f) = feedType_(f);

@@ -30,23 +30,23 @@ bool ReadCorrelatedLhv(int16_t feed, int slot, int, double& value) {
 
 // The heating value the molecule got, per kg: its molar value over its mole weight.
 bool ReadUsedLhv(int16_t, int, int, double& value) {
-    const double moleWeight = CompData(kFuelSlot, PropMW);
-    value = moleWeight != 0 ? CompData(kFuelSlot, PropHV) / moleWeight : 0;
+    const double moleWeight = CompData(SlotFuel, PropMW);
+    value = moleWeight != 0 ? CompData(SlotFuel, PropHV) / moleWeight : 0;
     return true;
 }
 
 bool ReadFuelData(int16_t, int row, int, double& value) {
-    value = CompData(kFuelSlot, row);
+    value = CompData(SlotFuel, row);
     return true;
 }
 
 bool ReadCp(int16_t, int k, int, double& value) {
-    value = CompData(kFuelSlot, CpRow(k));
+    value = CompData(SlotFuel, CpRow(k));
     return true;
 }
 
 bool ReadAtoms(int16_t, int element, int, double& value) {
-    value = ElemMatrix(kFuelSlot, element);
+    value = ElemMatrix(SlotFuel, element);
     return true;
 }
 

@@ -12,9 +12,6 @@
 
 namespace tervalo {
 
-// The fuel slot by its older name.
-inline constexpr int kFuelSlot = SlotFuel;
-
 // Property rows of CompData.
 inline constexpr int PropMW = 1; // mole weight, kg/kmol
 inline constexpr int PropHo = 2; // standard heat of formation at 298.15 K, kJ/kmol

@@ -68,13 +68,13 @@ Outcome Calculate(const Fuel& fuel, testing::RecordingUserInterface& ui) {
     for (int i = LhvEntered; i <= LhvCorrelation2; ++i)
         outcome.values.push_back(CoalLHV(i, 0));
     for (int row = PropMW; row <= 12; ++row)
-        outcome.values.push_back(CompData(kFuelSlot, row));
+        outcome.values.push_back(CompData(SlotFuel, row));
     for (int e = ElemC; e <= ElemS; ++e)
-        outcome.values.push_back(ElemMatrix(kFuelSlot, e));
+        outcome.values.push_back(ElemMatrix(SlotFuel, e));
     for (const auto& message : ui.shown)
         outcome.messages.push_back(message.text);
     outcome.valid = ResultsValid;
-    outcome.formula = CompFormula(kFuelSlot).str();
+    outcome.formula = CompFormula(SlotFuel).str();
     return outcome;
 }
 
@@ -110,13 +110,13 @@ TEST_F(EngineThreadTest, ThreadsCalculatingAtOnceGetTheResultsOfOneThreadAlone) 
     for (int t = 0; t < kThreads; ++t)
         EXPECT_EQ(mismatches[static_cast<std::size_t>(t)], 0) << "thread " << t;
     EXPECT_EQ(ProxAnalysis(ProxFixedCarbon, ColGiven, 1), 0.25);
-    EXPECT_EQ(CompData(kFuelSlot, PropMW), 100.0);
+    EXPECT_EQ(CompData(SlotFuel, PropMW), 100.0);
     EXPECT_TRUE(ui.shown.empty()); // the workers' messages reached their own recorders only
 }
 
 TEST_F(EngineThreadTest, ANewThreadStartsFromTheStartUpStateUnderTheGivenPlatform) {
     UseLocale(",", ".");
-    CompData(kFuelSlot, PropMW) = 99;
+    CompData(SlotFuel, PropMW) = 99;
     std::string decimal, thousand;
     double moleWeight = 0;
     std::thread([&] {
@@ -124,7 +124,7 @@ TEST_F(EngineThreadTest, ANewThreadStartsFromTheStartUpStateUnderTheGivenPlatfor
         StartEngineThread(platform, threadUi);
         decimal = DecimalSep;
         thousand = ThousandSep;
-        moleWeight = CompData(kFuelSlot, PropMW);
+        moleWeight = CompData(SlotFuel, PropMW);
     }).join();
     EXPECT_EQ(decimal, ",");
     EXPECT_EQ(thousand, ".");

@@ -68,7 +68,7 @@ TEST_F(ExportTest, ResultThatIsNotFiniteIsNotExportedAndEarlierFileKept) {
     const std::string name = folder / "coal.csv";
     WriteBytes(name, "earlier export\r\n");
     testing::CalculateSampleCoal();
-    CompData(kFuelSlot, PropHo) = HUGE_VAL; // would be an empty cell
+    CompData(SlotFuel, PropHo) = HUGE_VAL; // would be an empty cell
     EXPECT_FALSE(ExportCoalFile(name));
     EXPECT_EQ(TakeMessages(), std::vector<std::string>{"Cannot write file " + name});
     EXPECT_EQ(ReadBytes(name), "earlier export\r\n");
