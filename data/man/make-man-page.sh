@@ -15,18 +15,9 @@ export QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0
 folder=$(cd "$(dirname "$program")" && pwd)
 export PATH="$folder:$PATH"
 
-command_names() { # the names listed under the commands heading of the help text on stdin
-    local line listing=0
-    while IFS= read -r line; do
-        if [[ $line =~ ^[A-Za-z\ ]*[Cc]ommands:$ ]]; then
-            listing=1
-        elif [[ -z $line ]]; then
-            listing=0
-        elif ((listing)) && [[ $line =~ ^\ {1,4}([a-z][a-z0-9-]*) ]]; then
-            echo "${BASH_REMATCH[1]}"
-        fi
-    done
-}
+# The completion's reading of the commands from a help text: one rule for both.
+# shellcheck source=../tervalo-cli.bash
+source "$(dirname "$0")/../tervalo-cli.bash"
 
 roff_verbatim() { # stdin as literal roff text: escapes, and real minus signs for the options
     sed -e 's/\\/\\e/g' -e 's/-/\\-/g' -e "s/^\([.']\)/\\\\\&\1/"
@@ -36,7 +27,7 @@ include=$(mktemp)
 trap 'rm -f "$include"' EXIT
 cat "$kept" >"$include"
 if [[ $commands == --commands ]]; then
-    names=$("$name" --help | command_names)
+    names=$("$name" --help | _tervalo_cli_commands)
     if [[ -z $names ]]; then
         echo "make-man-page.sh: no commands found in '$name --help'" >&2
         exit 1
