@@ -5,9 +5,9 @@
 //
 // Writes FOLDER/main-SUFFIX.png and FOLDER/plot-<tab>-SUFFIX.png. With --screen the pictures are
 // read back from the display server (a real X server such as Xvfb) instead of rendered by Qt.
-#include "app/desktop_features.h"
-#include "app/frm_coal.h"
-#include "app/message_sink.h"
+#include "app/main_window/main_window.h"
+#include "app/main_window/message_sink.h"
+#include "app/main_window/window_features.h"
 #include "core/state.h"
 #include "platform/qt_platform.h"
 
@@ -70,10 +70,10 @@ int main(int argc, char** argv) {
 
     tervalo::InstallQtPlatform();
     tervalo::StderrSink sink;
-    tervalo::frmCoal window(&sink);
+    tervalo::MainWindow window(&sink);
     window.show();
     window.Features()->OpenFile(args[3].toStdString());
-    window.mnuCalculate->trigger();
+    window.calculateAction->trigger();
     bool ok = Save(window, fromScreen, folder.filePath(QStringLiteral("main-%1.png").arg(suffix)));
 
     window.Features()->ShowPlots();

@@ -1,6 +1,6 @@
-#include "tests/app/gui_fixture.h"
+#include "tests/support/gui_fixture.h"
 
-#include "app/gasifier_window.h"
+#include "app/dialogs/gasifier_window.h"
 #include "core/state.h"
 
 #include <QAction>
@@ -30,9 +30,9 @@ protected:
     GasifierWindow* Open(bool calculateFuel = true) {
         if (calculateFuel) {
             TypeExample();
-            window->mnuCalculate->trigger();
+            window->calculateAction->trigger();
         }
-        auto* action = window->findChild<QAction*>(QStringLiteral("mnuDataGasifier"));
+        auto* action = window->gasifierAction;
         EXPECT_NE(action, nullptr);
         EXPECT_EQ(action->text(), QStringLiteral("&Gasifier estimate…"));
         action->trigger();

@@ -1,0 +1,189 @@
+#include "app/dialogs/heating_value_dialog.h"
+
+#include "app/main_window/main_window.h"
+#include "core/indexes.h"
+#include "core/number_text.h"
+#include "core/state.h"
+#include "thermo/component_table.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <array>
+#include <string>
+
+namespace tervalo {
+
+namespace {
+
+constexpr std::array<HeatingValueUnit, 4> kUnits{
+    HeatingValueUnit::KJPerKg, HeatingValueUnit::MJPerKg, HeatingValueUnit::BtuPerLb,
+    HeatingValueUnit::KcalPerKg};
+constexpr std::array<const char*, 5> kBasisLabels{"", "MAF", "AF", "MF", "AR"};
+
+QString Utf8(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+std::string Number(double value, const char* pattern) {
+    return FormatNumber(value, pattern);
+}
+
+// What the conversion needs from the last calculation, or nothing when it has it. The window
+// shows the converted columns only while they belong to the inputs shown, and so does this.
+std::optional<std::string> MissingResults(const MeasuredHeatingValue& measured) {
+    const bool needsColumn = measured.basis != BasisMAF;
+    const bool needsHydrogen = measured.kind == HeatingValueKind::Higher;
+    if ((!needsColumn && !needsHydrogen) || ResultsValid)
+        return std::nullopt;
+    if (needsColumn && ProxBasis == 0)
+        return "The proximate analysis has no basis: choose its basis and Calculate first.";
+    const std::string basis = kBasisLabels[static_cast<std::size_t>(measured.basis)];
+    if (needsColumn)
+        return "Calculate first: a value on " + basis +
+               " is divided by 1 - moisture - ash of the calculated " + basis + " column.";
+    return "Calculate first: a higher heating value becomes the lower one with the MAF hydrogen "
+           "of the calculation.";
+}
+
+// A unit factor with the digits it has: 1000, 2.326, 4.1868.
+std::string FactorText(double factor) {
+    std::string text = Number(factor, "0.0000");
+    text.erase(text.find_last_not_of('0') + 1);
+    if (text.size() >= DecimalSep.size() &&
+        text.compare(text.size() - DecimalSep.size(), DecimalSep.size(), DecimalSep) == 0)
+        text.erase(text.size() - DecimalSep.size());
+    return text;
+}
+
+// The formula in words and with the numbers it takes, as the engine works it out.
+std::string FormulaText(const MeasuredHeatingValue& measured, const std::string& typed,
+                        double result) {
+    const int16_t F = CurFeedNr;
+    const bool higher = measured.kind == HeatingValueKind::Higher;
+    std::string words = higher ? "LHV = HHV" : "LHV = value";
+    std::string numbers = "= " + typed;
+    if (measured.unit != HeatingValueUnit::KJPerKg) {
+        words += " \u00d7 kJ/kg per " + HeatingValueUnitText(measured.unit);
+        numbers += " \u00d7 " + FactorText(KJPerKgFactor(measured.unit));
+    }
+    if (measured.basis != BasisMAF) {
+        const std::string basis = kBasisLabels[static_cast<std::size_t>(measured.basis)];
+        words += " / (1 \u2212 moisture " + basis + " \u2212 ash " + basis + ")";
+        numbers += " / (1 \u2212 " +
+                   Number(ProxAnalysis(ProxMoisture, measured.basis, F), "0.0000") + " \u2212 " +
+                   Number(ProxAnalysis(ProxAsh, measured.basis, F), "0.0000") + ")";
+    }
+    if (higher) {
+        words += " \u2212 hydrogen MAF / MW(H2) \u00d7 (Ho(H2O vapour) \u2212 Ho(H2O liquid))";
+        numbers += " \u2212 " + Number(UltAnalysis(UltHydrogen, ColMAF, F), "0.0000") + " / " +
+                   Number(CompData(SlotH2, PropMW), "0.000") + " \u00d7 " +
+                   Number(CompData(SlotH2OVapour, PropHo) - CompData(SlotH2OLiquid, PropHo), "0");
+    }
+    return words + "\n" + numbers + " = " + Number(result, "0") + " kJ/kg";
+}
+
+} // namespace
+
+HeatingValueDialog::HeatingValueDialog(MainWindow& window) : QDialog(&window), window_(window) {
+    setWindowTitle(QStringLiteral("Heating value"));
+    auto* form = new QFormLayout;
+    valueEdit = new QLineEdit(this);
+    form->addRow(QStringLiteral("&Measured value"), valueEdit);
+    kindList = new QComboBox(this);
+    kindList->addItems({QStringLiteral("Higher (HHV)"), QStringLiteral("Lower (LHV)")});
+    form->addRow(QStringLiteral("&Kind"), kindList);
+    basisList = new QComboBox(this);
+    for (int b = BasisMAF; b <= BasisAR; ++b)
+        basisList->addItem(QString::fromUtf8(kBasisLabels[static_cast<std::size_t>(b)]));
+    form->addRow(QStringLiteral("&Basis"), basisList);
+    unitList = new QComboBox(this);
+    for (HeatingValueUnit unit : kUnits)
+        unitList->addItem(Utf8(HeatingValueUnitText(unit)));
+    form->addRow(QStringLiteral("&Unit"), unitList);
+
+    resultLabel = new QLabel(this);
+    formulaLabel = new QLabel(this);
+    formulaLabel->setWordWrap(true);
+    formulaLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addWidget(resultLabel);
+    layout->addWidget(formulaLabel);
+    layout->addWidget(buttons);
+    setMinimumWidth(520);
+
+    connect(valueEdit, &QLineEdit::textChanged, this, [this] { Refresh(); });
+    for (QComboBox* list : {kindList, basisList, unitList})
+        connect(list, &QComboBox::currentIndexChanged, this, [this] { Refresh(); });
+    connect(buttons, &QDialogButtonBox::accepted, this, [this] { Store(); });
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    Refresh();
+}
+
+MeasuredHeatingValue HeatingValueDialog::Chosen(double value) const {
+    MeasuredHeatingValue measured;
+    measured.value = value;
+    measured.kind =
+        kindList->currentIndex() == 0 ? HeatingValueKind::Higher : HeatingValueKind::Lower;
+    measured.basis = static_cast<int16_t>(BasisMAF + basisList->currentIndex());
+    measured.unit = kUnits[static_cast<std::size_t>(unitList->currentIndex())];
+    return measured;
+}
+
+void HeatingValueDialog::Refresh() {
+    result_.reset();
+    formulaLabel->clear();
+    const std::string text = valueEdit->text().trimmed().toStdString();
+    const std::optional<std::string> refusal =
+        text.empty() ? std::optional<std::string>("Type the measured value.")
+                     : NumberCheckMessage(text, "Measured value");
+    const MeasuredHeatingValue measured = Chosen(refusal ? 0 : LocaleNumber(text).value_or(0));
+    std::optional<std::string> problem = refusal ? refusal : MissingResults(measured);
+    if (!problem) {
+        const HeatingValueConversion converted = ConvertToMafLhv(measured, CurFeedNr);
+        if (converted.error.empty())
+            result_ = converted.lhvMaf;
+        else
+            problem = converted.error;
+    }
+    buttons->button(QDialogButtonBox::Ok)->setEnabled(result_.has_value());
+    if (!result_) {
+        resultLabel->setText(Utf8(*problem));
+        return;
+    }
+    resultLabel->setText(Utf8("Lower heating value, MAF: " + Number(*result_, "0") + " kJ/kg"));
+    formulaLabel->setText(Utf8(FormulaText(measured, text, *result_)));
+}
+
+void HeatingValueDialog::Store() {
+    if (!result_)
+        return;
+    double& entered = CoalLHV(LhvEntered, CurFeedNr);
+    const bool changed = entered != *result_;
+    entered = *result_;
+    if (changed)
+        window_.InvalidateResults(); // as a typed value that differs from the stored one
+    window_.UpdateCoal(CurFeedNr);
+    accept();
+}
+
+QAction* AddHeatingValueAction(MainWindow& window, QMenu* dataMenu) {
+    QAction* action = dataMenu->addAction(QString::fromUtf8("&Heating value\u2026"));
+    window.ConnectCommand(action, [&window] {
+        auto* dialog = new HeatingValueDialog(window);
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        dialog->open();
+    });
+    return action;
+}
+
+} // namespace tervalo

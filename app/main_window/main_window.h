@@ -1,0 +1,188 @@
+#pragma once
+
+#include "app/main_window/message_sink.h"
+#include "core/user_interface.h"
+
+#include <QMainWindow>
+#include <QPalette>
+#include <QPointer>
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <span>
+#include <string>
+
+class QAction;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+
+namespace tervalo {
+
+class WindowFeatures;
+class ComponentsWindow;
+class SaveDialog;
+class Twips;
+
+// The main window: the grid of entry cells and result labels, the two basis lists, the fuel type
+// list and the menu bar. It is also the engine's user interface while it exists: messages go to
+// its sink, the selected bases come from its lists.
+class MainWindow : public QMainWindow, public UserInterface {
+public:
+    // Without a sink the messages are modal boxes. Construction runs the load handler.
+    explicit MainWindow(MessageSink* sink = nullptr);
+    ~MainWindow() override;
+
+    void SetMessageSink(MessageSink* sink);
+
+    // Brings the grid in line with the feed's arrays.
+    void UpdateCoal(int16_t FeedNr);
+    void ClearGivens();
+    void ClearCoalResults();
+    // An input changed: ResultsValid false, and the results of the earlier inputs disappear.
+    void InvalidateResults();
+
+    // Runs `command` when the action is chosen (menu, access key or shortcut), after taking the
+    // focused control as left; a refused cell text is told and the command does not run.
+    void ConnectCommand(QAction* action, std::function<void()> command);
+    // Stores the focused entry cell's typed text (or the focused basis list's choice) as leaving
+    // it would; false, after the message, when the text is refused.
+    bool TakeFocusedControl();
+    // Lists the component table in the component data window.
+    void ShowData();
+    // The Open step of the file dialog for a complete file name: reads the file into the current
+    // feed and refreshes the grid. False when the file was refused (nothing changed then).
+    bool OpenCoalFile(const std::string& name);
+
+    // After the file dialog has saved the fuel property file under this name.
+    void FileSaved(const std::string& name);
+    SaveAnswer AskSave(const std::string& text, const std::string& title);
+    // The results panel, plots, printing, help and the other comforts.
+    WindowFeatures* Features() const { return features_.get(); }
+
+    // The file dialog while it is open.
+    SaveDialog* FileDialog() const;
+    ComponentsWindow* DataWindow() const { return data_; }
+
+    // UserInterface
+    void ShowMessage(const std::string& text, const std::string& title) override;
+    void ShowDetailedMessage(const std::string& text, const std::string& title,
+                             const std::string& detail) override;
+    bool AskYesNo(const std::string& text, const std::string& title) override;
+    int ProxBasisPosition() override;
+    int UltBasisPosition() override;
+
+    // Controls, indexed as 100 x column + row.
+    std::map<int, QLineEdit*> entryCells;
+    std::map<int, QLabel*> gridLabels;
+    QComboBox* proxBasisList = nullptr;
+    QComboBox* ultBasisList = nullptr;
+    QComboBox* fuelTypeList = nullptr;
+    QLabel* fuelTypeCaption = nullptr;
+    QWidget* proxPanel = nullptr;
+    QWidget* ultPanel = nullptr;
+    QMenu* fileMenu = nullptr;
+    QAction* openAction = nullptr;
+    QAction* saveAction = nullptr;
+    QAction* exportAction = nullptr;
+    QAction* printAction = nullptr;
+    QAction* quitAction = nullptr;
+    QAction* resetAction = nullptr;
+    QAction* calculateAction = nullptr;
+    QAction* helpAction = nullptr;
+    QMenu* dataMenu = nullptr;
+    QAction* componentsAction = nullptr;
+    QAction* gasifierAction = nullptr;
+
+    // True while edits of the entry cells are checked and stored.
+    bool EditsOn = false;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void BuildControls();
+    void BuildFuelType(QWidget* central, const Twips& twips);
+    void BuildProximatePanel(QWidget* central, const Twips& twips);
+    void BuildUltimatePanel(QWidget* central, const Twips& twips);
+    void BuildHeatingValues(QWidget* central, const Twips& twips);
+    void SetGridTabOrder();
+    // The grid's pieces, placed in twips and entered into entryCells / gridLabels under their
+    // index.
+    void AddCaption(QWidget* parent, const Twips& twips, int index, const char* text, int left,
+                    int top, int width, int height);
+    void AddResultCell(QWidget* parent, const Twips& twips, int index, int left, int top, int width,
+                       int height);
+    void AddEntryCell(QWidget* parent, const Twips& twips, int index, int left, int top);
+    QComboBox* AddBasisList(QWidget* parent, const Twips& twips, int top);
+    // An analysis panel's component rows from `firstRow` (one per name) and its total row.
+    void AddAnalysisRows(QWidget* panel, const Twips& twips, int firstRow,
+                         std::span<const char* const> names, int firstTop, int totalTop);
+    void BuildMenus();
+    void StartAfresh();
+
+    void FitToGrid(const Twips& twips);
+    void ShowGivens(int16_t F);
+    void ShowResultColumns(int16_t F);
+    void ShowHeatingValues(int16_t F);
+    void CalculateAndShow();
+
+    // The entry cell's index, 0 for any other widget.
+    int EntryIndexOf(const QWidget* widget) const;
+    // The caption of the cell's row, which names it in messages.
+    std::string FieldName(int index) const;
+    // Stores the cell's text when the user typed it since the program wrote it last (a
+    // refreshed text is rounded). False when the text is refused: its message is shown unless
+    // it was already shown for this text while typing and `tellAgain` is false.
+    bool StoreEntry(int index, bool tellAgain);
+    void BasisChosen();
+    // The program writes a cell's text; the user has typed when the text differs from it.
+    void WriteCell(int index, const QString& text);
+    bool Typed(int index) const;
+
+    void EntryEdited(int index);
+    void EntryLeft(int index);
+    void TakeProxBasis();
+    void TakeUltBasis();
+    void FuelTypeChosen(int position);
+    void OpenFile();
+    void SaveFile();
+    void ExportFile();
+    void Reset();
+    void Calculate();
+    void ShowHelp();
+
+    void ShowFileDialog();
+    void OnFocusChanged(QWidget* old, QWidget* now);
+    MessageSink& Sink();
+
+    QPalette cellColours_; // of the result cells
+    MessageSink* sink_ = nullptr;
+    std::unique_ptr<MessageBoxSink> boxes_;
+    QPointer<SaveDialog> dialog_;
+    ComponentsWindow* data_ = nullptr;
+    std::unique_ptr<WindowFeatures> features_;
+    // Focus-out reason of the entry control that lost the focus last.
+    std::map<QWidget*, int> lastFocusOutReason_;
+    QMetaObject::Connection focusConnection_;
+    // Depth of focus handlers running: a box opened inside one is posted instead.
+    int focusHandlers_ = 0;
+    // True while the refresh writes the cells: the program's own texts are not user input.
+    bool refreshing_ = false;
+    // The entry control that got the focus last and has not been left since.
+    QPointer<QWidget> focused_;
+    // The text the program wrote last into each entry cell.
+    std::map<int, QString> writtenText_;
+    // The text whose message a cell showed last while it was typed.
+    std::map<int, std::string> toldText_;
+    // False from a change of the inputs until the next calculation: the heating values of the
+    // earlier inputs are not shown.
+    bool heatingValuesCurrent_ = false;
+};
+
+} // namespace tervalo
