@@ -20,6 +20,9 @@
 #include <QTest>
 #include <QTimer>
 
+#include <cerrno>
+#include <cstring>
+
 namespace tervalo::testing {
 namespace {
 
@@ -349,7 +352,7 @@ TEST_F(FileDialogTest, FailedWriteKeepsTheDialogWithTheName) {
         const std::vector<RecordingUserInterface::Shown> shown = TakeShown();
         ASSERT_EQ(shown.size(), 1u);
         EXPECT_EQ(shown[0].text.rfind("Cannot write file plain/coal1.c", 0), 0u) << shown[0].text;
-        EXPECT_EQ(shown[0].detail, "Not a directory");
+        EXPECT_EQ(shown[0].detail, std::strerror(ENOTDIR)); // in the user's language
         ASSERT_EQ(window->FileDialog(), dialog);
         EXPECT_EQ(dialog->fileNameEdit->text(), "plain/coal1");
         QTest::mouseClick(dialog->cancelButton, Qt::LeftButton);
@@ -386,7 +389,7 @@ TEST_F(FileDialogTest, FailedWriteBoxGivesTheSystemsReason) {
     EXPECT_FALSE(poll.isActive()) << "no box was shown";
     EXPECT_EQ(title, "Tervalo");
     EXPECT_EQ(text, "Cannot write file plain/coal1.cpf");
-    EXPECT_EQ(informative, "Not a directory");
+    EXPECT_EQ(informative, std::strerror(ENOTDIR));
     ASSERT_EQ(window->FileDialog(), dialog);
     QTest::mouseClick(dialog->cancelButton, Qt::LeftButton);
     Process();
