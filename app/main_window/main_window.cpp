@@ -20,6 +20,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -420,6 +421,7 @@ void MainWindow::ClearCoalResults() {
 }
 
 void MainWindow::InvalidateResults() {
+    resetUndo_.reset();
     ResultsValid = false;
     heatingValuesCurrent_ = false;
     ShowResultColumns(CurFeedNr);
@@ -438,8 +440,10 @@ bool MainWindow::OpenCoalFile(const std::string& name) {
     if (features_ && !features_->ConfirmDiscard(name))
         return false;
     const bool applied = ReadCoalFile(CurFeedNr, name);
-    if (applied)
+    if (applied) {
         heatingValuesCurrent_ = false;
+        resetUndo_.reset();
+    }
     UpdateCoal(CurFeedNr);
     if (applied && features_)
         features_->FileOpened(name);
@@ -461,6 +465,7 @@ void MainWindow::ShowMessage(const std::string& text, const std::string& title) 
 
 void MainWindow::ShowDetailedMessage(const std::string& text, const std::string& title,
                                      const std::string& detail) {
+    ++messagesShown_;
     if (focusHandlers_ > 0) {
         // A modal box opened inside a focus handler would re-enter it; show it once the
         // handler has finished.
@@ -484,6 +489,11 @@ int MainWindow::UltBasisPosition() {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    // Ctrl+Z in a cell that has nothing of its own to undo (a Reset emptied it) is Edit > Undo.
+    if (event->type() == QEvent::ShortcutOverride && CanUndoReset() &&
+        static_cast<QKeyEvent*>(event)->matches(QKeySequence::Undo))
+        if (const auto* cell = qobject_cast<QLineEdit*>(watched); cell && !cell->isUndoAvailable())
+            return true; // not claimed by the cell: the shortcut runs
     if (event->type() == QEvent::FocusIn)
         focused_ = static_cast<QWidget*>(watched);
     if (event->type() == QEvent::FocusOut)
@@ -656,7 +666,26 @@ void MainWindow::ShowFileDialog() {
     dialog_->Load();
 }
 
+MainWindow::GivenSnapshot MainWindow::TakeGivens() const {
+    const int16_t F = CurFeedNr;
+    GivenSnapshot givens;
+    for (int j = ProxTotal; j <= ProxAsh; ++j)
+        for (int b = ColGiven; b <= ColAR; ++b)
+            givens.prox[static_cast<std::size_t>(j)][static_cast<std::size_t>(b)] =
+                ProxAnalysis(j, b, F);
+    for (int j = UltTotal; j <= UltAsh; ++j)
+        for (int b = ColGiven; b <= ColAR; ++b)
+            givens.ult[static_cast<std::size_t>(j)][static_cast<std::size_t>(b)] =
+                UltAnalysis(j, b, F);
+    givens.enteredLhv = CoalLHV(LhvEntered, F);
+    givens.proxBasis = ProxBasis;
+    givens.ultBasis = UltBasis;
+    givens.fuelType = FeedType(F);
+    return givens;
+}
+
 void MainWindow::Reset() {
+    resetUndo_ = TakeGivens();
     EditsOn = false;
     const int16_t F = CurFeedNr;
     for (int j = ProxTotal; j <= ProxAsh; ++j)
@@ -668,6 +697,8 @@ void MainWindow::Reset() {
     for (int slot : {LhvEntered, LhvCorrelation1, LhvCorrelation2})
         CoalLHV(slot, F) = 0;
     ClearWrittenCells();
+    // The results were those of the values just emptied.
+    ResultsValid = false;
     heatingValuesCurrent_ = false;
     ClearCoalResults();
     ClearGivens();
@@ -676,6 +707,32 @@ void MainWindow::Reset() {
         gridLabels[CellIndex(LhvColumn(k), kLhvRow)]->clear();
     for (int k = LhvEntered; k <= LhvCorrelation2; ++k)
         gridLabels[CellIndex(LhvColumn(k), kLhvPercentRow)]->clear();
+    EditsOn = true;
+}
+
+void MainWindow::UndoReset() {
+    if (!resetUndo_)
+        return;
+    const GivenSnapshot givens = *resetUndo_;
+    resetUndo_.reset();
+    const int16_t F = CurFeedNr;
+    for (int j = ProxTotal; j <= ProxAsh; ++j)
+        for (int b = ColGiven; b <= ColAR; ++b)
+            ProxAnalysis(j, b, F) =
+                givens.prox[static_cast<std::size_t>(j)][static_cast<std::size_t>(b)];
+    for (int j = UltTotal; j <= UltAsh; ++j)
+        for (int b = ColGiven; b <= ColAR; ++b)
+            UltAnalysis(j, b, F) =
+                givens.ult[static_cast<std::size_t>(j)][static_cast<std::size_t>(b)];
+    CoalLHV(LhvEntered, F) = givens.enteredLhv;
+    ProxBasis = givens.proxBasis;
+    UltBasis = givens.ultBasis;
+    FeedType(F) = givens.fuelType;
+    // The values are back, their results are not: Calculate gets them again.
+    ResultsValid = false;
+    heatingValuesCurrent_ = false;
+    EditsOn = false;
+    UpdateCoal(F);
     EditsOn = true;
 }
 

@@ -7,10 +7,12 @@
 #include <QPalette>
 #include <QPointer>
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -45,6 +47,14 @@ public:
     void ClearCoalResults();
     // An input changed: ResultsValid false, and the results of the earlier inputs disappear.
     void InvalidateResults();
+    // Reset: empties the given values (ResultsValid false); UndoReset brings back the given
+    // values, bases and fuel type as they were, until the inputs change again.
+    void Reset();
+    void UndoReset();
+    bool CanUndoReset() const { return resetUndo_.has_value(); }
+    // How many messages the window has told since it was made: a command that has to stop when
+    // its calculation told something compares the count.
+    int MessagesShown() const { return messagesShown_; }
 
     // Runs `command` when the action is chosen (menu, access key or shortcut), after taking the
     // focused control as left; a refused cell text is told and the command does not run.
@@ -153,7 +163,6 @@ private:
     void OpenFile();
     void SaveFile();
     void ExportFile();
-    void Reset();
     void Calculate();
     void ShowHelp();
 
@@ -161,6 +170,19 @@ private:
     void OnFocusChanged(QWidget* old, QWidget* now);
     MessageSink& Sink();
 
+    // The inputs a Reset emptied.
+    struct GivenSnapshot {
+        std::array<std::array<double, 5>, 5> prox{}; // ProxTotal..ProxAsh x ColGiven..ColAR
+        std::array<std::array<double, 5>, 7> ult{};  // UltTotal..UltAsh x ColGiven..ColAR
+        double enteredLhv = 0;
+        int16_t proxBasis = 0;
+        int16_t ultBasis = 0;
+        std::string fuelType;
+    };
+    GivenSnapshot TakeGivens() const;
+
+    std::optional<GivenSnapshot> resetUndo_;
+    int messagesShown_ = 0;
     QPalette cellColours_; // of the result cells
     MessageSink* sink_ = nullptr;
     std::unique_ptr<MessageBoxSink> boxes_;

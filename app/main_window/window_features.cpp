@@ -1,6 +1,7 @@
 #include "app/main_window/window_features.h"
 
 #include "app/dialogs/help_window.h"
+#include "app/dialogs/save_dialog.h"
 #include "app/main_window/desktop_loader.h"
 #include "app/main_window/main_window.h"
 #include "app/main_window/results_panel.h"
@@ -32,6 +33,7 @@
 #include <QSettings>
 #include <QStatusBar>
 #include <QTextBrowser>
+#include <QTimer>
 
 #include <cstdio>
 
@@ -97,6 +99,7 @@ WindowFeatures::WindowFeatures(MainWindow& window) : QObject(&window), window_(w
     for (QComboBox* list : {window_.proxBasisList, window_.ultBasisList, window_.fuelTypeList})
         connect(list, &QComboBox::currentIndexChanged, this, [this] { UpdateTitle(); });
     connect(window_.resetAction, &QAction::triggered, this, [this] { Refreshed(); });
+    connect(undoResetAction, &QAction::triggered, this, [this] { Refreshed(); });
     Refreshed();
 }
 
@@ -115,6 +118,9 @@ void WindowFeatures::BuildMenus() {
 
     editMenu = new QMenu(QStringLiteral("&Edit"), &window_);
     bar->insertMenu(window_.resetAction, editMenu);
+    undoResetAction = editMenu->addAction(QStringLiteral("&Undo Reset"));
+    undoResetAction->setEnabled(false);
+    connect(undoResetAction, &QAction::triggered, this, [this] { window_.UndoReset(); });
     copyResultsAction = editMenu->addAction(QStringLiteral("&Copy results"));
     connect(copyResultsAction, &QAction::triggered, this, [this] { CopyResults(); });
 
@@ -140,6 +146,7 @@ void WindowFeatures::SetShortcuts() {
         {QKeySequence(QStringLiteral("F5")), QKeySequence(QStringLiteral("Ctrl+R"))});
     window_.helpAction->setShortcut(QKeySequence(QStringLiteral("F1")));
     copyResultsAction->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+C")));
+    undoResetAction->setShortcut(QKeySequence::Undo);
 }
 
 void WindowFeatures::SetToolTips() {
@@ -214,6 +221,7 @@ void WindowFeatures::Refreshed() {
     }
     if (panel_)
         panel_->Show(rows);
+    undoResetAction->setEnabled(window_.CanUndoReset());
     UpdateStatus();
     UpdateTitle();
     if (plots_)
@@ -268,6 +276,15 @@ void WindowFeatures::FileOpened(const std::string& name) {
 
 void WindowFeatures::FileSaved(const std::string& name) {
     FileOpened(name);
+    if (closeAfterSave_) {
+        closeAfterSave_ = false;
+        // After the dialog has closed: the question was answered with Save.
+        QTimer::singleShot(0, &window_, [this] {
+            closeConfirmed_ = true;
+            if (!window_.close())
+                closeConfirmed_ = false;
+        });
+    }
 }
 
 bool WindowFeatures::SaveBeforeLosing() {
@@ -287,7 +304,12 @@ bool WindowFeatures::SaveBeforeLosing() {
         window_.saveAction->trigger();
         return false;
     }
-    CoalProperties(CurFeedNr); // as the Save command does
+    // As the Save command does; a calculation that tells something (an analysis that does not
+    // add up, an empty feed) saves nothing: the file keeps what it holds.
+    const int told = window_.MessagesShown();
+    CoalProperties(CurFeedNr);
+    if (window_.MessagesShown() != told)
+        return false;
     const std::string file = documentName_.toStdString();
     if (!SaveCoalFile(file))
         return false;
@@ -296,9 +318,19 @@ bool WindowFeatures::SaveBeforeLosing() {
 }
 
 bool WindowFeatures::ConfirmClose() {
-    if (Modified())
-        return SaveBeforeLosing();
-    return window_.AskYesNo("Are you sure?", kAppTitle);
+    if (closeConfirmed_)
+        return true;
+    if (!Modified())
+        return window_.AskYesNo("Are you sure?", kAppTitle);
+    const bool goOn = SaveBeforeLosing();
+    if (!goOn && window_.FileDialog() && FileMode == kModeSave) {
+        // Save on a fuel without a name: the file dialog asks for one, and the window closes
+        // once the fuel is saved (not when the dialog is cancelled).
+        closeAfterSave_ = true;
+        connect(window_.FileDialog(), &QDialog::rejected, this,
+                [this] { closeAfterSave_ = false; });
+    }
+    return goOn;
 }
 
 bool WindowFeatures::ConfirmDiscard(const std::string& name) {

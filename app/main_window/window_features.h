@@ -59,6 +59,7 @@ public:
 
     QMenu* editMenu = nullptr;
     QAction* copyResultsAction = nullptr;
+    QAction* undoResetAction = nullptr;
     QMenu* recentMenu = nullptr;
     QAction* exportPdfAction = nullptr;
     QAction* plotsAction = nullptr;
@@ -87,8 +88,10 @@ private:
     QPointer<QWidget> plots_;
     QPointer<HelpWindow> help_;
     QLabel* status_ = nullptr;
-    QString documentName_;   // the file last opened or saved, empty for none
-    std::string savedState_; // the fingerprint of the feed as last opened or saved
+    QString documentName_;        // the file last opened or saved, empty for none
+    std::string savedState_;      // the fingerprint of the feed as last opened or saved
+    bool closeAfterSave_ = false; // a close waits for the file dialog's save
+    bool closeConfirmed_ = false; // the close was answered already
 };
 
 } // namespace tervalo

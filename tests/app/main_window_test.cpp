@@ -248,7 +248,7 @@ TEST_F(MainWindow, TotalThatIsNotFiniteShowsAsAnEmptyCell) {
     EXPECT_FALSE(ResultsValid);
 }
 
-TEST_F(MainWindow, ResetEmptiesTheGridSelectsARAndKeepsResultsValid) {
+TEST_F(MainWindow, ResetEmptiesTheGridSelectsARAndInvalidatesTheResults) {
     TypeExample();
     Type(kLhvEntryCell, "25000");
     Leave();
@@ -271,12 +271,45 @@ TEST_F(MainWindow, ResetEmptiesTheGridSelectsARAndKeepsResultsValid) {
                       CellIndex(LhvColumn(LhvCorrelation1), kLhvPercentRow),
                       CellIndex(LhvColumn(LhvCorrelation2), kLhvPercentRow)})
         EXPECT_EQ(Label(index), "") << index;
-    EXPECT_TRUE(ResultsValid);
+    EXPECT_FALSE(ResultsValid) << "the results were those of the emptied values";
     EXPECT_EQ(ProxAnalysis(ProxFixedCarbon, ColGiven, 0), 0.0);
     EXPECT_EQ(UltAnalysis(UltCarbon, BasisMF, 0), 0.0);
     EXPECT_EQ(CoalLHV(LhvEntered, 0), 0.0);
     EXPECT_EQ(ProxBasis, BasisAR) << "the bases keep what was chosen before the reset";
     EXPECT_EQ(UltBasis, BasisMF);
+}
+
+// Edit > Undo (Ctrl+Z, also from the emptied cell that has the focus) brings back the given
+// values, the bases and the fuel type of before the Reset; the results need a new Calculate.
+TEST_F(MainWindow, ResetIsUndoneByEditUndo) {
+    TypeExample();
+    Type(kLhvEntryCell, "25000");
+    Leave();
+    Choose(window->fuelTypeList, "Oil");
+    window->calculateAction->trigger();
+    ASSERT_TRUE(ResultsValid);
+    const QString carbon = Cell(UltGivenCell(UltCarbon));
+    const int16_t proxBasis = ProxBasis, ultBasis = UltBasis;
+    const double fixedCarbon = ProxAnalysis(ProxFixedCarbon, ColGiven, 0);
+    const double carbonOnItsBasis = UltAnalysis(UltCarbon, UltBasis, 0);
+
+    window->resetAction->trigger();
+    Process();
+    ClickInto(window->entryCells[ProxGivenCell(ProxFixedCarbon)]);
+    Press(Qt::Key_Z, Qt::ControlModifier);
+    Process();
+    EXPECT_EQ(ProxAnalysis(ProxFixedCarbon, ColGiven, 0), fixedCarbon);
+    EXPECT_EQ(UltAnalysis(UltCarbon, ultBasis, 0), carbonOnItsBasis);
+    EXPECT_EQ(CoalLHV(LhvEntered, 0), 25000.0);
+    EXPECT_EQ(ProxBasis, proxBasis);
+    EXPECT_EQ(UltBasis, ultBasis);
+    EXPECT_EQ(FeedType(0), "Oil");
+    EXPECT_EQ(window->fuelTypeList->currentText(), "Oil");
+    EXPECT_EQ(window->ultBasisList->currentIndex(), ultBasis - 1);
+    EXPECT_EQ(Cell(UltGivenCell(UltCarbon)), carbon);
+    EXPECT_EQ(Cell(kLhvEntryCell), "25000");
+    EXPECT_FALSE(ResultsValid);
+    EXPECT_FALSE(window->CanUndoReset()) << "one Reset, one undo";
 }
 
 // Exit, the window's frame and the window manager's keys all ask once; only Yes closes. With

@@ -1,3 +1,4 @@
+#include "tests/support/file_bytes.h"
 #include "tests/support/gui_fixture.h"
 
 #include "app/dialogs/help_window.h"
@@ -514,6 +515,69 @@ TEST_F(Desktop, UnsavedChangesAskToSaveDiscardOrCancel) {
     window->close();
     EXPECT_EQ(TakeMessages(), std::vector<std::string>{"Are you sure?"});
     EXPECT_TRUE(window->isVisible());
+}
+
+// After Reset nothing of the earlier results is shown, copied or drawn.
+TEST_F(Desktop, ResetLeavesNoResultsAlive) {
+    Calculated();
+    ASSERT_NE(Features().Panel(), nullptr);
+    window->resetAction->trigger();
+    Process();
+    EXPECT_FALSE(ResultsValid);
+    EXPECT_EQ(Features().Status()->text(), "No valid results: Calculate (F5) to get them.");
+    for (const auto* cell : Features().Panel()->cells)
+        EXPECT_EQ(cell->text(), "");
+    QApplication::clipboard()->setText("before");
+    Features().copyResultsAction->trigger();
+    EXPECT_EQ(QApplication::clipboard()->text(), "before");
+    QWidget* plots = OpenPlots();
+    EXPECT_EQ(Lines(plots, 0).count("Fuel molecule"), 0u) << "no molecule to draw";
+}
+
+// Reset, then Quit and Save: the calculation of the empty feed refuses, so nothing is written
+// over the file and the window stays.
+TEST_F(Desktop, QuitWhoseSaveToldSomethingDoesNotQuit) {
+    const std::string saved = SavedExample("coal.cpf");
+    sink.saveAnswer = SaveAnswer::Discard;
+    ASSERT_TRUE(Features().OpenFile(saved));
+    TakeMessages();
+    const std::string before = ReadBytes(saved);
+    window->resetAction->trigger();
+    sink.saveAnswer = SaveAnswer::Save;
+    window->close();
+    Process();
+    const std::vector<std::string> told = TakeMessages();
+    ASSERT_EQ(told.size(), 2u);
+    EXPECT_EQ(told[0], "Save the changes to coal.cpf?");
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(ReadBytes(saved), before);
+}
+
+// Quit, Save on a fuel without a name: the file dialog asks for one and the window closes once
+// the fuel is saved there; a cancelled dialog keeps the window.
+TEST_F(Desktop, QuitAndSaveOnANewFuelQuitsOnceSaved) {
+    Calculated();
+    sink.saveAnswer = SaveAnswer::Save;
+    window->close();
+    Process();
+    EXPECT_EQ(TakeMessages(), std::vector<std::string>{"Save the changes to the fuel data?"});
+    SaveDialog* dialog = window->FileDialog();
+    ASSERT_NE(dialog, nullptr);
+    QTest::mouseClick(dialog->cancelButton, Qt::LeftButton);
+    Process();
+    EXPECT_TRUE(window->isVisible());
+
+    window->close();
+    Process();
+    TakeMessages();
+    dialog = window->FileDialog();
+    ASSERT_NE(dialog, nullptr);
+    dialog->fileNameEdit->setText("new");
+    QTest::mouseClick(dialog->confirmButton, Qt::LeftButton);
+    Process();
+    EXPECT_TRUE(QFile::exists(Path("new.cpf")));
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_TRUE(TakeMessages().empty()) << "asked once";
 }
 
 TEST_F(Desktop, UnsavedChangesBeforeOpeningAnotherFile) {
