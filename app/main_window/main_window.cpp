@@ -27,6 +27,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScopedValueRollback>
+#include <QStatusBar>
 #include <QTimer>
 
 #include <iterator>
@@ -392,7 +393,17 @@ void MainWindow::ShowHeatingValues(int16_t F) {
 
 void MainWindow::WriteCell(int index, const QString& text) {
     writtenText_[index] = text;
-    entryCells[index]->setText(text);
+    MarkEntry(index, std::nullopt);
+    // An unchanged text is not written again: the cell the Tab key has just entered keeps its
+    // text selected, so that typing replaces it.
+    QLineEdit* cell = entryCells[index];
+    if (cell->text() == text)
+        return;
+    const bool selected =
+        cell->hasFocus() && cell->hasSelectedText() && cell->selectedText() == cell->text();
+    cell->setText(text);
+    if (selected)
+        cell->selectAll();
 }
 
 bool MainWindow::Typed(int index) const {
@@ -545,7 +556,7 @@ bool MainWindow::TakeFocusedControl() {
         TakeUltBasis();
     } else if (const int index = EntryIndexOf(control)) {
         const bool typed = Typed(index);
-        if (!StoreEntry(index, true))
+        if (!StoreEntry(index))
             return false; // the text stays for the user to mend
         if (typed)
             UpdateCoal(CurFeedNr);
@@ -560,19 +571,28 @@ std::string MainWindow::FieldName(int index) const {
 void MainWindow::EntryEdited(int index) {
     if (!EditsOn || refreshing_)
         return;
+    // No box while typing: a text that is not a number is marked, and the status bar says why;
+    // the box comes when the cell is left or a command needs the value. A text that more typing
+    // can still make a number is not marked.
     const std::string text = entryCells[index]->text().toStdString();
-    toldText_.erase(index);
-    // A text that more typing can still make a number is checked when the cell is left.
-    if (!IsLocaleNumber(text) && IsLocaleNumber(text + "0"))
-        return;
-    double value = 0;
-    bool failed = false;
-    CheckNumber(text, value, FieldName(index), failed);
-    if (failed)
-        toldText_[index] = text;
+    const bool unfinished = !IsLocaleNumber(text) && IsLocaleNumber(text + "0");
+    MarkEntry(index, unfinished ? std::nullopt : NumberCheckMessage(text, FieldName(index)));
 }
 
-bool MainWindow::StoreEntry(int index, bool tellAgain) {
+void MainWindow::MarkEntry(int index, const std::optional<std::string>& problem) {
+    QLineEdit* cell = entryCells[index];
+    const bool marked = !cell->styleSheet().isEmpty();
+    if (problem) {
+        if (!marked)
+            cell->setStyleSheet(QStringLiteral("QLineEdit { border: 2px solid #c00000; }"));
+        statusBar()->showMessage(QString::fromStdString(*problem));
+    } else if (marked) {
+        cell->setStyleSheet(QString());
+        statusBar()->clearMessage();
+    }
+}
+
+bool MainWindow::StoreEntry(int index) {
     ProxBasis = static_cast<int16_t>(proxBasisList->currentIndex() + 1);
     UltBasis = static_cast<int16_t>(ultBasisList->currentIndex() + 1);
     QLineEdit* cell = entryCells[index];
@@ -583,9 +603,7 @@ bool MainWindow::StoreEntry(int index, bool tellAgain) {
     // A refused text keeps the value stored before: "0,5" under a decimal point would otherwise
     // be stored as 5 (the comma read as a thousand separator).
     if (const std::optional<std::string> message = NumberCheckMessage(text, FieldName(index))) {
-        const auto told = toldText_.find(index);
-        if (tellAgain || told == toldText_.end() || told->second != text)
-            MsgBox(*message);
+        MsgBox(*message);
         return false;
     }
     const double value = *LocaleNumber(text);
@@ -608,7 +626,7 @@ bool MainWindow::StoreEntry(int index, bool tellAgain) {
 }
 
 void MainWindow::EntryLeft(int index) {
-    StoreEntry(index, false);
+    StoreEntry(index);
     // Also after a refused text: the cell shows the stored value again.
     if (EditsOn)
         UpdateCoal(CurFeedNr);

@@ -147,9 +147,10 @@ private:
     // The caption of the cell's row, which names it in messages.
     std::string FieldName(int index) const;
     // Stores the cell's text when the user typed it since the program wrote it last (a
-    // refreshed text is rounded). False when the text is refused: its message is shown unless
-    // it was already shown for this text while typing and `tellAgain` is false.
-    bool StoreEntry(int index, bool tellAgain);
+    // refreshed text is rounded). False, after its message, when the text is refused.
+    bool StoreEntry(int index);
+    // Marks a cell whose text is refused (red frame, the reason in the status bar), or unmarks it.
+    void MarkEntry(int index, const std::optional<std::string>& problem);
     void BasisChosen();
     // The program writes a cell's text; the user has typed when the text differs from it.
     void WriteCell(int index, const QString& text);
@@ -200,8 +201,6 @@ private:
     QPointer<QWidget> focused_;
     // The text the program wrote last into each entry cell.
     std::map<int, QString> writtenText_;
-    // The text whose message a cell showed last while it was typed.
-    std::map<int, std::string> toldText_;
     // False from a change of the inputs until the next calculation: the heating values of the
     // earlier inputs are not shown.
     bool heatingValuesCurrent_ = false;

@@ -100,7 +100,7 @@ TEST_F(GridState, RefusedTypedTextStopsTheCommand) {
     const struct {
         const char* typed;
         int messagesWhileTyping;
-    } cases[] = {{"-", 0}, {"x", 1}};
+    } cases[] = {{"-", 0}, {"x", 0}}; // never a box while typing
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
         Type(kOxygen, c.typed);

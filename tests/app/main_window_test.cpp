@@ -109,6 +109,26 @@ TEST_F(MainWindow, EmptiedCellIsToldAndKeepsItsValue) {
     EXPECT_EQ(Cell(ProxGivenCell(ProxMoisture)), "   0.1000");
 }
 
+// Tab into a filled cell selects its text, so that typing replaces it, also when leaving the cell
+// before it refreshed the grid.
+TEST_F(MainWindow, TabIntoAFilledCellSelectsItsText) {
+    Type(ProxGivenCell(ProxFixedCarbon), "0.09");
+    Leave();
+    QLineEdit* volatileMatter = window->entryCells.at(ProxGivenCell(ProxVolatileMatter));
+    ASSERT_TRUE(volatileMatter->hasFocus());
+    QTest::keyClicks(volatileMatter, "0.3");
+    QTest::keyClick(volatileMatter, Qt::Key_Backtab);
+    Process();
+    QLineEdit* fixedCarbon = window->entryCells.at(ProxGivenCell(ProxFixedCarbon));
+    ASSERT_TRUE(fixedCarbon->hasFocus());
+    EXPECT_EQ(fixedCarbon->selectedText(), "   0.0900");
+    QTest::keyClicks(fixedCarbon, "0.11");
+    EXPECT_EQ(fixedCarbon->text(), "0.11");
+    Leave();
+    EXPECT_EQ(ProxAnalysis(ProxFixedCarbon, ColGiven, 0), 0.11);
+    EXPECT_EQ(TakeMessages(), std::vector<std::string>{});
+}
+
 TEST_F(MainWindow, RefusedTextIsToldAndNotStored) {
     struct Case {
         const char* typed;
@@ -120,11 +140,14 @@ TEST_F(MainWindow, RefusedTextIsToldAndNotStored) {
     };
     for (const Case& c : cases) {
         Type(UltGivenCell(UltCarbon), QString::fromUtf8(c.typed));
-        const std::vector<std::string> messages = TakeMessages();
-        ASSERT_FALSE(messages.empty());
-        EXPECT_EQ(messages.back(), c.message) << c.typed;
+        EXPECT_EQ(TakeMessages(), std::vector<std::string>{}) << "no box while typing";
+        EXPECT_EQ(window->statusBar()->currentMessage(), c.message) << c.typed;
+        EXPECT_FALSE(window->entryCells.at(UltGivenCell(UltCarbon))->styleSheet().isEmpty())
+            << "marked";
         EXPECT_EQ(Cell(UltGivenCell(UltCarbon)), c.typed) << "the text stays in the cell";
         Leave();
+        EXPECT_EQ(TakeMessages(), std::vector<std::string>{c.message}) << "the box on leaving";
+        EXPECT_TRUE(window->entryCells.at(UltGivenCell(UltCarbon))->styleSheet().isEmpty());
         EXPECT_EQ(UltAnalysis(UltCarbon, ColGiven, 0), 0.0) << c.typed;
         EXPECT_EQ(Cell(UltGivenCell(UltCarbon)), "0") << c.typed;
     }
@@ -139,9 +162,10 @@ TEST_F(MainWindow, DecimalCommaLocaleShowsAndReadsCommas) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     Type(ProxGivenCell(ProxFixedCarbon), "0.5");
     // "0." may still become a number (the point is the thousand separator); "0.5" reads as 05
-    // but is told.
-    const std::vector<std::string> expected{"Use decimal comma, not decimal point in Fixed Carbon"};
-    EXPECT_EQ(TakeMessages(), expected);
+    // but is marked, and told when the cell is left.
+    EXPECT_EQ(window->statusBar()->currentMessage(),
+              "Use decimal comma, not decimal point in Fixed Carbon");
+    EXPECT_EQ(TakeMessages(), std::vector<std::string>{});
     Type(ProxGivenCell(ProxFixedCarbon), "0,5");
     Leave();
     EXPECT_EQ(ProxAnalysis(ProxFixedCarbon, ColGiven, 0), 0.5);
@@ -159,7 +183,9 @@ TEST_F(MainWindow, FocusTakenByAnotherWindowOrMenuIsNotLeaving) {
         box.hide();
     };
     Type(ProxGivenCell(ProxFixedCarbon), "0.3-");
-    EXPECT_EQ(TakeMessages(), std::vector<std::string>{"Value of Fixed Carbon is non-numeric"});
+    EXPECT_EQ(TakeMessages(), std::vector<std::string>{}) << "no box while typing";
+    EXPECT_EQ(window->statusBar()->currentMessage(), "Value of Fixed Carbon is non-numeric");
+    sink.whileShown();
     sink.whileShown = nullptr;
     QApplication::setActiveWindow(window.get());
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));

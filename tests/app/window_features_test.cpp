@@ -3,6 +3,7 @@
 
 #include "app/dialogs/help_window.h"
 #include "app/dialogs/save_dialog.h"
+#include "app/main_window/grid_cells.h"
 #include "app/main_window/results_panel.h"
 #include "app/main_window/window_features.h"
 #include "calc/fuel_results.h"
@@ -578,6 +579,42 @@ TEST_F(Desktop, QuitAndSaveOnANewFuelQuitsOnceSaved) {
     EXPECT_TRUE(QFile::exists(Path("new.cpf")));
     EXPECT_FALSE(window->isVisible());
     EXPECT_TRUE(TakeMessages().empty()) << "asked once";
+}
+
+// A file that is no fuel property file is refused with one message, and nothing changes: the
+// title, the recent files, the cells and the values.
+TEST_F(Desktop, RefusedFileIsToldOnceAndChangesNothing) {
+    const std::string saved = SavedExample("coal.cpf");
+    sink.saveAnswer = SaveAnswer::Discard;
+    ASSERT_TRUE(Features().OpenFile(saved));
+    TakeMessages();
+    struct Case {
+        const char* name;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"text.cpf", "hello world\r\nnothing here\r\n"},
+        {"binary.cpf", std::string("\x00\xff\x13\x37\r\n\x00", 7)},
+        {"short.cpf", ReadBytes(saved).substr(0, 200)},
+        {"missing.cpf", ""},
+    };
+    const QString title = window->windowTitle();
+    const QStringList recent = Features().RecentFiles();
+    const QString fixedCarbon = Cell(ProxGivenCell(ProxFixedCarbon));
+    const double value = ProxAnalysis(ProxFixedCarbon, ColGiven, 0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = Path(c.name).toStdString();
+        if (!c.bytes.empty())
+            WriteBytes(path, c.bytes);
+        EXPECT_FALSE(Features().OpenFile(path));
+        Process();
+        EXPECT_EQ(TakeMessages().size(), 1u);
+        EXPECT_EQ(window->windowTitle(), title);
+        EXPECT_EQ(Features().RecentFiles(), recent);
+        EXPECT_EQ(Cell(ProxGivenCell(ProxFixedCarbon)), fixedCarbon);
+        EXPECT_EQ(ProxAnalysis(ProxFixedCarbon, ColGiven, 0), value);
+    }
 }
 
 TEST_F(Desktop, UnsavedChangesBeforeOpeningAnotherFile) {
