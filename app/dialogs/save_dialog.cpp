@@ -145,8 +145,15 @@ SaveDialog::SaveDialog(MainWindow& main) : QDialog(&main), main_(main) {
     twips.PlacePixels96(cancelButton, 240, 216, 80, 25);
 
     connect(fileTypeList, &QComboBox::currentIndexChanged, this, [this] { FileTypeChosen(); });
+    // A click or the arrow keys highlight a file and fill the name; a double click or Enter
+    // opens or saves it.
+    connect(fileList, &QListWidget::currentItemChanged, this, [this](QListWidgetItem* item) {
+        if (item)
+            FileHighlighted(item);
+    });
     connect(fileList, &QListWidget::itemClicked, this,
             [this](QListWidgetItem* item) { FileHighlighted(item); });
+    fileList->installEventFilter(this);
     connect(fileList, &QListWidget::itemDoubleClicked, this,
             [this](QListWidgetItem* item) { FileActivated(item); });
     folderList->onChange = [this] { FolderChanged(); };
@@ -186,6 +193,7 @@ void SaveDialog::FitToMode() {
     show();
     raise();
     activateWindow();
+    fileNameEdit->setFocus(Qt::OtherFocusReason);
 }
 
 void SaveDialog::FitTypeList() {
@@ -282,7 +290,7 @@ void SaveDialog::VolumeChosen() {
 void SaveDialog::Confirm() {
     const QString typed = fileNameEdit->text();
     if (typed.isEmpty()) {
-        MsgBox("Invalid file name", "Save As");
+        MsgBox("Invalid file name", Caption());
         return;
     }
     // A typed folder is opened in the dialog, never taken as the start of a file name.
@@ -293,7 +301,7 @@ void SaveDialog::Confirm() {
         return;
     }
     if (typed.endsWith(QLatin1Char('/'))) {
-        MsgBox("Invalid file name", "Save As");
+        MsgBox("Invalid file name", Caption());
         return;
     }
     SetCurrentFolder(DirPath().toStdString());
@@ -314,7 +322,7 @@ bool SaveDialog::MayReplace(const std::string& name) {
     const QFileInfo file(QString::fromStdString(name));
     if (!file.exists())
         return true;
-    return Ui().AskYesNo(file.fileName().toStdString() + " already exists. Replace it?", "Save As");
+    return Ui().AskYesNo(file.fileName().toStdString() + " already exists. Replace it?", Caption());
 }
 
 bool SaveDialog::RunFileCommand() {
@@ -340,7 +348,18 @@ void SaveDialog::Cancel() {
     reject(); // as Escape: closes the dialog, nothing else
 }
 
+std::string SaveDialog::Caption() const {
+    return windowTitle().toStdString();
+}
+
 bool SaveDialog::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == fileList && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && fileList->currentItem()) {
+            FileActivated(fileList->currentItem());
+            return true;
+        }
+    }
     // A folder only highlighted is not opened: leaving the list shows the current folder
     // highlighted again, the folder a file goes to.
     if (watched == folderList && event->type() == QEvent::FocusOut) {

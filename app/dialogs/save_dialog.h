@@ -85,6 +85,8 @@ private:
     void Confirm();
     void Cancel();
 
+    // The dialog's caption, which is also the title of its messages.
+    std::string Caption() const;
     // Asks before an existing file is replaced; true when it may be.
     bool MayReplace(const std::string& name);
     // Opens, saves or exports FileName; false when the file could not be written.

@@ -276,11 +276,13 @@ void MainWindow::BuildMenus() {
         ConnectCommand(action, std::move(command));
         return action;
     };
-    openAction = addFileCommand("&Open", [this] { OpenFile(); });
+    // An item that opens a dialog ends with "…".
+    openAction = addFileCommand("&Open\u2026", [this] { OpenFile(); });
     saveAction = addFileCommand("&Save", [this] { SaveFile(); });
-    exportAction = addFileCommand("&Export", [this] { ExportFile(); });
+    saveAsAction = addFileCommand("Save &As\u2026", [this] { SaveFileAs(); });
+    exportAction = addFileCommand("&Export\u2026", [this] { ExportFile(); });
     fileMenu->addSeparator();
-    printAction = addFileCommand("&Print", [this] { features_->Print(); });
+    printAction = addFileCommand("&Print\u2026", [this] { features_->Print(); });
     fileMenu->addSeparator();
     quitAction = addFileCommand("E&xit", [this] { close(); }); // the close asks
     resetAction = bar->addAction(QStringLiteral("&Reset"));
@@ -288,7 +290,7 @@ void MainWindow::BuildMenus() {
     calculateAction = bar->addAction(QStringLiteral("&Calculate"));
     ConnectCommand(calculateAction, [this] { Calculate(); });
     dataMenu = bar->addMenu(QStringLiteral("&Data"));
-    componentsAction = dataMenu->addAction(QStringLiteral("&Components"));
+    componentsAction = dataMenu->addAction(QString::fromUtf8("&Components\u2026"));
     ConnectCommand(componentsAction, [this] { ShowData(); });
     AddHeatingValueAction(*this, dataMenu);
     gasifierAction = dataMenu->addAction(QStringLiteral("&Gasifier estimate…"));
@@ -661,6 +663,14 @@ void MainWindow::OpenFile() {
 }
 
 void MainWindow::SaveFile() {
+    // To the file opened or saved last; a fuel without a file asks for a name.
+    if (features_ && !features_->DocumentName().isEmpty())
+        features_->SaveToDocument();
+    else
+        SaveFileAs();
+}
+
+void MainWindow::SaveFileAs() {
     // The grid shows what the file will hold.
     CalculateAndShow();
     FileMode = kModeSave;

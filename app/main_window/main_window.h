@@ -51,6 +51,8 @@ public:
     // values, bases and fuel type as they were, until the inputs change again.
     void Reset();
     void UndoReset();
+    // Calculates the feed and shows the results in the grid.
+    void CalculateAndShow();
     bool CanUndoReset() const { return resetUndo_.has_value(); }
     // How many messages the window has told since it was made: a command that has to stop when
     // its calculation told something compares the count.
@@ -98,6 +100,7 @@ public:
     QMenu* fileMenu = nullptr;
     QAction* openAction = nullptr;
     QAction* saveAction = nullptr;
+    QAction* saveAsAction = nullptr;
     QAction* exportAction = nullptr;
     QAction* printAction = nullptr;
     QAction* quitAction = nullptr;
@@ -140,7 +143,6 @@ private:
     void ShowGivens(int16_t F);
     void ShowResultColumns(int16_t F);
     void ShowHeatingValues(int16_t F);
-    void CalculateAndShow();
 
     // The entry cell's index, 0 for any other widget.
     int EntryIndexOf(const QWidget* widget) const;
@@ -163,6 +165,7 @@ private:
     void FuelTypeChosen(int position);
     void OpenFile();
     void SaveFile();
+    void SaveFileAs();
     void ExportFile();
     void Calculate();
     void ShowHelp();

@@ -109,7 +109,7 @@ void WindowFeatures::BuildMenus() {
     recentMenu = new QMenu(QStringLiteral("Recent &files"), &window_);
     window_.fileMenu->insertMenu(window_.saveAction, recentMenu);
     connect(recentMenu, &QMenu::aboutToShow, this, [this] { FillRecentMenu(); });
-    exportPdfAction = new QAction(QStringLiteral("Export P&DF..."), &window_);
+    exportPdfAction = new QAction(QString::fromUtf8("Export P&DF\u2026"), &window_);
     // After Print, before the separator above Exit.
     const QList<QAction*> fileActions = window_.fileMenu->actions();
     window_.fileMenu->insertAction(fileActions.at(fileActions.indexOf(window_.printAction) + 1),
@@ -124,7 +124,7 @@ void WindowFeatures::BuildMenus() {
     copyResultsAction = editMenu->addAction(QStringLiteral("&Copy results"));
     connect(copyResultsAction, &QAction::triggered, this, [this] { CopyResults(); });
 
-    plotsAction = window_.dataMenu->addAction(QStringLiteral("&Plots..."));
+    plotsAction = window_.dataMenu->addAction(QString::fromUtf8("&Plots\u2026"));
     connect(plotsAction, &QAction::triggered, this, [this] { ShowPlots(); });
 
     // Help becomes a menu: the help window and About.
@@ -139,7 +139,8 @@ void WindowFeatures::BuildMenus() {
 void WindowFeatures::SetShortcuts() {
     window_.openAction->setShortcut(QKeySequence(QStringLiteral("Ctrl+O")));
     window_.saveAction->setShortcut(QKeySequence(QStringLiteral("Ctrl+S")));
-    window_.exportAction->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+S")));
+    window_.saveAsAction->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+S")));
+    window_.exportAction->setShortcut(QKeySequence(QStringLiteral("Ctrl+E")));
     window_.printAction->setShortcut(QKeySequence(QStringLiteral("Ctrl+P")));
     window_.quitAction->setShortcut(QKeySequence(QStringLiteral("Ctrl+Q")));
     window_.calculateAction->setShortcuts(
@@ -304,10 +305,15 @@ bool WindowFeatures::SaveBeforeLosing() {
         window_.saveAction->trigger();
         return false;
     }
-    // As the Save command does; a calculation that tells something (an analysis that does not
-    // add up, an empty feed) saves nothing: the file keeps what it holds.
+    return SaveToDocument();
+}
+
+bool WindowFeatures::SaveToDocument() {
+    // Calculated first, as the file holds the converted columns; a calculation that tells
+    // something (an analysis that does not add up, an empty feed) saves nothing: the file keeps
+    // what it holds.
     const int told = window_.MessagesShown();
-    CoalProperties(CurFeedNr);
+    window_.CalculateAndShow();
     if (window_.MessagesShown() != told)
         return false;
     const std::string file = documentName_.toStdString();

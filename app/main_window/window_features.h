@@ -45,6 +45,9 @@ public:
     bool ConfirmDiscard(const std::string& name);
     // Opens a fuel property file as the Open command does.
     bool OpenFile(const std::string& name);
+    // Saves to the file opened or saved last (Ctrl+S); false, after the message, when the
+    // calculation or the save told something.
+    bool SaveToDocument();
     void FileOpened(const std::string& name);
     void FileSaved(const std::string& name);
 

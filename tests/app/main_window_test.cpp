@@ -375,8 +375,15 @@ TEST_F(MainWindow, MenusCarryTheirAccessKeys) {
     QStringList items;
     for (QAction* action : window->fileMenu->actions())
         items << (action->isSeparator() ? QStringLiteral("-") : action->text());
-    EXPECT_EQ(items, QStringList({"&Open", "Recent &files", "&Save", "&Export", "-", "&Print",
-                                  "Export P&DF...", "-", "E&xit"}));
+    // Items that open a dialog end with "…".
+    EXPECT_EQ(items, QStringList({"&Open\u2026", "Recent &files", "&Save", "Save &As\u2026",
+                                  "&Export\u2026", "-", "&Print\u2026", "Export P&DF\u2026", "-",
+                                  "E&xit"}));
+    QStringList data;
+    for (QAction* action : window->dataMenu->actions())
+        data << action->text();
+    for (const QString& item : data)
+        EXPECT_TRUE(item.endsWith(QChar(0x2026))) << item.toStdString();
 }
 
 TEST_F(MainWindow, EscapeNeverHidesTheWindow) {

@@ -80,7 +80,7 @@ TEST_F(FileDialogTest, SaveWritesTheCompletedNameIntoTheShownFolder) {
     Calculated();
     QDir(QString::fromStdString(Folder())).mkdir("sub");
     SetCurrentFolder("/");
-    SaveDialog* dialog = OpenDialog(window->saveAction);
+    SaveDialog* dialog = OpenDialog(window->saveAsAction);
     ASSERT_TRUE(dialog);
     EXPECT_EQ(dialog->windowTitle(), "Save Coal file");
     EXPECT_EQ(dialog->confirmButton->text(), "&Save");
@@ -139,17 +139,39 @@ TEST_F(FileDialogTest, EmptyNameIsRefusedAndTheDialogStays) {
     const auto shown = TakeShown();
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].text, "Invalid file name");
-    EXPECT_EQ(shown[0].title, "Save As");
+    EXPECT_EQ(shown[0].title, "Open Coal file") << "the dialog's caption";
     EXPECT_EQ(window->FileDialog(), dialog);
     EXPECT_TRUE(dialog->isVisible());
     QTest::mouseClick(dialog->cancelButton, Qt::LeftButton);
     Process();
 }
 
+// The keyboard alone: the name field has the first focus, the arrow keys in the file list fill
+// the name, Enter on a file opens it.
+TEST_F(FileDialogTest, KeyboardChoosesAndOpensAFile) {
+    Calculated();
+    ASSERT_TRUE(SaveCoalFile(Folder() + "/a.cpf"));
+    ASSERT_TRUE(SaveCoalFile(Folder() + "/b.cpf"));
+    SaveDialog* dialog = OpenDialog(window->openAction);
+    ASSERT_TRUE(dialog);
+    dialog->SetDirPath(QString::fromStdString(Folder()));
+    EXPECT_EQ(QApplication::focusWidget(), dialog->fileNameEdit);
+    dialog->fileList->setFocus();
+    QTest::keyClick(dialog->fileList, Qt::Key_Down);
+    QTest::keyClick(dialog->fileList, Qt::Key_Down);
+    EXPECT_EQ(dialog->fileNameEdit->text().toStdString(), Folder() + "/b.cpf");
+    sink.saveAnswer = SaveAnswer::Discard; // the typed example is not saved
+    QTest::keyClick(dialog->fileList, Qt::Key_Return);
+    Process();
+    EXPECT_EQ(TakeMessages(), std::vector<std::string>{"Save the changes to the fuel data?"});
+    EXPECT_EQ(window->FileDialog(), nullptr) << "opened and closed";
+    EXPECT_EQ(window->windowTitle(), "Tervalo - b.cpf");
+}
+
 TEST_F(FileDialogTest, CancelChangesNothing) {
     Calculated();
     FileName = "before.cpf";
-    SaveDialog* dialog = OpenDialog(window->saveAction);
+    SaveDialog* dialog = OpenDialog(window->saveAsAction);
     ASSERT_TRUE(dialog);
     dialog->SetDirPath("/");
     QTest::keyClicks(dialog->fileNameEdit, "coal1");
@@ -179,7 +201,7 @@ TEST_F(FileDialogTest, SaveAndExportAfterAFailedCalculationTellAndStillShowTheDi
     EXPECT_FALSE(Exists("coal1.csv"));
     EXPECT_EQ(window->FileDialog(), nullptr);
 
-    dialog = OpenDialog(window->saveAction);
+    dialog = OpenDialog(window->saveAsAction);
     EXPECT_EQ(TakeMessages().size(), 1u);
     ASSERT_TRUE(dialog);
     QTest::mouseClick(dialog->cancelButton, Qt::LeftButton);
@@ -279,9 +301,9 @@ TEST_F(FileDialogTest, SaveOverAnExistingFileAsksFirst) {
         ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
         earlier.write("earlier");
     }
-    for (QAction* menu : {window->saveAction, window->exportAction}) { // Save, Export
+    for (QAction* menu : {window->saveAsAction, window->exportAction}) { // Save, Export
         SCOPED_TRACE(menu->text().toStdString());
-        const char* name = menu == window->saveAction ? "coal1" : "coal1.cpf";
+        const char* name = menu == window->saveAsAction ? "coal1" : "coal1.cpf";
         SaveDialog* dialog = OpenDialog(menu);
         ASSERT_TRUE(dialog);
         sink.answer = false;
@@ -298,7 +320,7 @@ TEST_F(FileDialogTest, SaveOverAnExistingFileAsksFirst) {
         QTest::mouseClick(dialog->cancelButton, Qt::LeftButton);
         Process();
     }
-    SaveDialog* dialog = OpenDialog(window->saveAction);
+    SaveDialog* dialog = OpenDialog(window->saveAsAction);
     ASSERT_TRUE(dialog);
     sink.answer = true;
     Confirm(dialog, "coal1");
@@ -316,7 +338,7 @@ TEST_F(FileDialogTest, TypedFolderIsOpenedNotSavedAs) {
     const std::string sub = Folder() + "/sub";
     for (const std::string& typed : {std::string("sub"), std::string("sub/"), sub}) {
         SCOPED_TRACE(typed);
-        SaveDialog* dialog = OpenDialog(window->saveAction);
+        SaveDialog* dialog = OpenDialog(window->saveAsAction);
         ASSERT_TRUE(dialog);
         dialog->SetDirPath(QString::fromStdString(Folder()));
         Confirm(dialog, QString::fromStdString(typed));
@@ -328,7 +350,7 @@ TEST_F(FileDialogTest, TypedFolderIsOpenedNotSavedAs) {
         QTest::mouseClick(dialog->cancelButton, Qt::LeftButton);
         Process();
     }
-    SaveDialog* dialog = OpenDialog(window->saveAction);
+    SaveDialog* dialog = OpenDialog(window->saveAsAction);
     ASSERT_TRUE(dialog);
     Confirm(dialog, "nowhere/");
     EXPECT_EQ(TakeMessages(), std::vector<std::string>{"Invalid file name"});
@@ -344,7 +366,7 @@ TEST_F(FileDialogTest, FailedWriteKeepsTheDialogWithTheName) {
         QFile plain(QString::fromStdString(Folder() + "/plain"));
         ASSERT_TRUE(plain.open(QIODevice::WriteOnly)); // a file where a folder would have to be
     }
-    for (QAction* menu : {window->saveAction, window->exportAction}) {
+    for (QAction* menu : {window->saveAsAction, window->exportAction}) {
         SCOPED_TRACE(menu->text().toStdString());
         SaveDialog* dialog = OpenDialog(menu);
         ASSERT_TRUE(dialog);
@@ -368,7 +390,7 @@ TEST_F(FileDialogTest, FailedWriteBoxGivesTheSystemsReason) {
         QFile plain(QString::fromStdString(Folder() + "/plain"));
         ASSERT_TRUE(plain.open(QIODevice::WriteOnly)); // a file where a folder would have to be
     }
-    SaveDialog* dialog = OpenDialog(window->saveAction);
+    SaveDialog* dialog = OpenDialog(window->saveAsAction);
     ASSERT_TRUE(dialog);
     window->SetMessageSink(nullptr); // modal boxes from here on
     QString title, text, informative;
@@ -400,7 +422,7 @@ TEST_F(FileDialogTest, FailedWriteBoxGivesTheSystemsReason) {
 TEST_F(FileDialogTest, FolderHighlightedByArrowKeysIsNotUsed) {
     Calculated();
     QDir(QString::fromStdString(Folder())).mkdir("sub");
-    SaveDialog* dialog = OpenDialog(window->saveAction);
+    SaveDialog* dialog = OpenDialog(window->saveAsAction);
     ASSERT_TRUE(dialog);
     dialog->SetDirPath(QString::fromStdString(Folder()));
     QListWidget* folders = dialog->folderList;
@@ -413,7 +435,7 @@ TEST_F(FileDialogTest, FolderHighlightedByArrowKeysIsNotUsed) {
     EXPECT_FALSE(Exists("sub/coal1.cpf"));
 
     // Enter opens the highlighted folder, which the list then shows: the file goes there.
-    dialog = OpenDialog(window->saveAction);
+    dialog = OpenDialog(window->saveAsAction);
     ASSERT_TRUE(dialog);
     dialog->SetDirPath(QString::fromStdString(Folder()));
     folders = dialog->folderList;
@@ -427,7 +449,7 @@ TEST_F(FileDialogTest, FolderHighlightedByArrowKeysIsNotUsed) {
 }
 
 TEST_F(FileDialogTest, TypeListShowsItsWholeText) {
-    for (QAction* menu : {window->openAction, window->saveAction, window->exportAction}) {
+    for (QAction* menu : {window->openAction, window->saveAsAction, window->exportAction}) {
         SaveDialog* dialog = OpenDialog(menu);
         TakeMessages(); // the calculation of Save and Export refuses the empty fuel
         ASSERT_TRUE(dialog);

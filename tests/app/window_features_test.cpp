@@ -404,8 +404,9 @@ TEST_F(Desktop, ShortcutsRunTheirCommands) {
     };
     const Case cases[] = {
         {"Ctrl+O opens", Qt::Key_O, Qt::ControlModifier, kModeOpen},
-        {"Ctrl+S saves", Qt::Key_S, Qt::ControlModifier, kModeSave},
-        {"Ctrl+Shift+S exports", Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier, kModeExport},
+        {"Ctrl+S on a new fuel asks for a name", Qt::Key_S, Qt::ControlModifier, kModeSave},
+        {"Ctrl+Shift+S saves as", Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier, kModeSave},
+        {"Ctrl+E exports", Qt::Key_E, Qt::ControlModifier, kModeExport},
     };
     for (const Case& c : cases) {
         Press(c.key, c.modifiers);
@@ -455,7 +456,7 @@ TEST_F(Desktop, TitleShowsTheFileAndUnsavedChanges) {
     // Saved through the file dialog under another name.
     Type(CellIndex(2, 16), "31000");
     Leave();
-    window->saveAction->trigger();
+    window->saveAsAction->trigger();
     Process();
     SaveDialog* dialog = window->FileDialog();
     ASSERT_NE(dialog, nullptr);
@@ -579,6 +580,34 @@ TEST_F(Desktop, QuitAndSaveOnANewFuelQuitsOnceSaved) {
     EXPECT_TRUE(QFile::exists(Path("new.cpf")));
     EXPECT_FALSE(window->isVisible());
     EXPECT_TRUE(TakeMessages().empty()) << "asked once";
+}
+
+// Ctrl+S saves to the file opened last without a dialog; Save As always asks.
+TEST_F(Desktop, SaveWritesTheCurrentFileWithoutADialog) {
+    const std::string saved = SavedExample("coal.cpf");
+    sink.saveAnswer = SaveAnswer::Discard;
+    ASSERT_TRUE(Features().OpenFile(saved));
+    TakeMessages();
+    Type(kLhvEntryCell, "31234");
+    Leave();
+    Press(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(window->FileDialog(), nullptr);
+    EXPECT_NE(ReadBytes(saved).find("31234"), std::string::npos);
+    EXPECT_FALSE(Features().Modified());
+    EXPECT_EQ(window->windowTitle(), "Tervalo - coal.cpf");
+
+    // A calculation that refuses writes nothing.
+    window->resetAction->trigger();
+    const std::string before = ReadBytes(saved);
+    Press(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(TakeMessages().size(), 1u);
+    EXPECT_EQ(ReadBytes(saved), before);
+
+    Press(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    ASSERT_NE(window->FileDialog(), nullptr);
+    TakeMessages();
+    window->FileDialog()->reject();
+    Process();
 }
 
 // A file that is no fuel property file is refused with one message, and nothing changes: the
