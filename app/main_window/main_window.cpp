@@ -60,7 +60,7 @@ public:
         setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         setAutoFillBackground(true);
         setPalette(colours);
-        setContentsMargins(1, 1, 3, 1);
+        setContentsMargins(3, 1, 3, 1);
     }
 
 protected:
@@ -161,7 +161,7 @@ void MainWindow::AddResultCell(QWidget* parent, const Twips& twips, int index, i
 void MainWindow::AddEntryCell(QWidget* parent, const Twips& twips, int index, int left, int top) {
     auto* cell = new QLineEdit(parent);
     cell->setAlignment(Qt::AlignRight);
-    cell->setTextMargins(0, 0, 0, 0);
+    cell->setTextMargins(1, 0, 2, 0); // the value keeps off the frame
     twips.Place(cell, left, top, 855, 285);
     cell->installEventFilter(this);
     connect(cell, &QLineEdit::textChanged, this, [this, index] { EntryEdited(index); });
@@ -314,6 +314,8 @@ void MainWindow::StartAfresh() {
     ResultsValid = false;
     UpdateCoal(CurFeedNr);
     EditsOn = true;
+    // Typing starts in the first entry cell.
+    entryCells[ProxGivenCell(ProxFixedCarbon)]->setFocus(Qt::OtherFocusReason);
 }
 
 void MainWindow::FitToGrid(const Twips& twips) {
@@ -335,8 +337,15 @@ void MainWindow::UpdateCoal(int16_t FeedNr) {
     ShowGivens(FeedNr);
     ShowResultColumns(FeedNr);
     ShowHeatingValues(FeedNr);
+    FitResultTexts();
     if (features_)
         features_->Refreshed();
+}
+
+void MainWindow::FitResultTexts() {
+    for (const auto& [index, label] : gridLabels)
+        if (dynamic_cast<CellLabel*>(label))
+            FitTextToCell(*label);
 }
 
 void MainWindow::ShowGivens(int16_t F) {
@@ -439,6 +448,7 @@ void MainWindow::InvalidateResults() {
     heatingValuesCurrent_ = false;
     ShowResultColumns(CurFeedNr);
     ShowHeatingValues(CurFeedNr);
+    FitResultTexts();
     if (features_)
         features_->Refreshed();
 }

@@ -143,6 +143,8 @@ private:
     void ShowGivens(int16_t F);
     void ShowResultColumns(int16_t F);
     void ShowHeatingValues(int16_t F);
+    // Result texts too wide for their cell get a smaller font.
+    void FitResultTexts();
 
     // The entry cell's index, 0 for any other widget.
     int EntryIndexOf(const QWidget* widget) const;

@@ -19,20 +19,23 @@ void MessageBoxSink::Show(const std::string& text, const std::string& title) {
 
 void MessageBoxSink::ShowDetailed(const std::string& text, const std::string& title,
                                   const std::string& detail) {
-    QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(title),
-                    QString::fromStdString(text), QMessageBox::Ok, Parent());
+    // A message with the system's reason is a failure of the machine (a file not written), any
+    // other a warning about the input.
+    QMessageBox box(detail.empty() ? QMessageBox::Warning : QMessageBox::Critical,
+                    QString::fromStdString(title), QString::fromStdString(text), QMessageBox::Ok,
+                    Parent());
     box.setInformativeText(QString::fromStdString(detail));
     box.exec();
 }
 
 bool MessageBoxSink::Ask(const std::string& text, const std::string& title) {
-    QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(title),
+    QMessageBox box(QMessageBox::Question, QString::fromStdString(title),
                     QString::fromStdString(text), QMessageBox::Yes | QMessageBox::No, Parent());
     return box.exec() == QMessageBox::Yes;
 }
 
 SaveAnswer MessageBoxSink::AskSave(const std::string& text, const std::string& title) {
-    QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(title),
+    QMessageBox box(QMessageBox::Question, QString::fromStdString(title),
                     QString::fromStdString(text),
                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, Parent());
     box.setDefaultButton(QMessageBox::Save);

@@ -1,5 +1,6 @@
 #include "app/main_window/results_panel.h"
 
+#include "app/main_window/grid_font.h"
 #include "app/main_window/twips.h"
 
 #include <QApplication>
@@ -72,7 +73,7 @@ ResultCell::ResultCell(QWidget* parent) : QLabel(parent) {
     colours.setColor(QPalette::Window, colours.color(QPalette::Base));
     colours.setColor(QPalette::WindowText, colours.color(QPalette::Text));
     setPalette(colours);
-    setContentsMargins(1, 1, 3, 1);
+    setContentsMargins(3, 1, 3, 1);
     setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     setFocusPolicy(Qt::ClickFocus);
 }
@@ -132,6 +133,7 @@ void ResultsPanel::Show(const std::vector<ResultRow>& rows) {
         } else {
             cells[i]->clear();
         }
+        FitTextToCell(*cells[i]);
     }
 }
 

@@ -11,9 +11,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
 
 #include <functional>
@@ -49,6 +51,37 @@ TEST_F(MainWindow, StartsWithZerosNoBasisAndEmptyResults) {
 // The grid's layout is fixed: the window can be neither shrunk over it nor grown around it, and
 // it ends with the status bar one margin (240 twips) below the lowest row: the grid's, and from
 // the first results on the results panel's.
+TEST_F(MainWindow, FirstEntryCellHasTheFocusAtStartUp) {
+    EXPECT_EQ(QApplication::focusWidget(), window->entryCells.at(ProxGivenCell(ProxFixedCarbon)));
+}
+
+// The boxes carry an icon: a warning about the input, an error with the system's reason, a
+// question.
+TEST_F(MainWindow, MessageBoxesCarryTheirIcon) {
+    MessageBoxSink boxes(window.get());
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    const auto answerNextBox = [&icon] {
+        QTimer::singleShot(0, [&icon] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            icon = box->icon();
+            box->reject();
+        });
+    };
+    answerNextBox();
+    boxes.Show("Value of Moisture is non-numeric", "Tervalo");
+    EXPECT_EQ(icon, QMessageBox::Warning);
+    answerNextBox();
+    boxes.ShowDetailed("Cannot write coal.cpf", "Save Coal file", "No space left on device");
+    EXPECT_EQ(icon, QMessageBox::Critical);
+    answerNextBox();
+    boxes.Ask("Are you sure?", "Tervalo");
+    EXPECT_EQ(icon, QMessageBox::Question);
+    answerNextBox();
+    boxes.AskSave("Save the changes to the fuel data?", "Tervalo");
+    EXPECT_EQ(icon, QMessageBox::Question);
+}
+
 TEST_F(MainWindow, WindowSizeIsTheGrids) {
     const auto marginBelow = [this](const QWidget* lowest) {
         const int bottom = lowest->mapTo(window.get(), QPoint(0, lowest->height())).y();

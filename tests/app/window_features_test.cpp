@@ -582,6 +582,29 @@ TEST_F(Desktop, QuitAndSaveOnANewFuelQuitsOnceSaved) {
     EXPECT_TRUE(TakeMessages().empty()) << "asked once";
 }
 
+// No value touches its cell's border: each fits inside the cell's margins, in the grid and in the
+// results panel (the Cp coefficients are the longest texts).
+TEST_F(Desktop, ValuesNeverTouchTheirCellsBorder) {
+    sink.saveAnswer = SaveAnswer::Discard;
+    ASSERT_TRUE(Features().OpenFile(TERVALO_SOURCE_DIR "/examples/bituminous-coal.cpf"));
+    window->calculateAction->trigger();
+    Process();
+    std::vector<const QLabel*> cells;
+    for (const QLabel* cell : Features().Panel()->cells)
+        cells.push_back(cell);
+    for (const auto& [index, label] : window->gridLabels)
+        if (label->autoFillBackground()) // the result cells, not the captions
+            cells.push_back(label);
+    ASSERT_GT(cells.size(), 60u);
+    for (const QLabel* cell : cells) {
+        const QString text = cell->text().trimmed();
+        const QRect inside = cell->contentsRect();
+        EXPECT_GE(inside.left(), 2) << text.toStdString();
+        EXPECT_LE(QFontMetricsF(cell->font()).horizontalAdvance(text), inside.width())
+            << text.toStdString();
+    }
+}
+
 // Ctrl+S saves to the file opened last without a dialog; Save As always asks.
 TEST_F(Desktop, SaveWritesTheCurrentFileWithoutADialog) {
     const std::string saved = SavedExample("coal.cpf");
