@@ -27,9 +27,12 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScopedValueRollback>
+#include <QScreen>
+#include <QScrollArea>
 #include <QStatusBar>
 #include <QTimer>
 
+#include <algorithm>
 #include <iterator>
 #include <span>
 #include <vector>
@@ -129,8 +132,15 @@ MessageSink& MainWindow::Sink() {
 }
 
 void MainWindow::BuildControls() {
-    auto* central = new QWidget(this);
-    setCentralWidget(central);
+    // The grid keeps its designed layout on a page of its own; the window around it can be
+    // resized and maximised, and a window smaller than the page (a small screen, a large scale)
+    // scrolls it.
+    scroll_ = new QScrollArea(this);
+    scroll_->setFrameShape(QFrame::NoFrame);
+    scroll_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    auto* central = new QWidget(scroll_);
+    gridPage_ = central;
+    setCentralWidget(scroll_);
     setFont(GridFont(font()));
     const Twips twips(this);
     cellColours_ = CellPalette(central->palette());
@@ -319,11 +329,40 @@ void MainWindow::StartAfresh() {
 }
 
 void MainWindow::FitToGrid(const Twips& twips) {
-    // The grid has a fixed layout: the window is as wide as designed and ends one margin below
-    // the percentage row, the lowest visible row.
+    // The page is as wide as designed and ends one margin below the percentage row, the lowest
+    // row of the grid.
     constexpr int kGridWidth = 8600, kGridBottom = 5640 + 285, kMargin = 240;
-    setFixedSize(twips.ToPixelsX(kGridWidth),
-                 menuBar()->sizeHint().height() + twips.ToPixelsY(kGridBottom + kMargin));
+    gridPage_->resize(twips.ToPixelsX(kGridWidth), twips.ToPixelsY(kGridBottom + kMargin));
+    scroll_->setWidget(gridPage_);
+    FitWindowToGrid();
+}
+
+void MainWindow::GrowGrid(int pixels) {
+    gridPage_->resize(gridPage_->width(), gridPage_->height() + pixels);
+    FitWindowToGrid();
+}
+
+void MainWindow::FitWindowToGrid() {
+    // The whole page where the screen has room for it; on a smaller screen the window fits the
+    // screen (its frame included) and the page scrolls.
+    int height = gridPage_->height() + menuBar()->sizeHint().height();
+    if (QStatusBar* status = findChild<QStatusBar*>(QString(), Qt::FindDirectChildrenOnly))
+        height += status->sizeHint().height();
+    QSize wanted(gridPage_->width(), height);
+    if (const QScreen* shown = screen()) {
+        const QRect room = shown->availableGeometry();
+        const QSize frame = isVisible() ? frameGeometry().size() - geometry().size() : QSize();
+        wanted = wanted.boundedTo(room.size() - frame);
+        resize(wanted);
+        // Moved up or left where the window would reach out of the screen.
+        QPoint corner = isVisible() ? frameGeometry().topLeft() : pos();
+        const QSize outer = wanted + frame;
+        corner.setX(std::max(room.left(), std::min(corner.x(), room.right() + 1 - outer.width())));
+        corner.setY(std::max(room.top(), std::min(corner.y(), room.bottom() + 1 - outer.height())));
+        move(corner);
+        return;
+    }
+    resize(wanted);
 }
 
 void MainWindow::UpdateCoal(int16_t FeedNr) {
@@ -786,6 +825,16 @@ void MainWindow::Calculate() {
 
 void MainWindow::ShowHelp() {
     features_->ShowHelp();
+}
+
+void MainWindow::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    // Once the window manager has framed the window, the frame is known: the whole window, frame
+    // included, goes on the screen.
+    if (!fittedToFrame_) {
+        fittedToFrame_ = true;
+        QTimer::singleShot(0, this, [this] { FitWindowToGrid(); });
+    }
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

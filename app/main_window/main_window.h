@@ -22,6 +22,7 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QPushButton;
+class QScrollArea;
 
 namespace tervalo {
 
@@ -73,6 +74,11 @@ public:
     // After the file dialog has saved the fuel property file under this name.
     void FileSaved(const std::string& name);
     SaveAnswer AskSave(const std::string& text, const std::string& title);
+    // The page that holds the grid (and the results panel), and its growth by a row of pixels:
+    // the window grows with it as far as the screen has room.
+    QWidget* GridPage() const { return gridPage_; }
+    void GrowGrid(int pixels);
+    void FitWindowToGrid();
     // The results panel, plots, printing, help and the other comforts.
     WindowFeatures* Features() const { return features_.get(); }
 
@@ -117,6 +123,7 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void BuildControls();
@@ -189,6 +196,9 @@ private:
 
     std::optional<GivenSnapshot> resetUndo_;
     int messagesShown_ = 0;
+    bool fittedToFrame_ = false;
+    QScrollArea* scroll_ = nullptr;
+    QWidget* gridPage_ = nullptr;
     QPalette cellColours_; // of the result cells
     MessageSink* sink_ = nullptr;
     std::unique_ptr<MessageBoxSink> boxes_;

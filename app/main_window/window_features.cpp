@@ -89,12 +89,11 @@ WindowFeatures::WindowFeatures(MainWindow& window) : QObject(&window), window_(w
     SetToolTips();
     status_ = new QLabel(&window_);
     window_.statusBar()->addWidget(status_, 1);
-    window_.statusBar()->setSizeGripEnabled(false); // the window has a fixed size
     window_.setAcceptDrops(true);
     window_.installEventFilter(this);
     // The status bar below the grid; the window grows by the results panel with the first
     // results (a window kept taller from the start would cost start-up time and memory).
-    window_.setFixedHeight(window_.height() + window_.statusBar()->sizeHint().height());
+    window_.FitWindowToGrid();
     savedState_ = Fingerprint();
     for (QComboBox* list : {window_.proxBasisList, window_.ultBasisList, window_.fuelTypeList})
         connect(list, &QComboBox::currentIndexChanged, this, [this] { UpdateTitle(); });
@@ -213,12 +212,12 @@ void WindowFeatures::SetToolTips() {
 void WindowFeatures::Refreshed() {
     const std::vector<ResultRow> rows = FuelResults(CurFeedNr);
     if (!rows.empty() && !panel_) {
-        panel_ = new ResultsPanel(window_.centralWidget());
+        panel_ = new ResultsPanel(window_.GridPage());
         const Twips twips(&window_);
         // In line with the analyses, one margin below the lowest row of the grid.
         panel_->move(twips.ToPixelsX(360), twips.ToPixelsY(kGridBottom + kMargin));
         panel_->show();
-        window_.setFixedHeight(window_.height() + twips.ToPixelsY(ResultsPanel::kHeight + kMargin));
+        window_.GrowGrid(twips.ToPixelsY(ResultsPanel::kHeight + kMargin));
     }
     if (panel_)
         panel_->Show(rows);

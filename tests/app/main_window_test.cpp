@@ -13,6 +13,9 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QTest>
 #include <QTimer>
@@ -48,9 +51,6 @@ TEST_F(MainWindow, StartsWithZerosNoBasisAndEmptyResults) {
     EXPECT_FALSE(window->proxBasisList->isEditable());
 }
 
-// The grid's layout is fixed: the window can be neither shrunk over it nor grown around it, and
-// it ends with the status bar one margin (240 twips) below the lowest row: the grid's, and from
-// the first results on the results panel's.
 TEST_F(MainWindow, FirstEntryCellHasTheFocusAtStartUp) {
     EXPECT_EQ(QApplication::focusWidget(), window->entryCells.at(ProxGivenCell(ProxFixedCarbon)));
 }
@@ -82,22 +82,16 @@ TEST_F(MainWindow, MessageBoxesCarryTheirIcon) {
     EXPECT_EQ(icon, QMessageBox::Question);
 }
 
-TEST_F(MainWindow, WindowSizeIsTheGrids) {
+// The window opens at the grid's size, ending with the status bar one margin (240 twips) below
+// the lowest row: the grid's, and from the first results on the results panel's. It can be
+// resized (a smaller window scrolls the grid) and maximised.
+TEST_F(MainWindow, WindowOpensAtTheGridsSizeAndCanBeResized) {
     const auto marginBelow = [this](const QWidget* lowest) {
         const int bottom = lowest->mapTo(window.get(), QPoint(0, lowest->height())).y();
         return window->height() - window->statusBar()->height() - bottom;
     };
     const int margin = 240 * window->logicalDpiY() / 1440;
-    const auto keepsItsSize = [this] {
-        const QSize designed = window->size();
-        for (const QSize& tried : {QSize(200, 150), QSize(2000, 1500)}) {
-            window->resize(tried);
-            Process();
-            EXPECT_EQ(window->size(), designed);
-        }
-    };
     EXPECT_EQ(window->width(), 8600 * window->logicalDpiX() / 1440);
-    keepsItsSize();
     EXPECT_NEAR(
         marginBelow(window->gridLabels.at(CellIndex(LhvColumn(LhvCorrelation2), kLhvPercentRow))),
         margin, 2);
@@ -106,8 +100,39 @@ TEST_F(MainWindow, WindowSizeIsTheGrids) {
     window->calculateAction->trigger();
     Process();
     ASSERT_NE(window->Features()->Panel(), nullptr);
-    keepsItsSize();
     EXPECT_NEAR(marginBelow(window->Features()->Panel()->cells.back()), margin, 2);
+
+    const QSize designed = window->size();
+    window->resize(300, 200);
+    Process();
+    EXPECT_EQ(window->size(), QSize(300, 200));
+    auto* scroll = qobject_cast<QScrollArea*>(window->centralWidget());
+    ASSERT_NE(scroll, nullptr);
+    EXPECT_GT(scroll->verticalScrollBar()->maximum(), 0) << "the grid scrolls";
+    window->resize(designed);
+    window->showMaximized();
+    Process();
+    EXPECT_TRUE(window->isMaximized());
+    window->showNormal();
+}
+
+// Run by the test app_tests.scaled_screen, on a 1920 x 1200 screen at scale 2 (960 x 600 device
+// independent pixels): the whole window, results panel and status bar included, is on the screen.
+TEST_F(MainWindow, WholeWindowIsOnAScaledScreen) {
+    const QScreen* screen = window->screen();
+    ASSERT_NE(screen, nullptr);
+    if (screen->geometry().size() * screen->devicePixelRatio() != QSize(1920, 1200) ||
+        screen->devicePixelRatio() != 2)
+        GTEST_SKIP() << "needs the scaled screen of app_tests.scaled_screen";
+    TypeExample();
+    window->calculateAction->trigger();
+    Process();
+    ASSERT_NE(window->Features()->Panel(), nullptr);
+    const QRect room = screen->availableGeometry();
+    EXPECT_TRUE(room.contains(window->frameGeometry()))
+        << window->frameGeometry().height() << " in " << room.height();
+    const QWidget* status = window->statusBar();
+    EXPECT_TRUE(room.contains(QRect(status->mapToGlobal(QPoint(0, 0)), status->size())));
 }
 
 TEST_F(MainWindow, LeavingACellStoresItAndRefreshesTheGrid) {
