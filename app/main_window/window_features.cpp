@@ -13,6 +13,7 @@
 #include "core/state.h"
 #include "files/fuel_file.h"
 #include "files/fuel_report.h"
+#include "files/printed_report.h"
 #include "thermo/component_table.h"
 #include "thermo/plot_series.h"
 
@@ -481,10 +482,15 @@ void WindowFeatures::ShowPlots() {
 desktop::ReportInput WindowFeatures::ReportData() {
     desktop::ReportInput report;
     report.fileName = documentName_;
-    report.date = QLocale::system().toString(QDateTime::currentDateTime(), QLocale::ShortFormat);
-    for (const std::string& line : FuelReportLines())
+    report.date = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm"));
+    for (const std::string& line : PrintedReportLines(CurFeedNr, FuelName().toStdString()))
         report.lines.push_back(QString::fromStdString(line));
     return report;
+}
+
+QString WindowFeatures::FuelName() const {
+    return documentName_.isEmpty() ? QStringLiteral("(not saved)")
+                                   : QFileInfo(documentName_).fileName();
 }
 
 void WindowFeatures::Print() {

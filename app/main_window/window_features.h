@@ -84,6 +84,8 @@ private:
     const desktop::Module* Module();
     desktop::PlotsInput PlotData();
     desktop::ReportInput ReportData();
+    // The name the reports give the fuel: its file's name, or "(not saved)".
+    QString FuelName() const;
     std::string Fingerprint() const;
 
     MainWindow& window_;

@@ -12,6 +12,7 @@
 #include "core/state.h"
 #include "files/fuel_file.h"
 #include "files/fuel_report.h"
+#include "files/printed_report.h"
 #include "thermo/component_table.h"
 #include "thermo/heat_capacity.h"
 #include "thermo/plot_series.h"
@@ -333,7 +334,7 @@ TEST_F(Desktop, PlotsSaveAsPngAndSvg) {
                                        Path("no/such/folder/cp.png").toStdString()});
 }
 
-TEST_F(Desktop, PrintPreviewAndPdfShowTheReportWritersLines) {
+TEST_F(Desktop, PrintPreviewAndPdfCarryTheResults) {
     const std::string saved = SavedExample("coal.cpf");
     sink.saveAnswer = SaveAnswer::Discard;
     ASSERT_TRUE(Features().OpenFile(saved));
@@ -359,8 +360,18 @@ TEST_F(Desktop, PrintPreviewAndPdfShowTheReportWritersLines) {
     const QString text = Words(Output("pdftotext", {"-layout", Path("report.pdf"), "-"}));
     EXPECT_TRUE(text.contains(Words(QString::fromStdString("Tervalo fuel report: " + saved))))
         << text.toStdString();
-    for (const std::string& line : FuelReportLines())
+    // The results, not only the file's text: the analyses on every basis, the heating values,
+    // the molecule; the date in ISO form.
+    const std::vector<std::string> lines = PrintedReportLines(CurFeedNr, "coal.cpf");
+    ASSERT_GT(lines.size(), 30u);
+    for (const std::string& line : lines)
         EXPECT_TRUE(text.contains(Words(QString::fromStdString(line)))) << line;
+    for (const char* part :
+         {"Fuel type: Coal", "Carbon atoms", "Heat of formation", "Cp A", "Correlation 2"})
+        EXPECT_TRUE(text.contains(part)) << part;
+    EXPECT_TRUE(
+        text.contains(QRegularExpression(QStringLiteral("\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d"))))
+        << text.toStdString();
     EXPECT_TRUE(text.contains("Page 1 of 1"));
 
     Features().exportPdfAction->trigger();
