@@ -36,6 +36,12 @@ std::string Number(double value, const char* pattern) {
     return FormatNumber(value, pattern);
 }
 
+// A number and its unit, which a line break never parts (a no-break space between them).
+constexpr const char* kNoBreakSpace = "\u00a0";
+std::string WithUnit(const std::string& number, const std::string& unit) {
+    return number + kNoBreakSpace + unit;
+}
+
 // What the conversion needs from the last calculation, or nothing when it has it. The window
 // shows the converted columns only while they belong to the inputs shown, and so does this.
 std::optional<std::string> MissingResults(const MeasuredHeatingValue& measured) {
@@ -51,6 +57,19 @@ std::optional<std::string> MissingResults(const MeasuredHeatingValue& measured) 
                " is divided by 1 - moisture - ash of the calculated " + basis + " column.";
     return "Calculate first: a higher heating value becomes the lower one with the MAF hydrogen "
            "of the calculation.";
+}
+
+// Why the typed value cannot be taken, or nothing.
+std::optional<std::string> Refusal(const std::string& text, double value) {
+    if (text.empty())
+        return "Type the measured value.";
+    if (const std::optional<std::string> message = NumberCheckMessage(text, "Measured value"))
+        return IsLocaleNumber(text) || message->rfind("Use decimal", 0) == 0
+                   ? *message // the separator the locale expects
+                   : "The measured value is not a number.";
+    if (value <= 0)
+        return "The measured value must be greater than zero.";
+    return std::nullopt;
 }
 
 // A unit factor with the digits it has: 1000, 2.326, 4.1868.
@@ -71,7 +90,8 @@ std::string FormulaText(const MeasuredHeatingValue& measured, const std::string&
     std::string words = higher ? "LHV = HHV" : "LHV = value";
     std::string numbers = "= " + typed;
     if (measured.unit != HeatingValueUnit::KJPerKg) {
-        words += " \u00d7 kJ/kg per " + HeatingValueUnitText(measured.unit);
+        words +=
+            " \u00d7 kJ/kg per" + std::string(kNoBreakSpace) + HeatingValueUnitText(measured.unit);
         numbers += " \u00d7 " + FactorText(KJPerKgFactor(measured.unit));
     }
     if (measured.basis != BasisMAF) {
@@ -87,7 +107,7 @@ std::string FormulaText(const MeasuredHeatingValue& measured, const std::string&
                    Number(CompData(SlotH2, PropMW), "0.000") + " \u00d7 " +
                    Number(CompData(SlotH2OVapour, PropHo) - CompData(SlotH2OLiquid, PropHo), "0");
     }
-    return words + "\n" + numbers + " = " + Number(result, "0") + " kJ/kg";
+    return words + "\n" + numbers + " = " + WithUnit(Number(result, "0"), "kJ/kg");
 }
 
 } // namespace
@@ -109,7 +129,10 @@ HeatingValueDialog::HeatingValueDialog(MainWindow& window) : QDialog(&window), w
         unitList->addItem(Utf8(HeatingValueUnitText(unit)));
     form->addRow(QStringLiteral("&Unit"), unitList);
 
+    // The combo boxes keep their width; the texts below wrap inside the dialog.
+    form->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
     resultLabel = new QLabel(this);
+    resultLabel->setWordWrap(true);
     formulaLabel = new QLabel(this);
     formulaLabel->setWordWrap(true);
     formulaLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -143,11 +166,10 @@ void HeatingValueDialog::Refresh() {
     result_.reset();
     formulaLabel->clear();
     const std::string text = valueEdit->text().trimmed().toStdString();
-    const std::optional<std::string> refusal =
-        text.empty() ? std::optional<std::string>("Type the measured value.")
-                     : NumberCheckMessage(text, "Measured value");
-    const MeasuredHeatingValue measured = Chosen(refusal ? 0 : LocaleNumber(text).value_or(0));
-    std::optional<std::string> problem = refusal ? refusal : MissingResults(measured);
+    const MeasuredHeatingValue measured = Chosen(LocaleNumber(text).value_or(0));
+    std::optional<std::string> problem = Refusal(text, measured.value);
+    if (!problem)
+        problem = MissingResults(measured);
     if (!problem) {
         const HeatingValueConversion converted = ConvertToMafLhv(measured, CurFeedNr);
         if (converted.error.empty())
@@ -160,7 +182,8 @@ void HeatingValueDialog::Refresh() {
         resultLabel->setText(Utf8(*problem));
         return;
     }
-    resultLabel->setText(Utf8("Lower heating value, MAF: " + Number(*result_, "0") + " kJ/kg"));
+    resultLabel->setText(
+        Utf8("Lower heating value, MAF: " + WithUnit(Number(*result_, "0"), "kJ/kg")));
     formulaLabel->setText(Utf8(FormulaText(measured, text, *result_)));
 }
 
