@@ -39,6 +39,8 @@ struct PlotsInput {
     // The vapour pressure of water over temperature, and the saturation temperature over pressure.
     PlotCurve dewP;
     PlotCurve dewT;
+    // The fuel's name (its file's), which saved pictures carry.
+    QString fuelName;
     // Tells the user about a failure (a picture that cannot be written).
     std::function<void(const std::string&)> showMessage;
 };

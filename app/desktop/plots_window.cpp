@@ -6,6 +6,7 @@
 #include <QGraphicsLineItem>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLegend>
 #include <QLineSeries>
 #include <QListWidget>
 #include <QLogValueAxis>
@@ -19,6 +20,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <limits>
 
 namespace tervalo::desktop {
@@ -49,6 +51,19 @@ QLineSeries* Line(const PlotCurve& curve) {
 
 QString Number(double value) {
     return QString::number(value, 'g', 6);
+}
+
+// The colours of the compared curves: none of them is the green, orange or red of the bands of
+// the heat capacity plot, nor the fuel's black.
+const QColor kCurveColours[] = {QColor(31, 119, 180), QColor(148, 103, 189), QColor(140, 86, 75),
+                                QColor(23, 190, 207), QColor(227, 119, 194), QColor(127, 127, 127),
+                                QColor(0, 0, 139),    QColor(188, 189, 34)};
+
+// Temperature ticks at round values: 300, 800, 1300 ... K.
+void RoundTemperatureTicks(QValueAxis& axis) {
+    axis.setTickType(QValueAxis::TicksDynamic);
+    axis.setTickAnchor(300);
+    axis.setTickInterval(500);
 }
 
 // The smallest and largest y of the chart's line series.
@@ -176,6 +191,15 @@ QString ReadingChartView::Reading(const QPointF& value) const {
     return text + QStringLiteral("   [%1]").arg(yUnit_);
 }
 
+void ReadingChartView::ShowCrosshair(bool shown) {
+    vertical_->setVisible(shown);
+    horizontal_->setVisible(shown);
+}
+
+bool ReadingChartView::CrosshairShown() const {
+    return vertical_->isVisible();
+}
+
 void ReadingChartView::mouseMoveEvent(QMouseEvent* event) {
     QChartView::mouseMoveEvent(event);
     const QRectF area = chart()->plotArea();
@@ -189,10 +213,46 @@ void ReadingChartView::mouseMoveEvent(QMouseEvent* event) {
     horizontal_->setLine(area.left(), at.y(), area.right(), at.y());
     vertical_->show();
     horizontal_->show();
-    readout_->setText(Reading(chart()->mapToValue(at)));
+    // One line: a reading wider than the readout ends in "…".
+    readout_->setText(readout_->fontMetrics().elidedText(Reading(chart()->mapToValue(at)),
+                                                         Qt::ElideRight, readout_->width()));
+    readout_->setToolTip(Reading(chart()->mapToValue(at)));
 }
 
-bool SaveChartPicture(QChartView& view, const QString& path) {
+namespace {
+
+// While a picture is made: no crosshair, and the fuel's name under the title.
+class PictureState {
+public:
+    PictureState(QChartView& view, const QString& fuelName)
+        : view_(view), reading_(dynamic_cast<ReadingChartView*>(&view)),
+          title_(view.chart()->title()) {
+        if (reading_) {
+            crosshair_ = reading_->CrosshairShown();
+            reading_->ShowCrosshair(false);
+        }
+        if (!fuelName.isEmpty())
+            view.chart()->setTitle(title_ + QStringLiteral("<br>") + fuelName);
+    }
+    ~PictureState() {
+        view_.chart()->setTitle(title_);
+        if (reading_)
+            reading_->ShowCrosshair(crosshair_);
+    }
+    PictureState(const PictureState&) = delete;
+    PictureState& operator=(const PictureState&) = delete;
+
+private:
+    QChartView& view_;
+    ReadingChartView* reading_;
+    QString title_;
+    bool crosshair_ = false;
+};
+
+} // namespace
+
+bool SaveChartPicture(QChartView& view, const QString& path, const QString& fuelName) {
+    const PictureState picture(view, fuelName);
     if (QFileInfo(path).suffix().compare(QStringLiteral("svg"), Qt::CaseInsensitive) == 0) {
         QSvgGenerator svg;
         svg.setFileName(path);
@@ -221,9 +281,12 @@ PlotsWindow::PlotsWindow(QWidget* parent, const PlotsInput& input)
     kpChart_ = new QChart;
     dewPChart_ = new QChart;
     dewTChart_ = new QChart;
-    // Legends beside the plot, one entry a line, so that long names are not cut.
+    // Legends beside the plot, one entry a line, so that long names are not cut; each entry
+    // drawn as its curve (a table curve solid, a correlation dashed).
     for (QChart* chart : {cpChart_, kpChart_})
         chart->legend()->setAlignment(Qt::AlignRight);
+    for (QChart* chart : {cpChart_, kpChart_, dewPChart_, dewTChart_})
+        chart->legend()->setMarkerShape(QLegend::MarkerShapeFromSeries);
     QChartView* view = nullptr;
 
     auto* cpTab = new QWidget;
@@ -256,10 +319,10 @@ QWidget* PlotsWindow::Pane(QChartView*& view, QChart* chart, const QString& xNam
     auto* pane = new QWidget;
     auto* readout = new QLabel(QStringLiteral("Move the mouse over the plot to read its values."));
     readout->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    readout->setWordWrap(true);
-    // Room for two lines from the start: a readout that grew would shrink the chart under the
-    // mouse.
-    readout->setFixedHeight(2 * readout->fontMetrics().lineSpacing() + 4);
+    // One line, of a fixed height: a readout that grew would shrink the chart under the mouse.
+    readout->setWordWrap(false);
+    readout->setFixedHeight(readout->fontMetrics().lineSpacing() + 4);
+    readout->setMinimumWidth(1);
     view = new ReadingChartView(chart, readout, xName, xUnit, yUnit);
     auto* png = new QPushButton(QStringLiteral("Save PNG..."));
     auto* svg = new QPushButton(QStringLiteral("Save SVG..."));
@@ -281,7 +344,7 @@ QWidget* PlotsWindow::Pane(QChartView*& view, QChart* chart, const QString& xNam
         dialog->setDefaultSuffix(kind);
         dialog->setNameFilter(QStringLiteral("%1 picture (*.%2)").arg(kind.toUpper(), kind));
         connect(dialog, &QFileDialog::fileSelected, this, [this, target](const QString& path) {
-            if (!SaveChartPicture(*target, path) && input_.showMessage)
+            if (!SaveChartPicture(*target, path, input_.fuelName) && input_.showMessage)
                 input_.showMessage("Cannot write file " + path.toStdString());
         });
         dialog->open();
@@ -324,9 +387,15 @@ void PlotsWindow::DrawHeatCapacity() {
         fuel->setPen(pen);
         chart.addSeries(fuel);
     }
+    std::size_t compared = 0;
     for (int i = 0; i < components->count(); ++i)
-        if (components->item(i)->checkState() == Qt::Checked)
-            chart.addSeries(Line(input_.componentCp[static_cast<std::size_t>(i)]));
+        if (components->item(i)->checkState() == Qt::Checked) {
+            QLineSeries* line = Line(input_.componentCp[static_cast<std::size_t>(i)]);
+            QPen pen(kCurveColours[compared++ % std::size(kCurveColours)]);
+            pen.setWidth(2);
+            line->setPen(pen);
+            chart.addSeries(line);
+        }
     const auto [lo, hi] = YRange(chart);
     QValueAxis* yAxis = ValueAxis(QStringLiteral("Cp [kJ/(kmol K)]"), lo, hi);
     const double y0 = yAxis->min(), y1 = yAxis->max();
@@ -344,8 +413,10 @@ void PlotsWindow::DrawHeatCapacity() {
             AddBand(chart, QStringLiteral("Fuel Cp below zero: not physical"), zero, to, y0, y1,
                     QColor(220, 0, 0));
     }
-    Axes(chart, ValueAxis(QStringLiteral("Temperature T [K]"), input_.cpFrom, input_.cpTo, false),
-         yAxis);
+    QValueAxis* xAxis =
+        ValueAxis(QStringLiteral("Temperature T [K]"), input_.cpFrom, input_.cpTo, false);
+    RoundTemperatureTicks(*xAxis);
+    Axes(chart, xAxis, yAxis);
 }
 
 void PlotsWindow::DrawReactions() {
@@ -387,10 +458,12 @@ void PlotsWindow::DrawWater() {
                      std::max(1.0, input_.dewP.y.empty() ? 1.0
                                                          : *std::max_element(input_.dewP.y.begin(),
                                                                              input_.dewP.y.end()));
-    Axes(*dewPChart_,
-         ValueAxis(QStringLiteral("Temperature T [K]"), First(input_.dewP, 273),
-                   Last(input_.dewP, 647)),
-         LogAxis(QStringLiteral("Vapour pressure p [bar]"), pLo, pHi));
+    QValueAxis* dewPAxis = ValueAxis(QStringLiteral("Temperature T [K]"), First(input_.dewP, 273),
+                                     Last(input_.dewP, 647), false);
+    dewPAxis->setTickType(QValueAxis::TicksDynamic);
+    dewPAxis->setTickAnchor(300);
+    dewPAxis->setTickInterval(50);
+    Axes(*dewPChart_, dewPAxis, LogAxis(QStringLiteral("Vapour pressure p [bar]"), pLo, pHi));
 
     Clear(*dewTChart_);
     dewTChart_->setTitle(QStringLiteral("Saturation temperature of water"));

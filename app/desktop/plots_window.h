@@ -19,6 +19,9 @@ public:
     ReadingChartView(QChart* chart, QLabel* readout, QString xName, QString xUnit, QString yUnit);
     // The text the readout shows for a point of the plot area, in values of the axes.
     QString Reading(const QPointF& value) const;
+    // The crosshair belongs to the screen, never to a saved picture.
+    void ShowCrosshair(bool shown);
+    bool CrosshairShown() const;
 
 protected:
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -30,8 +33,9 @@ private:
     QGraphicsLineItem* horizontal_ = nullptr;
 };
 
-// Saves what the chart shows as PNG or SVG (by the name's extension); false when it cannot.
-bool SaveChartPicture(QChartView& view, const QString& path);
+// Saves what the chart shows as PNG or SVG (by the name's extension), without the crosshair and
+// with the fuel's name under the title; false when it cannot.
+bool SaveChartPicture(QChartView& view, const QString& path, const QString& fuelName = {});
 
 // The plots window: one tab per plot, each with its chart, its readout and Save buttons.
 class PlotsWindow : public QWidget {

@@ -429,6 +429,7 @@ const desktop::Module* WindowFeatures::Module() {
 
 desktop::PlotsInput WindowFeatures::PlotData() {
     desktop::PlotsInput input;
+    input.fuelName = FuelName();
     input.cpFrom = kCpFrom;
     input.cpTo = kCpTo;
     input.showMessage = [](const std::string& text) { MsgBox(text); };

@@ -28,7 +28,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QGraphicsLineItem>
 #include <QLabel>
+#include <QLegend>
 #include <QLineEdit>
 #include <QLineSeries>
 #include <QListWidget>
@@ -45,6 +47,7 @@
 #include <QTest>
 #include <QTextBrowser>
 #include <QUrl>
+#include <QValueAxis>
 
 #include <algorithm>
 #include <cmath>
@@ -332,6 +335,80 @@ TEST_F(Desktop, PlotsSaveAsPngAndSvg) {
     EXPECT_EQ(TakeMessages(),
               std::vector<std::string>{"Cannot write file " +
                                        Path("no/such/folder/cp.png").toStdString()});
+}
+
+// A saved picture carries the fuel's name and no crosshair (drawn in grey, #787878), which stays
+// on the screen.
+TEST_F(Desktop, SavedPlotCarriesTheFuelsNameAndNoCrosshair) {
+    sink.saveAnswer = SaveAnswer::Discard;
+    ASSERT_TRUE(Features().OpenFile(TERVALO_SOURCE_DIR "/examples/bituminous-coal.cpf"));
+    window->calculateAction->trigger();
+    QWidget* plots = OpenPlots();
+    ASSERT_NE(plots, nullptr);
+    auto* tabs = plots->findChild<QTabWidget*>();
+    auto* view = tabs->widget(0)->findChild<QChartView*>();
+    const QPoint at = view->mapFromScene(view->chart()->plotArea().center());
+    QMouseEvent move(QEvent::MouseMove, at, view->viewport()->mapToGlobal(at), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(view->viewport(), &move);
+    Process();
+    const auto crosshair = [view] {
+        int shown = 0;
+        for (const QGraphicsItem* item : view->scene()->items())
+            if (item->type() == QGraphicsLineItem::Type && item->zValue() == 10 &&
+                item->isVisible())
+                ++shown;
+        return shown;
+    };
+    ASSERT_EQ(crosshair(), 2);
+    for (QPushButton* button : tabs->widget(0)->findChildren<QPushButton*>())
+        if (button->text() == "Save SVG...")
+            button->click();
+    ConfirmFileDialog(Path("cp.svg"));
+    const std::string svg = ReadBytes(Path("cp.svg").toStdString());
+    EXPECT_NE(svg.find("bituminous-coal.cpf"), std::string::npos);
+    EXPECT_EQ(svg.find("#787878"), std::string::npos) << "no crosshair";
+    EXPECT_EQ(crosshair(), 2) << "back on the screen";
+    EXPECT_EQ(view->chart()->title().indexOf("bituminous"), -1) << "the title as it was";
+}
+
+// Temperature ticks at round values, each curve in a colour of its own (never a band's), table
+// and correlation curves told apart in the legend, a readout of one line.
+TEST_F(Desktop, PlotsTellTheirCurvesApart) {
+    Calculated();
+    QWidget* plots = OpenPlots();
+    ASSERT_NE(plots, nullptr);
+    auto* list = plots->findChild<QListWidget*>();
+    for (int i = 0; i < 6 && i < list->count(); ++i)
+        list->item(i)->setCheckState(Qt::Checked);
+    Process();
+    auto* tabs = plots->findChild<QTabWidget*>();
+    QChart* cp = tabs->widget(0)->findChild<QChartView*>()->chart();
+    auto* temperature = qobject_cast<QValueAxis*>(cp->axes(Qt::Horizontal).front());
+    ASSERT_NE(temperature, nullptr);
+    EXPECT_EQ(temperature->tickType(), QValueAxis::TicksDynamic);
+    EXPECT_EQ(temperature->tickAnchor(), 300);
+    EXPECT_EQ(temperature->tickInterval(), 500);
+    std::vector<QRgb> bands, curves;
+    for (QAbstractSeries* series : cp->series()) {
+        if (auto* band = qobject_cast<QAreaSeries*>(series))
+            bands.push_back(band->color().rgb());
+        if (auto* line = qobject_cast<QLineSeries*>(series))
+            curves.push_back(line->color().rgb());
+    }
+    ASSERT_EQ(curves.size(), 7u);
+    ASSERT_FALSE(bands.empty());
+    for (QRgb curve : curves) {
+        EXPECT_EQ(std::count(curves.begin(), curves.end(), curve), 1) << curve;
+        EXPECT_EQ(std::count(bands.begin(), bands.end(), curve), 0) << curve;
+    }
+    QChart* kp = tabs->widget(1)->findChild<QChartView*>()->chart();
+    EXPECT_EQ(kp->legend()->markerShape(), QLegend::MarkerShapeFromSeries);
+    for (QLabel* label : tabs->widget(0)->findChildren<QLabel*>()) {
+        if (label->text().startsWith("Move the mouse")) {
+            EXPECT_FALSE(label->wordWrap());
+        }
+    }
 }
 
 TEST_F(Desktop, PrintPreviewAndPdfCarryTheResults) {
