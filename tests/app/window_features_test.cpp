@@ -1,6 +1,7 @@
 #include "tests/support/file_bytes.h"
 #include "tests/support/gui_fixture.h"
 
+#include "app/dialogs/gasifier_window.h"
 #include "app/dialogs/help_window.h"
 #include "app/dialogs/save_dialog.h"
 #include "app/main_window/grid_cells.h"
@@ -44,6 +45,7 @@
 #include <QRegularExpression>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTest>
 #include <QTextBrowser>
 #include <QUrl>
@@ -622,6 +624,15 @@ TEST_F(Desktop, ResetLeavesNoResultsAlive) {
     EXPECT_EQ(QApplication::clipboard()->text(), "before");
     QWidget* plots = OpenPlots();
     EXPECT_EQ(Lines(plots, 0).count("Fuel molecule"), 0u) << "no molecule to draw";
+    // The gasifier estimate refuses the fuel that has no molecule.
+    ShowGasifierWindow(window.get());
+    auto* gasifier = window->findChild<GasifierWindow*>();
+    ASSERT_NE(gasifier, nullptr);
+    gasifier->Calculate();
+    EXPECT_EQ(gasifier->table->rowCount(), 0);
+    EXPECT_EQ(TakeMessages(), std::vector<std::string>{"Calculate the fuel first: the gasifier "
+                                                       "estimate needs the fuel molecule"});
+    gasifier->close();
 }
 
 // Reset, then Quit and Save: the calculation of the empty feed refuses, so nothing is written
