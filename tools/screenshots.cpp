@@ -1,10 +1,12 @@
 // Renders the pictures of docs/: the main window after opening and calculating a fuel property
 // file, with its results panel, and each tab of the plots window.
 //
-//   tervalo_screenshots FOLDER SUFFIX FILE.cpf [--screen]
+//   tervalo_screenshots FOLDER SUFFIX FILE.cpf [--screen] [--main-only]
 //
-// Writes FOLDER/main-SUFFIX.png and FOLDER/plot-<tab>-SUFFIX.png. With --screen the pictures are
-// read back from the display server (a real X server such as Xvfb) instead of rendered by Qt.
+// Writes FOLDER/main-SUFFIX.png and FOLDER/plot-<tab>-SUFFIX.png (with --main-only the main window
+// alone). With --screen the pictures are read back from the display server (a real X server such
+// as Xvfb) instead of rendered by Qt. The locale and the scale come from the environment (LANG,
+// QT_SCALE_FACTOR).
 #include "app/main_window/main_window.h"
 #include "app/main_window/message_sink.h"
 #include "app/main_window/window_features.h"
@@ -59,7 +61,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     const QStringList args = QApplication::arguments();
     if (args.size() < 4) {
-        std::cerr << "usage: tervalo_screenshots FOLDER SUFFIX FILE.cpf [--screen]\n";
+        std::cerr << "usage: tervalo_screenshots FOLDER SUFFIX FILE.cpf [--screen] [--main-only]\n";
         return 2;
     }
     const QDir folder(args[1]);
@@ -75,6 +77,8 @@ int main(int argc, char** argv) {
     window.Features()->OpenFile(args[3].toStdString());
     window.calculateAction->trigger();
     bool ok = Save(window, fromScreen, folder.filePath(QStringLiteral("main-%1.png").arg(suffix)));
+    if (args.contains(QStringLiteral("--main-only")))
+        return ok ? 0 : 1;
 
     window.Features()->ShowPlots();
     QWidget* plots = window.Features()->PlotsWindow();

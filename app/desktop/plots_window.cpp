@@ -281,12 +281,11 @@ PlotsWindow::PlotsWindow(QWidget* parent, const PlotsInput& input)
     kpChart_ = new QChart;
     dewPChart_ = new QChart;
     dewTChart_ = new QChart;
-    // Legends beside the plot, one entry a line, so that long names are not cut; each entry
-    // drawn as its curve (a table curve solid, a correlation dashed).
+    // Legends beside the plot, one entry a line, so that long names are not cut. The reactions'
+    // entries are drawn as their curves: a table curve solid, its correlation dashed.
     for (QChart* chart : {cpChart_, kpChart_})
         chart->legend()->setAlignment(Qt::AlignRight);
-    for (QChart* chart : {cpChart_, kpChart_, dewPChart_, dewTChart_})
-        chart->legend()->setMarkerShape(QLegend::MarkerShapeFromSeries);
+    kpChart_->legend()->setMarkerShape(QLegend::MarkerShapeFromSeries);
     QChartView* view = nullptr;
 
     auto* cpTab = new QWidget;
