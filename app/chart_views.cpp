@@ -8,6 +8,8 @@
 #include <QLineSeries>
 #include <QValueAxis>
 
+#include <cmath>
+
 namespace tervalo::desktop {
 
 namespace {
@@ -29,6 +31,24 @@ QValueAxis* ValueAxis(const QString& title, double from, double to) {
     axis->setTitleText(title);
     axis->setRange(from, to);
     return axis;
+}
+
+// Ticks at round values: multiples of 1, 2, 2.5 or 5 times a power of ten, about five of them.
+void RoundTicks(QValueAxis* axis, double from, double to) {
+    const double span = to - from;
+    if (!(span > 0))
+        return;
+    const double rough = span / 5, power = std::pow(10.0, std::floor(std::log10(rough)));
+    double step = 10 * power;
+    for (double factor : {1.0, 2.0, 2.5, 5.0})
+        if (factor * power >= rough) {
+            step = factor * power;
+            break;
+        }
+    axis->setTickType(QValueAxis::TicksDynamic);
+    axis->setTickAnchor(0);
+    axis->setTickInterval(step);
+    axis->setLabelFormat(QStringLiteral("%g"));
 }
 
 } // namespace
@@ -62,6 +82,7 @@ void ShowLines(QWidget* view, const LineChartInput& input) {
     auto* chart = new QChart;
     chart->setTitle(input.title);
     QValueAxis* x = ValueAxis(input.xTitle, input.xFrom, input.xTo);
+    RoundTicks(x, input.xFrom, input.xTo);
     QValueAxis* y = ValueAxis(QString(), input.yFrom, input.yTo);
     chart->addAxis(x, Qt::AlignBottom);
     chart->addAxis(y, Qt::AlignLeft);
