@@ -6,6 +6,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QLineSeries>
+#include <QPen>
 #include <QValueAxis>
 
 #include <cmath>
@@ -91,6 +92,9 @@ void ShowLines(QWidget* view, const LineChartInput& input) {
         line->setName(curve.name);
         for (std::size_t i = 0; i < curve.x.size() && i < curve.y.size(); ++i)
             line->append(curve.x[i], curve.y[i]);
+        // A vertical line (two points at one x) marks a case: dashed grey, not a curve's colour.
+        if (curve.x.size() == 2 && curve.x[0] == curve.x[1])
+            line->setPen(QPen(Qt::darkGray, 2, Qt::DashLine));
         chart->addSeries(line);
         line->attachAxis(x);
         line->attachAxis(y);

@@ -209,7 +209,9 @@ QWidget* GasifierWindow::BuildInputs() {
     feeds->addRow(QStringLiteral("&Water [kg/kg fuel]"), water);
     feeds->addRow(QStringLiteral("&Fuel temperature [K]"), fuelT);
     feeds->addRow(QStringLiteral("A&gent temperature [K]"), agentT);
-    feeds->addRow(QStringLiteral("Steam temperature [&K]"), steamRow);
+    auto* steamTLabel = new QLabel(QStringLiteral("Steam temperature [&K]"));
+    steamTLabel->setBuddy(steamT);
+    feeds->addRow(steamTLabel, steamRow);
     auto* conditions = new QFormLayout;
     conditions->addRow(QStringLiteral("P&ressure [bar]"), pressure);
     conditions->addRow(QStringLiteral("Carbon co&nversion"), carbonConversion);
@@ -394,8 +396,7 @@ void GasifierWindow::ShowSweep(const std::vector<GeneralSweepPoint>& points, dou
     desktop::LineChartInput lines;
     const SweepVariable variable = SweepChoice();
     SweepRange(variable, lines.xFrom, lines.xTo);
-    lines.title = QStringLiteral("Against the %1 (refused points left out)")
-                      .arg(sweepVariable->currentText().toLower());
+    lines.title = QStringLiteral("Dry mol-% and cold gas efficiency (refused points left out)");
     lines.xTitle = variable == SweepVariable::OxygenRatio ? QStringLiteral("O2 fed / O2 for "
                                                                            "complete burning")
                    : variable == SweepVariable::Steam     ? QStringLiteral("Steam [kg/kg fuel]")
@@ -410,9 +411,9 @@ void GasifierWindow::ShowSweep(const std::vector<GeneralSweepPoint>& points, dou
         lines.curves.push_back(std::move(curve));
     };
     for (GasSpecies species : {GasCO, GasH2, GasCO2, GasCH4})
-        addCurve(QString::fromUtf8(kGasNames[species]) + QStringLiteral(" dry mol-%"),
+        addCurve(QString::fromUtf8(kGasNames[species]),
                  [species](const GasifierResult& r) { return 100 * r.dry[species]; });
-    addCurve(QStringLiteral("Cold gas eff. %"),
+    addCurve(QStringLiteral("CGE (LHV)"),
              [](const GasifierResult& r) { return 100 * r.coldGasEfficiency; });
     if (current >= lines.xFrom && current <= lines.xTo)
         lines.curves.push_back(

@@ -126,7 +126,8 @@ TEST_F(GasifierWindowTest, CalculateShowsTheEngineResultTheChartsAndCopies) {
     const SweepPoint& last = *std::find_if(points.rbegin(), points.rend(), ok);
     const auto* co = static_cast<QLineSeries*>(curves.front());
     const auto* efficiency = static_cast<QLineSeries*>(curves.back());
-    EXPECT_EQ(co->name(), "CO dry mol-%");
+    EXPECT_EQ(co->name(), "CO");
+    EXPECT_EQ(efficiency->name(), "CGE (LHV)");
     EXPECT_DOUBLE_EQ(co->at(0).x(), first.oxygenRatio);
     EXPECT_DOUBLE_EQ(co->at(0).y(), 100 * first.result.dry[GasCO]);
     EXPECT_DOUBLE_EQ(efficiency->at(efficiency->count() - 1).x(), last.oxygenRatio);

@@ -605,7 +605,7 @@ TEST_F(GasifierTest, SweepsOverSteamAndTemperature) {
     EXPECT_NEAR(OxygenRatio(WithOxygenRatio(input, 0.4, 0), 0), oxygen[1].x, 1e-15);
 }
 
-TEST(HeatingValuesAsReceived, LatentHeatOfTheComponentTable) {
+TEST_F(GasifierTest, HeatingValuesAsReceivedFromTheLatentHeatOfTheComponentTable) {
     // (-241988 + 285840) / 18.016 = 2434.0586 kJ/kg.
     EXPECT_NEAR(WaterLatentHeatPerKg(), 43852 / 18.016, 1e-9);
     // LHV_MAF 30000, H_MAF 0.05: HHV_MAF = 30000 + 0.05 / 2.016 x 43852 = 31087.60 kJ/kg.
