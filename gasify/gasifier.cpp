@@ -281,26 +281,6 @@ void FillResult(GasifierResult& result, const Outlet& outlet, const Feed& feed,
     result.specificOxygen = coH2 > 0 ? 1000 * feed.oxygenO2 / coH2 : 0;
 }
 
-// The first temperature of the range where the outlet's enthalpy reaches the target, found by
-// scanning the range for a sign change and refining it; empty when there is none.
-template <typename Excess> std::optional<double> FirstRoot(const Excess& excess, double scale) {
-    const double step = (kHighestAdiabaticT - kLowestAdiabaticT) / kScanIntervals;
-    double lo = kLowestAdiabaticT, fLo = excess(lo);
-    if (fLo == 0)
-        return lo;
-    if (fLo > 0)
-        return std::nullopt;
-    for (int i = 1; i <= kScanIntervals; ++i) {
-        const double hi = i == kScanIntervals ? kHighestAdiabaticT : kLowestAdiabaticT + i * step;
-        const double fHi = excess(hi);
-        if (fHi >= 0)
-            return IncreasingRoot(excess, lo, hi, fLo, fHi, 1e-12 * scale, 1e-9);
-        lo = hi;
-        fLo = fHi;
-    }
-    return std::nullopt;
-}
-
 } // namespace
 
 GasifierResult RefusedEstimate(std::string message) {
@@ -406,8 +386,9 @@ GasifierResult EstimateGasifier(const GasifierInput& input, int16_t FeedNr) {
         const auto excess = [&](double t) {
             return OutletAt(balance, feed, input, t).enthalpy - target;
         };
-        const std::optional<double> root =
-            FirstRoot(excess, std::fabs(inlet) + std::fabs(feed.fuel.heatingValue));
+        const double scale = std::fabs(inlet) + std::fabs(feed.fuel.heatingValue);
+        const std::optional<double> root = gasify_detail::FirstRootByScan(
+            excess, kLowestAdiabaticT, kHighestAdiabaticT, kScanIntervals, 1e-12 * scale, 1e-9);
         if (!root)
             return Refused(kNoAdiabaticTemperature);
         T = *root;
