@@ -13,6 +13,7 @@ constexpr const char* kDryKeys[] = {"co", "co2", "h2", "ch4", "n2", "h2s"};
 struct ValueColumn {
     const char* key;
     double GasifierResult::*member;
+    double offset = 0; // added to the member: the temperature in degrees Celsius
 };
 constexpr ValueColumn kAfterDryGas[] = {
     {"cold_gas_efficiency", &GasifierResult::coldGasEfficiency},
@@ -27,6 +28,7 @@ constexpr ValueColumn kAfterDryGas[] = {
     {"water_per_c", &GasifierResult::waterPerCarbon},
     {"co_h2_yield", &GasifierResult::coH2Yield},
     {"specific_oxygen", &GasifierResult::specificOxygen},
+    {"temperature_c", &GasifierResult::temperature, -273.15},
 };
 constexpr int kValueColumns = 1 + 6 + static_cast<int>(std::size(kAfterDryGas));
 
@@ -57,7 +59,7 @@ void AppendGasifierFields(std::string& out, std::string_view status, const Gasif
     for (GasSpecies species : kDrySpecies)
         number(result->dry[species]);
     for (const ValueColumn& column : kAfterDryGas)
-        number(result->*column.member);
+        number(result->*column.member + column.offset);
     std::string warnings;
     for (const std::string& warning : result->warnings)
         warnings += (warnings.empty() ? "" : "; ") + warning;

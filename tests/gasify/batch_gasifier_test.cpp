@@ -96,6 +96,7 @@ TEST_F(BatchGasifierTest, GasifierColumnsFollowTheFuelsWithTheEstimateOfEachRow)
                                                    "gasifier_water_per_c",
                                                    "gasifier_co_h2_yield",
                                                    "gasifier_specific_oxygen",
+                                                   "gasifier_temperature_c",
                                                    "gasifier_warnings"};
     ASSERT_GE(header.size(), expectedTail.size());
     EXPECT_EQ(std::vector<std::string>(header.end() - expectedTail.size(), header.end()),
@@ -143,7 +144,7 @@ TEST_F(BatchGasifierTest, GasifierColumnsFollowTheFuelsWithTheEstimateOfEachRow)
             r.dry[GasCH4],    r.dry[GasN2],     r.dry[GasH2S],          r.coldGasEfficiency,
             r.duty,           r.carbonActivity, r.coldGasEfficiencyHhv, r.syngasLhv,
             r.syngasHhv,      r.h2ToCo,         r.oxygenPerCarbon,      r.steamPerCarbon,
-            r.waterPerCarbon, r.coH2Yield,      r.specificOxygen};
+            r.waterPerCarbon, r.coH2Yield,      r.specificOxygen,       r.temperature - 273.15};
         for (std::size_t k = 0; k < std::size(values); ++k)
             EXPECT_EQ(Number(f[status + 1 + k]), values[k]) << header[status + 1 + k];
         std::string warnings;
