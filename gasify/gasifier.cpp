@@ -26,7 +26,7 @@ namespace {
 constexpr double kAirOxygen = 0.21; // mole fraction of O2 in air, the rest N2
 constexpr double kLowestUsualT = 600;
 constexpr double kHighestUsualT = 2000;
-// The adiabatic search scans its range in steps of this many kelvin for the first sign change.
+// The adiabatic search scans its range in this many equal steps for the first sign change.
 constexpr int kScanIntervals = 16;
 // The held ash heat capacity is told when it moves this share of the fuel's heating value.
 constexpr double kTellAshHeldShare = 0.01;
