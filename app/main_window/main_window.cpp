@@ -379,6 +379,7 @@ void MainWindow::UpdateCoal(int16_t FeedNr) {
     FitResultTexts();
     if (features_)
         features_->Refreshed();
+    MarkGasifierWindowStale(this);
 }
 
 void MainWindow::FitResultTexts() {
@@ -490,6 +491,7 @@ void MainWindow::InvalidateResults() {
     FitResultTexts();
     if (features_)
         features_->Refreshed();
+    MarkGasifierWindowStale(this);
 }
 
 void MainWindow::ShowData() {
@@ -785,6 +787,7 @@ void MainWindow::Reset() {
     for (int k = LhvEntered; k <= LhvCorrelation2; ++k)
         gridLabels[CellIndex(LhvColumn(k), kLhvPercentRow)]->clear();
     EditsOn = true;
+    MarkGasifierWindowStale(this);
 }
 
 void MainWindow::UndoReset() {

@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QLocale>
 #include <QTest>
 
 #include <array>
@@ -27,9 +28,15 @@ std::string Environment(const char* name, const char* fallback) {
 class LocaleWindow : public GuiTest {
 protected:
     void SetUp() override {
+        QLocale::setDefault(QLocale::system());
         GuiTest::SetUp();
         StartUnder(Environment("TERVALO_EXPECT_DECIMAL", "."),
                    Environment("TERVALO_EXPECT_THOUSAND", ","));
+    }
+
+    void TearDown() override {
+        GuiTest::TearDown();
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     }
 
     void StartUnder(const std::string& decimal, const std::string& thousand) {

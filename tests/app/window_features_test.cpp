@@ -626,7 +626,9 @@ TEST_F(Desktop, ResetLeavesNoResultsAlive) {
     EXPECT_EQ(Lines(plots, 0).count("Fuel molecule"), 0u) << "no molecule to draw";
     // The gasifier estimate refuses the fuel that has no molecule.
     ShowGasifierWindow(window.get());
-    auto* gasifier = window->findChild<GasifierWindow*>();
+    // By name: the class has no meta-object of its own for findChild to tell it apart.
+    auto* gasifier =
+        dynamic_cast<GasifierWindow*>(window->findChild<QWidget*>(QStringLiteral("frmGasifier")));
     ASSERT_NE(gasifier, nullptr);
     gasifier->Calculate();
     EXPECT_EQ(gasifier->table->rowCount(), 0);

@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QSettings>
 #include <QTest>
 
@@ -44,6 +45,10 @@ void GuiTest::SetUpTestSuite() {
         static char* argv[] = {name, nullptr};
         new QApplication(argc, argv);
         QApplication::setQuitOnLastWindowClosed(false);
+        // The point locale of the fixture's platform also for Qt's own number widgets (the
+        // gasifier window's spin boxes), whatever locale the test runs under; the tests of the
+        // environment's locale choose it themselves.
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
         // The user's settings stay untouched; the module comes from the build.
         static QTemporaryDir settings;
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
