@@ -1,7 +1,7 @@
 #include "app/dialogs/components_window.h"
-#include "app/main_window/grid_font.h"
+#include "app/widgets/grid_font.h"
 
-#include "app/main_window/twips.h"
+#include "app/widgets/twips.h"
 #include "core/indexes.h"
 #include "thermo/component_rows.h"
 

@@ -1,6 +1,6 @@
 #include "app/dialogs/gasifier_window.h"
 
-#include "app/main_window/desktop_loader.h"
+#include "app/widgets/desktop_loader.h"
 #include "core/error.h"
 #include "core/state.h"
 #include "core/user_interface.h"

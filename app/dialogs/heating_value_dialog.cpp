@@ -1,6 +1,6 @@
 #include "app/dialogs/heating_value_dialog.h"
 
-#include "app/main_window/main_window.h"
+#include "app/widgets/fuel_window.h"
 #include "core/indexes.h"
 #include "core/number_text.h"
 #include "core/state.h"
@@ -112,7 +112,8 @@ std::string FormulaText(const MeasuredHeatingValue& measured, const std::string&
 
 } // namespace
 
-HeatingValueDialog::HeatingValueDialog(MainWindow& window) : QDialog(&window), window_(window) {
+HeatingValueDialog::HeatingValueDialog(FuelWindow& window)
+    : QDialog(window.Widget()), window_(window) {
     setWindowTitle(QStringLiteral("Heating value"));
     auto* form = new QFormLayout;
     valueEdit = new QLineEdit(this);
@@ -199,14 +200,10 @@ void HeatingValueDialog::Store() {
     accept();
 }
 
-QAction* AddHeatingValueAction(MainWindow& window, QMenu* dataMenu) {
-    QAction* action = dataMenu->addAction(QString::fromUtf8("&Heating value\u2026"));
-    window.ConnectCommand(action, [&window] {
-        auto* dialog = new HeatingValueDialog(window);
-        dialog->setAttribute(Qt::WA_DeleteOnClose);
-        dialog->open();
-    });
-    return action;
+void OpenHeatingValueDialog(FuelWindow& window) {
+    auto* dialog = new HeatingValueDialog(window);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->open();
 }
 
 } // namespace tervalo

@@ -6,23 +6,21 @@
 
 #include <optional>
 
-class QAction;
 class QComboBox;
 class QDialogButtonBox;
 class QLabel;
 class QLineEdit;
-class QMenu;
 
 namespace tervalo {
 
-class MainWindow;
+class FuelWindow;
 
 // Data > "Heating value…": a measured heating value, higher or lower, on any basis and in any of
 // the usual units, turned into the MAF lower heating value in kJ/kg from the window's last
 // calculation. OK stores it as the entered heating value, as typing it into its cell would.
 class HeatingValueDialog : public QDialog {
 public:
-    explicit HeatingValueDialog(MainWindow& window);
+    explicit HeatingValueDialog(FuelWindow& window);
 
     // The MAF lower heating value of what is typed and chosen, when it can be worked out.
     std::optional<double> Result() const { return result_; }
@@ -40,11 +38,11 @@ private:
     void Store();
     MeasuredHeatingValue Chosen(double value) const;
 
-    MainWindow& window_;
+    FuelWindow& window_;
     std::optional<double> result_;
 };
 
-// Adds the dialog's command to the window's Data menu.
-QAction* AddHeatingValueAction(MainWindow& window, QMenu* dataMenu);
+// Opens the dialog (window modal) for the window's feed; it deletes itself when closed.
+void OpenHeatingValueDialog(FuelWindow& window);
 
 } // namespace tervalo

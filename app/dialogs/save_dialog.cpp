@@ -1,8 +1,8 @@
 #include "app/dialogs/save_dialog.h"
 
-#include "app/main_window/grid_font.h"
-#include "app/main_window/main_window.h"
-#include "app/main_window/twips.h"
+#include "app/widgets/fuel_window.h"
+#include "app/widgets/grid_font.h"
+#include "app/widgets/twips.h"
 #include "core/state.h"
 #include "core/user_interface.h"
 #include "files/export_file.h"
@@ -100,7 +100,7 @@ void FolderList::keyPressEvent(QKeyEvent* event) {
     QListWidget::keyPressEvent(event);
 }
 
-SaveDialog::SaveDialog(MainWindow& main) : QDialog(&main), main_(main) {
+SaveDialog::SaveDialog(FuelWindow& main) : QDialog(main.Widget()), main_(main) {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
@@ -312,9 +312,9 @@ void SaveDialog::Confirm() {
         return;
     if (!RunFileCommand())
         return; // the dialog stays with the name, for the user to mend it
-    main_.show();
-    main_.raise();
-    main_.activateWindow();
+    main_.Widget()->show();
+    main_.Widget()->raise();
+    main_.Widget()->activateWindow();
     accept(); // closes (and deletes) the dialog
 }
 

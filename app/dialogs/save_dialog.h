@@ -14,7 +14,7 @@ class QPushButton;
 
 namespace tervalo {
 
-class MainWindow;
+class FuelWindow;
 
 // The full name the dialog builds from a typed name: the extension is appended when the fourth
 // character from the end is not a full stop (for a shorter name: when it does not start with one).
@@ -48,7 +48,7 @@ private:
 // confirmed or cancelled.
 class SaveDialog : public QDialog {
 public:
-    explicit SaveDialog(MainWindow& main);
+    explicit SaveDialog(FuelWindow& main);
 
     // The load step: fits the dialog to FileMode and shows it.
     void Load();
@@ -95,7 +95,7 @@ private:
     void FillVolumes();
     void SelectVolumeOf(const QString& path);
 
-    MainWindow& main_;
+    FuelWindow& main_;
     QString pattern_;
     QString filFolder_;
     QString volume_; // the volume list's selection, to return to when a volume cannot be listed

@@ -5,9 +5,9 @@
 #include "app/dialogs/heating_value_dialog.h"
 #include "app/dialogs/save_dialog.h"
 #include "app/main_window/grid_cells.h"
-#include "app/main_window/grid_font.h"
-#include "app/main_window/twips.h"
 #include "app/main_window/window_features.h"
+#include "app/widgets/grid_font.h"
+#include "app/widgets/twips.h"
 #include "calc/coal_properties.h"
 #include "core/indexes.h"
 #include "core/initializing.h"
@@ -302,7 +302,8 @@ void MainWindow::BuildMenus() {
     dataMenu = bar->addMenu(QStringLiteral("&Data"));
     componentsAction = dataMenu->addAction(QString::fromUtf8("&Components\u2026"));
     ConnectCommand(componentsAction, [this] { ShowData(); });
-    AddHeatingValueAction(*this, dataMenu);
+    heatingValueAction = dataMenu->addAction(QString::fromUtf8("&Heating value\u2026"));
+    ConnectCommand(heatingValueAction, [this] { OpenHeatingValueDialog(*this); });
     gasifierAction = dataMenu->addAction(QStringLiteral("&Gasifier estimate…"));
     gasifierAction->setObjectName(QStringLiteral("gasifierAction"));
     ConnectCommand(gasifierAction, [this] { ShowGasifierWindow(this); });

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "app/main_window/message_sink.h"
+#include "app/widgets/fuel_window.h"
+#include "app/widgets/message_sink.h"
 #include "core/user_interface.h"
 
 #include <QMainWindow>
@@ -34,7 +35,7 @@ class Twips;
 // The main window: the grid of entry cells and result labels, the two basis lists, the fuel type
 // list and the menu bar. It is also the engine's user interface while it exists: messages go to
 // its sink, the selected bases come from its lists.
-class MainWindow : public QMainWindow, public UserInterface {
+class MainWindow : public QMainWindow, public UserInterface, public FuelWindow {
 public:
     // Without a sink the messages are modal boxes. Construction runs the load handler.
     explicit MainWindow(MessageSink* sink = nullptr);
@@ -43,11 +44,11 @@ public:
     void SetMessageSink(MessageSink* sink);
 
     // Brings the grid in line with the feed's arrays.
-    void UpdateCoal(int16_t FeedNr);
+    void UpdateCoal(int16_t FeedNr) override;
     void ClearGivens();
     void ClearCoalResults();
     // An input changed: ResultsValid false, and the results of the earlier inputs disappear.
-    void InvalidateResults();
+    void InvalidateResults() override;
     // Reset: empties the given values (ResultsValid false); UndoReset brings back the given
     // values, bases and fuel type as they were, until the inputs change again.
     void Reset();
@@ -69,10 +70,11 @@ public:
     void ShowData();
     // The Open step of the file dialog for a complete file name: reads the file into the current
     // feed and refreshes the grid. False when the file was refused (nothing changed then).
-    bool OpenCoalFile(const std::string& name);
+    bool OpenCoalFile(const std::string& name) override;
 
     // After the file dialog has saved the fuel property file under this name.
-    void FileSaved(const std::string& name);
+    void FileSaved(const std::string& name) override;
+    QWidget* Widget() override { return this; }
     SaveAnswer AskSave(const std::string& text, const std::string& title);
     // The page that holds the grid (and the results panel), and its growth by a row of pixels:
     // the window grows with it as far as the screen has room.
@@ -115,6 +117,7 @@ public:
     QAction* helpAction = nullptr;
     QMenu* dataMenu = nullptr;
     QAction* componentsAction = nullptr;
+    QAction* heatingValueAction = nullptr;
     QAction* gasifierAction = nullptr;
 
     // True while edits of the entry cells are checked and stored.

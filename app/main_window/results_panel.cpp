@@ -1,7 +1,7 @@
 #include "app/main_window/results_panel.h"
 
-#include "app/main_window/grid_font.h"
-#include "app/main_window/twips.h"
+#include "app/widgets/grid_font.h"
+#include "app/widgets/twips.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -2,10 +2,10 @@
 
 #include "app/dialogs/help_window.h"
 #include "app/dialogs/save_dialog.h"
-#include "app/main_window/desktop_loader.h"
 #include "app/main_window/main_window.h"
 #include "app/main_window/results_panel.h"
-#include "app/main_window/twips.h"
+#include "app/widgets/desktop_loader.h"
+#include "app/widgets/twips.h"
 #include "calc/coal_properties.h"
 #include "calc/fuel_results.h"
 #include "core/error.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/main_window/main_window.h"
-#include "app/main_window/message_sink.h"
+#include "app/widgets/message_sink.h"
 #include "tests/support/engine_fixture.h"
 
 #include <QString>

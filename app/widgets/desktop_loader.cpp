@@ -1,4 +1,4 @@
-#include "app/main_window/desktop_loader.h"
+#include "app/widgets/desktop_loader.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "app/main_window/message_sink.h"
+#include "app/widgets/message_sink.h"
 
 #include <QApplication>
 #include <QMessageBox>
