@@ -8,8 +8,8 @@
 // as Xvfb) instead of rendered by Qt. The locale and the scale come from the environment (LANG,
 // QT_SCALE_FACTOR).
 #include "app/main_window/main_window.h"
-#include "app/widgets/message_sink.h"
 #include "app/main_window/window_features.h"
+#include "app/widgets/message_sink.h"
 #include "core/state.h"
 #include "platform/qt_platform.h"
 

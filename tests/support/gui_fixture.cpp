@@ -1,7 +1,7 @@
 #include "tests/support/gui_fixture.h"
 
-#include "app/widgets/desktop_loader.h"
 #include "app/main_window/grid_cells.h"
+#include "app/widgets/desktop_loader.h"
 #include "platform/qt_platform.h"
 #include "tests/support/sample_coal.h"
 
