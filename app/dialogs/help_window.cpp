@@ -28,12 +28,13 @@ in the list beside each heading the basis it was measured on. The fuel type list
 feed is a coal or an oil. A value is taken when you leave its cell (Tab or a click into another
 cell) and when you choose a command (a menu, an access key, a shortcut) while the cell still has
 the focus; passing through a cell without typing changes nothing. A text that can no longer
-become a number in your locale's format is pointed out at once, any other when it is taken; a
-refused text is not taken. An optional measured LHV goes into the cell <i>entered</i> (kJ/kg,
+become a number in your locale's format gets a red frame and its reason in the status bar; the
+message box comes when the value is taken. A refused text is not taken. An optional measured LHV goes into the cell <i>entered</i> (kJ/kg,
 moisture and ash free); Data &gt; Heating value converts one measured otherwise.</p>
 <p><b>Calculate</b> (F5 or Ctrl+R) fills the MAF, AF, MF and AR columns, the heating values and
 the fuel molecule below them. Any edit makes the results out of date: the result cells empty and
-the status bar says so until you calculate again. <b>Reset</b> empties the feed.</p>
+the status bar says so until you calculate again. <b>Reset</b> empties the feed and its results;
+Edit &gt; Undo Reset (Ctrl+Z) brings the values back.</p>
 
 <h2 id="bases">The four bases</h2>
 <table border="1" cellpadding="3" cellspacing="0">
@@ -172,8 +173,11 @@ message, 1 with one and 2 on a usage error.</p>
 
 <h2 id="keys">Keys</h2>
 <table border="1" cellpadding="3" cellspacing="0">
-<tr><td>Ctrl+O</td><td>Open</td></tr><tr><td>Ctrl+S</td><td>Save</td></tr>
-<tr><td>Ctrl+Shift+S</td><td>Export</td></tr><tr><td>Ctrl+P</td><td>Print</td></tr>
+<tr><td>Ctrl+O</td><td>Open</td></tr>
+<tr><td>Ctrl+S</td><td>Save (to the current file; a new fuel asks for a name)</td></tr>
+<tr><td>Ctrl+Shift+S</td><td>Save As</td></tr><tr><td>Ctrl+E</td><td>Export</td></tr>
+<tr><td>Ctrl+P</td><td>Print</td></tr><tr><td>Ctrl+Z</td><td>Undo Reset</td></tr>
+<tr><td>Ctrl+Shift+C</td><td>Copy results</td></tr>
 <tr><td>F5, Ctrl+R</td><td>Calculate</td></tr><tr><td>Ctrl+Q</td><td>Exit</td></tr>
 <tr><td>F1</td><td>this help</td></tr>
 </table>
