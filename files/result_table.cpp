@@ -36,7 +36,7 @@ std::string ResultTableHeader() {
         header += ',';
         header += column.key;
     }
-    header += '\n';
+    header += ",notes\n";
     return header;
 }
 
@@ -68,16 +68,33 @@ void AppendResultRecord(std::string& out, std::string_view name, const ResultCel
     // The whole record is written into room made once, straight from to_chars: appending each
     // short number to the string costs more than converting it.
     const std::size_t start = out.size();
-    out.resize(start + 2 * (name.size() + cells.status.size()) + 6 +
+    std::size_t textRoom = 0;
+    for (const std::string& text : cells.text)
+        textRoom += 2 * text.size() + 2;
+    for (const std::string& note : cells.notes)
+        textRoom += 2 * note.size() + 4;
+    out.resize(start + 2 * (name.size() + cells.status.size()) + 8 + textRoom +
                cells.value.size() * (kNumberRoom + 1));
     char* p = out.data() + start;
     p = WriteField(p, name);
     *p++ = ',';
     p = WriteField(p, cells.status);
+    const std::vector<ResultColumn>& columns = ResultColumns();
     for (std::size_t i = 0; i < cells.value.size(); ++i) {
         *p++ = ',';
-        if (cells.written[i])
+        if (!cells.written[i])
+            continue;
+        if (columns[i].readText)
+            p = WriteField(p, cells.text[i]);
+        else
             p = std::to_chars(p, p + kNumberRoom, cells.value[i]).ptr;
+    }
+    *p++ = ',';
+    if (!cells.notes.empty()) {
+        std::string joined = cells.notes.front();
+        for (std::size_t i = 1; i < cells.notes.size(); ++i)
+            joined += "; " + cells.notes[i];
+        p = WriteField(p, joined);
     }
     *p++ = '\n';
     out.resize(static_cast<std::size_t>(p - out.data()));
@@ -91,12 +108,19 @@ std::string ResultJson(const ResultCells& cells) {
         out += ",\n  ";
         AppendJsonString(out, columns[i].key);
         out += ": ";
-        if (cells.written[i])
-            AppendShortestNumber(out, cells.value[i]);
-        else
+        if (!cells.written[i])
             out += "null";
+        else if (columns[i].readText)
+            AppendJsonString(out, cells.text[i]);
+        else
+            AppendShortestNumber(out, cells.value[i]);
     }
-    out += "\n}\n";
+    out += ",\n  \"notes\": [";
+    for (std::size_t i = 0; i < cells.notes.size(); ++i) {
+        out += i ? ", " : "";
+        AppendJsonString(out, cells.notes[i]);
+    }
+    out += "]\n}\n";
     return out;
 }
 
