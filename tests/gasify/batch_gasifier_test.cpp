@@ -67,7 +67,7 @@ TEST_F(BatchGasifierTest, GasifierColumnsFollowTheFuelsWithTheEstimateOfEachRow)
     const std::vector<std::string> lines = Lines(RunTable(table));
     ASSERT_EQ(lines.size(), 6u);
     const std::vector<std::string> header = Fields(lines[0]);
-    const std::vector<std::string> expectedTail = {"cp_c",
+    const std::vector<std::string> expectedTail = {"notes",
                                                    "gasifier_status",
                                                    "gasifier_temperature",
                                                    "gasifier_dry_co",
