@@ -90,6 +90,7 @@ TEST_F(LaboratoryNumbersTest, NetValueAsReceivedHoldsTheLatentHeatOfItsMoisture)
     EXPECT_NEAR(lab.lhv[ColMAF], 25706.2, 0.1);
     EXPECT_NEAR(lab.hhv[ColAR], hhvMaf * 0.41, 1e-6);
     EXPECT_NEAR(lab.lhv[ColAR], 9200.8, 1e-6);
+    EXPECT_NEAR(lab.lhv[ColAR], UsedLhv() * 0.41 - kLatentHeat * 0.55, 1e-9);
     EXPECT_NEAR(lab.hhv[ColMF], 24412.1, 0.1);
     EXPECT_NEAR(lab.lhv[ColMF], 23421.2, 0.1);
     EXPECT_NEAR(lab.hhv[ColAF], 11443.1, 0.1);
