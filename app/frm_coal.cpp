@@ -342,6 +342,7 @@ void frmCoal::UpdateCoal(int16_t FeedNr) {
     ShowHeatingValues(FeedNr);
     if (features_)
         features_->Refreshed();
+    MarkGasifierWindowStale(this);
 }
 
 void frmCoal::ShowGivens(int16_t F) {
@@ -435,6 +436,7 @@ void frmCoal::InvalidateResults() {
     ShowHeatingValues(CurFeedNr);
     if (features_)
         features_->Refreshed();
+    MarkGasifierWindowStale(this);
 }
 
 void frmCoal::ShowData() {
@@ -692,6 +694,7 @@ void frmCoal::mnuReset_Click() {
     for (int k = LhvEntered; k <= LhvCorrelation2; ++k)
         lblCoal[CellIndex(LhvColumn(k), kLhvPercentRow)]->clear();
     EditsOn = true;
+    MarkGasifierWindowStale(this);
 }
 
 void frmCoal::CalculateAndShow() {
