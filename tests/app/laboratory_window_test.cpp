@@ -99,6 +99,25 @@ TEST_F(LaboratoryWindow, RefusedTextsAndCancelChangeNothing) {
     EXPECT_EQ(window->cboUlt->currentText(), "MF");
 }
 
+TEST_F(LaboratoryWindow, ReadsAndWritesTheLocalesDecimalComma) {
+    window.reset();
+    platform.decimal = ",";
+    platform.thousand = ".";
+    Restart();
+    auto* dialog = Open<LaboratoryDialog>(Qt::Key_L);
+    ASSERT_NE(dialog, nullptr);
+    const auto& p = dialog->txtProximate;
+    Fill({p[0], p[1], p[2], p[3]}, {"0,50", "0,35", "0,05", "0,10"});
+    dialog->txtTotalMoisture->setText(QStringLiteral("0,12"));
+    ASSERT_TRUE(OkEnabled(dialog->buttons));
+    EXPECT_TRUE(dialog->lblConversion->text().endsWith(
+        QStringLiteral("FC 0,4632, VM 0,3242, moisture 0,1200, ash 0,0926")))
+        << dialog->lblConversion->text().toStdString();
+    dialog->buttons->button(QDialogButtonBox::Ok)->click();
+    Process();
+    EXPECT_NEAR(ProxAnalysis(ProxAsh, ColGiven, 0), 0.10 * 0.88 / 0.95, 1e-12);
+}
+
 TEST_F(LaboratoryWindow, PanelShowsHeatingValuesOnEveryBasisRankAndNotes) {
     TypeExample();
     Calculate();
