@@ -103,8 +103,8 @@ void LaboratoryResultsView::Refresh() {
     }
     if (valid_ && lab.ranked)
         rank->setText(QString::fromStdString(
-            lab.rank.name + "; FC dmmf " + FormatNumber(lab.rank.fcDmmf, "0.00") + " %, HHV mmmf " +
-            FormatNumber(lab.rank.hhvMmmf, "0") + " Btu/lb"));
+            std::string(lab.rank.name) + "; FC dmmf " + FormatNumber(lab.rank.fcDmmf, "0.00") +
+            " %, HHV mmmf " + FormatNumber(lab.rank.hhvMmmf, "0") + " Btu/lb"));
     else
         rank->clear();
     QStringList notes;

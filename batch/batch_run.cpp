@@ -154,7 +154,7 @@ public:
     bool RunRecord(const std::vector<std::string_view>& record, std::string& output) {
         recorder_.messages.clear();
         errors_.clear();
-        LaboratoryResultsToWrite(0) = LaboratoryResults{}; // a refused record has no notes
+        ClearLaboratoryResults(0); // a refused record has no notes
         if (layout_.Read(record, rules_, fuel_, errors_)) {
             startup_.Restore();
             CalculateGivenFuel(fuel_);
@@ -452,7 +452,7 @@ std::optional<MeasuredHeatingValue> MeasuredValue(const GivenFuel& fuel) {
 
 void CalculateGivenFuel(const GivenFuel& fuel) {
     constexpr int16_t F = 0;
-    LaboratoryResultsToWrite(F) = LaboratoryResults{}; // no note of the row before
+    ClearLaboratoryResults(F); // no note of the row before
     const bool proximateTaken = StoreProximate(fuel);
     const bool ultimateTaken = proximateTaken && StoreUltimate(fuel);
     if (fuel.type)

@@ -27,12 +27,15 @@ constexpr double kAshTolerance = 0.001;
 // Between these shares of correlation 2 an entered heating value is taken but noted.
 constexpr double kNotedDeviation = 0.05;
 
-// A number with a fixed count of decimals and "." as decimal point, whatever the locale.
-std::string FixedText(double value, int decimals) {
+// Appends a number with a fixed count of decimals and "." as decimal point, whatever the locale.
+void AppendFixed(std::string& text, double value, int decimals) {
     char digits[64];
     const auto end =
         std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, decimals);
-    return end.ec == std::errc() ? std::string(digits, end.ptr) : PlainNumberText(value);
+    if (end.ec == std::errc())
+        text.append(digits, end.ptr);
+    else
+        text += PlainNumberText(value);
 }
 
 const char* const kBasisLabels[] = {"", "MAF", "AF", "MF", "AR"};
@@ -95,11 +98,18 @@ private:
             CoalLHV(slot, feed_) = 0;
             LhvWritten(slot, feed_) = false;
         }
-        Lab() = LaboratoryResults{};
+        ClearLaboratoryResults(feed_);
     }
 
     LaboratoryResults& Lab() { return LaboratoryResultsToWrite(feed_); }
-    void Note(const std::string& text) { Lab().notes.push_back("Note: " + text); }
+    // A new note, "Note: " so far, for the caller to complete (built in place: a batch may note
+    // every row).
+    std::string& NewNote() {
+        std::string& note = Lab().notes.emplace_back();
+        note.reserve(112);
+        note = "Note: ";
+        return note;
+    }
 
     // A negative share is no analysis a laboratory reports; where the calculation still has a
     // result, it says which value was negative.
@@ -108,12 +118,15 @@ private:
                                                 "ash"};
         static const char* const ultNames[] = {"",         "carbon",  "oxygen",      "hydrogen",
                                                "nitrogen", "sulphur", "ultimate ash"};
+        const auto note = [this](const char* name) {
+            ((NewNote() += "a negative value in the analysis (") += name) += ")";
+        };
         for (int c = ProxFixedCarbon; c <= ProxAsh; ++c)
             if (P(c, ColGiven) < 0)
-                Note(std::string("a negative value in the analysis (") + proxNames[c] + ")");
+                note(proxNames[c]);
         for (int c = UltCarbon; c <= UltAsh; ++c)
             if (U(c, ColGiven) < 0)
-                Note(std::string("a negative value in the analysis (") + ultNames[c] + ")");
+                note(ultNames[c]);
     }
 
     bool Fail(const std::string& message) {
@@ -240,10 +253,15 @@ private:
         const auto lab = LaboratoryUltimateOf(feed_);
         const double ultimateAsh = lab ? lab->listedAsh : U(UltAsh, ColGiven);
         const double proximateAsh = P(ProxAsh, UB);
-        if (std::fabs(ultimateAsh - proximateAsh) > kAshTolerance)
-            Note("the ash of the ultimate analysis (" + FixedText(ultimateAsh, 4) +
-                 ") differs from the proximate analysis's (" + FixedText(proximateAsh, 4) +
-                 ") on " + kBasisLabels[UB]);
+        if (std::fabs(ultimateAsh - proximateAsh) <= kAshTolerance)
+            return;
+        std::string& note = NewNote();
+        note += "the ash of the ultimate analysis (";
+        AppendFixed(note, ultimateAsh, 4);
+        note += ") differs from the proximate analysis's (";
+        AppendFixed(note, proximateAsh, 4);
+        note += ") on ";
+        note += kBasisLabels[UB];
     }
 
     bool ConvertUltimate(int UB) {
@@ -425,12 +443,14 @@ private:
         if (entered == 0)
             return; // nothing entered: correlation 2 is the coal's heating value
         const double deviation = std::fabs(entered - corr2) / std::fabs(corr2);
-        const std::string text = "the entered heating value differs from correlation 2 by " +
-                                 FixedText(100 * deviation, 1) + " %";
+        if (!replaced && deviation <= kNotedDeviation)
+            return;
+        std::string& note = NewNote();
+        note += "the entered heating value differs from correlation 2 by ";
+        AppendFixed(note, 100 * deviation, 1);
+        note += " %";
         if (replaced)
-            Note(text + "; correlation 2 is used");
-        else if (deviation > kNotedDeviation)
-            Note(text);
+            note += "; correlation 2 is used";
     }
 
     // From the heating value used (MAF, lower) to the higher one and to every basis the

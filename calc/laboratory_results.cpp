@@ -39,6 +39,16 @@ LaboratoryResults& LaboratoryResultsToWrite(int16_t feed) {
     return results.at(static_cast<std::size_t>(feed));
 }
 
+void ClearLaboratoryResults(int16_t feed) {
+    LaboratoryResults& r = LaboratoryResultsToWrite(feed);
+    r.hhv = {};
+    r.lhv = {};
+    r.written = {};
+    r.ranked = false;
+    r.rank = CoalRank{};
+    r.notes.clear();
+}
+
 void ClearLaboratoryResults() {
     for (LaboratoryResults& r : results)
         r = LaboratoryResults{};

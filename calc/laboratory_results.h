@@ -13,9 +13,9 @@ namespace tervalo {
 
 // A coal's rank by ASTM D388 from Parr's mineral-matter-free values.
 struct CoalRank {
-    std::string name;   // "high volatile A bituminous", ...
-    double fcDmmf = 0;  // fixed carbon, dry mineral-matter-free, %
-    double hhvMmmf = 0; // higher heating value, moist mineral-matter-free, Btu/lb
+    const char* name = ""; // "high volatile A bituminous", ... (static text)
+    double fcDmmf = 0;     // fixed carbon, dry mineral-matter-free, %
+    double hhvMmmf = 0;    // higher heating value, moist mineral-matter-free, Btu/lb
 };
 
 struct LaboratoryResults {
@@ -32,7 +32,9 @@ struct LaboratoryResults {
 
 const LaboratoryResults& LaboratoryResultsOf(int16_t feed);
 LaboratoryResults& LaboratoryResultsToWrite(int16_t feed); // for the calculation
-void ClearLaboratoryResults();                             // every feed's
+// Empties the feed's results, keeping the room of its notes (a batch row after another).
+void ClearLaboratoryResults(int16_t feed);
+void ClearLaboratoryResults(); // every feed's
 
 // Parr's formulas with everything as received in percent (FC, moisture M, ash A, sulphur S) and
 // the higher heating value as received in Btu/lb:

@@ -60,7 +60,10 @@ bool ReadBasisHeatingValue(int16_t feed, int higher, int column, double& value) 
 
 bool ReadRankName(int16_t feed, std::string& text) {
     const LaboratoryResults& lab = LaboratoryResultsOf(feed);
-    text = lab.ranked ? lab.rank.name : std::string();
+    if (lab.ranked)
+        text = lab.rank.name;
+    else
+        text.clear();
     return lab.ranked;
 }
 
@@ -133,7 +136,11 @@ void ReadResultCells(int16_t feed, const std::vector<std::string>& messages, Res
     for (std::string& text : cells.text)
         text.clear();
     cells.written.assign(columns.size(), 0);
-    cells.notes = LaboratoryResultsOf(feed).notes;
+    // Element by element, so that the cells' texts keep their room from one row to the next.
+    const std::vector<std::string>& notes = LaboratoryResultsOf(feed).notes;
+    cells.notes.resize(notes.size());
+    for (std::size_t i = 0; i < notes.size(); ++i)
+        cells.notes[i].assign(notes[i]);
     const bool ok = messages.empty() && ResultsValid;
     if (ok) {
         cells.status = "ok";

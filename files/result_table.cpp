@@ -52,14 +52,36 @@ char* WriteCsvField(char* out, std::string_view field) {
 }
 
 bool NeedsNoQuotes(std::string_view field) {
-    return field.find_first_of(",\"\r\n") == std::string_view::npos &&
-           (field.empty() || (field.front() != ' ' && field.front() != '\t' &&
-                              field.back() != ' ' && field.back() != '\t'));
+    // One pass: find_first_of looks up the set once per character, which shows on long notes.
+    for (const char c : field)
+        if (c == ',' || c == '"' || c == '\r' || c == '\n')
+            return false;
+    return field.empty() || (field.front() != ' ' && field.front() != '\t' && field.back() != ' ' &&
+                             field.back() != '\t');
 }
 
 char* WriteField(char* out, std::string_view field) {
     return NeedsNoQuotes(field) ? std::copy(field.begin(), field.end(), out)
                                 : WriteCsvField(out, field);
+}
+
+// The notes as one field, "; " between them; copied straight when none needs quotes.
+char* WriteNotes(char* out, const std::vector<std::string>& notes) {
+    if (std::all_of(notes.begin(), notes.end(),
+                    [](const std::string& note) { return NeedsNoQuotes(note); })) {
+        for (std::size_t i = 0; i < notes.size(); ++i) {
+            if (i) {
+                *out++ = ';';
+                *out++ = ' ';
+            }
+            out = std::copy(notes[i].begin(), notes[i].end(), out);
+        }
+        return out;
+    }
+    std::string joined;
+    for (std::size_t i = 0; i < notes.size(); ++i)
+        joined += (i ? "; " : "") + notes[i];
+    return WriteCsvField(out, joined);
 }
 
 } // namespace
@@ -90,12 +112,7 @@ void AppendResultRecord(std::string& out, std::string_view name, const ResultCel
             p = std::to_chars(p, p + kNumberRoom, cells.value[i]).ptr;
     }
     *p++ = ',';
-    if (!cells.notes.empty()) {
-        std::string joined = cells.notes.front();
-        for (std::size_t i = 1; i < cells.notes.size(); ++i)
-            joined += "; " + cells.notes[i];
-        p = WriteField(p, joined);
-    }
+    p = WriteNotes(p, cells.notes);
     *p++ = '\n';
     out.resize(static_cast<std::size_t>(p - out.data()));
 }

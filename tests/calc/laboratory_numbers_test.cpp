@@ -276,7 +276,7 @@ TEST_F(LaboratoryNumbersTest, PublishedCoalsAreClassedByAstmD388) {
         // is no part of the molecule's share of a kg (1 − M − A − Cl).
         EXPECT_NEAR(Lab().hhv[ColAR], coal.hhvAR, 1e-6);
         ASSERT_TRUE(Lab().ranked);
-        EXPECT_EQ(Lab().rank.name, coal.rank);
+        EXPECT_STREQ(Lab().rank.name, coal.rank);
         EXPECT_NEAR(Lab().rank.hhvMmmf, coal.hhvMmmf, 1.0);
         EXPECT_NEAR(Lab().rank.fcDmmf, coal.fcDmmf, 0.01);
     }
@@ -319,7 +319,7 @@ TEST_F(LaboratoryNumbersTest, RankClassesAtTheirLimits) {
         {50, 6299, "lignite B"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(RankByAstmD388(c.fc, 0, 0, 0, c.hhv).name, c.rank) << c.fc << " " << c.hhv;
+        EXPECT_STREQ(RankByAstmD388(c.fc, 0, 0, 0, c.hhv).name, c.rank) << c.fc << " " << c.hhv;
     // With moisture, ash and sulphur (Parr): FC 50, M 10, A 10, S 2: (50 − 0.3) / (100 − 21.9) ×
     // 100 = 63.64; HHV 12000: (12000 − 100) / (100 − 11.9) × 100 = 13507.4.
     const CoalRank rank = RankByAstmD388(50, 10, 10, 2, 12000);
