@@ -4,6 +4,7 @@
 #include "app/frm_save_as.h"
 #include "core/state.h"
 #include "platform/qt_platform.h"
+#include "tervalo_version.h"
 
 #include <QAction>
 #include <QApplication>
@@ -123,7 +124,7 @@ int RunProgram(int argc, char** argv) {
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("tervalo"));
-    QApplication::setApplicationVersion(QStringLiteral("0.1b"));
+    QApplication::setApplicationVersion(QStringLiteral(TERVALO_VERSION));
     QApplication::setStyle(new StartUpStyle);
     QApplication::setWindowIcon(ProgramIcon());
 
@@ -154,7 +155,7 @@ int RunProgram(int argc, char** argv) {
         return 0;
     }
     if (parser.isSet(versionOption)) {
-        std::cout << "tervalo 0.1b\n";
+        std::cout << "tervalo " TERVALO_VERSION "\n";
         return 0;
     }
     const QStringList files = parser.positionalArguments();

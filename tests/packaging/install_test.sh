@@ -64,8 +64,10 @@ mime_type=$(sed -n 's/.*<mime-type type="\([^"]*\)".*/\1/p' "$mime_xml")
 grep -qx "MimeType=$mime_type;" "$desktop" || fail "the desktop entry does not name $mime_type"
 grep -q "<mediatype>$mime_type</mediatype>" "$metainfo" || fail "AppStream data lack $mime_type"
 grep -qx "Icon=$id" "$desktop" || fail "the desktop entry does not name the icon $id"
-grep -q "<release version=\"${release#tervalo-cli }\"" "$metainfo" ||
-    fail "AppStream data do not list the release '$release' as the programs report it"
+# The release as the programs report it ("0.1b"), with the "~" that sorts a pre-release first.
+listed=$(sed -n 's/.*<release version="\([^"]*\)".*/\1/p' "$metainfo" | head -1)
+[[ ${listed/\~/} == "${release#tervalo-cli }" ]] ||
+    fail "AppStream data list the release '$listed', the programs report '$release'"
 
 # The file type through the installed database only: by name, and by contents under a name that
 # says nothing. A text without the format tag stays plain text.
