@@ -10,6 +10,7 @@
 #include <ostream>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tervalo::cli {
@@ -60,8 +61,18 @@ std::vector<double> ParseNumberList(const std::string& text, std::size_t count,
 // Basis label "MAF", "AF", "MF", "AR" to its code; "" is no basis (0).
 int ParseBasisLabel(const std::string& text, const std::string& what);
 
-// Adds a command's subcommand to the program: "-h" and "--help" print `usage` exactly, and an
-// option given twice keeps its last value.
+// The longest line of a help text.
+inline constexpr std::size_t kHelpWidth = 80;
+
+// A help text with every paragraph that has a line longer than `width` filled again to `width`.
+// Help texts are written as prose, option entries ("  --name VALUE   what it does", continued
+// under the description) and tables (columns apart by two blanks or more): a paragraph keeps its
+// indent and an option entry its description's column. Tables and paragraphs that fit stay as
+// written; a word longer than a line stands on a line of its own.
+std::string FitHelpText(std::string_view text, std::size_t width = kHelpWidth);
+
+// Adds a command's subcommand to the program: "-h" and "--help" print `usage` fitted to the help
+// width, and an option given twice keeps its last value.
 CLI::App* AddCommandApp(CLI::App& program, const std::string& name, const std::string& synopsis,
                         const std::string& usage);
 

@@ -35,7 +35,8 @@ public:
             line.resize(14, ' ');
             text += line + command->get_description() + '\n';
         }
-        return text + "\nRun 'tervalo-cli COMMAND --help' for the options of a command.\n";
+        return FitHelpText(text +
+                           "\nRun 'tervalo-cli COMMAND --help' for the options of a command.\n");
     }
 };
 

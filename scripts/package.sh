@@ -16,7 +16,12 @@ if [[ -z ${SOURCE_DATE_EPOCH:-} ]]; then
 fi
 export SOURCE_DATE_EPOCH
 export DEB_BUILD_MAINT_OPTIONS=hardening=+all
+# The folders' names stay out of the programs (their debug data set the build ID): the source and
+# build folders are written as "." and "build".
+mkdir -p "$build"
+build=$(cd "$build" && pwd)
 cxxflags="$(dpkg-buildflags --get CXXFLAGS) $(dpkg-buildflags --get CPPFLAGS)"
+cxxflags+=" -ffile-prefix-map=$build=build -ffile-prefix-map=$root=."
 ldflags=$(dpkg-buildflags --get LDFLAGS)
 # The linker flags (-z relro -z now) go to the programs, the plot module and any shared library.
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTERVALO_BUILD_TESTS=OFF \

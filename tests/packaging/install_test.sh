@@ -35,6 +35,18 @@ $output"
 release=$("$prefix/bin/tervalo-cli" --version)
 
 check_manual_page "$prefix/share/man/man1/tervalo-cli.1.gz" "$prefix/bin/tervalo-cli" --commands
+check_help_width "$prefix/bin/tervalo-cli" --commands
+# The pages name the files where the configured prefix puts them, and the window's page only
+# where there is a window program.
+configured=$(sed -n 's/^CMAKE_INSTALL_PREFIX:PATH=//p' "$build/CMakeCache.txt")
+cli_page=$(LC_ALL=C.UTF-8 MANWIDTH=200 man -l "$prefix/share/man/man1/tervalo-cli.1.gz" 2>/dev/null)
+[[ $cli_page == *"$configured/share/doc/tervalo/examples/"* ]] ||
+    fail "tervalo-cli(1) does not name the examples under $configured"
+if [[ $gui == ON ]]; then
+    [[ $cli_page == *"SEE ALSO"*"tervalo(1)"* ]] || fail "tervalo-cli(1) does not name tervalo(1)"
+else
+    [[ $cli_page != *"tervalo(1)"* ]] || fail "tervalo-cli(1) names tervalo(1), which is not installed"
+fi
 # bash-completion finds the completion where it looks for the prefix's completions.
 XDG_DATA_DIRS=$prefix/share bash -c 'source /usr/share/bash-completion/bash_completion &&
     __load_completion tervalo-cli && complete -p tervalo-cli' >/dev/null 2>&1 ||
@@ -46,6 +58,7 @@ if [[ $gui == OFF ]]; then
 fi
 
 check_manual_page "$prefix/share/man/man1/tervalo.1.gz" "$prefix/bin/tervalo"
+check_help_width "$prefix/bin/tervalo"
 QT_QPA_PLATFORM=offscreen "$prefix/bin/tervalo" --screenshot "$work/window.png" \
     "$prefix/share/doc/tervalo/examples/bituminous-coal.cpf" ||
     fail "installed tervalo did not open the installed example"
