@@ -33,9 +33,11 @@ expected_files() {
     done
 }
 
-# The options that start a line of the help text on stdin ("-h, --help", "--open FILE", ...).
+# The long options of the option entries of the help text on stdin: every option before the
+# description, also a second one ("-h, --help", "--open FILE", "--ult-moisture M, --cl X").
 help_options() {
-    grep -oE '^ +(-[A-Za-z0-9], ?)?--[A-Za-z0-9][A-Za-z0-9-]*' | grep -oE -- '--[A-Za-z0-9-]+$'
+    grep -E '^ {1,8}-' | sed -E 's/^ +//; s/  .*//' |
+        grep -oE -- '(^|, )--[A-Za-z0-9][A-Za-z0-9-]*' | grep -oE -- '--[A-Za-z0-9-]+'
 }
 
 # The command names listed under the commands heading of the help text on stdin.
