@@ -15,11 +15,14 @@
 #include <QPixmap>
 #include <QPointer>
 #include <QProxyStyle>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <cstdio>
 #include <cstring>
 #include <iostream>
+#include <optional>
 
 namespace tervalo {
 
@@ -166,6 +169,13 @@ int RunProgram(int argc, char** argv) {
 
     InstallQtPlatform();
     const bool screenshot = parser.isSet(screenshotOption);
+    // A screenshot leaves the user's settings alone: it records no recent file.
+    std::optional<QTemporaryDir> screenshotSettings;
+    if (screenshot) {
+        screenshotSettings.emplace();
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                           screenshotSettings->path());
+    }
     StderrSink stderrSink;
     frmCoal window(screenshot ? &stderrSink : nullptr);
 

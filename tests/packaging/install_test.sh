@@ -59,9 +59,13 @@ fi
 
 check_manual_page "$prefix/share/man/man1/tervalo.1.gz" "$prefix/bin/tervalo"
 check_help_width "$prefix/bin/tervalo"
-QT_QPA_PLATFORM=offscreen "$prefix/bin/tervalo" --screenshot "$work/window.png" \
-    "$prefix/share/doc/tervalo/examples/bituminous-coal.cpf" ||
+# A screenshot opens a file, and keeps it out of the user's recent files: no settings are written.
+mkdir "$work/config"
+XDG_CONFIG_HOME=$work/config QT_QPA_PLATFORM=offscreen "$prefix/bin/tervalo" \
+    --screenshot "$work/window.png" "$prefix/share/doc/tervalo/examples/bituminous-coal.cpf" ||
     fail "installed tervalo did not open the installed example"
+[[ -z $(ls -A "$work/config") ]] ||
+    fail "tervalo --screenshot wrote settings: $(cd "$work/config" && find . -type f)"
 
 desktop=$prefix/share/applications/$id.desktop
 quiet desktop-file-validate "$desktop"
