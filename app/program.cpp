@@ -194,7 +194,7 @@ int RunProgram(int argc, char** argv) {
         QApplication::processEvents();
         const QString target = parser.value(screenshotOption);
         if (!window.grab().save(target, "PNG")) {
-            std::cerr << "Cannot write file " << target.toStdString() << '\n';
+            std::cerr << "tervalo: Cannot write file " << target.toStdString() << '\n';
             return 1;
         }
         return 0;

@@ -102,7 +102,7 @@ BatchSummary RunToSink(std::istream& in, const BatchSink& sink, const BatchOptio
     try {
         return RunBatch(in, sink, options);
     } catch (const TableError& error) {
-        throw UsageError(error.what());
+        throw CommandFailure(error.what(), kExitUsage);
     }
 }
 
@@ -116,7 +116,7 @@ int RunBatchCommand(const BatchArguments& given, std::ostream& out) {
     if (given.input && *given.input != "-") {
         file.open(*given.input, std::ios::binary);
         if (!file)
-            throw UsageError("cannot read " + *given.input);
+            throw CommandFailure("cannot read " + *given.input, kExitUsage);
         in = &file;
     }
 
@@ -124,11 +124,11 @@ int RunBatchCommand(const BatchArguments& given, std::ostream& out) {
     if (given.output) {
         SafeFileWriter writer;
         if (!writer.Open(*given.output))
-            throw UsageError("cannot write " + *given.output);
+            throw CommandFailure("cannot write " + *given.output, kExitUsage);
         summary = RunToSink(
             *in, [&writer](std::string_view bytes) { return writer.Write(bytes); }, options);
         if (!writer.Commit())
-            throw UsageError("cannot write " + *given.output);
+            throw CommandFailure("cannot write " + *given.output, kExitUsage);
     } else {
         summary = RunToSink(
             *in,

@@ -21,6 +21,18 @@ public:
     explicit UsageError(const std::string& what) : std::runtime_error(what) {}
 };
 
+// A run that failed for a reason other than its arguments (an input that cannot be read, an
+// output that cannot be written): the message is printed under the command's name, without the
+// usage hint, and the run exits with `code`.
+class CommandFailure : public std::runtime_error {
+public:
+    CommandFailure(const std::string& what, int code) : std::runtime_error(what), code_(code) {}
+    int code() const { return code_; }
+
+private:
+    int code_;
+};
+
 // Messages go to stderr, one line each, exactly as the message box would show them; the basis
 // lists answer with the stored bases.
 class CliUserInterface : public UserInterface {

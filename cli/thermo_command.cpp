@@ -51,8 +51,8 @@ const char* const kThermoUsage =
     "      --prod-p P             product pressure\n"
     "      --molf SLOT:X,...      feed mole fractions of slots 1..21 (0 when not given)\n"
     "      --ratio VALUE          feed value passed through to the product (0 when not given)\n\n"
-    "Exit status: 0 on success, 1 when the operation fails (\"error: ...\" on stderr), 2 on a\n"
-    "usage error.\n";
+    "Exit status: 0 on success, 1 when the operation fails (\"tervalo-cli thermo: error: ...\"\n"
+    "on stderr), 2 on a usage error.\n";
 
 std::string ExactText(double value) {
     char buffer[64];

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# The window program as a desktop sees it: without a display it says so in one line and exits 1;
+# The window program as a desktop sees it: without a display it says so in one line and exits 1
+# (and a screenshot that cannot be written does so too, under the program's name);
 # on a real X server (Xvfb) its window carries the class that the desktop entry's StartupWMClass
 # names, so that docks and task bars match the two.
 #
@@ -20,6 +21,14 @@ for display in "" ":$((200 + RANDOM % 50))"; do
     [[ $status == 1 && $(cat "$work/err") == "$want" ]] ||
         fail "without a display ('$display'): exit $status, stderr: $(cat "$work/err")"
 done
+
+# A screenshot that cannot be written says so under the program's name.
+status=0
+QT_QPA_PLATFORM=offscreen "$program" --screenshot "$work/no-folder/window.png" 2>"$work/err" ||
+    status=$?
+[[ $status == 1 && $(grep -v '^QStandardPaths' "$work/err") == \
+    "tervalo: Cannot write file $work/no-folder/window.png" ]] ||
+    fail "a screenshot that cannot be written: exit $status, stderr: $(cat "$work/err")"
 
 # A display of its own, and the program on it, both ended when the test ends.
 exec {fd}<> <(:)
