@@ -25,6 +25,7 @@ cxxflags+=" -ffile-prefix-map=$build=build -ffile-prefix-map=$root=."
 ldflags=$(dpkg-buildflags --get LDFLAGS)
 # The linker flags (-z relro -z now) go to the programs, the plot module and any shared library.
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTERVALO_BUILD_TESTS=OFF \
+    -DCMAKE_INSTALL_PREFIX=/usr \
     -DCMAKE_CXX_FLAGS="$cxxflags" -DCMAKE_EXE_LINKER_FLAGS="$ldflags" \
     -DCMAKE_MODULE_LINKER_FLAGS="$ldflags" -DCMAKE_SHARED_LINKER_FLAGS="$ldflags" >/dev/null
 cmake --build "$build" --parallel "${TERVALO_JOBS:-$(nproc)}"
