@@ -21,7 +21,8 @@ export DEB_BUILD_MAINT_OPTIONS=hardening=+all
 mkdir -p "$build"
 build=$(cd "$build" && pwd)
 cxxflags="$(dpkg-buildflags --get CXXFLAGS) $(dpkg-buildflags --get CPPFLAGS)"
-cxxflags+=" -ffile-prefix-map=$build=build -ffile-prefix-map=$root=."
+# The last map that matches wins: the build folder may lie inside the source folder.
+cxxflags+=" -ffile-prefix-map=$root=. -ffile-prefix-map=$build=build"
 ldflags=$(dpkg-buildflags --get LDFLAGS)
 # The linker flags (-z relro -z now) go to the programs, the plot module and any shared library.
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTERVALO_BUILD_TESTS=OFF \
