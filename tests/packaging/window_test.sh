@@ -4,9 +4,9 @@
 # on a real X server (Xvfb) its window carries the class that the desktop entry's StartupWMClass
 # names, so that docks and task bars match the two.
 #
-#   window_test.sh TERVALO DESKTOP_ENTRY WORK_FOLDER
+#   window_test.sh TERVALO DESKTOP_ENTRY WORK_FOLDER [--x-server | --no-x-server]
 set -euo pipefail
-program=$1 entry=$2 work=$3
+program=$1 entry=$2 work=$3 x_server=${4:---x-server}
 source "$(dirname "$0")/test_support.sh"
 rm -rf "$work"
 mkdir -p "$work/config"
@@ -29,6 +29,11 @@ QT_QPA_PLATFORM=offscreen "$program" --screenshot "$work/no-folder/window.png" 2
 [[ $status == 1 && $(grep -v '^QStandardPaths' "$work/err") == \
     "tervalo: Cannot write file $work/no-folder/window.png" ]] ||
     fail "a screenshot that cannot be written: exit $status, stderr: $(cat "$work/err")"
+
+if [[ $x_server == --no-x-server ]]; then
+    echo "Without a display: OK (no X server: the X libraries are not built for this build)"
+    exit 0
+fi
 
 # A display of its own, and the program on it, both ended when the test ends.
 exec {fd}<> <(:)
