@@ -4,15 +4,20 @@
 #include "cli/cli_support.h"
 #include "cli/command_line.h"
 #include "cli/commands.h"
+#include "files/gasifier_table.h"
+#include "files/result_table.h"
 #include "files/safe_file.h"
 
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
 #include <charconv>
 #include <fstream>
 #include <iostream>
 #include <memory>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <thread>
 
 namespace tervalo::cli {
@@ -33,13 +38,20 @@ const char* const kBatchUsage =
     "  Btu/lb, kcal/kg; empty = MAF, kJ/kg), ult_moisture (moisture listed apart: the ultimate\n"
     "  H and O exclude the water's, the calculation adds it back), cl (chlorine; added to the\n"
     "  ultimate ash).\n"
+    "  AD (air-dried) is a basis of prox_basis, ult_basis and hv_basis too: the\n"
+    "  optional total_moisture (the AR moisture) takes an AD proximate analysis on\n"
+    "  AR; an AD ultimate analysis is taken on MF with ult_moisture or the AD\n"
+    "  proximate's moisture.\n"
     "All but name, fuel_type, lhv, hhv, hv_basis, hv_unit, ult_moisture and cl are required;\n"
     "other columns are ignored. An empty number is 0. Lines that start with '#' before the\n"
     "header are comments.\n\n"
     "Output: comma-separated, '.' decimal point, LF; name, status (\"ok\" or the message), the\n"
     "analyses on every basis, the heating values and the fuel molecule. A value the\n"
     "calculation did not give for the fuel is empty; a row with a message has only its name\n"
-    "and status.\n\n"
+    "and status.\n"
+    "After cp_c: hhv_maf, hhv_af, hhv_mf, hhv_ar, lhv_af, lhv_mf, lhv_ar (kJ/kg),\n"
+    "rank (ASTM D388), fc_dmmf (%), hhv_mmmf (Btu/lb), then notes (\"; \" between\n"
+    "them), which do not make a row's message.\n\n"
     "Options:\n"
     "  --output FILE     write the results to FILE (replaced only once complete)\n"
     "  --percent         the analysis values are percentages\n"
@@ -47,6 +59,33 @@ const char* const kBatchUsage =
     "                    the same for any N\n\n"
     "Exit status: 0 when every row is ok, 1 when a row has a message (all rows are still\n"
     "written), 2 on a usage error or an input that cannot be read.\n";
+
+// A title line and the column names under it, comma-separated, as one paragraph that the help
+// fitting wraps.
+std::string ColumnList(std::string_view title, std::string_view names) {
+    std::string text = std::string(title) + ":\n  ";
+    for (std::size_t start = 0; start < names.size();) {
+        const std::size_t end = std::min(names.find(',', start), names.size());
+        if (end > start)
+            text += std::string(names.substr(start, end - start)) + ", ";
+        start = end + 1;
+    }
+    text.resize(text.size() - 2);
+    return text + '\n';
+}
+
+// The help with every column the engine reads and writes, from the engine's own lists.
+std::string BatchUsage() {
+    std::string input;
+    for (const InputColumn& column : InputColumns())
+        input += std::string(column.header) + (column.required ? "*," : ",");
+    std::string result = ResultTableHeader();
+    result.pop_back(); // its line end
+    return std::string(kBatchUsage) + '\n' + ColumnList("Input columns (* required)", input) +
+           ColumnList("Output columns", result) +
+           ColumnList("With any gasifier input column, the output columns after those",
+                      GasifierColumnsHeader());
+}
 
 struct BatchArguments {
     std::optional<std::string> input, output, jobs;
@@ -70,7 +109,7 @@ BatchSummary RunToSink(std::istream& in, const BatchSink& sink, const BatchOptio
     try {
         return RunBatch(in, sink, options);
     } catch (const TableError& error) {
-        throw UsageError(error.what());
+        throw CommandFailure(error.what(), kExitUsage);
     }
 }
 
@@ -84,7 +123,7 @@ int RunBatchCommand(const BatchArguments& given, std::ostream& out) {
     if (given.input && *given.input != "-") {
         file.open(*given.input, std::ios::binary);
         if (!file)
-            throw UsageError("cannot read " + *given.input);
+            throw CommandFailure("cannot read " + *given.input, kExitUsage);
         in = &file;
     }
 
@@ -92,11 +131,11 @@ int RunBatchCommand(const BatchArguments& given, std::ostream& out) {
     if (given.output) {
         SafeFileWriter writer;
         if (!writer.Open(*given.output))
-            throw UsageError("cannot write " + *given.output);
+            throw CommandFailure("cannot write " + *given.output, kExitUsage);
         summary = RunToSink(
             *in, [&writer](std::string_view bytes) { return writer.Write(bytes); }, options);
         if (!writer.Commit())
-            throw UsageError("cannot write " + *given.output);
+            throw CommandFailure("cannot write " + *given.output, kExitUsage);
     } else {
         summary = RunToSink(
             *in,
@@ -113,7 +152,7 @@ int RunBatchCommand(const BatchArguments& given, std::ostream& out) {
 } // namespace
 
 CommandRun AddBatchCommand(CLI::App& program) {
-    CLI::App* app = AddCommandApp(program, "batch", "calculate a table of fuels", kBatchUsage);
+    CLI::App* app = AddCommandApp(program, "batch", "calculate a table of fuels", BatchUsage());
     auto given = AddGiven<BatchArguments>(*app);
     app->add_option_function<std::string>(
         "input", [given](const std::string& value) { given->input = value; });

@@ -171,7 +171,7 @@ std::string FormatNumber(double value, const std::string& pattern) {
     int exponent = 0;
     std::frexp(value, &exponent);
     const int precision = std::clamp(53 - exponent, shape.decimals + 1, 1100);
-    // std::to_chars, not printf: a window's C library locale may write "," as the point.
+    // std::to_chars writes "." whatever the C library's locale (a window's is the user's).
     char buffer[1600];
     const auto written = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
                                        std::chars_format::fixed, precision);
@@ -327,12 +327,11 @@ std::optional<double> CommaToPoint(std::string& NumText) {
 std::string PlainNumberText(double value) {
     if (!std::isfinite(value))
         return std::string(" ") + kNotFiniteText;
-    // As printf's "%.15G" in the C locale, whatever locale the C library is in.
     char buffer[64];
     const auto written =
         std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15);
     std::string text(buffer, written.ptr);
-    std::replace(text.begin(), text.end(), 'e', 'E');
+    std::replace(text.begin(), text.end(), 'e', 'E'); // as printf's %G
     if (text.rfind("0.", 0) == 0)
         text.erase(0, 1);
     else if (text.rfind("-0.", 0) == 0)

@@ -3,6 +3,7 @@
 #include "app/dialogs/components_window.h"
 #include "app/dialogs/gasifier_window.h"
 #include "app/dialogs/heating_value_dialog.h"
+#include "app/dialogs/laboratory_dialog.h"
 #include "app/dialogs/save_dialog.h"
 #include "app/main_window/grid_cells.h"
 #include "app/main_window/window_features.h"
@@ -29,6 +30,7 @@
 #include <QScopedValueRollback>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QTimer>
 
@@ -141,6 +143,9 @@ void MainWindow::BuildControls() {
     auto* central = new QWidget(scroll_);
     gridPage_ = central;
     setCentralWidget(scroll_);
+    // A minimum of its own, set before the window is shown: the layout would otherwise set one
+    // when showing (which the offscreen platform reports as a warning).
+    setMinimumSize(240, 160);
     setFont(GridFont(font()));
     const Twips twips(this);
     cellColours_ = CellPalette(central->palette());
@@ -304,6 +309,8 @@ void MainWindow::BuildMenus() {
     ConnectCommand(componentsAction, [this] { ShowData(); });
     heatingValueAction = dataMenu->addAction(QString::fromUtf8("&Heating value\u2026"));
     ConnectCommand(heatingValueAction, [this] { OpenHeatingValueDialog(*this); });
+    laboratoryAction = dataMenu->addAction(QString::fromUtf8("&Laboratory analysis\u2026"));
+    ConnectCommand(laboratoryAction, [this] { OpenLaboratoryDialog(*this); });
     gasifierAction = dataMenu->addAction(QStringLiteral("&Gasifier estimate…"));
     gasifierAction->setObjectName(QStringLiteral("gasifierAction"));
     ConnectCommand(gasifierAction, [this] { ShowGasifierWindow(this); });
@@ -353,6 +360,10 @@ void MainWindow::FitWindowToGrid() {
     if (const QScreen* shown = screen()) {
         const QRect room = shown->availableGeometry();
         const QSize frame = isVisible() ? frameGeometry().size() - geometry().size() : QSize();
+        // A page taller than the screen scrolls up and down only: the window is wider by the
+        // scroll bar.
+        if (wanted.height() > room.height() - frame.height())
+            wanted.rwidth() += scroll_->verticalScrollBar()->sizeHint().width();
         wanted = wanted.boundedTo(room.size() - frame);
         resize(wanted);
         // Moved up or left where the window would reach out of the screen.

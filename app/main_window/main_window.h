@@ -118,6 +118,7 @@ public:
     QMenu* dataMenu = nullptr;
     QAction* componentsAction = nullptr;
     QAction* heatingValueAction = nullptr;
+    QAction* laboratoryAction = nullptr;
     QAction* gasifierAction = nullptr;
 
     // True while edits of the entry cells are checked and stored.

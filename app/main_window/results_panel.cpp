@@ -1,5 +1,6 @@
 #include "app/main_window/results_panel.h"
 
+#include "app/main_window/laboratory_results_view.h"
 #include "app/widgets/grid_font.h"
 #include "app/widgets/twips.h"
 
@@ -63,6 +64,8 @@ const Caption kCaptions[] = {
     {5160, 1440, 2160, "kJ/(kmol K), /K, /K\u00B2", kLeft},
 };
 constexpr int kPanelWidth = 7335;
+static_assert(ResultsPanel::kHeight ==
+              ResultsPanel::kLaboratoryTop + LaboratoryResultsView::kHeight);
 
 } // namespace
 
@@ -121,6 +124,8 @@ ResultsPanel::ResultsPanel(QWidget* parent) : QWidget(parent) {
         twips.Place(cell, place.left, place.top, place.width, kCellHeight);
         cells.push_back(cell);
     }
+    laboratory = new LaboratoryResultsView(this);
+    laboratory->move(0, twips.ToPixelsY(kLaboratoryTop));
 }
 
 void ResultsPanel::Show(const std::vector<ResultRow>& rows) {
@@ -135,6 +140,7 @@ void ResultsPanel::Show(const std::vector<ResultRow>& rows) {
         }
         FitTextToCell(*cells[i]);
     }
+    laboratory->Show(!rows.empty());
 }
 
 } // namespace tervalo

@@ -8,6 +8,7 @@
 #include "app/widgets/twips.h"
 #include "calc/coal_properties.h"
 #include "calc/fuel_results.h"
+#include "calc/laboratory_results.h"
 #include "core/error.h"
 #include "core/indexes.h"
 #include "core/state.h"
@@ -231,9 +232,12 @@ void WindowFeatures::Refreshed() {
 }
 
 void WindowFeatures::UpdateStatus() {
-    status_->setText(ResultsValid
-                         ? QStringLiteral("Results are up to date.")
-                         : QStringLiteral("No valid results: Calculate (F5) to get them."));
+    QString text = ResultsValid ? QStringLiteral("Results are up to date.")
+                                : QStringLiteral("No valid results: Calculate (F5) to get them.");
+    if (ResultsValid) // notes on doubtful data, also in the results panel
+        for (const std::string& note : LaboratoryResultsOf(CurFeedNr).notes)
+            text += QLatin1Char(' ') + QString::fromStdString(note);
+    status_->setText(text);
 }
 
 void WindowFeatures::UpdateTitle() {

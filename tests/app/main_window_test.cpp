@@ -1,6 +1,7 @@
 #include "tests/support/gui_fixture.h"
 
 #include "app/main_window/grid_cells.h"
+#include "app/main_window/laboratory_results_view.h"
 #include "app/main_window/results_panel.h"
 #include "app/main_window/window_features.h"
 #include "core/state.h"
@@ -100,7 +101,8 @@ TEST_F(MainWindow, WindowOpensAtTheGridsSizeAndCanBeResized) {
     window->calculateAction->trigger();
     Process();
     ASSERT_NE(window->Features()->Panel(), nullptr);
-    EXPECT_NEAR(marginBelow(window->Features()->Panel()->cells.back()), margin, 2);
+    // The panel's lowest row is the laboratory view's notes.
+    EXPECT_NEAR(marginBelow(window->Features()->Panel()->laboratory->notesLabel), margin, 2);
 
     const QSize designed = window->size();
     window->resize(300, 200);
