@@ -20,10 +20,11 @@ namespace tervalo::cli {
 namespace {
 
 const char* const kBatchUsage =
-    "Usage: tervalo-cli batch [INPUT] [--output FILE] [--percent] [--jobs N]\n\n"
+    "Usage: tervalo-cli batch [INPUT] [--output FILE] [--percent] [--raw-names] [--jobs N]\n\n"
     "Calculates every fuel of a comma-separated table (INPUT; '-' or none reads standard input)\n"
     "and writes one result row per input row, in input order, to standard output or FILE.\n\n"
-    "Input: RFC 4180 (quoted fields, LF or CR LF, UTF-8 with or without a byte order mark). The\n"
+    "Input: RFC 4180 (quoted fields; LF, CR LF or CR line ends; UTF-8 with or without a byte\n"
+    "order mark; a record of at most 1 MiB; lines of blanks are skipped). The\n"
     "delimiter is the first of ',' ';' TAB in the header line; under ';' or TAB a ',' is a\n"
     "decimal point too. Column names in any case:\n"
     "  name, fuel_type (Coal or Oil; empty = Coal), prox_basis, fc, vm, moisture, ash,\n"
@@ -41,8 +42,12 @@ const char* const kBatchUsage =
     "calculation did not give for the fuel is empty; a row with a message has only its name\n"
     "and status.\n\n"
     "Options:\n"
-    "  --output FILE     write the results to FILE (replaced only once complete)\n"
+    "  --output FILE     write the results to FILE (replaced only once complete; '-' is\n"
+    "                    standard output, './-' a file named '-')\n"
     "  --percent         the analysis values are percentages\n"
+    "  --raw-names       write names as given: by default a name that starts with '=', '+',\n"
+    "                    '-', '@', TAB or CR gets a leading \"'\" so that a spreadsheet does\n"
+    "                    not run it as a formula\n"
     "  --jobs N          threads that calculate (default: the machine's cores); the output is\n"
     "                    the same for any N\n\n"
     "Exit status: 0 when every row is ok, 1 when a row has a message (all rows are still\n"
@@ -51,6 +56,7 @@ const char* const kBatchUsage =
 struct BatchArguments {
     std::optional<std::string> input, output, jobs;
     bool percent = false;
+    bool rawNames = false;
 };
 
 unsigned ParseJobs(const std::optional<std::string>& text) {
@@ -77,6 +83,7 @@ BatchSummary RunToSink(std::istream& in, const BatchSink& sink, const BatchOptio
 int RunBatchCommand(const BatchArguments& given, std::ostream& out) {
     BatchOptions options;
     options.percent = given.percent;
+    options.rawNames = given.rawNames;
     options.jobs = ParseJobs(given.jobs);
 
     std::ifstream file;
@@ -89,23 +96,30 @@ int RunBatchCommand(const BatchArguments& given, std::ostream& out) {
     }
 
     BatchSummary summary;
-    if (given.output) {
+    if (given.output && *given.output != "-") {
         SafeFileWriter writer;
+        const auto cannotWrite = [&] {
+            return UsageError("cannot write " + *given.output +
+                              "\n  reason: " + writer.LastError().message());
+        };
         if (!writer.Open(*given.output))
-            throw UsageError("cannot write " + *given.output);
+            throw cannotWrite();
         summary = RunToSink(
             *in, [&writer](std::string_view bytes) { return writer.Write(bytes); }, options);
         if (!writer.Commit())
-            throw UsageError("cannot write " + *given.output);
+            throw cannotWrite();
     } else {
+        // Standard output fails as a whole: the run ends at the first piece that did not go out.
         summary = RunToSink(
             *in,
             [&out](std::string_view bytes) {
-                out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-                return static_cast<bool>(out);
+                if (!out.write(bytes.data(), static_cast<std::streamsize>(bytes.size())))
+                    throw OutputError(OutputErrorReason(out));
+                return true;
             },
             options);
-        out.flush();
+        if (!out.flush())
+            throw OutputError(OutputErrorReason(out));
     }
     return summary.rowsWithMessage == 0 ? kExitOk : kExitMessage;
 }
@@ -120,6 +134,7 @@ CommandRun AddBatchCommand(CLI::App& program) {
     AddTextOption(*app, "--output", given->output);
     AddTextOption(*app, "--jobs", given->jobs);
     AddFlag(*app, "--percent", given->percent);
+    AddFlag(*app, "--raw-names", given->rawNames);
     return [given](std::ostream& out, std::ostream&) { return RunBatchCommand(*given, out); };
 }
 

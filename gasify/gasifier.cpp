@@ -2,6 +2,7 @@
 
 #include "core/error.h"
 #include "core/indexes.h"
+#include "core/number_text.h"
 #include "core/state.h"
 #include "gasify/equilibrium.h"
 #include "gasify/root_finding.h"
@@ -25,10 +26,7 @@ constexpr double kHighestUsualT = 2000;
 
 // A number in fixed notation with '.' whatever the locale.
 std::string Fixed(double value, int decimals) {
-    char text[64];
-    const auto end =
-        std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, decimals);
-    return std::string(text, end.ptr);
+    return FixedPointText(value, decimals);
 }
 
 double MoleWeight(int slot) {

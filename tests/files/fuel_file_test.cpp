@@ -284,7 +284,7 @@ TEST_F(FuelFileTest, NumberFieldsAreReadWholeUpToTheLineEnd) {
     }
 }
 
-TEST_F(FuelFileTest, BlankBasisAndUnreadableCommaNumberKeepReading) {
+TEST_F(FuelFileTest, BlankBasisKeepsReadingAndAnUnreadableNumberRefusesTheFile) {
     // A feed saved without bases; a comma file whose moisture cannot be converted.
     testing::EnterSampleCoal();
     ProxBasis = BasisNone;
@@ -304,11 +304,10 @@ TEST_F(FuelFileTest, BlankBasisAndUnreadableCommaNumberKeepReading) {
     std::string bytes = SavedWithLine(8, "Moisture                0,1x00");
     WriteBytes(name, bytes);
     UseLocale(".", ",");
-    ASSERT_TRUE(ReadCoalFile(CurFeedNr, name));
-    EXPECT_EQ(TakeMessages(),
-              std::vector<std::string>{"Error in converting decimal comma to decimal point"});
-    EXPECT_EQ(ProxAnalysis(ProxMoisture, ColGiven, CurFeedNr), 0);
-    EXPECT_DOUBLE_EQ(ProxAnalysis(ProxAsh, ColGiven, CurFeedNr), 0.10);
+    ProxAnalysis(ProxMoisture, ColGiven, CurFeedNr) = 0.25;
+    EXPECT_FALSE(ReadCoalFile(CurFeedNr, name));
+    EXPECT_EQ(TakeMessages(), std::vector<std::string>{"Cannot read fuel property file " + name});
+    EXPECT_EQ(ProxAnalysis(ProxMoisture, ColGiven, CurFeedNr), 0.25); // the state stays
 }
 
 TEST_F(FuelFileTest, ReaderNeedsOnlyTheFirst23LinesEachUpTo8KiB) {
