@@ -105,7 +105,13 @@ int RunBatchCommand(const BatchArguments& given, std::ostream& out) {
         if (!writer.Open(*given.output))
             throw cannotWrite();
         summary = RunToSink(
-            *in, [&writer](std::string_view bytes) { return writer.Write(bytes); }, options);
+            *in,
+            [&](std::string_view bytes) {
+                if (!writer.Write(bytes)) // a full disk, say: the reason goes with the name
+                    throw cannotWrite();
+                return true;
+            },
+            options);
         if (!writer.Commit())
             throw cannotWrite();
     } else {
