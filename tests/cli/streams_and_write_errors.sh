@@ -25,6 +25,7 @@ commands=(
     "gasify ${fuel[*]} --oxygen 0.6 --steam 0.3 --json"
     "components"
     "thermo --help"
+    "thermo Cp 3 1000"
     "calc --help"
     "--help"
     "--version"
