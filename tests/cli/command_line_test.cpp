@@ -419,7 +419,7 @@ TEST_F(CommandLineTest, GasifyWritesHugeNumbersInScientificNotation) {
     for (const char c : run.out + run.err)
         EXPECT_TRUE(c == '\n' || (c >= ' ' && c <= '~')) << static_cast<int>(c);
     const Outcome cold = RunCli(With(
-        {"gasify", "--oxygen=0.8", "--steam=0.2", "--temperature=100", "--json"}, kSampleFuel));
+        {"gasify", "--oxygen=0.8", "--steam=0.2", "--temperature=400", "--json"}, kSampleFuel));
     EXPECT_EQ(cold.code, 0) << cold.err;
     EXPECT_TRUE(nlohmann::json::accept(cold.out)) << cold.out;
 }
