@@ -4,15 +4,20 @@
 #include "cli/cli_support.h"
 #include "cli/command_line.h"
 #include "cli/commands.h"
+#include "files/gasifier_table.h"
+#include "files/result_table.h"
 #include "files/safe_file.h"
 
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
 #include <charconv>
 #include <fstream>
 #include <iostream>
 #include <memory>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <thread>
 
 namespace tervalo::cli {
@@ -20,7 +25,7 @@ namespace tervalo::cli {
 namespace {
 
 const char* const kBatchUsage =
-    "Usage: tervalo-cli batch [INPUT] [--output FILE] [--percent] [--raw-names] [--jobs N]\n\n"
+    "Usage: tervalo-cli batch [INPUT] [--output FILE] [--percent] [--jobs N]\n\n"
     "Calculates every fuel of a comma-separated table (INPUT; '-' or none reads standard input)\n"
     "and writes one result row per input row, in input order, to standard output or FILE.\n\n"
     "Input: RFC 4180 (quoted fields; LF, CR LF or CR line ends; UTF-8 with or without a byte\n"
@@ -53,6 +58,33 @@ const char* const kBatchUsage =
     "Exit status: 0 when every row is ok, 1 when a row has a message (all rows are still\n"
     "written), 2 on a usage error or an input that cannot be read.\n";
 
+// A title line and the column names under it, comma-separated, as one paragraph that the help
+// fitting wraps.
+std::string ColumnList(std::string_view title, std::string_view names) {
+    std::string text = std::string(title) + ":\n  ";
+    for (std::size_t start = 0; start < names.size();) {
+        const std::size_t end = std::min(names.find(',', start), names.size());
+        if (end > start)
+            text += std::string(names.substr(start, end - start)) + ", ";
+        start = end + 1;
+    }
+    text.resize(text.size() - 2);
+    return text + '\n';
+}
+
+// The help with every column the engine reads and writes, from the engine's own lists.
+std::string BatchUsage() {
+    std::string input;
+    for (const InputColumn& column : InputColumns())
+        input += std::string(column.header) + (column.required ? "*," : ",");
+    std::string result = ResultTableHeader();
+    result.pop_back(); // its line end
+    return std::string(kBatchUsage) + '\n' + ColumnList("Input columns (* required)", input) +
+           ColumnList("Output columns", result) +
+           ColumnList("With any gasifier input column, the output columns after those",
+                      GasifierColumnsHeader());
+}
+
 struct BatchArguments {
     std::optional<std::string> input, output, jobs;
     bool percent = false;
@@ -76,7 +108,7 @@ BatchSummary RunToSink(std::istream& in, const BatchSink& sink, const BatchOptio
     try {
         return RunBatch(in, sink, options);
     } catch (const TableError& error) {
-        throw UsageError(error.what());
+        throw CommandFailure(error.what(), kExitUsage);
     }
 }
 
@@ -91,7 +123,7 @@ int RunBatchCommand(const BatchArguments& given, std::ostream& out) {
     if (given.input && *given.input != "-") {
         file.open(*given.input, std::ios::binary);
         if (!file)
-            throw UsageError("cannot read " + *given.input);
+            throw CommandFailure("cannot read " + *given.input, kExitUsage);
         in = &file;
     }
 
@@ -99,8 +131,9 @@ int RunBatchCommand(const BatchArguments& given, std::ostream& out) {
     if (given.output && *given.output != "-") {
         SafeFileWriter writer;
         const auto cannotWrite = [&] {
-            return UsageError("cannot write " + *given.output +
-                              "\n  reason: " + writer.LastError().message());
+            return CommandFailure("cannot write " + *given.output +
+                                      "\n  reason: " + writer.LastError().message(),
+                                  kExitUsage);
         };
         if (!writer.Open(*given.output))
             throw cannotWrite();
@@ -133,7 +166,7 @@ int RunBatchCommand(const BatchArguments& given, std::ostream& out) {
 } // namespace
 
 CommandRun AddBatchCommand(CLI::App& program) {
-    CLI::App* app = AddCommandApp(program, "batch", "calculate a table of fuels", kBatchUsage);
+    CLI::App* app = AddCommandApp(program, "batch", "calculate a table of fuels", BatchUsage());
     auto given = AddGiven<BatchArguments>(*app);
     app->add_option_function<std::string>(
         "input", [given](const std::string& value) { given->input = value; });
