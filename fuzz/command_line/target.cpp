@@ -89,6 +89,23 @@ Run RunOnce(const std::vector<std::string>& args, const std::string& where) {
 
 } // namespace
 
+namespace {
+
+// stderr less its notes, which do not change the exit status.
+std::string WithoutNotes(const std::string& err) {
+    std::string rest;
+    std::size_t start = 0;
+    while (start < err.size()) {
+        const std::size_t end = std::min(err.find('\n', start), err.size() - 1);
+        if (err.compare(start, 6, "Note: ") != 0)
+            rest += err.substr(start, end + 1 - start);
+        start = end + 1;
+    }
+    return rest;
+}
+
+} // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::InputReader input(data, size);
     const fuzz::LocaleProfile& profile = fuzz::ProfileFor(input.Byte());
@@ -116,9 +133,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                  where + "returned " + std::to_string(first.code));
     const bool gasify = !args.empty() && args[0] == "gasify";
     if (first.code == 0 && gasify)
-        FUZZ_REQUIRE(OnlyWarnings(first.err), where + "stderr " + fuzz::Printable(first.err));
+        FUZZ_REQUIRE(OnlyWarnings(WithoutNotes(first.err)),
+                     where + "stderr " + fuzz::Printable(first.err));
     else
-        FUZZ_REQUIRE(first.err.empty() == (first.code == 0),
+        FUZZ_REQUIRE(WithoutNotes(first.err).empty() == (first.code == 0),
                      where + "stderr " + fuzz::Printable(first.err));
     if (std::find(args.begin(), args.end(), "--json") != args.end()) {
         FUZZ_REQUIRE(ValidUtf8(first.out), where + "JSON that is not UTF-8");

@@ -26,6 +26,7 @@ ResultCells CellsOf(double value) {
     ResultCells cells;
     cells.status = "ok";
     cells.value.assign(ResultColumns().size(), value);
+    cells.text.assign(ResultColumns().size(), "");
     cells.written.assign(ResultColumns().size(), 1);
     return cells;
 }
@@ -46,12 +47,19 @@ TEST_F(ResultTableTest, NoWriterWritesInfOrNan) {
         std::string row;
         AppendResultRecord(row, "f", cells);
         const std::vector<std::string> fields = ReadRecord(row);
-        ASSERT_EQ(fields.size(), cells.value.size() + 2);
-        for (std::size_t i = 2; i < fields.size(); ++i)
-            EXPECT_EQ(fields[i], "") << i;
+        ASSERT_GE(fields.size(), cells.value.size() + 2); // name, status, cells (and notes)
+        const std::vector<ResultColumn>& columns = ResultColumns();
+        for (std::size_t i = 0; i < columns.size(); ++i) {
+            if (!columns[i].readText) {
+                EXPECT_EQ(fields[i + 2], "") << columns[i].key;
+            }
+        }
         const nlohmann::json json = nlohmann::json::parse(ResultJson(cells));
-        for (const ResultColumn& column : ResultColumns())
-            EXPECT_TRUE(json[std::string(column.key)].is_null()) << column.key;
+        for (const ResultColumn& column : columns) {
+            if (!column.readText) {
+                EXPECT_TRUE(json[std::string(column.key)].is_null()) << column.key;
+            }
+        }
     }
 }
 
