@@ -14,6 +14,7 @@
 #include <QLocale>
 #include <QTest>
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 
@@ -54,6 +55,11 @@ protected:
         text.replace(QLatin1Char('.'), QString::fromStdString(DecimalSep));
         return text;
     }
+    // The same, right-aligned in a cell of `width` characters.
+    QString Right(const std::string& pointText, qsizetype width) const {
+        const QString text = Local(pointText);
+        return QString(std::max<qsizetype>(0, width - text.size()), QLatin1Char(' ')) + text;
+    }
 
     void OpenExample() {
         ASSERT_TRUE(window->OpenCoalFile(TERVALO_SOURCE_DIR "/examples/bituminous-coal.cpf"));
@@ -78,13 +84,13 @@ protected:
 // and the percentage of the entered 31500 of correlation 2 (34935): 90.166.
 TEST_F(LocaleWindow, CellsShowTheExampleWithTheLocalesSeparator) {
     OpenExample();
-    EXPECT_EQ(Cell(ProxGivenCell(ProxFixedCarbon)), "   " + Local("0.5510"));
+    EXPECT_EQ(Cell(ProxGivenCell(ProxFixedCarbon)), Right("0.5510", 9));
     EXPECT_EQ(Label(CellIndex(AnalysisColumn(ColMAF), ProxRow(ProxFixedCarbon))),
-              "   " + Local("0.6444"));
+              Right("0.6444", 9));
     EXPECT_EQ(Cell(kLhvEntryCell), "31500");
     EXPECT_EQ(Label(CellIndex(LhvColumn(LhvCorrelation1), kLhvRow)), "  33763");
     EXPECT_EQ(Label(CellIndex(LhvColumn(LhvCorrelation2), kLhvRow)), "  34935");
-    EXPECT_EQ(Label(CellIndex(LhvColumn(LhvEntered), kLhvPercentRow)), "  " + Local("90.166"));
+    EXPECT_EQ(Label(CellIndex(LhvColumn(LhvEntered), kLhvPercentRow)), Right("90.166", 8));
 }
 
 // The copied results: 100 kg/kmol of MAF fuel hold 100 x 0.76 / 0.9 / 12.011 = 7.03059 carbon
@@ -99,15 +105,17 @@ TEST_F(LocaleWindow, CopiedResultsCarryTheLocalesNumbers) {
     EXPECT_TRUE(copied.contains("Molar LHV\t3150000\t")) << copied.toStdString();
 }
 
-// A file saved under this locale reopens under a point locale with the same values.
+// A file saved under this locale (with its separator, or "." where it is neither "." nor ",")
+// reopens under a point locale with the same values.
 TEST_F(LocaleWindow, SavedFileReopensUnderAPointLocaleWithTheSameValues) {
     OpenExample();
     const std::array<double, 11> given = Givens();
     const std::string path = Folder() + "/saved.cpf";
     ASSERT_TRUE(SaveCoalFile(path));
     const std::string bytes = ReadBytes(path);
-    EXPECT_NE(bytes.find("Decimal = 1" + DecimalSep + "0\r\n"), std::string::npos) << bytes;
-    EXPECT_NE(bytes.find("Fixed Carbon            0" + DecimalSep + "5510    "), std::string::npos)
+    const std::string fileSep = Environment("TERVALO_EXPECT_FILE_DECIMAL", ".");
+    EXPECT_NE(bytes.find("Decimal = 1" + fileSep + "0\r\n"), std::string::npos) << bytes;
+    EXPECT_NE(bytes.find("Fixed Carbon            0" + fileSep + "5510    "), std::string::npos)
         << bytes;
 
     StartUnder(".", ",");
