@@ -1,18 +1,12 @@
 #include "batch/batch_run.h"
 
-#include "calc/coal_properties.h"
-#include "calc/heating_value.h"
-#include "calc/laboratory_input.h"
-#include "calc/result_cells.h"
+#include "calc/calculate.h"
 #include "core/engine_thread.h"
-#include "core/error.h"
-#include "core/indexes.h"
 #include "core/message_recorder.h"
-#include "core/state.h"
 #include "files/csv_table.h"
 #include "files/gasifier_table.h"
 #include "files/result_table.h"
-#include "thermo/component_table.h"
+#include "gasify/gasify.h"
 
 #include <condition_variable>
 #include <cstdint>
@@ -25,51 +19,6 @@
 namespace tervalo {
 
 namespace {
-
-// Everything a calculation of feed 0 reads or changes, as InitProgram left it; restoring it is
-// the start-up state for the next record without asking the platform again. A calculation step
-// that gains state of its own adds it here.
-class StartupState {
-public:
-    StartupState()
-        : prox_(ProxAnalysis), ult_(UltAnalysis), lhv_(CoalLHV), proxWritten_(ProxWritten),
-          ultWritten_(UltWritten), lhvWritten_(LhvWritten), compData_(CompData),
-          elemMatrix_(ElemMatrix), fuelFormula_(CompFormula(SlotFuel)), feedType_(FeedType),
-          proxBasis_(ProxBasis), ultBasis_(UltBasis), resultsValid_(ResultsValid) {}
-
-    void Restore() const {
-        ProxAnalysis = prox_;
-        UltAnalysis = ult_;
-        CoalLHV = lhv_;
-        ProxWritten = proxWritten_;
-        UltWritten = ultWritten_;
-        LhvWritten = lhvWritten_;
-        CompData = compData_;
-        ElemMatrix = elemMatrix_;
-        CompFormula(SlotFuel) = fuelFormula_.str();
-        for (int f = 0; f <= 2; ++f)
-            if (FeedType(f) != feedType_(f))
-                FeedType(f) = feedType_(f);
-        ProxBasis = proxBasis_;
-        UltBasis = ultBasis_;
-        ResultsValid = resultsValid_;
-    }
-
-private:
-    decltype(ProxAnalysis) prox_;
-    decltype(UltAnalysis) ult_;
-    decltype(CoalLHV) lhv_;
-    decltype(ProxWritten) proxWritten_;
-    decltype(UltWritten) ultWritten_;
-    decltype(LhvWritten) lhvWritten_;
-    decltype(CompData) compData_;
-    decltype(ElemMatrix) elemMatrix_;
-    FixedText<8> fuelFormula_;
-    decltype(FeedType) feedType_;
-    int16_t proxBasis_;
-    int16_t ultBasis_;
-    bool resultsValid_;
-};
 
 // The calling thread's profile, read once: the calculating threads start with the same
 // separators without calling the platform layer (Qt's locale) from several threads at once.
@@ -136,7 +85,9 @@ bool FillChunk(CsvReader& reader, Chunk& chunk, std::size_t rows) {
 class RowCalculator {
 public:
     RowCalculator(PlatformServices& platform, const TableLayout& layout, const FieldRules& rules)
-        : layout_(layout), rules_(rules), startup_(Start(platform, recorder_)) {}
+        : layout_(layout), rules_(rules) {
+        StartEngineThread(platform, recorder_);
+    }
 
     // Appends the chunk's result rows to its output.
     void Run(Chunk& chunk, char delimiter) {
@@ -152,51 +103,37 @@ public:
         recorder_.messages.clear();
         errors_.clear();
         if (layout_.Read(record, rules_, fuel_, errors_)) {
-            startup_.Restore();
-            CalculateGivenFuel(fuel_);
+            Calculate(fuel_, result_);
         } else {
-            recorder_.messages.push_back(errors_);
+            result_.messages.assign(1, errors_);
+            ReadResultCells(0, result_.messages, result_.cells);
         }
-        ReadResultCells(0, recorder_.messages, cells_);
-        AppendResultRecord(output, layout_.Name(record), cells_);
+        AppendResultRecord(output, layout_.Name(record), result_.cells);
         if (layout_.HasGasifier())
             AppendGasifier(output);
-        return recorder_.messages.empty();
+        return result_.messages.empty();
     }
 
 private:
-    static StartupState Start(PlatformServices& platform, UserInterface& ui) {
-        StartEngineThread(platform, ui);
-        return StartupState();
-    }
-
     // The gasifier fields go between the fuel's and the record's line end.
     void AppendGasifier(std::string& output) const {
         output.pop_back();
-        if (cells_.status != "ok") {
+        if (!result_.ok()) {
             AppendGasifierFields(output, "not calculated", nullptr);
-        } else if (const std::string problem = GasifierInputProblem(fuel_.gasifier);
-                   !problem.empty()) {
-            AppendGasifierFields(output, problem, nullptr);
         } else {
-            try {
-                const GasifierResult result = EstimateGasifier(fuel_.gasifier, 0);
-                AppendGasifierFields(output, result.ok() ? "ok" : result.refusal, &result);
-            } catch (const CoreError& error) {
-                AppendGasifierFields(output, error.what(), nullptr);
-            }
+            const GasifierResult gasifier = Gasify(result_, fuel_.gasifier);
+            AppendGasifierFields(output, gasifier.ok() ? "ok" : gasifier.refusal, &gasifier);
         }
         output += '\n';
     }
 
     const TableLayout& layout_;
     const FieldRules rules_;
-    MessageRecorder recorder_;
-    const StartupState startup_;
+    MessageRecorder recorder_; // the thread's interface; each result keeps its own messages
     std::vector<std::string_view> fields_;
     GivenFuel fuel_;
     std::string errors_;
-    ResultCells cells_;
+    FuelResult result_;
 };
 
 // The result rows in input order, with the counts the summary needs.
@@ -367,39 +304,6 @@ private:
 };
 
 } // namespace
-
-void CalculateGivenFuel(const GivenFuel& fuel) {
-    constexpr int16_t F = 0;
-    ProxBasis = fuel.proxBasis;
-    for (int c = ProxFixedCarbon; c <= ProxAsh; ++c)
-        ProxAnalysis(c, ColGiven, F) = fuel.prox[static_cast<std::size_t>(c - 1)];
-    LaboratoryUltimate lab;
-    lab.listed = fuel.ult;
-    lab.moisture = fuel.ultMoisture;
-    lab.chlorine = fuel.chlorine;
-    const bool ultimateTaken = SetLaboratoryUltimate(F, fuel.ultBasis, lab);
-    if (!ultimateTaken)
-        UltBasis = fuel.ultBasis; // the analysis is refused, its message is the row's
-    if (fuel.type)
-        FeedType(F) = fuel.type;
-    // A value on MAF in kJ/kg is the entered value as it stands (0 when none is given); any other
-    // basis or unit, and a higher heating value, is converted once the analyses are.
-    const bool converted =
-        fuel.hhvGiven ||
-        (fuel.lhvGiven && (fuel.hvBasis != BasisMAF || fuel.hvUnit != HeatingValueUnit::KJPerKg));
-    CoalLHV(LhvEntered, F) = converted ? 0 : fuel.lhv;
-    UpdateSums(F);
-    if (!ultimateTaken)
-        return;
-    if (converted)
-        CoalProperties(F, MeasuredHeatingValue{fuel.hhvGiven ? fuel.hhv : fuel.lhv,
-                                               fuel.hhvGiven ? HeatingValueKind::Higher
-                                                             : HeatingValueKind::Lower,
-                                               fuel.hvBasis, fuel.hvUnit});
-    else
-        CoalProperties(F);
-    UpdateSums(F);
-}
 
 BatchSummary RunBatch(std::istream& in, const BatchSink& out, const BatchOptions& options) {
     CsvReader reader(in);

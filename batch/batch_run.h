@@ -33,8 +33,4 @@ using BatchSink = std::function<bool(std::string_view bytes)>;
 // calling thread's program state is left as it is: the calculations run on their own threads.
 BatchSummary RunBatch(std::istream& in, const BatchSink& out, const BatchOptions& options);
 
-// The given values of feed 0 as `calc` would set them on the start-up state, then the calculation
-// (with an hhv turned into the entered heating value).
-void CalculateGivenFuel(const GivenFuel& fuel);
-
 } // namespace tervalo

@@ -1,8 +1,8 @@
 // tervalo-cli calc: sets the given values of feed 0, runs the calculation and prints the results.
 
+#include "calc/calculate.h"
 #include "calc/coal_properties.h"
 #include "calc/heating_value.h"
-#include "calc/laboratory_input.h"
 #include "calc/result_cells.h"
 #include "cli/cli_support.h"
 #include "cli/command_line.h"
@@ -193,32 +193,47 @@ CalcOptions ConvertCalcArguments(const CalcArguments& given) {
     return options;
 }
 
-// Stores the given values in feed 0; false when the ultimate analysis was refused (its message
-// shown).
-bool ApplyGivenValues(const CalcOptions& options) {
-    const int16_t F = CurFeedNr;
+// The given values of the options, over those of an opened file (`input`).
+void AddGivenValues(const CalcOptions& options, FuelInput& input) {
     if (options.ult) {
-        LaboratoryUltimate lab;
-        std::copy(options.ult->values.begin(), options.ult->values.end(), lab.listed.begin());
-        lab.moisture = options.ultMoisture;
-        lab.chlorine = options.chlorine;
-        if (!SetLaboratoryUltimate(F, static_cast<int16_t>(options.ult->basis), lab))
-            return false;
+        input.ultBasis = static_cast<int16_t>(options.ult->basis);
+        input.ult = options.ult->values;
+        input.ultMoisture = options.ultMoisture;
+        input.chlorine = options.chlorine;
     }
     if (options.prox) {
-        ProxBasis = static_cast<int16_t>(options.prox->basis);
-        for (int c = ProxFixedCarbon; c <= ProxAsh; ++c)
-            ProxAnalysis(c, ColGiven, F) =
-                options.prox->values[static_cast<std::size_t>(c - ProxFixedCarbon)];
+        input.proxBasis = static_cast<int16_t>(options.prox->basis);
+        input.prox = options.prox->values;
     }
-    if (options.lhv)
-        CoalLHV(LhvEntered, F) = *options.lhv;
-    if (options.measured)
-        CoalLHV(LhvEntered, F) = 0; // no value of an opened file stays when the conversion fails
+    if (options.lhv) {
+        input.lhv = *options.lhv;
+        input.lhvGiven = true;
+    }
+    if (const auto& measured = options.measured) {
+        // no value of an opened file stays when the conversion fails
+        const bool higher = measured->kind == HeatingValueKind::Higher;
+        input.lhv = higher ? 0 : measured->value;
+        input.lhvGiven = !higher;
+        input.hhv = higher ? measured->value : 0;
+        input.hhvGiven = higher;
+        input.hvBasis = measured->basis;
+        input.hvUnit = measured->unit;
+    }
     if (options.type)
-        FeedType(F) = *options.type;
-    UpdateSums(F);
-    return true;
+        input.type = *options.type == "Oil" ? "Oil" : "Coal";
+}
+
+// --open, then the given values: what the calculation takes. Nothing when the file was refused
+// (its message shown).
+std::optional<FuelInput> GatherGivenValues(const CalcOptions& options) {
+    FuelInput input;
+    if (options.open) {
+        if (!ReadCoalFile(CurFeedNr, *options.open))
+            return std::nullopt;
+        input = GivenValuesOf(CurFeedNr);
+    }
+    AddGivenValues(options, input);
+    return input;
 }
 
 // One line of an analysis table: the label in 20 characters, the given value and, while the
@@ -324,36 +339,41 @@ private:
 };
 
 // The results as one JSON object with the keys of a batch result row.
+void PrintJson(std::ostream& out, const ResultCells& cells) {
+    out << ResultJson(cells);
+}
+
 void PrintJson(std::ostream& out, const std::vector<std::string>& messages) {
     ResultCells cells;
     ReadResultCells(CurFeedNr, messages, cells);
-    out << ResultJson(cells);
+    PrintJson(out, cells);
 }
 
 int RunCalc(const CalcOptions& options, std::ostream& out, std::ostream& err) {
     ScopedCliUserInterface ui(err);
     if (options.decimalSep)
         DecimalSep = *options.decimalSep; // the file is read under the separator asked for
-    // A refused file changes nothing, and nothing else runs on it; a file that passes clears
-    // the results before its values are stored.
-    if (options.open && !ReadCoalFile(CurFeedNr, *options.open)) {
+    // A refused file changes nothing, and nothing else runs on it.
+    const std::optional<FuelInput> input = GatherGivenValues(options);
+    if (!input) {
         if (options.json)
             PrintJson(out, ui.ui().Messages());
         return kExitMessage;
     }
-    if (!ApplyGivenValues(options)) {
+    if (options.noCalc) {
+        const bool stored = SetGivenValues(*input);
         if (options.json)
             PrintJson(out, ui.ui().Messages());
-        return kExitMessage;
-    }
-    if (options.measured)
-        CoalProperties(CurFeedNr, *options.measured);
-    else if (!options.noCalc)
-        CoalProperties(CurFeedNr);
-    UpdateSums(CurFeedNr);
-    if (options.json) {
-        PrintJson(out, ui.ui().Messages());
+        if (!stored)
+            return kExitMessage;
     } else {
+        const FuelResult result = Calculate(*input);
+        if (options.json)
+            PrintJson(out, result.cells);
+        if (!result.givenTaken)
+            return kExitMessage;
+    }
+    if (!options.json) {
         const ScopedDecimalPoint point;
         PrintAnalyses(out);
         if (ResultsValid)
@@ -407,19 +427,15 @@ std::shared_ptr<FuelArguments> AddFuelOptions(CLI::App& app) {
     return given;
 }
 
-bool CalculateFuel(const FuelArguments& given) {
+FuelResult CalculateFuel(const FuelArguments& given) {
     const CalcOptions options = ConvertCalcArguments(given.texts);
     if (options.decimalSep)
         DecimalSep = *options.decimalSep;
-    if (options.open && !ReadCoalFile(CurFeedNr, *options.open))
-        return false;
-    if (!ApplyGivenValues(options))
-        return false;
-    if (options.measured)
-        CoalProperties(CurFeedNr, *options.measured);
-    else
-        CoalProperties(CurFeedNr);
-    return ResultsValid;
+    if (const std::optional<FuelInput> input = GatherGivenValues(options))
+        return Calculate(*input);
+    FuelResult refused;
+    ReadResultCells(CurFeedNr, {}, refused.cells);
+    return refused;
 }
 
 } // namespace tervalo::cli

@@ -8,7 +8,7 @@
 #include "core/error.h"
 #include "core/state.h"
 #include "files/gasifier_json.h"
-#include "gasify/gasifier.h"
+#include "gasify/gasify.h"
 
 #include <charconv>
 #include <memory>
@@ -156,12 +156,13 @@ int RunGasify(const GasifyArguments& given, const FuelArguments& fuel, std::ostr
               std::ostream& err) {
     const GasifierInput input = ConvertGasifyArguments(given);
     ScopedCliUserInterface ui(err);
-    if (!CalculateFuel(fuel)) {
+    const FuelResult fuelResult = CalculateFuel(fuel);
+    if (!fuelResult.ok()) {
         if (ui.ui().MessageCount() == 0)
             MsgBox(kNoFuel);
         return kExitMessage;
     }
-    const GasifierResult result = EstimateGasifier(input, CurFeedNr);
+    const GasifierResult result = Gasify(fuelResult, input);
     if (given.json)
         out << GasifierJson(result);
     if (!result.ok()) {

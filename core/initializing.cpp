@@ -1,6 +1,7 @@
 #include "core/initializing.h"
 
 #include "core/platform_services.h"
+#include "core/startup_state.h"
 #include "core/state.h"
 #include "thermo/component_table.h"
 
@@ -58,6 +59,7 @@ void InitProgram() {
     DecimalSep = GetDecimalSep();
     ThousandSep = GetThousandSep();
     InitData();
+    KeepStartupState();
 }
 
 } // namespace tervalo
