@@ -85,9 +85,7 @@ bool FillChunk(CsvReader& reader, Chunk& chunk, std::size_t rows) {
 class RowCalculator {
 public:
     RowCalculator(PlatformServices& platform, const TableLayout& layout, const FieldRules& rules)
-        : layout_(layout), rules_(rules) {
-        StartEngineThread(platform, recorder_);
-    }
+        : layout_(layout), calculator_(Start(platform, recorder_, layout, rules)) {}
 
     // Appends the chunk's result rows to its output.
     void Run(Chunk& chunk, char delimiter) {
@@ -101,39 +99,28 @@ public:
     // Appends the record's result row; false when the row has a message.
     bool RunRecord(const std::vector<std::string_view>& record, std::string& output) {
         recorder_.messages.clear();
-        errors_.clear();
-        if (layout_.Read(record, rules_, fuel_, errors_)) {
-            Calculate(fuel_, result_);
-        } else {
-            result_.messages.assign(1, errors_);
-            ReadResultCells(0, result_.messages, result_.cells);
+        calculator_.Run(record);
+        AppendResultRecord(output, layout_.Name(record), calculator_.fuel().cells);
+        if (layout_.HasGasifier()) {
+            // The gasifier fields go between the fuel's and the record's line end.
+            output.pop_back();
+            AppendGasifierFields(output, calculator_.gasifierStatus(), calculator_.gasifier());
+            output += '\n';
         }
-        AppendResultRecord(output, layout_.Name(record), result_.cells);
-        if (layout_.HasGasifier())
-            AppendGasifier(output);
-        return result_.messages.empty();
+        return calculator_.fuel().messages.empty();
     }
 
 private:
-    // The gasifier fields go between the fuel's and the record's line end.
-    void AppendGasifier(std::string& output) const {
-        output.pop_back();
-        if (!result_.ok()) {
-            AppendGasifierFields(output, "not calculated", nullptr);
-        } else {
-            const GasifierResult gasifier = Gasify(result_, fuel_.gasifier);
-            AppendGasifierFields(output, gasifier.ok() ? "ok" : gasifier.refusal, &gasifier);
-        }
-        output += '\n';
+    static RecordCalculator Start(PlatformServices& platform, UserInterface& ui,
+                                  const TableLayout& layout, const FieldRules& rules) {
+        StartEngineThread(platform, ui);
+        return RecordCalculator(layout, rules);
     }
 
     const TableLayout& layout_;
-    const FieldRules rules_;
     MessageRecorder recorder_; // the thread's interface; each result keeps its own messages
+    RecordCalculator calculator_;
     std::vector<std::string_view> fields_;
-    GivenFuel fuel_;
-    std::string errors_;
-    FuelResult result_;
 };
 
 // The result rows in input order, with the counts the summary needs.
@@ -304,6 +291,29 @@ private:
 };
 
 } // namespace
+
+RecordCalculator::RecordCalculator(const TableLayout& layout, const FieldRules& rules)
+    : layout_(layout), rules_(rules) {}
+
+void RecordCalculator::Run(const std::vector<std::string_view>& record) {
+    errors_.clear();
+    if (layout_.Read(record, rules_, given_, errors_)) {
+        Calculate(given_, fuel_);
+    } else {
+        fuel_ = FuelResult{};
+        fuel_.messages.assign(1, errors_);
+        ReadResultCells(0, fuel_.messages, fuel_.cells);
+    }
+    if (!layout_.HasGasifier())
+        return;
+    if (!fuel_.ok()) {
+        gasifierStatus_ = "not calculated";
+        gasifier_.reset();
+        return;
+    }
+    gasifier_ = Gasify(fuel_, given_.gasifier);
+    gasifierStatus_ = gasifier_->ok() ? "ok" : gasifier_->refusal;
+}
 
 BatchSummary RunBatch(std::istream& in, const BatchSink& out, const BatchOptions& options) {
     CsvReader reader(in);
