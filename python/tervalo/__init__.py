@@ -52,15 +52,16 @@ class Fuel(dict):
         self.given = dict(given)
 
 
-def _text(value):
-    """A field as the batch reads it: a number as its shortest round-trip text."""
+def _text(value, nan=""):
+    """A field as the batch reads it: a number as its shortest round-trip text, NaN as `nan`
+    (empty in a table, refused as a given value)."""
     if value is None:
         return ""
     if isinstance(value, bool):
         raise TypeError("a number is expected, not a bool")
     if isinstance(value, Real):
         value = float(value)
-        return "" if math.isnan(value) else repr(value)
+        return nan if math.isnan(value) else repr(value)
     return str(value)
 
 
@@ -77,8 +78,8 @@ def _analysis(name, given, count):
     return "" if basis is None else str(basis), values
 
 
-def _record(prox, ult, lhv, hhv, hv_basis, hv_unit, ult_moisture, total_moisture, cl,
-            fuel_type):
+def _record(prox=None, ult=None, lhv=None, hhv=None, hv_basis="MAF", hv_unit="kJ/kg",
+            ult_moisture=None, total_moisture=None, cl=None, fuel_type="Coal"):
     """The given values as the fields of one batch record: (headers, fields)."""
     prox_basis, prox_values = _analysis("prox", prox, 4)
     ult_basis, ult_values = _analysis("ult", ult, 6)
@@ -99,7 +100,7 @@ def _record(prox, ult, lhv, hhv, hv_basis, hv_unit, ult_moisture, total_moisture
                              "of the engine does not have")
         record["total_moisture"] = total_moisture
     headers = [h for h in record if h in _INPUT_COLUMNS]
-    return headers, [_text(record[h]) for h in headers]
+    return headers, [_text(record[h], nan="nan") for h in headers]
 
 
 def _results(calculated):
@@ -275,10 +276,7 @@ def save_fuel_file(path, *, decimal_sep=".", percent=False, **given):
     file (.cpf) under exactly this name, through the program's safe writer: an earlier file of
     that name stays as it was when the writing fails. Raises ValueError with the program's
     message when the fuel's values or the file are refused."""
-    headers, fields = _record(**{**dict(prox=None, ult=None, lhv=None, hhv=None,
-                                        hv_basis="MAF", hv_unit="kJ/kg", ult_moisture=None,
-                                        total_moisture=None, cl=None, fuel_type="Coal"),
-                                 **given})
+    headers, fields = _record(**given)
     _engine.save_fuel_file(str(path), headers, fields, bool(percent), decimal_sep)
 
 
