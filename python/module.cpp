@@ -159,27 +159,32 @@ private:
     std::vector<std::array<char, 32>> numbers_;
 };
 
-// Texts of one output column, one code per row into the distinct texts.
+// Texts of one output column, one code per row into the distinct texts (-1 for an empty text).
+// Rows are stored from several threads, each row by one; most rows of a column share a text
+// ("ok"), so each thread remembers its last one and only takes the lock for another.
 class TextColumn {
 public:
     explicit TextColumn(std::size_t rows) : codes_(rows, -1) {}
-    std::int64_t Code(const std::string& text) {
+
+    struct Cache {
+        std::string text;
+        std::int64_t code = -1;
+    };
+
+    void Set(std::size_t row, const std::string& text, Cache& cache) {
         if (text.empty())
-            return -1;
-        const auto [place, added] = index_.try_emplace(text, texts_.size());
-        if (added)
-            texts_.push_back(text);
-        return static_cast<std::int64_t>(place->second);
+            return; // the rows start empty
+        if (cache.code < 0 || text != cache.text) {
+            std::lock_guard lock(mutex_);
+            const auto [place, added] = index_.try_emplace(text, texts_.size());
+            if (added)
+                texts_.push_back(text);
+            cache.text = text;
+            cache.code = static_cast<std::int64_t>(place->second);
+        }
+        codes_[row] = cache.code;
     }
-    void Set(std::size_t row, std::int64_t code) { codes_[row] = code; }
-    // Merges another thread's column (its codes for the rows it calculated).
-    void Merge(const TextColumn& part, const std::vector<std::size_t>& rows) {
-        std::vector<std::int64_t> recoded(part.texts_.size());
-        for (std::size_t i = 0; i < part.texts_.size(); ++i)
-            recoded[i] = Code(part.texts_[i]);
-        for (std::size_t row : rows)
-            codes_[row] = part.codes_[row] < 0 ? -1 : recoded[part.codes_[row]];
-    }
+
     py::tuple ToPython() const {
         py::array_t<std::int64_t> codes(static_cast<py::ssize_t>(codes_.size()));
         std::copy(codes_.begin(), codes_.end(), codes.mutable_data());
@@ -190,6 +195,7 @@ private:
     std::vector<std::int64_t> codes_;
     std::vector<std::string> texts_;
     std::unordered_map<std::string, std::size_t> index_;
+    std::mutex mutex_;
 };
 
 std::string JoinedNotes(const FuelResult& result) {
@@ -207,10 +213,11 @@ public:
         const std::vector<ResultColumn>& cells = ResultColumns();
         for (std::size_t c = 0; c < header_.size(); ++c) {
             const std::string& name = header_[c];
-            if (name == "name" || name == "status" || name == "notes" ||
-                name == "gasifier_status") {
+            if (name == "name")
+                continue; // the input's own column: the package takes it from there
+            if (name == "status" || name == "notes" || name == "gasifier_status") {
                 textIndex_[name] = texts_.size();
-                texts_.emplace_back(rows);
+                texts_.push_back(std::make_unique<TextColumn>(rows));
                 continue;
             }
             numberColumn_.push_back(c);
@@ -224,33 +231,33 @@ public:
         numbers_ = py::array_t<double>(
             {static_cast<py::ssize_t>(numberColumn_.size()), static_cast<py::ssize_t>(rows)});
         numberData_ = numbers_.mutable_data();
-        std::fill(numberData_, numberData_ + numberColumn_.size() * rows, std::nan(""));
     }
 
-    std::vector<TextColumn> NewTextParts() const {
-        return std::vector<TextColumn>(texts_.size(), TextColumn(rows_));
-    }
+    // What a thread keeps between the rows it stores.
+    struct ThreadPart {
+        std::vector<TextColumn::Cache> caches;
+        std::string notes;
+    };
+    ThreadPart NewThreadPart() const { return ThreadPart{std::vector<TextColumn::Cache>(3), {}}; }
 
     // Stores one calculated record (any thread: each row is written by one thread only).
-    void Store(std::size_t row, std::string_view name, const RecordCalculator& calculator,
-               std::vector<TextColumn>& texts) const {
+    void Store(std::size_t row, const RecordCalculator& calculator, ThreadPart& part) const {
         const FuelResult& fuel = calculator.fuel();
-        SetText(texts, "name", row, std::string(name));
-        SetText(texts, "status", row, fuel.status());
-        SetText(texts, "notes", row, JoinedNotes(fuel));
-        SetText(texts, "gasifier_status", row, calculator.gasifierStatus());
+        SetText("status", row, fuel.status(), part.caches[0]);
+        if (!fuel.notes.empty()) {
+            part.notes = JoinedNotes(fuel);
+            SetText("notes", row, part.notes, part.caches[1]);
+        }
+        SetText("gasifier_status", row, calculator.gasifierStatus(), part.caches[2]);
+        const double none = std::nan("");
         for (std::size_t n = 0; n < numberColumn_.size(); ++n) {
             const std::size_t cell = cellOf_[n];
-            if (cell != SIZE_MAX && cell < fuel.cells.written.size() && fuel.cells.written[cell])
-                numberData_[n * rows_ + row] = fuel.cells.value[cell];
+            const bool written =
+                cell != SIZE_MAX && cell < fuel.cells.written.size() && fuel.cells.written[cell];
+            numberData_[n * rows_ + row] = written ? fuel.cells.value[cell] : none;
         }
         if (!gasifierFields_.empty() && calculator.gasifier())
             StoreGasifier(row, calculator);
-    }
-
-    void Merge(const std::vector<TextColumn>& parts, const std::vector<std::size_t>& rows) {
-        for (std::size_t t = 0; t < texts_.size(); ++t)
-            texts_[t].Merge(parts[t], rows);
     }
 
     py::dict ToPython() const {
@@ -258,7 +265,7 @@ public:
         out["header"] = header_;
         py::dict texts;
         for (const auto& [name, index] : textIndex_)
-            texts[py::str(name)] = texts_[index].ToPython();
+            texts[py::str(name)] = texts_[index]->ToPython();
         out["texts"] = texts;
         std::vector<std::string> numberNames;
         for (std::size_t c : numberColumn_)
@@ -269,11 +276,11 @@ public:
     }
 
 private:
-    void SetText(std::vector<TextColumn>& texts, const std::string& column, std::size_t row,
-                 const std::string& text) const {
+    void SetText(const std::string& column, std::size_t row, const std::string& text,
+                 TextColumn::Cache& cache) const {
         const auto place = textIndex_.find(column);
         if (place != textIndex_.end())
-            texts[place->second].Set(row, texts[place->second].Code(text));
+            texts_[place->second]->Set(row, text, cache);
     }
 
     // The gasifier's numbers exactly as the batch writes them, read back from its fields.
@@ -294,7 +301,7 @@ private:
 
     std::vector<std::string> header_;
     std::size_t rows_;
-    std::vector<TextColumn> texts_;
+    std::vector<std::unique_ptr<TextColumn>> texts_;
     std::unordered_map<std::string, std::size_t> textIndex_;
     std::vector<std::size_t> numberColumn_; // header positions of the number columns
     std::vector<std::size_t> cellOf_;       // their result cell, SIZE_MAX for none
@@ -353,24 +360,22 @@ TableLayout LayoutOf(const std::vector<InputColumnData>& columns) {
     }
 }
 
-// Calculates rows [first, last) of every `stride`-th chunk on the calling thread.
+// Calculates chunks of rows on the calling thread until none is left.
 void CalculateRows(const std::vector<InputColumnData>& columns, const TableLayout& layout,
                    const FieldRules& rules, std::size_t rows, std::atomic<std::size_t>& nextChunk,
-                   const ResultColumnsOut& out, std::vector<TextColumn>& texts,
-                   std::vector<std::size_t>& done) {
+                   const ResultColumnsOut& out) {
     Engine();
     constexpr std::size_t kChunk = 256;
     RecordCalculator calculator(layout, rules);
     RecordFields fields(columns.size());
+    ResultColumnsOut::ThreadPart part = out.NewThreadPart();
     while (true) {
         const std::size_t begin = nextChunk.fetch_add(kChunk);
         if (begin >= rows)
             return;
         for (std::size_t row = begin; row < std::min(rows, begin + kChunk); ++row) {
-            const std::vector<std::string_view>& record = fields.Of(columns, row);
-            calculator.Run(record);
-            out.Store(row, layout.Name(record), calculator, texts);
-            done.push_back(row);
+            calculator.Run(fields.Of(columns, row));
+            out.Store(row, calculator, part);
         }
     }
 }
@@ -384,15 +389,13 @@ py::dict RunTable(const py::list& table, bool percent, unsigned jobs) {
     if (jobs == 0)
         jobs = std::max(1u, std::thread::hardware_concurrency());
     jobs = static_cast<unsigned>(std::min<std::size_t>(jobs, rows / 256 + 1));
-    std::vector<std::vector<TextColumn>> texts(jobs, out.NewTextParts());
-    std::vector<std::vector<std::size_t>> done(jobs);
     {
         py::gil_scoped_release released;
         std::atomic<std::size_t> nextChunk{0};
         std::vector<std::exception_ptr> failures(jobs);
         const auto work = [&](unsigned j) {
             try {
-                CalculateRows(columns, layout, rules, rows, nextChunk, out, texts[j], done[j]);
+                CalculateRows(columns, layout, rules, rows, nextChunk, out);
             } catch (...) {
                 failures[j] = std::current_exception();
                 nextChunk = rows; // the others stop too
@@ -412,8 +415,6 @@ py::dict RunTable(const py::list& table, bool percent, unsigned jobs) {
             if (failure)
                 std::rethrow_exception(failure);
     }
-    for (unsigned j = 0; j < jobs; ++j)
-        out.Merge(texts[j], done[j]);
     return out.ToPython();
 }
 

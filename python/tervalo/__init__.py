@@ -204,7 +204,10 @@ def _columns_of(table):
     for header in table.columns:
         column = table[header]
         name = str(header)
-        if pd.api.types.is_numeric_dtype(column.dtype) and not pd.api.types.is_bool_dtype(
+        if name.lower() == "name":
+            # Only copied to the results (see _names), never read by the calculation.
+            columns.append((name, "text", np.full(len(column), -1, dtype=np.int64), []))
+        elif pd.api.types.is_numeric_dtype(column.dtype) and not pd.api.types.is_bool_dtype(
                 column.dtype):
             columns.append((name, "number", column.to_numpy(dtype=np.float64, na_value=np.nan),
                             None))
@@ -222,6 +225,22 @@ def _texts(codes, texts):
     choices[:len(texts)] = texts
     choices[len(texts)] = ""
     return choices[np.where(codes < 0, len(texts), codes)]
+
+
+def _names(table, rows):
+    """The name column of the results: the input's name field as it stands."""
+    import numpy as np
+    import pandas as pd
+
+    if isinstance(table, dict):
+        table = pd.DataFrame(table)
+    names = [h for h in table.columns if str(h).lower() == "name"]
+    if not names:
+        return np.full(rows, "", dtype=object)
+    column = table[names[0]]
+    if column.dtype == object:
+        return column.where(column.notna(), "").to_numpy(dtype=object)
+    return np.array([_text(v) for v in column], dtype=object)
 
 
 def batch(table, *, percent=False, jobs=None):
@@ -245,12 +264,16 @@ def batch(table, *, percent=False, jobs=None):
 
     if jobs is not None and (int(jobs) != jobs or not 1 <= jobs <= 1024):
         raise ValueError("jobs is a number of threads from 1 to 1024")
-    out = _engine.run_table(_columns_of(table), bool(percent), 0 if jobs is None else int(jobs))
+    columns = _columns_of(table)
+    out = _engine.run_table(columns, bool(percent), 0 if jobs is None else int(jobs))
     numbers = dict(zip(out["number_names"], out["numbers"]))
     texts = out["texts"]
     data = {}
     for name in out["header"]:
-        data[name] = numbers[name] if name in numbers else _texts(*texts[name])
+        if name == "name":
+            data[name] = _names(table, len(out["numbers"][0]) if len(out["numbers"]) else 0)
+        else:
+            data[name] = numbers[name] if name in numbers else _texts(*texts[name])
     return pd.DataFrame(data, columns=out["header"], copy=False)
 
 
