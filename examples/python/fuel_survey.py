@@ -55,6 +55,7 @@ def main():
     axes.set_ylabel("LHV as received [MJ/kg]")
     axes.set_title("Published coals: heating value against carbon")
     axes.grid(True, alpha=0.3)
+    axes.margins(x=0.2, y=0.1)  # room for the labels
     figure.tight_layout()
     figure.savefig(args.figure, dpi=120)
     print(f"Figure: {args.figure}")

@@ -266,15 +266,16 @@ def batch(table, *, percent=False, jobs=None):
         raise ValueError("jobs is a number of threads from 1 to 1024")
     columns = _columns_of(table)
     out = _engine.run_table(columns, bool(percent), 0 if jobs is None else int(jobs))
-    numbers = dict(zip(out["number_names"], out["numbers"]))
+    numbers = set(out["number_names"])
     texts = out["texts"]
-    data = {}
-    for name in out["header"]:
+    # The numbers stay one block (no copy); the text columns go in at their places.
+    frame = pd.DataFrame(out["numbers"].T, columns=out["number_names"], copy=False)
+    for place, name in enumerate(out["header"]):
         if name == "name":
-            data[name] = _names(table, len(out["numbers"][0]) if len(out["numbers"]) else 0)
-        else:
-            data[name] = numbers[name] if name in numbers else _texts(*texts[name])
-    return pd.DataFrame(data, columns=out["header"], copy=False)
+            frame.insert(place, name, _names(table, len(frame)))
+        elif name not in numbers:
+            frame.insert(place, name, _texts(*texts[name]))
+    return frame
 
 
 def open_fuel_file(path, *, decimal_sep="."):
