@@ -323,3 +323,25 @@ def test_the_example_survey_runs(tmp_path):
     assert run.returncode == 0, run.stderr
     assert "Illinois No. 6" in run.stdout and "lhv_ar" in run.stdout or "lhv" in run.stdout
     assert figure.read_bytes()[:8] == b"\x89PNG\r\n\x1a\n"
+
+
+def test_the_engine_threads_run_without_the_gil():
+    """While another thread's batch calculates, this thread keeps running: the longest pause
+    between two of its turns stays well below the time the batch takes."""
+    import threading
+    import time
+
+    columns = tervalo._columns_of(read_exact(random_table(200, 5)))
+    big = [(h, k, np.tile(d, 500), t) for h, k, d, t in columns]  # 100,000 rows
+    start = time.perf_counter()
+    tervalo._engine.run_table(big, False, 1)
+    duration = time.perf_counter() - start
+
+    worker = threading.Thread(target=tervalo._engine.run_table, args=(big, False, 1))
+    longest, last = 0.0, time.perf_counter()
+    worker.start()  # waits until the thread runs, which may hold the GIL at once
+    while worker.is_alive():
+        now = time.perf_counter()
+        longest, last = max(longest, now - last), now
+    worker.join()
+    assert longest < duration / 2, (longest, duration)
