@@ -560,100 +560,175 @@ py::dict Components() {
 }
 
 void BindThermo(py::module_& m) {
-    m.def("Poweri", [](double base, double power) {
-        return OnStartupTable([&] { return Poweri(base, power); });
-    });
-    m.def("Powerr", [](double base, double power) {
-        return OnStartupTable([&] { return Powerr(base, power); });
-    });
-    m.def("Cp",
-          [](int comp, double T) { return OnStartupTable([&] { return Cp(CompData, comp, T); }); });
-    m.def("CpAsh", [](double T) { return OnStartupTable([&] { return CpAsh(T); }); });
-    m.def("CpdT", [](int comp, double T) {
-        return OnStartupTable([&] { return CpdT(CompData, comp, T); });
-    });
-    m.def("CpdivTdT", [](int comp, double T) {
-        return OnStartupTable([&] { return CpdivTdT(CompData, comp, T); });
-    });
-    m.def("Cpmh", [](int comp, double T1, double T2) {
-        return OnStartupTable([&] { return Cpmh(CompData, comp, T1, T2); });
-    });
-    m.def("Cpms", [](int comp, double T1, double T2) {
-        return OnStartupTable([&] { return Cpms(CompData, comp, T1, T2); });
-    });
-    m.def("H2OFunc",
-          [](double X, double TR) { return OnStartupTable([&] { return H2OFunc(X, TR); }); });
-    m.def("DewP", [](double T) { return OnStartupTable([&] { return DewP(T); }); });
-    m.def("DewT", [](double P) { return OnStartupTable([&] { return DewT(P); }); });
-    m.def("Enthalpy", [](int comp, double T, double P) {
-        return OnStartupTable([&] {
-            const double h = Enthalpy(CompData, comp, T, P);
-            return py::make_tuple(h, comp);
-        });
-    });
-    m.def("Delta", [](int reac, int propnr) {
-        return OnStartupTable([&] { return Delta(CompData, reac, propnr); });
-    });
-    m.def("DeltaCpdT", [](int reac, double T) {
-        return OnStartupTable([&] { return DeltaCpdT(CompData, reac, T); });
-    });
-    m.def("DeltaH",
-          [](int reac, double T) { return OnStartupTable([&] { return DeltaH(reac, T); }); });
-    m.def("DeltaG0",
-          [](int reac) { return OnStartupTable([&] { return DeltaG0(CompData, reac); }); });
-    m.def("DeltaG", [](int reac, double T) {
-        return OnStartupTable([&] { return DeltaG(CompData, reac, T); });
-    });
-    m.def("LnKpref",
-          [](int reac) { return OnStartupTable([&] { return LnKpref(CompData, reac); }); });
-    m.def("FUND", [](int reac, double T) {
-        return OnStartupTable([&] { return FUND(CompData, reac, T); });
-    });
-    m.def("Kp", [](int reac, double T) { return OnStartupTable([&] { return Kp(reac, T); }); });
-    m.def("KpCorr",
-          [](int reac, double T) { return OnStartupTable([&] { return KpCorr(reac, T); }); });
-    m.def("Combust",
-          [](int comp) { return OnStartupTable([&] { return Combust(CompData, comp); }); });
-    m.def("CpCoalCoeff", [](double MAFVM) {
-        return OnStartupTable([&] {
-            if (MAFVM + 0.1 == 0) // the correlation divides by MAFVM + 0.1
-                throw CoreError("division by zero");
-            double A0 = 0, A1 = 0, A2 = 0;
-            CpCoalCoeff(MAFVM, A0, A1, A2);
-            return py::make_tuple(Finite(A0), Finite(A1), Finite(A2));
-        });
-    });
-    m.def("CpOilCoeff", [] {
-        return OnStartupTable([&] {
-            double A0 = 0, A1 = 0, A2 = 0;
-            CpOilCoeff(A0, A1, A2);
-            return py::make_tuple(Finite(A0), Finite(A1), Finite(A2));
-        });
-    });
-    m.def("HvCoal1", [](double OC, double OH) {
-        return OnStartupTable([&] { return Finite(HvCoal1(OC, OH)); });
-    });
-    m.def("HvCoal2", [](double C, double O, double H, double N, double S, double ash) {
-        return OnStartupTable([&] { return Finite(HvCoal2(C, O, H, N, S, ash)); });
-    });
-    m.def("TCompressor", [](double feedT, double feedP, double prodP,
-                            const std::map<int, double>& molf, double ratio) {
-        return OnStartupTable([&] {
-            ProcessStream feed;
-            ProcessStream prod;
-            feed.T = feedT;
-            feed.P = feedP;
-            prod.P = prodP;
-            for (const auto& [slot, x] : molf) {
-                if (slot < SlotCO2 || slot > SlotAsh)
-                    throw py::value_error("molf: slot " + std::to_string(slot) +
-                                          " is not in 1..21");
-                feed.Molf(slot) = x;
-            }
-            feed.Ratio = ratio;
-            return TCompressor(CompData, feed, prod);
-        });
-    });
+    m.def(
+        "Poweri",
+        [](double base, double power) {
+            return OnStartupTable([&] { return Poweri(base, power); });
+        },
+        "Poweri(base, power): base to an integral power by repeated multiplication (1 for power 0, "
+        "0 for a negative power).");
+    m.def(
+        "Powerr",
+        [](double base, double power) {
+            return OnStartupTable([&] { return Powerr(base, power); });
+        },
+        "Powerr(base, power): base to a real power, exp(power ln base); base must be positive.");
+    m.def(
+        "Cp",
+        [](int comp, double T) { return OnStartupTable([&] { return Cp(CompData, comp, T); }); },
+        "Cp(comp, T): molar heat capacity of component slot comp at T [K], kJ/(kmol K).");
+    m.def(
+        "CpAsh", [](double T) { return OnStartupTable([&] { return CpAsh(T); }); },
+        "CpAsh(T): heat capacity of ash at T [K], kJ/(kg K).");
+    m.def(
+        "CpdT",
+        [](int comp, double T) { return OnStartupTable([&] { return CpdT(CompData, comp, T); }); },
+        "CpdT(comp, T): antiderivative of Cp dT without integration constant, kJ/kmol.");
+    m.def(
+        "CpdivTdT",
+        [](int comp, double T) {
+            return OnStartupTable([&] { return CpdivTdT(CompData, comp, T); });
+        },
+        "CpdivTdT(comp, T): antiderivative of Cp/T dT without integration constant, kJ/(kmol K).");
+    m.def(
+        "Cpmh",
+        [](int comp, double T1, double T2) {
+            return OnStartupTable([&] { return Cpmh(CompData, comp, T1, T2); });
+        },
+        "Cpmh(comp, T1, T2): mean heat capacity for the enthalpy change between T1 and T2 [K]; 0 "
+        "when T1 = T2.");
+    m.def(
+        "Cpms",
+        [](int comp, double T1, double T2) {
+            return OnStartupTable([&] { return Cpms(CompData, comp, T1, T2); });
+        },
+        "Cpms(comp, T1, T2): mean heat capacity for the entropy change between T1 and T2 [K]; 0 "
+        "when T1 = T2.");
+    m.def(
+        "H2OFunc",
+        [](double X, double TR) { return OnStartupTable([&] { return H2OFunc(X, TR); }); },
+        "H2OFunc(X, TR): reduced vapour pressure P/220.55 of water at X = 1 - TR and reduced "
+        "temperature TR.");
+    m.def(
+        "DewP", [](double T) { return OnStartupTable([&] { return DewP(T); }); },
+        "DewP(T): vapour pressure of water at T [K], bar.");
+    m.def(
+        "DewT", [](double P) { return OnStartupTable([&] { return DewT(P); }); },
+        "DewT(P): saturation temperature of water at P [bar], K.");
+    m.def(
+        "Enthalpy",
+        [](int comp, double T, double P) {
+            return OnStartupTable([&] {
+                const double h = Enthalpy(CompData, comp, T, P);
+                return py::make_tuple(h, comp);
+            });
+        },
+        "Enthalpy(comp, T, P): (molar enthalpy including the heat of formation [kJ/kmol], slot); "
+        "water vapour (slot 18) above its vapour pressure counts as liquid water, slot 22.");
+    m.def(
+        "Delta",
+        [](int reac, int propnr) {
+            return OnStartupTable([&] { return Delta(CompData, reac, propnr); });
+        },
+        "Delta(reac, propnr): change of property row propnr over reaction reac (1..5).");
+    m.def(
+        "DeltaCpdT",
+        [](int reac, double T) {
+            return OnStartupTable([&] { return DeltaCpdT(CompData, reac, T); });
+        },
+        "DeltaCpdT(reac, T): antiderivative of the change of Cp over the reaction, dT.");
+    m.def(
+        "DeltaH",
+        [](int reac, double T) { return OnStartupTable([&] { return DeltaH(reac, T); }); },
+        "DeltaH(reac, T): heat of reaction at T [K], kJ/kmol.");
+    m.def(
+        "DeltaG0", [](int reac) { return OnStartupTable([&] { return DeltaG0(CompData, reac); }); },
+        "DeltaG0(reac): standard Gibbs energy of reaction at 298.15 K, kJ/kmol.");
+    m.def(
+        "DeltaG",
+        [](int reac, double T) {
+            return OnStartupTable([&] { return DeltaG(CompData, reac, T); });
+        },
+        "DeltaG(reac, T): Gibbs energy of reaction at T [K], kJ/kmol.");
+    m.def(
+        "LnKpref", [](int reac) { return OnStartupTable([&] { return LnKpref(CompData, reac); }); },
+        "LnKpref(reac): ln K at 298.15 K.");
+    m.def(
+        "FUND",
+        [](int reac, double T) { return OnStartupTable([&] { return FUND(CompData, reac, T); }); },
+        "FUND(reac, T): antiderivative of dH(T)/(R T^2) dT.");
+    m.def(
+        "Kp", [](int reac, double T) { return OnStartupTable([&] { return Kp(reac, T); }); },
+        "Kp(reac, T): equilibrium constant at T [K] from the component table (1 for no reaction).");
+    m.def(
+        "KpCorr",
+        [](int reac, double T) { return OnStartupTable([&] { return KpCorr(reac, T); }); },
+        "KpCorr(reac, T): equilibrium constant at T [K] from fixed correlations (0 for no "
+        "reaction).");
+    m.def(
+        "Combust", [](int comp) { return OnStartupTable([&] { return Combust(CompData, comp); }); },
+        "Combust(comp): lower heating value of one kmol of the component, kJ/kmol.");
+    m.def(
+        "CpCoalCoeff",
+        [](double MAFVM) {
+            return OnStartupTable([&] {
+                if (MAFVM + 0.1 == 0) // the correlation divides by MAFVM + 0.1
+                    throw CoreError("division by zero");
+                double A0 = 0, A1 = 0, A2 = 0;
+                CpCoalCoeff(MAFVM, A0, A1, A2);
+                return py::make_tuple(Finite(A0), Finite(A1), Finite(A2));
+            });
+        },
+        "CpCoalCoeff(MAFVM): (A0, A1, A2) of Cp = A0 + A1 T + A2 T^2 per kg of MAF coal, from its "
+        "MAF volatile matter.");
+    m.def(
+        "CpOilCoeff",
+        [] {
+            return OnStartupTable([&] {
+                double A0 = 0, A1 = 0, A2 = 0;
+                CpOilCoeff(A0, A1, A2);
+                return py::make_tuple(Finite(A0), Finite(A1), Finite(A2));
+            });
+        },
+        "CpOilCoeff(): (A0, A1, A2) of Cp = A0 + A1 T + A2 T^2 per kg of oil.");
+    m.def(
+        "HvCoal1",
+        [](double OC, double OH) {
+            return OnStartupTable([&] { return Finite(HvCoal1(OC, OH)); });
+        },
+        "HvCoal1(OC, OH): MAF lower heating value [kJ/kg] from the atomic ratios O/C and O/H.");
+    m.def(
+        "HvCoal2",
+        [](double C, double O, double H, double N, double S, double ash) {
+            return OnStartupTable([&] { return Finite(HvCoal2(C, O, H, N, S, ash)); });
+        },
+        "HvCoal2(C, O, H, N, S, ash): higher heating value [kJ/kg] from mass fractions on one "
+        "basis.");
+    m.def(
+        "TCompressor",
+        [](double feedT, double feedP, double prodP, const std::map<int, double>& molf,
+           double ratio) {
+            return OnStartupTable([&] {
+                ProcessStream feed;
+                ProcessStream prod;
+                feed.T = feedT;
+                feed.P = feedP;
+                prod.P = prodP;
+                for (const auto& [slot, x] : molf) {
+                    if (slot < SlotCO2 || slot > SlotAsh)
+                        throw py::value_error("molf: slot " + std::to_string(slot) +
+                                              " is not in 1..21");
+                    feed.Molf(slot) = x;
+                }
+                feed.Ratio = ratio;
+                return TCompressor(CompData, feed, prod);
+            });
+        },
+        py::arg("feed_t"), py::arg("feed_p"), py::arg("prod_p"),
+        py::arg("molf") = std::map<int, double>{}, py::arg("ratio") = 0.0,
+        "TCompressor(feed_t, feed_p, prod_p, molf={}, ratio=0): isentropic outlet temperature [K] "
+        "of a feed at feed_t [K] and feed_p [bar] compressed to prod_p [bar]; molf maps slots "
+        "1..21 to mole fractions.");
 }
 
 GasifierInput MakeGasifierInput(double oxygen, double air, double steam, double fuelT,

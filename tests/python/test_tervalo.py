@@ -293,6 +293,10 @@ def test_thermo_routines_and_the_component_table_are_the_commands():
     for name, *args in cases:
         expected = float(cli("thermo", name, *map(repr, args)).stdout)
         assert getattr(tervalo.thermo, name)(*args) == expected, name
+    compressed = cli("thermo", "TCompressor", "--feed-t", "300", "--feed-p", "1", "--prod-p", "5",
+                     "--molf", "9:0.79,11:0.21").stdout
+    assert tervalo.thermo.TCompressor(300.0, 1.0, 5.0, {9: 0.79, 11: 0.21}) == float(compressed)
+    assert tervalo.thermo.Enthalpy(18, 300.0, 1.0)[1] == 22  # vapour above its pressure: liquid
     coefficients = cli("thermo", "CpCoalCoeff", "0.4").stdout.split()
     assert tervalo.thermo.CpCoalCoeff(0.4) == tuple(map(float, coefficients))
     table = tervalo.components()
