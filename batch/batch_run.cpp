@@ -107,7 +107,9 @@ public:
             AppendGasifierFields(output, calculator_.gasifierStatus(), calculator_.gasifier());
             output += '\n';
         }
-        return calculator_.fuel().messages.empty();
+        // A row whose gasifier gave no estimate has a message like a fuel that gave none.
+        return calculator_.fuel().messages.empty() &&
+               (!layout_.HasGasifier() || calculator_.gasifierEstimated());
     }
 
 private:
@@ -306,12 +308,18 @@ void RecordCalculator::Run(const std::vector<std::string_view>& record) {
     }
     if (!layout_.HasGasifier())
         return;
+    gasifier_.reset();
     if (!fuel_.ok()) {
         gasifierStatus_ = "not calculated";
-        gasifier_.reset();
         return;
     }
-    gasifier_ = Gasify(fuel_, given_.gasifier);
+    if (std::string problem = GasifierInputProblem(given_.gasifier); !problem.empty()) {
+        gasifierStatus_ = std::move(problem);
+        return;
+    }
+    GasifierInput input = given_.gasifier;
+    input.steamT = DefaultSteamTemperature(input.agentT, input.pressure);
+    gasifier_ = Gasify(fuel_, input);
     gasifierStatus_ = gasifier_->ok() ? "ok" : gasifier_->refusal;
 }
 

@@ -53,8 +53,10 @@ public:
     const GivenFuel& given() const { return given_; }
     // The gasifier status column: "ok", the refusal, the input's problem or "not calculated".
     const std::string& gasifierStatus() const { return gasifierStatus_; }
-    // The estimate when the fuel was calculated.
+    // The estimate when the fuel was calculated and the conditions are sound (the steam at its
+    // default temperature: the agent's, or saturated at the pressure when that is higher).
     const GasifierResult* gasifier() const { return gasifier_ ? &*gasifier_ : nullptr; }
+    bool gasifierEstimated() const { return gasifier_ && gasifier_->ok(); }
 
 private:
     const TableLayout& layout_;

@@ -24,8 +24,9 @@ public:
 };
 
 // The given values of one fuel, as a record states them, and its gasifier conditions: those of
-// the optional columns oxygen, air, steam, pressure, temperature (empty: adiabatic), heat_loss and
-// carbon_conversion; an empty field keeps the default.
+// the optional columns oxygen, air, steam, pressure, temperature (empty: adiabatic), heat_loss,
+// carbon_conversion, oxygen_purity, water, shift_approach and methane_approach; an empty field
+// keeps the default.
 struct GivenFuel : FuelInput {
     GasifierInput gasifier;
 };

@@ -8,13 +8,6 @@ namespace tervalo {
 
 namespace {
 
-GasifierResult Refused(std::string why) {
-    GasifierResult result;
-    result.status = GasifierStatus::Refused;
-    result.refusal = std::move(why);
-    return result;
-}
-
 // Puts the fuel's calculation back into the program state without telling anyone again.
 bool Recalculate(const FuelResult& fuel) {
     UserInterface& previous = Ui();
@@ -35,15 +28,15 @@ bool Recalculate(const FuelResult& fuel) {
 
 GasifierResult Gasify(const FuelResult& fuel, const GasifierInput& input) {
     if (!fuel.ok())
-        return Refused(kNoFuel);
+        return RefusedEstimate(kNoFuel);
     if (std::string problem = GasifierInputProblem(input); !problem.empty())
-        return Refused(std::move(problem));
+        return RefusedEstimate(std::move(problem));
     if (!HoldsCalculation(fuel) && !Recalculate(fuel))
-        return Refused(kNoFuel);
+        return RefusedEstimate(kNoFuel);
     try {
         return EstimateGasifier(input, 0);
     } catch (const CoreError& error) {
-        return Refused(error.what());
+        return RefusedEstimate(error.what());
     }
 }
 

@@ -205,7 +205,15 @@ std::string JoinedNotes(const FuelResult& result) {
     return joined;
 }
 
+// The columns of the result table that hold texts; every other column holds numbers.
+bool IsTextColumn(std::string_view name) {
+    return name == "name" || name == "status" || name == "notes" || name == "rank" ||
+           name == "gasifier_status" || name == "gasifier_warnings";
+}
+
 // The result table of a batch held in columns: numbers row by row of each column, texts coded.
+// The fuel's numbers are its result cells by key; the gasifier's columns are the fields the
+// batch writes for them, read back (the same doubles: the shortest round-trip text).
 class ResultColumnsOut {
 public:
     ResultColumnsOut(const std::vector<std::string>& header, std::size_t rows)
@@ -213,23 +221,25 @@ public:
         const std::vector<ResultColumn>& cells = ResultColumns();
         for (std::size_t c = 0; c < header_.size(); ++c) {
             const std::string& name = header_[c];
+            const bool gasifier = name.rfind("gasifier_", 0) == 0;
+            Placed placed;
             if (name == "name")
                 continue; // the input's own column: the package takes it from there
-            if (name == "status" || name == "notes" || name == "gasifier_status") {
+            if (IsTextColumn(name)) {
+                placed.text = texts_.size();
                 textIndex_[name] = texts_.size();
                 texts_.push_back(std::make_unique<TextColumn>(rows));
-                continue;
+            } else {
+                placed.number = numberNames_.size();
+                numberNames_.push_back(name);
+                for (std::size_t k = 0; k < cells.size() && !gasifier; ++k)
+                    if (cells[k].key == name)
+                        placed.cell = k;
             }
-            numberColumn_.push_back(c);
-            cellOf_.push_back(SIZE_MAX);
-            for (std::size_t k = 0; k < cells.size(); ++k)
-                if (cells[k].key == name)
-                    cellOf_.back() = k;
-            if (cellOf_.back() == SIZE_MAX && name.rfind("gasifier_", 0) == 0)
-                gasifierFields_.push_back(numberColumn_.size() - 1);
+            (gasifier ? gasifier_ : fuel_).push_back(placed);
         }
         numbers_ = py::array_t<double>(
-            {static_cast<py::ssize_t>(numberColumn_.size()), static_cast<py::ssize_t>(rows)});
+            {static_cast<py::ssize_t>(numberNames_.size()), static_cast<py::ssize_t>(rows)});
         numberData_ = numbers_.mutable_data();
     }
 
@@ -237,27 +247,35 @@ public:
     struct ThreadPart {
         std::vector<TextColumn::Cache> caches;
         std::string notes;
+        std::string gasifierFields;
+        std::vector<std::string_view> fields;
+        std::string text;
     };
-    ThreadPart NewThreadPart() const { return ThreadPart{std::vector<TextColumn::Cache>(3), {}}; }
+    ThreadPart NewThreadPart() const {
+        ThreadPart part;
+        part.caches.resize(texts_.size());
+        return part;
+    }
 
     // Stores one calculated record (any thread: each row is written by one thread only).
     void Store(std::size_t row, const RecordCalculator& calculator, ThreadPart& part) const {
         const FuelResult& fuel = calculator.fuel();
-        SetText("status", row, fuel.status(), part.caches[0]);
+        const double none = std::nan("");
+        for (const Placed& placed : fuel_) {
+            if (placed.number != SIZE_MAX) {
+                const std::size_t cell = placed.cell;
+                const bool written = cell != SIZE_MAX && cell < fuel.cells.written.size() &&
+                                     fuel.cells.written[cell];
+                numberData_[placed.number * rows_ + row] = written ? fuel.cells.value[cell] : none;
+            }
+        }
+        SetText("status", row, fuel.status(), part);
         if (!fuel.notes.empty()) {
             part.notes = JoinedNotes(fuel);
-            SetText("notes", row, part.notes, part.caches[1]);
+            SetText("notes", row, part.notes, part);
         }
-        SetText("gasifier_status", row, calculator.gasifierStatus(), part.caches[2]);
-        const double none = std::nan("");
-        for (std::size_t n = 0; n < numberColumn_.size(); ++n) {
-            const std::size_t cell = cellOf_[n];
-            const bool written =
-                cell != SIZE_MAX && cell < fuel.cells.written.size() && fuel.cells.written[cell];
-            numberData_[n * rows_ + row] = written ? fuel.cells.value[cell] : none;
-        }
-        if (!gasifierFields_.empty() && calculator.gasifier())
-            StoreGasifier(row, calculator);
+        if (!gasifier_.empty())
+            StoreGasifier(row, calculator, part);
     }
 
     py::dict ToPython() const {
@@ -267,35 +285,50 @@ public:
         for (const auto& [name, index] : textIndex_)
             texts[py::str(name)] = texts_[index]->ToPython();
         out["texts"] = texts;
-        std::vector<std::string> numberNames;
-        for (std::size_t c : numberColumn_)
-            numberNames.push_back(header_[c]);
-        out["number_names"] = numberNames;
+        out["number_names"] = numberNames_;
         out["numbers"] = numbers_;
         return out;
     }
 
 private:
+    struct Placed {
+        std::size_t number = SIZE_MAX; // row of the numbers
+        std::size_t cell = SIZE_MAX;   // result cell of a fuel's number
+        std::size_t text = SIZE_MAX;   // text column
+    };
+
     void SetText(const std::string& column, std::size_t row, const std::string& text,
-                 TextColumn::Cache& cache) const {
+                 ThreadPart& part) const {
         const auto place = textIndex_.find(column);
         if (place != textIndex_.end())
-            texts_[place->second]->Set(row, text, cache);
+            texts_[place->second]->Set(row, text, part.caches[place->second]);
     }
 
-    // The gasifier's numbers exactly as the batch writes them, read back from its fields.
-    void StoreGasifier(std::size_t row, const RecordCalculator& calculator) const {
-        std::string fields;
-        AppendGasifierFields(fields, "", calculator.gasifier());
-        std::size_t start = 2; // after ",": the empty status and its comma
-        for (std::size_t g : gasifierFields_) {
-            const std::size_t comma = std::min(fields.find(',', start), fields.size());
-            double value = 0;
-            const auto [stop, error] =
-                std::from_chars(fields.data() + start, fields.data() + comma, value);
-            if (error == std::errc() && stop == fields.data() + comma && comma > start)
-                numberData_[g * rows_ + row] = value;
-            start = comma + 1;
+    // The gasifier's fields exactly as the batch writes them, split as a table record.
+    void StoreGasifier(std::size_t row, const RecordCalculator& calculator,
+                       ThreadPart& part) const {
+        part.gasifierFields.clear();
+        AppendGasifierFields(part.gasifierFields, calculator.gasifierStatus(),
+                             calculator.gasifier());
+        char* begin = part.gasifierFields.data() + 1; // after the comma that leads the fields
+        CsvReader::Split(begin, part.gasifierFields.data() + part.gasifierFields.size(), ',',
+                         part.fields);
+        for (std::size_t g = 0; g < gasifier_.size(); ++g) {
+            const std::string_view field = g < part.fields.size() ? part.fields[g] : "";
+            const Placed& placed = gasifier_[g];
+            if (placed.text != SIZE_MAX) {
+                part.text.assign(field);
+                texts_[placed.text]->Set(row, part.text, part.caches[placed.text]);
+                continue;
+            }
+            double value = std::nan("");
+            if (!field.empty()) {
+                const auto [stop, error] =
+                    std::from_chars(field.data(), field.data() + field.size(), value);
+                if (error != std::errc() || stop != field.data() + field.size())
+                    value = std::nan("");
+            }
+            numberData_[placed.number * rows_ + row] = value;
         }
     }
 
@@ -303,9 +336,9 @@ private:
     std::size_t rows_;
     std::vector<std::unique_ptr<TextColumn>> texts_;
     std::unordered_map<std::string, std::size_t> textIndex_;
-    std::vector<std::size_t> numberColumn_; // header positions of the number columns
-    std::vector<std::size_t> cellOf_;       // their result cell, SIZE_MAX for none
-    std::vector<std::size_t> gasifierFields_;
+    std::vector<std::string> numberNames_;
+    std::vector<Placed> fuel_;     // the fuel's columns after name, in order
+    std::vector<Placed> gasifier_; // the gasifier's, in the order of their fields
     py::array_t<double> numbers_;
     double* numberData_ = nullptr;
 };
@@ -731,21 +764,33 @@ void BindThermo(py::module_& m) {
         "1..21 to mole fractions.");
 }
 
-GasifierInput MakeGasifierInput(double oxygen, double air, double steam, double fuelT,
-                                double agentT, std::optional<double> steamT, double pressure,
-                                std::optional<double> temperature, double heatLoss,
-                                double carbonConversion) {
+// The conditions as `tervalo-cli gasify` takes them; steam without a temperature is at the agent's
+// temperature, or saturated at the pressure when that is higher.
+GasifierInput MakeGasifierInput(const py::dict& given) {
     GasifierInput input;
-    input.oxygen = oxygen;
-    input.air = air;
-    input.steam = steam;
-    input.fuelT = fuelT;
-    input.agentT = agentT;
-    input.steamT = steamT.value_or(agentT);
-    input.pressure = pressure;
-    input.temperature = temperature;
-    input.heatLoss = heatLoss;
-    input.carbonConversion = carbonConversion;
+    const auto number = [&given](const char* key, double& target) {
+        if (given.contains(key) && !given[key].is_none())
+            target = given[key].cast<double>();
+    };
+    number("oxygen", input.oxygen);
+    number("oxygen_purity", input.oxygenPurity);
+    number("air", input.air);
+    number("steam", input.steam);
+    number("water", input.water);
+    number("fuel_t", input.fuelT);
+    number("agent_t", input.agentT);
+    number("pressure", input.pressure);
+    number("heat_loss", input.heatLoss);
+    number("carbon_conversion", input.carbonConversion);
+    number("shift_approach", input.shiftApproach);
+    number("methane_approach", input.methaneApproach);
+    input.steamT = input.agentT;
+    if (given.contains("steam_t") && !given["steam_t"].is_none())
+        input.steamT = given["steam_t"].cast<double>();
+    else if (input.pressure > 0 && std::isfinite(input.pressure))
+        input.steamT = DefaultSteamTemperature(input.agentT, input.pressure);
+    if (given.contains("temperature") && !given["temperature"].is_none())
+        input.temperature = given["temperature"].cast<double>();
     return input;
 }
 
@@ -776,20 +821,13 @@ PYBIND11_MODULE(_engine, m) {
     m.def(
         "gasify",
         [](const std::vector<std::string>& headers, const std::vector<std::string>& fields,
-           bool percent, double oxygen, double air, double steam, double fuelT, double agentT,
-           std::optional<double> steamT, double pressure, std::optional<double> temperature,
-           double heatLoss, double carbonConversion) {
-            const GasifierInput input =
-                MakeGasifierInput(oxygen, air, steam, fuelT, agentT, steamT, pressure, temperature,
-                                  heatLoss, carbonConversion);
+           bool percent, const py::dict& conditions) {
+            const GasifierInput input = MakeGasifierInput(conditions);
             if (const std::string problem = GasifierInputProblem(input); !problem.empty())
                 throw py::value_error(problem);
             return GasifyRecord(OneRecord{headers, fields}, percent, input);
         },
-        py::arg("headers"), py::arg("fields"), py::arg("percent"), py::arg("oxygen"),
-        py::arg("air"), py::arg("steam"), py::arg("fuel_t"), py::arg("agent_t"), py::arg("steam_t"),
-        py::arg("pressure"), py::arg("temperature"), py::arg("heat_loss"),
-        py::arg("carbon_conversion"));
+        py::arg("headers"), py::arg("fields"), py::arg("percent"), py::arg("conditions"));
     m.def("open_fuel_file", &OpenFuelFile, py::arg("path"), py::arg("decimal_sep"));
     m.def(
         "save_fuel_file",

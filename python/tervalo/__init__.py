@@ -145,26 +145,32 @@ def calc(prox=None, ult=None, lhv=None, hhv=None, hv_basis="MAF", hv_unit="kJ/kg
     return Fuel(_results(calculated), given)
 
 
-def gasify(fuel=None, *, oxygen=0.0, air=0.0, steam=0.0, fuel_t=298.15, agent_t=298.15,
-           steam_t=None, pressure=1.01325, temperature=None, heat_loss=None,
-           carbon_conversion=1.0, **fuel_arguments):
+def gasify(fuel=None, *, oxygen=0.0, oxygen_purity=1.0, air=0.0, steam=0.0, water=0.0,
+           fuel_t=298.15, agent_t=298.15, steam_t=None, pressure=1.01325, temperature=None,
+           heat_loss=None, carbon_conversion=1.0, shift_approach=0.0, methane_approach=0.0,
+           **fuel_arguments):
     """Estimates what the fuel gives in a gasifier at equilibrium, as ``tervalo-cli gasify
     --json`` does, per kg of fuel as fed.
 
     fuel               a result of ``calc``, or give calc's keyword arguments instead
-    oxygen, air, steam kg per kg fuel (air: 21 % O2, 79 % N2 by mole)
+    oxygen             kg of O2 per kg fuel
+    oxygen_purity      mole fraction of O2 in the oxidant, the rest N2 (1)
+    air, steam         kg per kg fuel (air: 21 % O2, 79 % N2 by mole)
+    water              liquid water fed with the fuel (a slurry), kg per kg fuel
     fuel_t, agent_t    fuel and oxygen/air temperatures, K (298.15)
-    steam_t            steam temperature, K (the agent temperature when None)
+    steam_t            steam temperature, K (None: the agent's, or saturated at the pressure
+                       when that is higher)
     pressure           gasifier pressure, bar (1.01325)
     temperature        gasifier temperature, K: the duty is the result; None: adiabatic, the
-                       temperature is the result (searched between 400 and 3500 K)
+                       temperature is the result
     heat_loss          heat loss of an adiabatic gasifier, % of the fuel's LHV as fed (0)
     carbon_conversion  gasified fraction of the fuel's carbon, above 0 and at most 1
+    shift_approach, methane_approach
+                       K: the equilibrium constants are taken at T + this (0)
 
-    Returns the keys of ``gasify --json``: "status" "ok" with "temperature", "pressure",
-    "moles", "wet", "dry", "gas_yield", "syngas_lhv", "cold_gas_efficiency", "duty",
-    "carbon_activity", "char", "warnings"; or "status" "refused" with "message". Raises
-    ValueError for conditions out of range and ``CalculationError`` for a refused fuel.
+    Returns the keys of ``gasify --json`` (``"status"`` "ok" with the estimate, or "refused"
+    with ``"message"``). Raises ValueError for conditions out of range and
+    ``CalculationError`` for a refused fuel.
     """
     import json
 
@@ -178,13 +184,14 @@ def gasify(fuel=None, *, oxygen=0.0, air=0.0, steam=0.0, fuel_t=298.15, agent_t=
     percent = bool(fuel_arguments.pop("percent", False))
     if temperature is not None and heat_loss is not None:
         raise ValueError("heat_loss applies to an adiabatic gasifier, not with temperature")
+    conditions = dict(oxygen=oxygen, oxygen_purity=oxygen_purity, air=air, steam=steam,
+                      water=water, fuel_t=fuel_t, agent_t=agent_t, steam_t=steam_t,
+                      pressure=pressure, temperature=temperature, heat_loss=heat_loss,
+                      carbon_conversion=carbon_conversion, shift_approach=shift_approach,
+                      methane_approach=methane_approach)
+    conditions = {k: None if v is None else float(v) for k, v in conditions.items()}
     headers, fields = _record(**fuel_arguments)
-    calculated = _engine.gasify(headers, fields, percent, float(oxygen), float(air),
-                                float(steam), float(fuel_t), float(agent_t),
-                                None if steam_t is None else float(steam_t), float(pressure),
-                                None if temperature is None else float(temperature),
-                                0.0 if heat_loss is None else float(heat_loss),
-                                float(carbon_conversion))
+    calculated = _engine.gasify(headers, fields, percent, conditions)
     if calculated["status"] != "ok":
         raise CalculationError(calculated["status"])
     return json.loads(calculated["gasifier"])

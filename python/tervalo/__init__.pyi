@@ -22,11 +22,13 @@ def calc(prox: Analysis = ..., ult: Analysis = ..., lhv: Optional[Number] = None
          ult_moisture: Optional[Number] = None, total_moisture: Optional[Number] = None,
          cl: Optional[Number] = None, fuel_type: str = "Coal", percent: bool = False) -> Fuel: ...
 
-def gasify(fuel: Optional[Fuel] = None, *, oxygen: Number = 0.0, air: Number = 0.0,
-           steam: Number = 0.0, fuel_t: Number = 298.15, agent_t: Number = 298.15,
-           steam_t: Optional[Number] = None, pressure: Number = 1.01325,
-           temperature: Optional[Number] = None, heat_loss: Optional[Number] = None,
-           carbon_conversion: Number = 1.0, **fuel_arguments: Any) -> dict[str, Any]: ...
+def gasify(fuel: Optional[Fuel] = None, *, oxygen: Number = 0.0, oxygen_purity: Number = 1.0,
+           air: Number = 0.0, steam: Number = 0.0, water: Number = 0.0,
+           fuel_t: Number = 298.15, agent_t: Number = 298.15, steam_t: Optional[Number] = None,
+           pressure: Number = 1.01325, temperature: Optional[Number] = None,
+           heat_loss: Optional[Number] = None, carbon_conversion: Number = 1.0,
+           shift_approach: Number = 0.0, methane_approach: Number = 0.0,
+           **fuel_arguments: Any) -> dict[str, Any]: ...
 
 def batch(table: Union[pandas.DataFrame, Mapping[str, Any]], *, percent: bool = False,
           jobs: Optional[int] = None) -> pandas.DataFrame: ...

@@ -141,6 +141,7 @@ def random_table(rows, seed, gasifier=False):
             record["vm"] = repr(float(record["vm"]) + 0.2)  # the sum is not 1
         if gasifier:
             record.update(oxygen=repr(rng.uniform(0.3, 1.0)), steam=repr(rng.uniform(0, 0.4)),
+                          water=rng.choice(["", repr(rng.uniform(0, 0.4))]),
                           pressure=repr(rng.uniform(1, 40)),
                           temperature=rng.choice(["", repr(rng.uniform(1100, 1700))]))
         records.append({k: (repr(v) if isinstance(v, float) else v) for k, v in record.items()})
@@ -236,6 +237,10 @@ def test_gasify_gives_what_gasify_json_gives():
          ["--oxygen", "0.8", "--steam", "0.2", "--pressure", "30", "--heat-loss", "1"]),
         (dict(air=3.0, temperature=1200, steam_t=500),
          ["--air", "3.0", "--temperature", "1200", "--steam-t", "500"]),
+        (dict(oxygen=0.9, oxygen_purity=0.95, water=0.3, shift_approach=-50,
+              methane_approach=20, pressure=40),
+         ["--oxygen", "0.9", "--oxygen-purity", "0.95", "--water", "0.3", "--shift-approach",
+          "-50", "--methane-approach", "20", "--pressure", "40"]),
         (dict(oxygen=0.05), ["--oxygen", "0.05"]),  # refused: not enough oxygen
     ]
     for kwargs, args in cases:
