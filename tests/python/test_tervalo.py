@@ -22,6 +22,7 @@ CLI = os.environ.get("TERVALO_CLI")
 needs_cli = pytest.mark.skipif(not CLI or not os.path.exists(CLI), reason="no tervalo-cli")
 BASES = ["MAF", "AF", "MF", "AR"]
 PUBLISHED = SOURCE / "examples" / "published-coals.csv"
+AIR_DRIED = "total_moisture" in {name for name, _ in tervalo._engine.input_columns()}
 
 
 def cli(*args, check=True):
@@ -89,6 +90,37 @@ def test_calc_gives_what_calc_json_gives_for_every_basis_combination():
                         tervalo.calc(**kwargs)
                     assert refused.value.message == expected["status"]
     assert compared >= 20
+
+
+@needs_cli
+@pytest.mark.skipif(not AIR_DRIED, reason="this engine has no air-dried basis")
+def test_air_dried_analyses_give_what_calc_json_gives():
+    coal = ("MF", [0.72, 0.09, 0.045, 0.027, 0.018, 0.10])
+    cases = [
+        (dict(prox=("AD", [0.50, 0.30, 0.08, 0.12]), ult=coal, total_moisture=0.2),
+         ["--prox", "AD:0.5,0.3,0.08,0.12", "--ult", "MF:0.72,0.09,0.045,0.027,0.018,0.1",
+          "--total-moisture", "0.2"]),
+        (dict(prox=("AD", [0.50, 0.30, 0.08, 0.12]),
+              ult=("AD", [0.66, 0.08, 0.05, 0.02, 0.01, 0.11]), total_moisture=0.2,
+              lhv=24000, hv_basis="AD"),
+         ["--prox", "AD:0.5,0.3,0.08,0.12", "--ult", "AD:0.66,0.08,0.05,0.02,0.01,0.11",
+          "--total-moisture", "0.2", "--lhv", "24000", "--hv-basis", "AD"]),
+        (dict(prox=("AR", [0.48, 0.32, 0.10, 0.10]),
+              ult=("AD", [0.66, 0.08, 0.05, 0.02, 0.01, 0.11]), ult_moisture=0.07),
+         ["--prox", "AR:0.48,0.32,0.1,0.1", "--ult", "AD:0.66,0.08,0.05,0.02,0.01,0.11",
+          "--ult-moisture", "0.07"]),
+    ]
+    for kwargs, args in cases:
+        expected = json.loads(cli("calc", "--json", "--type", "Coal", *args).stdout)
+        if expected["status"] == "ok":
+            assert dict(tervalo.calc(**kwargs)) == expected, kwargs
+        else:
+            with pytest.raises(tervalo.CalculationError) as refused:
+                tervalo.calc(**kwargs)
+            assert refused.value.message == expected["status"]
+    # Without the total moisture an air-dried proximate analysis is refused.
+    with pytest.raises(tervalo.CalculationError, match="total moisture"):
+        tervalo.calc(prox=("AD", [0.50, 0.30, 0.08, 0.12]), ult=coal)
 
 
 @needs_cli
