@@ -19,6 +19,7 @@
 #include "files/gasifier_table.h"
 #include "files/result_table.h"
 #include "gasify/gasify.h"
+#include "tervalo_version.h"
 #include "thermo/component_table.h"
 #include "thermo/compression.h"
 #include "thermo/heat_capacity.h"
@@ -802,7 +803,7 @@ PYBIND11_MODULE(_engine, m) {
     using namespace tervalo;
     using namespace tervalo::python;
     m.doc() = "The Tervalo engine; use the package tervalo, which wraps it.";
-    m.attr("version") = TERVALO_VERSION_TEXT;
+    m.attr("version") = kProgramVersion;
     m.def("input_columns", [] {
         std::vector<std::pair<std::string, bool>> columns;
         for (const InputColumn& column : InputColumns())
