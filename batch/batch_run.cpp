@@ -1,6 +1,7 @@
 #include "batch/batch_run.h"
 
 #include "calc/calculate.h"
+#include "calc/laboratory_results.h"
 #include "core/engine_thread.h"
 #include "core/message_recorder.h"
 #include "files/csv_table.h"
@@ -8,12 +9,14 @@
 #include "files/result_table.h"
 #include "gasify/gasify.h"
 
+#include <array>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
 #include <exception>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 namespace tervalo {
@@ -304,6 +307,7 @@ void RecordCalculator::Run(const std::vector<std::string_view>& record) {
     } else {
         fuel_ = FuelResult{};
         fuel_.messages.assign(1, errors_);
+        LaboratoryResultsToWrite(0) = LaboratoryResults{}; // a refused record has no notes
         ReadResultCells(0, fuel_.messages, fuel_.cells);
     }
     if (!layout_.HasGasifier())

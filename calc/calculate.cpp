@@ -2,6 +2,7 @@
 
 #include "calc/coal_properties.h"
 #include "calc/laboratory_input.h"
+#include "calc/laboratory_results.h"
 #include "core/indexes.h"
 #include "core/startup_state.h"
 #include "core/state.h"
@@ -64,37 +65,91 @@ FuelInput AsFractions(const FuelInput& input) {
         value /= 100;
     fractions.ultMoisture /= 100;
     fractions.chlorine /= 100;
-    if (fractions.totalMoisture)
-        *fractions.totalMoisture /= 100;
+    fractions.totalMoisture /= 100;
     fractions.percent = false;
     return fractions;
 }
 
-// A value on MAF in kJ/kg is entered as it stands; any other basis or unit, and a higher
-// heating value, is converted once the analyses are.
-bool NeedsConversion(const FuelInput& fuel) {
-    return fuel.hhvGiven || (fuel.lhvGiven && (fuel.hvBasis != BasisMAF ||
-                                               fuel.hvUnit != HeatingValueUnit::KJPerKg));
+// An air-dried proximate analysis is stored on AR with the total moisture; false with the
+// message shown when it cannot be.
+bool StoreProximate(const FuelInput& fuel) {
+    int16_t basis = fuel.proxBasis;
+    std::array<double, 4> values = fuel.prox;
+    bool taken = true;
+    if (basis == BasisAD) {
+        const ProximateConversion ar = AirDriedToAsReceived(
+            values,
+            fuel.totalMoistureGiven ? std::optional<double>(fuel.totalMoisture) : std::nullopt);
+        taken = ar.error.empty();
+        if (taken) {
+            basis = BasisAR;
+            values = ar.asReceived;
+        } else {
+            MsgBox(ar.error);
+            basis = BasisNone;
+        }
+    }
+    ProxBasis = basis;
+    for (int c = ProxFixedCarbon; c <= ProxAsh; ++c)
+        ProxAnalysis(c, ColGiven, kFeed) = values[static_cast<std::size_t>(c - 1)];
+    return taken;
 }
 
-// Stores the given values (fractions) in feed 0 of the start-up state; false when the ultimate
-// analysis is refused.
-bool StoreGivenValues(const FuelInput& fuel) {
-    heldCalculation = 0;
-    RestoreStartupState();
-    ProxBasis = fuel.proxBasis;
-    for (int c = ProxFixedCarbon; c <= ProxAsh; ++c)
-        ProxAnalysis(c, ColGiven, kFeed) = fuel.prox[static_cast<std::size_t>(c - 1)];
+// An air-dried ultimate analysis is stored on MF; its sample moisture is the moisture listed
+// apart or the AD proximate's.
+bool StoreUltimate(const FuelInput& fuel) {
     LaboratoryUltimate lab;
     lab.listed = fuel.ult;
     lab.moisture = fuel.ultMoisture;
     lab.chlorine = fuel.chlorine;
-    const bool ultimateTaken = SetLaboratoryUltimate(kFeed, fuel.ultBasis, lab);
-    if (!ultimateTaken)
-        UltBasis = fuel.ultBasis; // the analysis is refused, its message is the fuel's
+    int16_t basis = fuel.ultBasis;
+    if (basis == BasisAD) {
+        const UltimateConversion dry = AirDriedToDry(
+            lab, fuel.ultMoistureGiven ? std::optional<double>(fuel.ultMoisture) : std::nullopt,
+            fuel.proxBasis == BasisAD ? std::optional<double>(fuel.prox[2]) : std::nullopt);
+        if (!dry.error.empty()) {
+            MsgBox(dry.error);
+            UltBasis = BasisNone;
+            return false;
+        }
+        basis = BasisMF;
+        lab = dry.dry;
+    }
+    if (SetLaboratoryUltimate(kFeed, basis, lab))
+        return true;
+    UltBasis = basis; // the analysis is refused, its message is the fuel's
+    return false;
+}
+
+// A value on MAF in kJ/kg is the entered value as it stands (0 when none is given); any other
+// basis or unit, and a higher heating value, is converted once the analyses are.
+std::optional<MeasuredHeatingValue> MeasuredValue(const FuelInput& fuel) {
+    const bool converted =
+        fuel.hhvGiven ||
+        (fuel.lhvGiven && (fuel.hvBasis != BasisMAF || fuel.hvUnit != HeatingValueUnit::KJPerKg));
+    if (!converted)
+        return std::nullopt;
+    MeasuredHeatingValue measured{fuel.hhvGiven ? fuel.hhv : fuel.lhv,
+                                  fuel.hhvGiven ? HeatingValueKind::Higher
+                                                : HeatingValueKind::Lower,
+                                  fuel.hvBasis, fuel.hvUnit};
+    measured.airDriedMoisture = fuel.prox[2];
+    measured.airDriedAsh = fuel.prox[3];
+    return measured;
+}
+
+// Stores the given values (fractions) in feed 0 of the start-up state; false when an analysis
+// is refused.
+bool StoreGivenValues(const FuelInput& fuel) {
+    heldCalculation = 0;
+    RestoreStartupState();
+    ForgetLaboratoryUltimates();
+    LaboratoryResultsToWrite(kFeed) = LaboratoryResults{}; // no note of the fuel before
+    const bool proximateTaken = StoreProximate(fuel);
+    const bool ultimateTaken = proximateTaken && StoreUltimate(fuel);
     if (fuel.type)
         FeedType(kFeed) = fuel.type;
-    CoalLHV(LhvEntered, kFeed) = NeedsConversion(fuel) ? 0 : fuel.lhv;
+    CoalLHV(LhvEntered, kFeed) = MeasuredValue(fuel) ? 0 : fuel.lhv;
     UpdateSums(kFeed);
     return ultimateTaken;
 }
@@ -102,11 +157,13 @@ bool StoreGivenValues(const FuelInput& fuel) {
 bool CalculateFractions(const FuelInput& fuel) {
     if (!StoreGivenValues(fuel))
         return false;
-    if (NeedsConversion(fuel))
-        CoalProperties(kFeed, MeasuredHeatingValue{fuel.hhvGiven ? fuel.hhv : fuel.lhv,
-                                                   fuel.hhvGiven ? HeatingValueKind::Higher
-                                                                 : HeatingValueKind::Lower,
-                                                   fuel.hvBasis, fuel.hvUnit});
+    const std::optional<MeasuredHeatingValue> measured = MeasuredValue(fuel);
+    if (measured && measured->basis == BasisAD && fuel.proxBasis != BasisAD) {
+        MsgBox("Input error: a heating value on AD needs the proximate analysis on AD");
+        return true;
+    }
+    if (measured)
+        CoalProperties(kFeed, *measured);
     else
         CoalProperties(kFeed);
     UpdateSums(kFeed);
@@ -133,6 +190,7 @@ void Calculate(const FuelInput& input, FuelResult& result) {
         result.givenTaken = CalculateFractions(input.percent ? AsFractions(input) : input);
     }
     ReadResultCells(kFeed, result.messages, result.cells);
+    result.notes = result.cells.notes;
     result.calculation = nextCalculation.fetch_add(1, std::memory_order_relaxed);
     heldCalculation = result.calculation;
 }

@@ -22,14 +22,17 @@ namespace tervalo {
 
 // The given values of one fuel, as a user states them.
 struct FuelInput {
-    int16_t proxBasis = 0;        // BasisMAF .. BasisAR, 0 for none
+    int16_t proxBasis = 0;        // BasisMAF .. BasisAR, BasisAD (air-dried), 0 for none
     std::array<double, 4> prox{}; // fixed carbon, volatile matter, moisture, ash
-    int16_t ultBasis = 0;
-    std::array<double, 6> ult{}; // C, O, H, N, S, ash
-    double ultMoisture = 0;      // moisture listed apart from the ultimate analysis (AR, AF)
-    double chlorine = 0;         // chlorine listed apart; it joins the ash
-    // The as-received moisture that goes with an air-dried analysis.
-    std::optional<double> totalMoisture;
+    int16_t ultBasis = 0;         // the same codes
+    std::array<double, 6> ult{};  // C, O, H, N, S, ash
+    // Moisture listed apart from the ultimate analysis (AR, AF; on AD the sample's moisture).
+    double ultMoisture = 0;
+    bool ultMoistureGiven = false;
+    double chlorine = 0; // chlorine listed apart; it joins the ash
+    // The as-received moisture that goes with an air-dried proximate analysis.
+    double totalMoisture = 0;
+    bool totalMoistureGiven = false;
     // A measured heating value: lhv or hhv (at most one given), on hvBasis in hvUnit. A lower
     // value on MAF in kJ/kg is the entered value as it stands (0 is none); any other is converted
     // once the analyses are.
@@ -37,7 +40,7 @@ struct FuelInput {
     bool lhvGiven = false;
     double hhv = 0;
     bool hhvGiven = false;
-    int16_t hvBasis = 1; // BasisMAF
+    int16_t hvBasis = 1; // BasisMAF; BasisAD with an air-dried proximate analysis
     HeatingValueUnit hvUnit = HeatingValueUnit::KJPerKg;
     const char* type = nullptr; // "Coal" or "Oil" (static texts); nullptr keeps the start-up type
     // The analysis values, the moisture listed apart, the chlorine and the total moisture are
@@ -53,7 +56,7 @@ struct FuelResult {
     ResultCells cells;
     std::vector<std::string> messages;
     std::vector<std::string> notes;
-    bool givenTaken = false;       // false: the ultimate analysis was refused, nothing calculated
+    bool givenTaken = false;       // false: an analysis was refused, nothing calculated
     std::uint64_t calculation = 0; // which calculation of its thread this was
 
     bool ok() const { return cells.status == "ok"; }
@@ -68,8 +71,9 @@ FuelResult Calculate(const FuelInput& input);
 // The same into `result`, which keeps its storage from one fuel to the next.
 void Calculate(const FuelInput& input, FuelResult& result);
 
-// Restores the start-up state and stores the given values in feed 0 without calculating; false
-// when the ultimate analysis was refused (its message shown).
+// Restores the start-up state and stores the given values in feed 0 without calculating (an
+// air-dried analysis converted to AR or MF); false when an analysis was refused (its message
+// shown).
 bool SetGivenValues(const FuelInput& input);
 
 // The given values of a feed as the program state holds them (after opening a fuel property

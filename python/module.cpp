@@ -226,16 +226,16 @@ public:
             Placed placed;
             if (name == "name")
                 continue; // the input's own column: the package takes it from there
-            if (IsTextColumn(name)) {
+            for (std::size_t k = 0; k < cells.size() && !gasifier; ++k)
+                if (cells[k].key == name)
+                    placed.cell = k;
+            if (IsTextColumn(name) || (placed.cell != SIZE_MAX && cells[placed.cell].readText)) {
                 placed.text = texts_.size();
                 textIndex_[name] = texts_.size();
                 texts_.push_back(std::make_unique<TextColumn>(rows));
             } else {
                 placed.number = numberNames_.size();
                 numberNames_.push_back(name);
-                for (std::size_t k = 0; k < cells.size() && !gasifier; ++k)
-                    if (cells[k].key == name)
-                        placed.cell = k;
             }
             (gasifier ? gasifier_ : fuel_).push_back(placed);
         }
@@ -263,12 +263,13 @@ public:
         const FuelResult& fuel = calculator.fuel();
         const double none = std::nan("");
         for (const Placed& placed : fuel_) {
-            if (placed.number != SIZE_MAX) {
-                const std::size_t cell = placed.cell;
-                const bool written = cell != SIZE_MAX && cell < fuel.cells.written.size() &&
-                                     fuel.cells.written[cell];
+            const std::size_t cell = placed.cell;
+            const bool written =
+                cell != SIZE_MAX && cell < fuel.cells.written.size() && fuel.cells.written[cell];
+            if (placed.number != SIZE_MAX)
                 numberData_[placed.number * rows_ + row] = written ? fuel.cells.value[cell] : none;
-            }
+            else if (written && cell < fuel.cells.text.size()) // a text cell (the rank)
+                texts_[placed.text]->Set(row, fuel.cells.text[cell], part.caches[placed.text]);
         }
         SetText("status", row, fuel.status(), part);
         if (!fuel.notes.empty()) {
