@@ -41,8 +41,9 @@ def main():
     results["c_ar_pct"] = 100 * results["ult_ar_c"].fillna(
         results["ult_mf_c"] * (1 - results["prox_ar_moisture"]))
 
-    shown = results[["name", "status", "c_ar_pct", "lhv_entered", "lhv_corr2", "lhv_ar",
-                     "mole_weight", "heat_of_formation"]]
+    columns = ["name", "status", "c_ar_pct", "lhv_entered", "lhv_corr2", "lhv_ar",
+               "heat_of_formation", "rank"]
+    shown = results[[c for c in columns if c in results]]
     with pd.option_context("display.width", 120, "display.precision", 1):
         print(shown.to_string(index=False))
 

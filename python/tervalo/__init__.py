@@ -116,12 +116,14 @@ def calc(prox=None, ult=None, lhv=None, hhv=None, hv_basis="MAF", hv_unit="kJ/kg
     """Checks, converts and calculates one fuel, as ``tervalo-cli calc --json`` does.
 
     prox           (BASIS, [FC, VM, M, A]): proximate analysis (fixed carbon, volatile matter,
-                   moisture, ash) as mass fractions on BASIS (MAF, AF, MF, AR; "" for none)
+                   moisture, ash) as mass fractions on BASIS (MAF, AF, MF, AR, or AD for an
+                   air-dried sample with total_moisture; "" for none)
     ult            (BASIS, [C, O, H, N, S, ASH]): ultimate analysis as mass fractions on BASIS
+                   (on AD its sample moisture is ult_moisture or the AD proximate's)
     lhv            measured lower heating value (MAF, kJ/kg, or on hv_basis in hv_unit)
     hhv            measured higher heating value instead; the calculation turns it into the
                    lower one with the MAF hydrogen
-    hv_basis       basis of lhv or hhv: MAF, AF, MF or AR
+    hv_basis       basis of lhv or hhv: MAF, AF, MF, AR, or AD with an AD proximate analysis
     hv_unit        kJ/kg, MJ/kg, Btu/lb or kcal/kg
     ult_moisture   moisture listed apart from the ult values, whose hydrogen and oxygen then
                    exclude the water's (AR or AF only)
@@ -130,8 +132,10 @@ def calc(prox=None, ult=None, lhv=None, hhv=None, hv_basis="MAF", hv_unit="kJ/kg
     fuel_type      "Coal" or "Oil"
     percent        the analysis values, ult_moisture, cl and total_moisture are percentages
 
-    Returns a ``Fuel`` (a dict): "status" ("ok"), every result key of ``calc --json`` with its
-    number or None where the calculation wrote no value, and "notes" (a list). Raises
+    Returns a ``Fuel`` (a dict): "status" ("ok"), every result key of ``calc --json`` (the
+    analyses on MAF, AF, MF, AR, the heating values on every basis, the rank, the molecule) with
+    its value or None where the calculation wrote none, and "notes" (a list of the notes on
+    doubtful data, which do not stop the calculation). Raises
     ``CalculationError`` (a ValueError) with the program's message when it refuses the fuel.
     """
     given = dict(prox=prox, ult=ult, lhv=lhv, hhv=hhv, hv_basis=hv_basis, hv_unit=hv_unit,
