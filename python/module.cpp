@@ -160,12 +160,14 @@ private:
     std::vector<std::array<char, 32>> numbers_;
 };
 
-// Texts of one output column, one code per row into the distinct texts (-1 for an empty text).
-// Rows are stored from several threads, each row by one; most rows of a column share a text
-// ("ok"), so each thread remembers its last one and only takes the lock for another.
+// Texts of one output column. A column of few distinct texts (the status: mostly "ok") keeps one
+// code per row into them: each thread remembers its last text and only takes the lock for
+// another. A column of free texts (the notes, mostly different from row to row) keeps each row's
+// own text, written without a lock: each row is stored by one thread only.
 class TextColumn {
 public:
-    explicit TextColumn(std::size_t rows) : codes_(rows, -1) {}
+    TextColumn(std::size_t rows, bool freeText)
+        : codes_(freeText ? 0 : rows, -1), own_(freeText ? rows : 0) {}
 
     struct Cache {
         std::string text;
@@ -175,6 +177,10 @@ public:
     void Set(std::size_t row, const std::string& text, Cache& cache) {
         if (text.empty())
             return; // the rows start empty
+        if (!own_.empty()) {
+            own_[row] = text;
+            return;
+        }
         if (cache.code < 0 || text != cache.text) {
             std::lock_guard lock(mutex_);
             const auto [place, added] = index_.try_emplace(text, texts_.size());
@@ -186,7 +192,15 @@ public:
         codes_[row] = cache.code;
     }
 
-    py::tuple ToPython() const {
+    // (codes, distinct texts), or the list of every row's text.
+    py::object ToPython() const {
+        if (!own_.empty()) {
+            py::list rows(own_.size());
+            const py::str empty("");
+            for (std::size_t r = 0; r < own_.size(); ++r)
+                rows[r] = own_[r].empty() ? empty : py::str(own_[r]);
+            return rows;
+        }
         py::array_t<std::int64_t> codes(static_cast<py::ssize_t>(codes_.size()));
         std::copy(codes_.begin(), codes_.end(), codes.mutable_data());
         return py::make_tuple(codes, texts_);
@@ -194,6 +208,7 @@ public:
 
 private:
     std::vector<std::int64_t> codes_;
+    std::vector<std::string> own_;
     std::vector<std::string> texts_;
     std::unordered_map<std::string, std::size_t> index_;
     std::mutex mutex_;
@@ -204,6 +219,11 @@ std::string JoinedNotes(const FuelResult& result) {
     for (const std::string& note : result.notes)
         joined += (joined.empty() ? "" : "; ") + note;
     return joined;
+}
+
+// Text columns whose rows mostly differ.
+bool IsFreeText(std::string_view name) {
+    return name == "notes" || name == "gasifier_warnings";
 }
 
 // The columns of the result table that hold texts; every other column holds numbers.
@@ -232,7 +252,7 @@ public:
             if (IsTextColumn(name) || (placed.cell != SIZE_MAX && cells[placed.cell].readText)) {
                 placed.text = texts_.size();
                 textIndex_[name] = texts_.size();
-                texts_.push_back(std::make_unique<TextColumn>(rows));
+                texts_.push_back(std::make_unique<TextColumn>(rows, IsFreeText(name)));
             } else {
                 placed.number = numberNames_.size();
                 numberNames_.push_back(name);

@@ -285,7 +285,8 @@ def batch(table, *, percent=False, jobs=None):
         if name == "name":
             frame.insert(place, name, _names(table, len(frame)))
         elif name not in numbers:
-            frame.insert(place, name, _texts(*texts[name]))
+            column = texts[name]
+            frame.insert(place, name, column if isinstance(column, list) else _texts(*column))
     return frame
 
 
