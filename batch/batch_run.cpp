@@ -53,14 +53,17 @@ public:
     void Clear() {
         text_.clear();
         recordEnds_.clear();
+        unterminated_ = false;
         output.clear();
         rowsWithMessage = 0;
     }
-    void Add(std::string_view record) {
+    void Add(std::string_view record, bool unterminated) {
         text_ += record;
         recordEnds_.push_back(text_.size());
+        unterminated_ = unterminated_ || unterminated; // only the input's last record can be
     }
     std::size_t size() const { return recordEnds_.size(); }
+    bool Unterminated(std::size_t r) const { return unterminated_ && r + 1 == size(); }
     // The fields of record r (views into the chunk, which keeps them until it is cleared).
     void Record(std::size_t r, char delimiter, std::vector<std::string_view>& fields) {
         const std::size_t begin = r == 0 ? 0 : recordEnds_[r - 1];
@@ -74,36 +77,45 @@ public:
 private:
     std::string text_;
     std::vector<std::size_t> recordEnds_;
+    bool unterminated_ = false;
 };
 
 bool FillChunk(CsvReader& reader, Chunk& chunk, std::size_t rows) {
     chunk.Clear();
     std::string_view record;
     while (chunk.size() < rows && reader.NextRaw(record))
-        chunk.Add(record);
+        chunk.Add(record, reader.unterminated());
     return chunk.size() > 0;
 }
 
 // Calculates records on the thread that made it, from that thread's own start-up state.
 class RowCalculator {
 public:
-    RowCalculator(PlatformServices& platform, const TableLayout& layout, const FieldRules& rules)
-        : layout_(layout), calculator_(Start(platform, recorder_, layout, rules)) {}
+    RowCalculator(PlatformServices& platform, const TableLayout& layout, const FieldRules& rules,
+                  bool rawNames)
+        : layout_(layout), rawNames_(rawNames),
+          calculator_(Start(platform, recorder_, layout, rules)) {}
 
     // Appends the chunk's result rows to its output.
     void Run(Chunk& chunk, char delimiter) {
         for (std::size_t r = 0; r < chunk.size(); ++r) {
             chunk.Record(r, delimiter, fields_);
-            if (!RunRecord(fields_, chunk.output))
+            if (!RunRecord(fields_, chunk.Unterminated(r), chunk.output))
                 ++chunk.rowsWithMessage;
         }
     }
 
     // Appends the record's result row; false when the row has a message.
-    bool RunRecord(const std::vector<std::string_view>& record, std::string& output) {
+    // A record whose quote never closed holds the rest of the input in one field: its fields
+    // are not what the table meant, and it is not calculated.
+    bool RunRecord(const std::vector<std::string_view>& record, bool unterminated,
+                   std::string& output) {
         recorder_.messages.clear();
-        calculator_.Run(record);
-        AppendResultRecord(output, layout_.Name(record), calculator_.fuel().cells);
+        if (unterminated)
+            calculator_.Refuse("unterminated quote");
+        else
+            calculator_.Run(record);
+        AppendResultRecord(output, layout_.Name(record), calculator_.fuel().cells, rawNames_);
         if (layout_.HasGasifier()) {
             // The gasifier fields go between the fuel's and the record's line end.
             output.pop_back();
@@ -123,6 +135,7 @@ private:
     }
 
     const TableLayout& layout_;
+    const bool rawNames_;
     MessageRecorder recorder_; // the thread's interface; each result keeps its own messages
     RecordCalculator calculator_;
     std::vector<std::string_view> fields_;
@@ -164,7 +177,7 @@ void RunOneThread(CsvReader& reader, const TableLayout& layout, const FieldRules
     FrozenProfile platform;
     RunOnThread([&] {
         // The records straight from the reader; a chunk only gathers the output.
-        RowCalculator calculator(platform, layout, rules);
+        RowCalculator calculator(platform, layout, rules, options.rawNames);
         Chunk chunk;
         std::vector<std::string_view> fields;
         bool more = true;
@@ -173,7 +186,7 @@ void RunOneThread(CsvReader& reader, const TableLayout& layout, const FieldRules
             std::size_t rows = 0;
             while (rows < options.rowsPerChunk && (more = reader.Next(fields))) {
                 ++rows;
-                if (!calculator.RunRecord(fields, chunk.output))
+                if (!calculator.RunRecord(fields, reader.unterminated(), chunk.output))
                     ++chunk.rowsWithMessage;
             }
             writer.Write(chunk, rows);
@@ -244,7 +257,7 @@ private:
 
     void Work(PlatformServices& platform) {
         try {
-            RowCalculator calculator(platform, layout_, rules_);
+            RowCalculator calculator(platform, layout_, rules_, options_.rawNames);
             while (Chunk* chunk = NextTodo()) {
                 calculator.Run(*chunk, delimiter_);
                 std::lock_guard lock(mutex_);
@@ -302,14 +315,11 @@ RecordCalculator::RecordCalculator(const TableLayout& layout, const FieldRules& 
 
 void RecordCalculator::Run(const std::vector<std::string_view>& record) {
     errors_.clear();
-    if (layout_.Read(record, rules_, given_, errors_)) {
-        Calculate(given_, fuel_);
-    } else {
-        fuel_ = FuelResult{};
-        fuel_.messages.assign(1, errors_);
-        LaboratoryResultsToWrite(0) = LaboratoryResults{}; // a refused record has no notes
-        ReadResultCells(0, fuel_.messages, fuel_.cells);
+    if (!layout_.Read(record, rules_, given_, errors_)) {
+        Refuse(errors_);
+        return;
     }
+    Calculate(given_, fuel_);
     if (!layout_.HasGasifier())
         return;
     gasifier_.reset();
@@ -327,7 +337,9 @@ void RecordCalculator::Run(const std::vector<std::string_view>& record) {
     gasifierStatus_ = gasifier_->ok() ? "ok" : gasifier_->refusal;
 }
 
-BatchSummary RunBatch(std::istream& in, const BatchSink& out, const BatchOptions& options) {
+namespace {
+
+BatchSummary RunTable(std::istream& in, const BatchSink& out, const BatchOptions& options) {
     CsvReader reader(in);
     std::vector<std::string_view> header;
     if (!reader.Next(header))
@@ -353,6 +365,25 @@ BatchSummary RunBatch(std::istream& in, const BatchSink& out, const BatchOptions
     if (reader.failed())
         throw TableError("cannot read the input");
     return summary;
+}
+
+} // namespace
+
+void RecordCalculator::Refuse(const std::string& message) {
+    fuel_ = FuelResult{};
+    fuel_.messages.assign(1, message);
+    ClearLaboratoryResults(0); // a refused record has no notes
+    ReadResultCells(0, fuel_.messages, fuel_.cells);
+    gasifier_.reset();
+    gasifierStatus_ = "not calculated";
+}
+
+BatchSummary RunBatch(std::istream& in, const BatchSink& out, const BatchOptions& options) {
+    try {
+        return RunTable(in, out, options);
+    } catch (const CsvError& error) {
+        throw TableError(error.what());
+    }
 }
 
 } // namespace tervalo

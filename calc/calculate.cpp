@@ -144,7 +144,7 @@ bool StoreGivenValues(const FuelInput& fuel) {
     heldCalculation = 0;
     RestoreStartupState();
     ForgetLaboratoryUltimates();
-    LaboratoryResultsToWrite(kFeed) = LaboratoryResults{}; // no note of the fuel before
+    ClearLaboratoryResults(kFeed); // no note of the fuel before
     const bool proximateTaken = StoreProximate(fuel);
     const bool ultimateTaken = proximateTaken && StoreUltimate(fuel);
     if (fuel.type)

@@ -6,6 +6,7 @@
 #include "cli/commands.h"
 #include "cli/fuel_options.h"
 #include "core/error.h"
+#include "core/number_text.h"
 #include "core/state.h"
 #include "files/gasifier_json.h"
 #include "gasify/gasify.h"
@@ -33,7 +34,7 @@ const char* const kGasifyUsage =
     "conversion leaves as char. Enthalpies are the heats of formation plus the sensible heat of\n"
     "the component table; the ash's heat capacity is held at its value at 764.3 K above that\n"
     "temperature, where its correlation peaks. The cold gas efficiencies and the heat loss are\n"
-    "based on the fuel's heating values as received (LHV_AR = LHV_MAF (1 - M - A) - L_w M),\n"
+    "based on the fuel's heating values as received (LHV_AR = LHV_MAF (1 - M - A - Cl) - L_w M),\n"
     "and count CO, H2 and CH4. Kinetics, tars, COS and HCl are left out; the carbon conversion\n"
     "is an input, not predicted.\n\n"
     "Fuel options (as in calc):\n"
@@ -140,10 +141,7 @@ GasifierInput ConvertGasifyArguments(const GasifyArguments& given) {
 }
 
 std::string Fixed(double value, int decimals) {
-    char text[64];
-    const auto end =
-        std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, decimals);
-    return std::string(text, end.ptr);
+    return FixedPointText(value, decimals);
 }
 
 void PrintLine(std::ostream& out, const std::string& label, const std::string& value) {
