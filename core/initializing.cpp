@@ -1,6 +1,7 @@
 #include "core/initializing.h"
 
 #include "core/platform_services.h"
+#include "core/startup_state.h"
 #include "core/state.h"
 #include "tervalo_version.h"
 #include "thermo/component_table.h"
@@ -59,6 +60,7 @@ void InitProgram() {
     DecimalSep = GetDecimalSep();
     ThousandSep = GetThousandSep();
     InitData();
+    KeepStartupState();
 }
 
 } // namespace tervalo

@@ -1,5 +1,6 @@
 #include "gasify/gasifier.h"
 
+#include "calc/calculate.h"
 #include "calc/coal_properties.h"
 #include "calc/heating_value.h"
 #include "calc/laboratory_input.h"
@@ -489,18 +490,13 @@ TEST_F(GasifierTest, IllinoisNo6IsFedAsItsAnalysisAsReceived) {
 
 // From the analyses through the calculation to the estimate, as the front ends run it.
 TEST_F(GasifierTest, TheCalculatedFuelFeedsTheEstimate) {
-    ui.proxPosition = BasisAR - 1;
-    ui.ultPosition = BasisMF - 1;
-    const double prox[] = {0.551, 0.304, 0.05, 0.095};
-    const double ult[] = {0.76, 0.06, 0.048, 0.016, 0.016, 0.10};
-    for (int c = 1; c <= 4; ++c)
-        ProxAnalysis(c, ColGiven, 0) = prox[c - 1];
-    for (int c = 1; c <= 6; ++c)
-        UltAnalysis(c, ColGiven, 0) = ult[c - 1];
-    CoalLHV(LhvEntered, 0) = 31500;
-    UpdateSums(0);
-    CoalProperties(0);
-    ASSERT_TRUE(ResultsValid);
+    FuelInput given;
+    given.proxBasis = BasisAR;
+    given.prox = {0.551, 0.304, 0.05, 0.095};
+    given.ultBasis = BasisMF;
+    given.ult = {0.76, 0.06, 0.048, 0.016, 0.016, 0.10};
+    given.lhv = 31500;
+    ASSERT_TRUE(Calculate(given).ok());
     const FuelAsFed fuel = ReadFuelAsFed(0);
     EXPECT_EQ(fuel.moisture, 0.05);
     EXPECT_EQ(fuel.ash, 0.095);
