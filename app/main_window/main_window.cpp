@@ -538,7 +538,9 @@ void MainWindow::ShowData() {
 bool MainWindow::OpenCoalFile(const std::string& name) {
     if (features_ && !features_->ConfirmDiscard(name))
         return false;
+    openingFile_ = name;
     const bool applied = ReadCoalFile(CurFeedNr, name);
+    openingFile_.clear();
     if (applied) {
         heatingValuesCurrent_ = false;
         resetUndo_.reset();
@@ -563,8 +565,12 @@ void MainWindow::ShowMessage(const std::string& text, const std::string& title) 
 }
 
 void MainWindow::ShowDetailedMessage(const std::string& text, const std::string& title,
-                                     const std::string& detail) {
+                                     const std::string& givenDetail) {
     ++messagesShown_;
+    // The reader's own texts ("File is not ... format") do not say which file they mean.
+    std::string detail = givenDetail;
+    if (!openingFile_.empty() && detail.empty() && text.find(openingFile_) == std::string::npos)
+        detail = "File: " + openingFile_;
     if (focusHandlers_ > 0) {
         // A modal box opened inside a focus handler would re-enter it; show it once the
         // handler has finished.

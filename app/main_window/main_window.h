@@ -200,6 +200,7 @@ private:
 
     std::optional<GivenSnapshot> resetUndo_;
     int messagesShown_ = 0;
+    std::string openingFile_; // while a fuel file is read: its messages name it
     bool fittedToFrame_ = false;
     QScrollArea* scroll_ = nullptr;
     QWidget* gridPage_ = nullptr;

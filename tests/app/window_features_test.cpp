@@ -748,10 +748,21 @@ TEST_F(Desktop, RefusedFileIsToldOnceAndChangesNothing) {
         const char* name;
         std::string bytes;
     };
+    const std::string good = ReadBytes(saved);
+    // The example file with the first occurrence of a text replaced.
+    const auto changed = [&good](const std::string& from, const std::string& to) {
+        std::string bytes = good;
+        const std::size_t at = bytes.find(from);
+        EXPECT_NE(at, std::string::npos) << from;
+        return at == std::string::npos ? bytes : bytes.replace(at, from.size(), to);
+    };
     const Case cases[] = {
         {"text.cpf", "hello world\r\nnothing here\r\n"},
         {"binary.cpf", std::string("\x00\xff\x13\x37\r\n\x00", 7)},
-        {"short.cpf", ReadBytes(saved).substr(0, 200)},
+        {"version.cpf", changed("CPF 0.1b", "CPF 9.9b")},
+        {"fueltype.cpf", changed("Feed Type = Coal", "Feed Type = Peat")},
+        {"number.cpf", changed("0.4800", "0.4x00")},
+        {"short.cpf", good.substr(0, 200)},
         {"missing.cpf", ""},
     };
     const QString title = window->windowTitle();
@@ -765,7 +776,11 @@ TEST_F(Desktop, RefusedFileIsToldOnceAndChangesNothing) {
             WriteBytes(path, c.bytes);
         EXPECT_FALSE(Features().OpenFile(path));
         Process();
-        EXPECT_EQ(TakeMessages().size(), 1u);
+        const std::vector<RecordingUserInterface::Shown> shown = TakeShown();
+        ASSERT_EQ(shown.size(), 1u);
+        // The box names the file: in its text, or below it where the text is the reader's own.
+        EXPECT_NE((shown[0].text + "\n" + shown[0].detail).find(c.name), std::string::npos)
+            << shown[0].text;
         EXPECT_EQ(window->windowTitle(), title);
         EXPECT_EQ(Features().RecentFiles(), recent);
         EXPECT_EQ(Cell(ProxGivenCell(ProxFixedCarbon)), fixedCarbon);
