@@ -1,7 +1,7 @@
 #include "files/printed_report.h"
 
 #include "calc/coal_properties.h"
-#include "calc/fuel_results.h"
+#include "calc/laboratory_results.h"
 #include "core/indexes.h"
 #include "core/number_text.h"
 #include "core/state.h"
@@ -78,7 +78,65 @@ void AddHeatingValues(std::vector<std::string>& lines, int16_t F, bool resultsVa
     lines.push_back(Padded("  Correlation 2", kNameWidth) + correlation(LhvCorrelation2));
 }
 
+// Higher and lower heating values under the analyses' basis columns (the given column blank).
+void AddHeatingValuesOnEveryBasis(std::vector<std::string>& lines, const LaboratoryResults& lab) {
+    std::string heading = Padded("Heating values [kJ/kg]", kNameWidth + kFieldWidth);
+    for (const char* column : kBasisNames)
+        heading += std::string(kFieldWidth - std::string(column).size(), ' ') + column;
+    lines.push_back(heading);
+    const auto row = [&lab](const char* name, const std::array<double, 5>& values) {
+        std::string line = Padded(name, kNameWidth + kFieldWidth);
+        for (int b = ColMAF; b <= ColAR; ++b)
+            line += Field(lab.written[b], values[b], "0");
+        return line;
+    };
+    lines.push_back(row("Higher (HHV)", lab.hhv));
+    lines.push_back(row("Lower (LHV)", lab.lhv));
+}
+
+void AddRankAndNotes(std::vector<std::string>& lines, const LaboratoryResults& lab) {
+    if (lab.ranked) {
+        lines.push_back("Rank (ASTM D388): " + std::string(lab.rank.name));
+        lines.push_back(Padded("  Fixed carbon, dmmf", kNameWidth) +
+                        Field(true, lab.rank.fcDmmf, "0.00") + " %");
+        lines.push_back(Padded("  HHV, mmmf", kNameWidth) + Field(true, lab.rank.hhvMmmf, "0") +
+                        " Btu/lb");
+        lines.push_back("  The moisture as received stands for the bed moisture.");
+    }
+    if (!lab.notes.empty()) {
+        lines.push_back("Notes");
+        for (const std::string& note : lab.notes)
+            lines.push_back("  " + note);
+    }
+}
+
 } // namespace
+
+std::vector<ResultRow> LaboratoryResultRows(int16_t FeedNr) {
+    if (!ResultsValid)
+        return {};
+    const LaboratoryResults& lab = LaboratoryResultsOf(FeedNr);
+    std::vector<ResultRow> rows;
+    for (const auto& [kind, values] : {std::pair{"HHV", &lab.hhv}, std::pair{"LHV", &lab.lhv}})
+        for (int b = ColMAF; b <= ColAR; ++b)
+            rows.push_back({std::string(kind) + ", " + kBasisNames[b - ColMAF],
+                            lab.written[b] ? FormatNumber((*values)[b], "0") : "", "kJ/kg"});
+    if (lab.ranked) {
+        rows.push_back({"Rank (ASTM D388)", lab.rank.name, ""});
+        rows.push_back({"Fixed carbon, dmmf", FormatNumber(lab.rank.fcDmmf, "0.00"), "%"});
+        rows.push_back({"HHV, mmmf", FormatNumber(lab.rank.hhvMmmf, "0"), "Btu/lb"});
+    }
+    for (const std::string& note : lab.notes)
+        rows.push_back({"Note", note, ""});
+    return rows;
+}
+
+std::string CopiedResultsText(int16_t FeedNr) {
+    std::string text = FuelResultsText(FeedNr);
+    for (const ResultRow& row : LaboratoryResultRows(FeedNr))
+        text += row.name + '\t' + row.value + '\t' + row.unit + '\n';
+    return text;
+}
 
 std::vector<std::string> PrintedReportLines(int16_t FeedNr, const std::string& fuelName) {
     const int16_t F = FeedNr;
@@ -111,6 +169,10 @@ std::vector<std::string> PrintedReportLines(int16_t FeedNr, const std::string& f
         lines.push_back("No valid results: the fuel molecule needs a calculation.");
         return lines;
     }
+    const LaboratoryResults& lab = LaboratoryResultsOf(F);
+    AddHeatingValuesOnEveryBasis(lines, lab);
+    AddRankAndNotes(lines, lab);
+    lines.push_back("");
     lines.push_back("Fuel molecule");
     for (const ResultRow& row : molecule) {
         std::string line = Padded("  " + row.name, kNameWidth + 2);

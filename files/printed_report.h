@@ -1,5 +1,7 @@
 #pragma once
 
+#include "calc/fuel_results.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -8,10 +10,21 @@ namespace tervalo {
 
 // The printed report of a feed (the window's Print and PDF export): the fuel's name and type,
 // both analyses on the given basis and on every basis (a column the last calculation did not
-// write is left blank), the heating values (entered, both correlations, the one used) and the
+// write is left blank), the heating values (entered, both correlations, the one used), the higher
+// and lower heating values on every basis, the rank of a coal, the notes on doubtful data and the
 // fuel molecule (atoms, mole weight, molar heating value, heat of formation, Cp coefficients).
 // Fixed-width lines for a monospaced font, numbers with the locale's separator; without valid
 // results the lines say so in place of the results.
 std::vector<std::string> PrintedReportLines(int16_t FeedNr, const std::string& fuelName);
+
+// The laboratory rows of the last calculation after the molecule's: "HHV, MAF" .. "LHV, AR" in
+// kJ/kg (the value empty on a basis the calculation did not write), the rank with its fixed carbon
+// (dmmf, %) and heating value (mmmf, Btu/lb) for a ranked coal, and one "Note" row per note.
+// Empty while ResultsValid is false.
+std::vector<ResultRow> LaboratoryResultRows(int16_t FeedNr);
+
+// What Copy results puts on the clipboard: the molecule's rows and the laboratory rows, each
+// "name TAB value TAB unit" and "\n"; empty while ResultsValid is false.
+std::string CopiedResultsText(int16_t FeedNr);
 
 } // namespace tervalo

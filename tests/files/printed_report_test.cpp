@@ -1,6 +1,8 @@
 #include "files/printed_report.h"
 
 #include "calc/coal_properties.h"
+#include "calc/laboratory_results.h"
+#include "core/indexes.h"
 #include "core/state.h"
 #include "tests/support/engine_fixture.h"
 #include "tests/support/sample_coal.h"
@@ -48,6 +50,43 @@ TEST_F(PrintedReport, CarriesTheAnalysesOnEveryBasisAndTheMolecule) {
         })) << row;
 }
 
+// Heating values of the sample coal by hand, with the entered 32000 kJ/kg MAF used: hydrogen
+// 0.045 MF is 0.05 MAF; 0.05 / 2.016 kmol H2 per kg condensing at 43852 kJ/kmol add 1087.6:
+// HHV MAF 33087.6. The organic share as received is 1 - 0.10 - 0.10 = 0.8: HHV AR 26470, LHV AR
+// 32000 x 0.8 - 2434.06 x 0.10 = 25356.6; dry, ash 0.10 / 0.9 = 0.1111, share 0.8889: HHV MF
+// 29411, LHV MF 28444. Rank (Parr, everything AR in %): S = 1.8 x 0.9 = 1.62, HHV 26470 kJ/kg =
+// 11380 Btu/lb; FC dmmf = (48 - 0.243) / (100 - 10 - 10.8 - 0.891) = 60.99 %, below 69: by
+// HHV mmmf = (11380 - 81) / (100 - 10.8 - 0.891) = 12795 Btu/lb, high volatile C bituminous.
+TEST_F(PrintedReport, CarriesHeatingValuesOnEveryBasisTheRankAndTheNotes) {
+    testing::EnterSampleCoal();
+    FeedType(CurFeedNr) = "Coal";
+    CoalProperties(CurFeedNr);
+    ASSERT_TRUE(ResultsValid);
+    LaboratoryResultsToWrite(CurFeedNr).written[ColAF] = false; // as for a column not written
+    const std::vector<std::string> lines = PrintedReportLines(CurFeedNr, "coal.cpf");
+    EXPECT_TRUE(Holds(lines, "Heating values [kJ/kg]                 MAF        AF        MF"
+                             "        AR"));
+    EXPECT_TRUE(Holds(lines, "Higher (HHV)                         33088               29411"
+                             "     26470"));
+    EXPECT_TRUE(Holds(lines, "Lower (LHV)                          32000               28444"
+                             "     25357"));
+    EXPECT_TRUE(Holds(lines, "Rank (ASTM D388): high volatile C bituminous"));
+    EXPECT_TRUE(Holds(lines, "  Fixed carbon, dmmf       60.99 %"));
+    EXPECT_TRUE(Holds(lines, "  HHV, mmmf                12795 Btu/lb"));
+    // The sample's dry ash 0.10 is not its proximate's 0.1111.
+    const auto notes = std::find(lines.begin(), lines.end(), "Notes");
+    ASSERT_NE(notes, lines.end());
+    EXPECT_EQ(notes[1].rfind("  Note: ", 0), 0u) << notes[1];
+
+    const std::string copied = CopiedResultsText(CurFeedNr);
+    EXPECT_EQ(copied.rfind(FuelResultsText(CurFeedNr), 0), 0u) << "the molecule first";
+    for (const char* row :
+         {"HHV, MAF\t33088\tkJ/kg\n", "HHV, AF\t\tkJ/kg\n", "LHV, AR\t25357\tkJ/kg\n",
+          "LHV, MF\t28444\tkJ/kg\n", "Rank (ASTM D388)\thigh volatile C bituminous\t\n",
+          "Fixed carbon, dmmf\t60.99\t%\n", "HHV, mmmf\t12795\tBtu/lb\n", "Note\tNote: "})
+        EXPECT_NE(copied.find(row), std::string::npos) << row;
+}
+
 // Without valid results nothing but the given values is printed, never a 0.0000 in their place.
 TEST_F(PrintedReport, WithoutResultsOnlyTheGivenValues) {
     testing::EnterSampleCoal();
@@ -57,6 +96,7 @@ TEST_F(PrintedReport, WithoutResultsOnlyTheGivenValues) {
                              "          "));
     EXPECT_TRUE(Holds(lines, "  Correlation 1" + std::string(7 + 10, ' ')));
     EXPECT_EQ(lines.back(), "No valid results: the fuel molecule needs a calculation.");
+    EXPECT_EQ(CopiedResultsText(CurFeedNr), "");
 }
 
 } // namespace
