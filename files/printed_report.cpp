@@ -6,6 +6,7 @@
 #include "core/number_text.h"
 #include "core/state.h"
 
+#include <algorithm>
 #include <array>
 
 namespace tervalo {
@@ -15,6 +16,7 @@ namespace {
 constexpr const char* kBasisNames[] = {"MAF", "AF", "MF", "AR"};
 constexpr int kNameWidth = 22;
 constexpr int kFieldWidth = 10;
+constexpr std::size_t kLineWidth = kNameWidth + 5 * kFieldWidth; // what a page's width holds
 
 // A text padded with blanks to a width of characters.
 std::string Padded(std::string text, std::size_t width) {
@@ -78,6 +80,28 @@ void AddHeatingValues(std::vector<std::string>& lines, int16_t F, bool resultsVa
     lines.push_back(Padded("  Correlation 2", kNameWidth) + correlation(LhvCorrelation2));
 }
 
+// A text broken at blanks into lines of at most kLineWidth characters (a longer word alone on its
+// line), each starting with the indent.
+void AddWrapped(std::vector<std::string>& lines, const std::string& text,
+                const std::string& indent) {
+    std::string line = indent;
+    bool lineEmpty = true;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const std::size_t end = std::min(text.find(' ', at), text.size());
+        const std::string word = text.substr(at, end - at);
+        if (!lineEmpty && TextLength(line) + 1 + TextLength(word) > kLineWidth) {
+            lines.push_back(line);
+            line = indent + "  "; // the following lines of one text stand in a little
+            lineEmpty = true;
+        }
+        line += (lineEmpty ? "" : " ") + word;
+        lineEmpty = false;
+        at = end + 1;
+    }
+    lines.push_back(line);
+}
+
 // Higher and lower heating values under the analyses' basis columns (the given column blank).
 void AddHeatingValuesOnEveryBasis(std::vector<std::string>& lines, const LaboratoryResults& lab) {
     std::string heading = Padded("Heating values [kJ/kg]", kNameWidth + kFieldWidth);
@@ -106,7 +130,7 @@ void AddRankAndNotes(std::vector<std::string>& lines, const LaboratoryResults& l
     if (!lab.notes.empty()) {
         lines.push_back("Notes");
         for (const std::string& note : lab.notes)
-            lines.push_back("  " + note);
+            AddWrapped(lines, note, "  ");
     }
 }
 

@@ -413,7 +413,7 @@ bool WindowFeatures::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void WindowFeatures::CopyResults() {
-    const std::string text = FuelResultsText(CurFeedNr);
+    const std::string text = CopiedResultsText(CurFeedNr);
     if (text.empty()) {
         window_.statusBar()->showMessage(QStringLiteral("No results to copy: calculate first."),
                                          5000);

@@ -205,9 +205,19 @@ TEST_F(Desktop, CopyPutsTheResultsOnTheClipboard) {
     Calculated();
     Features().copyResultsAction->trigger();
     const QString all = QApplication::clipboard()->text();
-    EXPECT_EQ(all.toStdString(), FuelResultsText(CurFeedNr));
+    EXPECT_EQ(all.toStdString(), CopiedResultsText(CurFeedNr));
     EXPECT_TRUE(all.startsWith("LHV used\t")) << all.toStdString();
-    EXPECT_EQ(all.count('\n'), 13);
+    // After the molecule's 13 rows the heating values on every basis, the rank and the note on
+    // the example's dry ash. By hand from correlation 2's 33438.2 kJ/kg MAF (nothing entered):
+    // HHV MAF = 33438.2 + 0.05 / 2.016 x 43852 = 34525.8, AR x 0.8 = 27620.6; LHV AR = 33438.2 x
+    // 0.8 - 2434.06 x 0.10 = 26507; HHV mmmf = (27620.6 / 2.326 - 50 x 1.62) / 0.88309 = 13355
+    // Btu/lb: high volatile B.
+    for (const char* row :
+         {"HHV, MAF\t34526\tkJ/kg\n", "HHV, AR\t27621\tkJ/kg\n", "LHV, AR\t26507\tkJ/kg\n",
+          "Rank (ASTM D388)\thigh volatile B bituminous\t\n", "HHV, mmmf\t13355\t",
+          "Fixed carbon, dmmf\t", "\nNote\tNote: "})
+        EXPECT_TRUE(all.contains(QString::fromUtf8(row))) << row;
+    EXPECT_EQ(all.count('\n'), 13 + 8 + 3 + 1);
 
     // One cell: clicked, then Ctrl+C.
     ResultCell* moleWeight = Features().Panel()->cells[2];
@@ -449,7 +459,9 @@ TEST_F(Desktop, PrintPreviewAndPdfCarryTheResults) {
     for (const std::string& line : lines)
         EXPECT_TRUE(text.contains(Words(QString::fromStdString(line)))) << line;
     for (const char* part :
-         {"Fuel type: Coal", "Carbon atoms", "Heat of formation", "Cp A", "Correlation 2"})
+         {"Fuel type: Coal", "Carbon atoms", "Heat of formation", "Cp A", "Correlation 2",
+          "Higher (HHV)", "Lower (LHV)", "Rank (ASTM D388): high volatile B bituminous",
+          "Fixed carbon, dmmf", "HHV, mmmf", "Notes"})
         EXPECT_TRUE(text.contains(part)) << part;
     EXPECT_TRUE(
         text.contains(QRegularExpression(QStringLiteral("\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d"))))

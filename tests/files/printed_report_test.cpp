@@ -3,6 +3,7 @@
 #include "calc/coal_properties.h"
 #include "calc/laboratory_results.h"
 #include "core/indexes.h"
+#include "core/number_text.h"
 #include "core/state.h"
 #include "tests/support/engine_fixture.h"
 #include "tests/support/sample_coal.h"
@@ -77,6 +78,13 @@ TEST_F(PrintedReport, CarriesHeatingValuesOnEveryBasisTheRankAndTheNotes) {
     const auto notes = std::find(lines.begin(), lines.end(), "Notes");
     ASSERT_NE(notes, lines.end());
     EXPECT_EQ(notes[1].rfind("  Note: ", 0), 0u) << notes[1];
+    // Broken at a blank to the width of the tables, the rest standing in.
+    EXPECT_EQ(notes[1] + notes[2].substr(3),
+              "  Note: the ash of the ultimate analysis (0.1000) differs from the proximate "
+              "analysis's (0.1111) on MF");
+    EXPECT_EQ(notes[2].rfind("    ", 0), 0u) << notes[2];
+    for (const std::string& line : lines)
+        EXPECT_LE(TextLength(line), 72u) << line;
 
     const std::string copied = CopiedResultsText(CurFeedNr);
     EXPECT_EQ(copied.rfind(FuelResultsText(CurFeedNr), 0), 0u) << "the molecule first";
