@@ -1,12 +1,15 @@
 // Renders the pictures of docs/: the main window after opening and calculating a fuel property
 // file, with its results panel, and each tab of the plots window.
 //
-//   tervalo_screenshots FOLDER SUFFIX FILE.cpf [--screen] [--main-only]
+//   tervalo_screenshots FOLDER SUFFIX FILE.cpf [--screen] [--main-only] [--dialogs]
 //
 // Writes FOLDER/main-SUFFIX.png and FOLDER/plot-<tab>-SUFFIX.png (with --main-only the main window
-// alone). With --screen the pictures are read back from the display server (a real X server such
-// as Xvfb) instead of rendered by Qt. The locale and the scale come from the environment (LANG,
-// QT_SCALE_FACTOR).
+// alone); with --dialogs also FOLDER/heating-value-SUFFIX.png and FOLDER/laboratory-SUFFIX.png,
+// the Data menu's dialogs filled with a measured value and an air-dried analysis. With --screen the
+// pictures are read back from the display server (a real X server such as Xvfb) instead of rendered
+// by Qt. The locale and the scale come from the environment (LANG, QT_SCALE_FACTOR).
+#include "app/dialogs/heating_value_dialog.h"
+#include "app/dialogs/laboratory_dialog.h"
 #include "app/main_window/main_window.h"
 #include "app/main_window/window_features.h"
 #include "app/widgets/message_sink.h"
@@ -15,13 +18,16 @@
 
 #include <QApplication>
 #include <QChartView>
+#include <QComboBox>
 #include <QDir>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QScreen>
 #include <QTabWidget>
 #include <QThread>
 
+#include <algorithm>
 #include <iostream>
 
 namespace {
@@ -55,6 +61,49 @@ void PointAt(QChartView& view, double xShare, double yShare) {
     QApplication::sendEvent(view.viewport(), &move);
 }
 
+template <typename Dialog> Dialog* OpenDialog(QAction* action) {
+    action->trigger();
+    Settle();
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* dialog = dynamic_cast<Dialog*>(widget); dialog && dialog->isVisible())
+            return dialog;
+    return nullptr;
+}
+
+// A number in the locale's form, as a user would type it.
+QString Typed(double value) {
+    return QLocale().toString(value, 'f', 4);
+}
+
+bool SaveDialogs(tervalo::MainWindow& window, bool fromScreen, const QDir& folder,
+                 const QString& suffix) {
+    auto* heating = OpenDialog<tervalo::HeatingValueDialog>(window.heatingValueAction);
+    if (!heating)
+        return false;
+    heating->valueEdit->setText(QStringLiteral("27113"));
+    heating->kindList->setCurrentIndex(0);                                // higher
+    heating->basisList->setCurrentIndex(heating->basisList->count() - 1); // AR
+    bool ok = Save(*heating, fromScreen,
+                   folder.filePath(QStringLiteral("heating-value-%1.png").arg(suffix)));
+    heating->reject();
+
+    auto* laboratory = OpenDialog<tervalo::LaboratoryDialog>(window.laboratoryAction);
+    if (!laboratory)
+        return false;
+    const double proximate[] = {0.4150, 0.3610, 0.0820, 0.1420};
+    for (std::size_t c = 0; c < 4; ++c)
+        laboratory->proximateCells[c]->setText(Typed(proximate[c]));
+    laboratory->totalMoistureEdit->setText(Typed(0.1120));
+    const double ultimate[] = {0.6020, 0.1480, 0.0510, 0.0110, 0.0310, 0.1420};
+    for (std::size_t c = 0; c < 6; ++c)
+        laboratory->ultimateCells[c]->setText(Typed(ultimate[c]));
+    ok = Save(*laboratory, fromScreen,
+              folder.filePath(QStringLiteral("laboratory-%1.png").arg(suffix))) &&
+         ok;
+    laboratory->reject();
+    return ok;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -77,6 +126,8 @@ int main(int argc, char** argv) {
     window.Features()->OpenFile(args[3].toStdString());
     window.calculateAction->trigger();
     bool ok = Save(window, fromScreen, folder.filePath(QStringLiteral("main-%1.png").arg(suffix)));
+    if (args.contains(QStringLiteral("--dialogs")))
+        ok = SaveDialogs(window, fromScreen, folder, suffix) && ok;
     if (args.contains(QStringLiteral("--main-only")))
         return ok ? 0 : 1;
 
@@ -84,7 +135,13 @@ int main(int argc, char** argv) {
     QWidget* plots = window.Features()->PlotsWindow();
     if (!plots)
         return 1;
-    plots->move(window.geometry().topRight() + QPoint(20, 0));
+    // Beside the main window where the screen has room, else as far right as it does: the
+    // pictures read back from the screen need the whole window on it.
+    const QRect room = plots->screen()->availableGeometry();
+    const QPoint beside = window.frameGeometry().topRight() + QPoint(20, 0);
+    plots->move(std::max(room.left(),
+                         std::min(beside.x(), room.right() + 1 - plots->frameGeometry().width())),
+                std::max(room.top(), beside.y()));
     auto* components = plots->findChild<QListWidget*>();
     for (const char* compared : {"CO2 (", "H2O (Water (vap)"})
         for (QListWidgetItem* item : components->findItems(compared, Qt::MatchStartsWith))

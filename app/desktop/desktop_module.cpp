@@ -9,7 +9,9 @@ namespace {
 
 QWidget* CreatePlots(QWidget* parent, const tervalo::desktop::PlotsInput& input) {
     auto* window = new tervalo::desktop::PlotsWindow(parent, input);
+    window->FitOnScreen();
     window->show();
+    window->FitOnScreen();
     return window;
 }
 

@@ -13,6 +13,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QSvgGenerator>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -26,6 +27,9 @@
 namespace tervalo::desktop {
 
 namespace {
+
+// The plots' size where the screen has room for it.
+constexpr int kPreferredWidth = 1100, kPreferredHeight = 620;
 
 // The value of a curve at x by linear interpolation; nothing outside its range.
 std::optional<double> ValueAt(const QXYSeries& series, double x) {
@@ -268,11 +272,25 @@ bool SaveChartPicture(QChartView& view, const QString& path, const QString& fuel
     return view.grab().save(path, "PNG");
 }
 
+void PlotsWindow::FitOnScreen() {
+    const QScreen* shown = screen();
+    if (!shown)
+        return;
+    const QRect room = shown->availableGeometry();
+    const QSize frame = isVisible() ? frameGeometry().size() - geometry().size() : QSize();
+    resize(QSize(kPreferredWidth, kPreferredHeight).boundedTo(room.size() - frame));
+    QPoint corner = isVisible() ? frameGeometry().topLeft() : pos();
+    const QSize outer = size() + frame;
+    corner.setX(std::max(room.left(), std::min(corner.x(), room.right() + 1 - outer.width())));
+    corner.setY(std::max(room.top(), std::min(corner.y(), room.bottom() + 1 - outer.height())));
+    move(corner);
+}
+
 PlotsWindow::PlotsWindow(QWidget* parent, const PlotsInput& input)
     : QWidget(parent, Qt::Window), input_(input) {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Plots - Tervalo"));
-    resize(1100, 620);
+    resize(kPreferredWidth, kPreferredHeight);
     tabs = new QTabWidget(this);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(tabs);

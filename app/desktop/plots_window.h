@@ -42,6 +42,9 @@ class PlotsWindow : public QWidget {
 public:
     PlotsWindow(QWidget* parent, const PlotsInput& input);
     void SetInput(const PlotsInput& input);
+    // Bounds the window by the room its screen has for windows and moves it wholly into it (again
+    // once shown, when the frame is known).
+    void FitOnScreen();
 
     QTabWidget* tabs = nullptr;
     QListWidget* components = nullptr; // the Cp curves offered for comparison, checkable

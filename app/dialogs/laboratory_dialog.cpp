@@ -71,9 +71,11 @@ LaboratoryDialog::LaboratoryDialog(FuelWindow& window) : QDialog(window.Widget()
         proximateCells[i] = AddCell(proximateBox, proximateForm, kProximateNames[i]);
     totalMoistureEdit =
         AddCell(proximateBox, proximateForm, QStringLiteral("&Total moisture (as received)"));
-    auto* ultimateBox = new QGroupBox(
-        QStringLiteral("&Ultimate analysis, air-dried (AD; H and O with the water's)"), this);
+    auto* ultimateBox = new QGroupBox(QStringLiteral("&Ultimate analysis, air-dried (AD)"), this);
     auto* ultimateForm = new QFormLayout(ultimateBox);
+    auto* water = new QLabel(QStringLiteral("Hydrogen and oxygen with the water's"), ultimateBox);
+    water->setWordWrap(true);
+    ultimateForm->addRow(water);
     for (std::size_t i = 0; i < ultimateCells.size(); ++i)
         ultimateCells[i] = AddCell(ultimateBox, ultimateForm, kUltimateNames[i]);
 

@@ -15,14 +15,39 @@
 
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTest>
 
 namespace tervalo::testing {
 namespace {
+
+// The texts of a window that are wider than their place (labels that do not wrap, group box
+// titles).
+std::vector<std::string> CutTexts(const QWidget* shown) {
+    std::vector<std::string> cut;
+    for (const QLabel* label : shown->findChildren<QLabel*>()) {
+        const QString text = QString(label->text()).remove(QLatin1Char('&'));
+        if (label->isVisible() && !label->wordWrap() &&
+            label->fontMetrics().horizontalAdvance(text) > label->contentsRect().width())
+            cut.push_back(text.toStdString());
+    }
+    for (const QGroupBox* box : shown->findChildren<QGroupBox*>()) {
+        const QString title = QString(box->title()).remove(QLatin1Char('&'));
+        if (box->isVisible() && box->fontMetrics().horizontalAdvance(title) + 8 > box->width())
+            cut.push_back(title.toStdString());
+    }
+    return cut;
+}
+
+// Whether the whole window is in the room its screen has for windows.
+bool WholeOnItsScreen(const QWidget* shown) {
+    return shown->screen()->availableGeometry().contains(shown->frameGeometry());
+}
 
 class LaboratoryWindow : public GuiTest {
 protected:
@@ -167,6 +192,43 @@ TEST_F(LaboratoryWindow, HeatingValueDialogShowsTheLatentHeatOfANetValue) {
                                 "kJ/kg\nLw: the latent heat of water, (Ho(H2O vapour) − Ho(H2O "
                                 "liquid)) / MW(H2O)"));
     dialog->reject();
+}
+
+// Run as well on a 1920 x 1200 screen at scale 2 (app_tests.scaled_screen) and in every locale
+// of the matrix.
+TEST_F(LaboratoryWindow, DialogsAndPlotsAreWholeAndOnTheScreen) {
+    TypeExample();
+    Calculate();
+    auto* heating = Open<HeatingValueDialog>(Qt::Key_H);
+    ASSERT_NE(heating, nullptr);
+    heating->valueEdit->setText(QStringLiteral("27113"));
+    Process();
+    EXPECT_EQ(CutTexts(heating), std::vector<std::string>{});
+    EXPECT_TRUE(WholeOnItsScreen(heating)) << heating->frameGeometry().width();
+    heating->reject();
+    Process();
+
+    window->laboratoryAction->trigger();
+    Process();
+    auto* laboratory = window->findChild<LaboratoryDialog*>();
+    ASSERT_NE(laboratory, nullptr);
+    Fill({laboratory->proximateCells.begin(), laboratory->proximateCells.end()},
+         {"0.4150", "0.3610", "0.0820", "0.1420"});
+    Process();
+    EXPECT_EQ(CutTexts(laboratory), std::vector<std::string>{});
+    EXPECT_TRUE(WholeOnItsScreen(laboratory)) << laboratory->frameGeometry().width();
+    laboratory->reject();
+    Process();
+
+    window->Features()->ShowPlots();
+    QWidget* plots = window->Features()->PlotsWindow();
+    ASSERT_NE(plots, nullptr);
+    Process();
+    EXPECT_TRUE(WholeOnItsScreen(plots))
+        << plots->frameGeometry().width() << " x " << plots->frameGeometry().height() << " in "
+        << plots->screen()->availableGeometry().width() << " x "
+        << plots->screen()->availableGeometry().height();
+    plots->close();
 }
 
 } // namespace
