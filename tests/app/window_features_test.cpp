@@ -295,9 +295,10 @@ TEST_F(Desktop, PlotsReadValuesUnderTheMouseAndFollowNewResults) {
                          Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(view->viewport(), &move);
         Process();
+        // The full reading: the readout is elided where the window (on a small screen) is narrow.
         for (QLabel* label : tabs->widget(tab)->findChildren<QLabel*>())
             if (label->text().contains(" = "))
-                return label->text();
+                return label->toolTip().contains(" = ") ? label->toolTip() : label->text();
         return QString();
     };
     const QRegularExpression cpReading(
