@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Makes the pictures of docs/: the main window with its results panel and every tab of the plots
 # window, for examples/bituminous-coal.cpf, twice: rendered by Qt on the offscreen platform
-# (*-offscreen.png) and read back from a real X server, Xvfb (*-x11.png); and the main window
+# (*-offscreen.png) and read back from a real X server, Xvfb (*-x11.png), there with the Data
+# menu's heating value and laboratory analysis dialogs (heating-value-x11.png,
+# laboratory-x11.png); and the main window
 # under a German locale (main-de_DE-*.png) and at scale 2 on a 1920 x 1200 screen
 # (main-scale2-x11.png).
 #
@@ -18,8 +20,10 @@ config=$(mktemp -d)
 trap 'rm -rf "$config"' EXIT
 export XDG_CONFIG_HOME=$config # the pictures neither read nor change the user's settings
 
-QT_QPA_PLATFORM=offscreen "$tool" "$root/docs" offscreen "$example"
-LANG=de_DE.UTF-8 LC_ALL= QT_QPA_PLATFORM=offscreen "$tool" "$root/docs" de_DE-offscreen "$example" \
+# The offscreen platform's own screen is 800 x 800, too small for the plots window: a desktop's.
+offscreen="offscreen:configfile=$root/tests/app/screen-1920x1200.json"
+QT_QPA_PLATFORM=$offscreen "$tool" "$root/docs" offscreen "$example"
+LANG=de_DE.UTF-8 LC_ALL= QT_QPA_PLATFORM=$offscreen "$tool" "$root/docs" de_DE-offscreen "$example" \
     --main-only
 
 # A display of its own, ended when the script ends.
@@ -31,7 +35,7 @@ for ((i = 0; i < 50; ++i)); do
     xdpyinfo -display "$display" >/dev/null 2>&1 && break
     sleep 0.1
 done
-DISPLAY=$display QT_QPA_PLATFORM=xcb "$tool" "$root/docs" x11 "$example" --screen
+DISPLAY=$display QT_QPA_PLATFORM=xcb "$tool" "$root/docs" x11 "$example" --screen --dialogs
 LANG=de_DE.UTF-8 LC_ALL= DISPLAY=$display QT_QPA_PLATFORM=xcb "$tool" "$root/docs" de_DE-x11 \
     "$example" --screen --main-only
 QT_SCALE_FACTOR=2 DISPLAY=$display QT_QPA_PLATFORM=xcb "$tool" "$root/docs" scale2-x11 \
