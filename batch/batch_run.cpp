@@ -4,7 +4,6 @@
 #include "calc/heating_value.h"
 #include "calc/laboratory_input.h"
 #include "calc/result_cells.h"
-#include "core/engine_thread.h"
 #include "core/error.h"
 #include "core/indexes.h"
 #include "core/message_recorder.h"
@@ -13,6 +12,7 @@
 #include "files/gasifier_table.h"
 #include "files/result_table.h"
 #include "thermo/component_table.h"
+#include "thermo/engine_thread.h"
 
 #include <condition_variable>
 #include <cstdint>

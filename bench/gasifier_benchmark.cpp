@@ -3,11 +3,11 @@
 // equilibria) and the window's sweep of 30 adiabatic estimates, side by side in one run.
 
 #include "core/indexes.h"
-#include "core/initializing.h"
 #include "core/state.h"
 #include "gasify/equilibrium.h"
 #include "gasify/gasifier.h"
 #include "thermo/component_table.h"
+#include "thermo/initializing.h"
 #include "thermo/reactions.h"
 
 #include <benchmark/benchmark.h>

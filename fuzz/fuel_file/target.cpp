@@ -8,11 +8,11 @@
 // field as written (to the file's four decimals, the heating value to a whole number); saving and
 // reading what was read back gives the same values again.
 
-#include "core/initializing.h"
 #include "core/number_text.h"
 #include "core/state.h"
 #include "files/fuel_file.h"
 #include "fuzz/support/fuzz_support.h"
+#include "thermo/initializing.h"
 
 #include <array>
 #include <cmath>

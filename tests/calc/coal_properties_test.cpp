@@ -1,9 +1,9 @@
 #include "calc/coal_properties.h"
-#include "core/initializing.h"
 #include "core/state.h"
 #include "tests/support/engine_fixture.h"
 #include "tests/support/sample_coal.h"
 #include "thermo/component_table.h"
+#include "thermo/initializing.h"
 
 #include <gtest/gtest.h>
 

@@ -4,11 +4,11 @@
 // and the sample coal most tests save, open and export.
 
 #include "calc/coal_properties.h"
-#include "core/initializing.h"
 #include "core/state.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/sample_coal.h"
 #include "tests/support/scratch_folder.h"
+#include "thermo/initializing.h"
 
 #include <gtest/gtest.h>
 

@@ -3,13 +3,13 @@
 // TERVALO_EXPECT_THOUSAND). Run directly, without the matrix, the tests that need it skip.
 
 #include "core/indexes.h"
-#include "core/initializing.h"
 #include "core/number_text.h"
 #include "core/state.h"
 #include "files/fuel_file.h"
 #include "platform/qt_platform.h"
 #include "tests/locale/fuel_values.h"
 #include "tests/support/engine_fixture.h"
+#include "thermo/initializing.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "tests/support/engine_fixture.h"
 
-#include "core/initializing.h"
 #include "core/state.h"
+#include "thermo/initializing.h"
 
 namespace tervalo::testing {
 

@@ -1,4 +1,4 @@
-#include "core/initializing.h"
+#include "thermo/initializing.h"
 
 #include "core/platform_services.h"
 #include "core/state.h"
@@ -8,7 +8,7 @@ namespace tervalo {
 
 namespace {
 
-// The profile read delivers at most 126 characters (a buffer of 127 with its terminating zero).
+// A separator read from the profile keeps at most this many bytes; a longer value is cut there.
 constexpr std::size_t kProfileCapacity = 126;
 
 std::string CutToCapacity(std::string value) {

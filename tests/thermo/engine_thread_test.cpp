@@ -1,11 +1,11 @@
-#include "core/engine_thread.h"
+#include "thermo/engine_thread.h"
 
 #include "calc/coal_properties.h"
 #include "core/indexes.h"
-#include "core/initializing.h"
 #include "core/state.h"
 #include "tests/support/engine_fixture.h"
 #include "thermo/component_table.h"
+#include "thermo/initializing.h"
 
 #include <gtest/gtest.h>
 
