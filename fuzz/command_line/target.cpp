@@ -86,7 +86,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_REQUIRE(first.err.empty() == (first.code == 0),
                  where + "stderr " + fuzz::Printable(first.err));
     FUZZ_REQUIRE(!HasIndexError(first.err), where + "stderr " + fuzz::Printable(first.err));
-    FUZZ_REQUIRE(engine.ui.messages.empty(), where + "a message bypassed the command line");
+    FUZZ_REQUIRE(engine.ui.shown.empty(), where + "a message bypassed the command line");
 
     SetUserInterface(&engine.ui); // the command line restores the default one when it ends
     const Run second = RunOnce(args, where);

@@ -7,47 +7,16 @@
 // run, on other threads and in other chunks, writes the same bytes.
 
 #include "batch/batch_run.h"
-#include "files/csv_table.h"
 #include "fuzz/support/fuzz_support.h"
+#include "tests/support/table_runner.h"
 
-#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
 
 using namespace tervalo;
 
 namespace {
-
-struct Run {
-    bool refused = false;
-    std::string bytes;
-    BatchSummary summary;
-};
-
-Run RunOnce(const std::string& table, const BatchOptions& options) {
-    std::istringstream in(table);
-    Run run;
-    try {
-        run.summary = RunBatch(
-            in,
-            [&](std::string_view bytes) {
-                run.bytes += bytes;
-                return true;
-            },
-            options);
-    } catch (const TableError&) {
-        run.refused = true;
-    }
-    return run;
-}
-
-std::vector<std::vector<std::string>> Records(const std::string& bytes) {
-    std::istringstream in(bytes);
-    CsvReader reader(in);
-    std::vector<std::vector<std::string>> records;
-    std::vector<std::string_view> fields;
-    while (reader.Next(fields))
-        records.emplace_back(fields.begin(), fields.end());
-    return records;
-}
 
 std::vector<std::string_view> Views(const std::vector<std::string>& fields) {
     return std::vector<std::string_view>(fields.begin(), fields.end());
@@ -61,16 +30,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string table = input.Rest();
     const bool percent = options & 1;
 
-    const Run first = RunOnce(table, BatchOptions{percent, 1, 1024});
-    const auto given = Records(table);
-    if (first.refused) {
+    const testing::TableRun first = testing::RunTable(table, BatchOptions{percent, 1, 1024});
+    const auto given = testing::CsvRecords(table);
+    if (first.refusal) {
         FUZZ_REQUIRE(first.bytes.empty(), fuzz::Printable(first.bytes));
         return 0;
     }
     FUZZ_REQUIRE(!given.empty(), fuzz::Printable(table));
     const TableLayout layout(Views(given[0]));
 
-    const auto results = Records(first.bytes);
+    const auto results = testing::CsvRecords(first.bytes);
     FUZZ_REQUIRE(first.summary.rows + 1 == given.size(), fuzz::Printable(first.bytes));
     FUZZ_REQUIRE(results.size() == given.size(), fuzz::Printable(first.bytes));
     std::size_t withMessage = 0;
@@ -82,8 +51,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_REQUIRE(withMessage == first.summary.rowsWithMessage, fuzz::Printable(first.bytes));
 
     const unsigned jobs = 1 + ((options >> 1) & 3);
-    const Run second =
-        RunOnce(table, BatchOptions{percent, jobs, static_cast<std::size_t>(1 + (options >> 3))});
-    FUZZ_REQUIRE(!second.refused && second.bytes == first.bytes, fuzz::Printable(second.bytes));
+    const testing::TableRun second = testing::RunTable(
+        table, BatchOptions{percent, jobs, static_cast<std::size_t>(1 + (options >> 3))});
+    FUZZ_REQUIRE(!second.refusal && second.bytes == first.bytes, fuzz::Printable(second.bytes));
     return 0;
 }

@@ -85,7 +85,7 @@ void StartUnder(const fuzz::LocaleProfile& profile, fuzz::ScopedEngine& engine) 
     InitProgram();
     DecimalSep = profile.decimal;
     ThousandSep = profile.thousand;
-    engine.ui.messages.clear();
+    engine.ui.shown.clear();
 }
 
 // Reads the bytes; the reader must neither throw nor leave anything half applied.

@@ -58,7 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool commaPath = fileSep != "0" && fileSep != DecimalSep && DecimalSep == ".";
     if (!commaPath) {
         FUZZ_REQUIRE(text == original, where + " rewritten to " + Printable(text));
-        FUZZ_REQUIRE(engine.ui.messages.empty(), where);
+        FUZZ_REQUIRE(engine.ui.shown.empty(), where);
     }
     if (fileSep == "0" || (fileSep != DecimalSep && DecimalSep == ","))
         FUZZ_REQUIRE(Same(read, PointNumber(original)), where);
@@ -67,12 +67,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     else if (!commaPath)
         FUZZ_REQUIRE(Same(read, 0.0), where);
     if (commaPath) {
-        FUZZ_REQUIRE(engine.ui.messages.size() <= 1, where);
+        FUZZ_REQUIRE(engine.ui.shown.size() <= 1, where);
         FUZZ_REQUIRE(read.has_value() && std::isfinite(*read), where);
-        FUZZ_REQUIRE(engine.ui.messages.empty() || *read == 0.0, where);
+        FUZZ_REQUIRE(engine.ui.shown.empty() || *read == 0.0, where);
     }
 
-    engine.ui.messages.clear();
+    engine.ui.shown.clear();
     std::string rewritten = original;
     const std::optional<double> converted = CommaToPoint(rewritten);
     const std::size_t comma = original.find(',');
@@ -81,7 +81,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                      : original.substr(0, comma) + "." + original.substr(comma + 1);
     FUZZ_REQUIRE(rewritten == expected, where + " rewritten to " + Printable(rewritten));
     FUZZ_REQUIRE(converted.has_value() == IsLocaleNumber(rewritten), where);
-    FUZZ_REQUIRE(engine.ui.messages.size() == (converted ? 0u : 1u), where);
+    FUZZ_REQUIRE(engine.ui.shown.size() == (converted ? 0u : 1u), where);
     if (converted)
         FUZZ_REQUIRE(*converted == PointNumber(rewritten), where);
     if (converted && DecimalSep == ".")

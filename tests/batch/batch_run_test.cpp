@@ -6,6 +6,7 @@
 #include "core/state.h"
 #include "files/csv_table.h"
 #include "tests/support/engine_fixture.h"
+#include "tests/support/table_runner.h"
 #include "thermo/component_table.h"
 
 #include <gtest/gtest.h>
@@ -95,32 +96,11 @@ std::vector<std::string> CalcArgs(const RandomFuel& fuel) {
     return args;
 }
 
-struct BatchOutput {
-    std::string bytes;
-    BatchSummary summary;
-};
-
-BatchOutput RunTable(const std::string& table, const BatchOptions& options) {
-    std::istringstream in(table);
-    BatchOutput output;
-    output.summary = RunBatch(
-        in,
-        [&](std::string_view bytes) {
-            output.bytes += bytes;
-            return true;
-        },
-        options);
-    return output;
-}
-
-std::vector<std::vector<std::string>> ReadCsv(const std::string& bytes) {
-    std::istringstream in(bytes);
-    CsvReader reader(in);
-    std::vector<std::vector<std::string>> records;
-    std::vector<std::string_view> fields;
-    while (reader.Next(fields))
-        records.emplace_back(fields.begin(), fields.end());
-    return records;
+// A run the tests expect to take the table: its header is usable.
+testing::TableRun RunTable(const std::string& table, const BatchOptions& options) {
+    testing::TableRun run = testing::RunTable(table, options);
+    EXPECT_FALSE(run.refusal) << *run.refusal;
+    return run;
 }
 
 // The text of a number in the JSON object as written (a parser reads "-0" as the integer 0).
@@ -144,8 +124,8 @@ TEST_F(BatchRunTest, EveryRowEqualsCalcJsonForRandomFuelsOfEveryBasisCombination
                 fuels.push_back(MakeFuel(random, p, u));
                 table += TableRow(fuels.back(), fuels.size());
             }
-    const BatchOutput batch = RunTable(table, BatchOptions{false, 3, 7});
-    const auto records = ReadCsv(batch.bytes);
+    const testing::TableRun batch = RunTable(table, BatchOptions{false, 3, 7});
+    const auto records = testing::CsvRecords(batch.bytes);
     ASSERT_EQ(records.size(), fuels.size() + 1);
     const std::vector<std::string>& keys = records[0];
 
@@ -188,11 +168,11 @@ TEST_F(BatchRunTest, AnyNumberOfThreadsWritesTheBytesOfOne) {
         if (i % 97 == 0)
             table += "broken " + std::to_string(i) + ",Coal,AR,x\n";
     }
-    const BatchOutput one = RunTable(table, BatchOptions{false, 1, 1024});
+    const testing::TableRun one = RunTable(table, BatchOptions{false, 1, 1024});
     EXPECT_GT(one.summary.rowsWithMessage, 200u);
     for (const BatchOptions options :
          {BatchOptions{false, 4, 1024}, BatchOptions{false, 4, 3}, BatchOptions{false, 7, 100}}) {
-        const BatchOutput many = RunTable(table, options);
+        const testing::TableRun many = RunTable(table, options);
         EXPECT_TRUE(many.bytes == one.bytes) << options.jobs << " jobs, " << options.rowsPerChunk;
         EXPECT_EQ(many.summary.rows, one.summary.rows);
         EXPECT_EQ(many.summary.rowsWithMessage, one.summary.rowsWithMessage);
@@ -205,7 +185,7 @@ TEST_F(BatchRunTest, TheCallersStateAndInterfaceAreLeftAlone) {
     const std::string table = std::string(kHeader) + "a,Coal,AR,0.48,0.32,0.10,0.10,MF,0.72,"
                                                      "0.09,0.045,0.027,0.018,0.10,\nb,,AR,x\n";
     for (unsigned jobs : {1u, 3u}) {
-        const BatchOutput output = RunTable(table, BatchOptions{false, jobs, 1});
+        const testing::TableRun output = RunTable(table, BatchOptions{false, jobs, 1});
         EXPECT_EQ(output.summary.rowsWithMessage, 1u);
     }
     EXPECT_EQ(ProxAnalysis(ProxFixedCarbon, ColGiven, 0), 0.25);

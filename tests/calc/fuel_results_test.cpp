@@ -4,6 +4,7 @@
 #include "core/number_text.h"
 #include "core/state.h"
 #include "tests/support/engine_fixture.h"
+#include "tests/support/given_values.h"
 #include "thermo/component_table.h"
 
 #include <gtest/gtest.h>
@@ -18,17 +19,13 @@ class FuelResultsTest : public testing::EngineTest {
 protected:
     // The example coal: proximate AR, ultimate MF.
     void GiveExample(const std::string& feedType, double enteredLhv) {
-        ProxBasis = BasisAR;
-        UltBasis = BasisMF;
-        const double prox[] = {0.48, 0.32, 0.10, 0.10};
-        const double ult[] = {0.72, 0.09, 0.045, 0.027, 0.018, 0.10};
-        for (int c = ProxFixedCarbon; c <= ProxAsh; ++c)
-            ProxAnalysis(c, ColGiven, 0) = prox[c - 1];
-        for (int c = UltCarbon; c <= UltAsh; ++c)
-            UltAnalysis(c, ColGiven, 0) = ult[c - 1];
-        UpdateSums(0);
-        FeedType(0) = feedType;
-        CoalLHV(LhvEntered, 0) = enteredLhv;
+        testing::EnterGivenValues({.proxBasis = BasisAR,
+                                   .prox = {0.48, 0.32, 0.10, 0.10},
+                                   .ultBasis = BasisMF,
+                                   .ult = {0.72, 0.09, 0.045, 0.027, 0.018, 0.10},
+                                   .lhv = enteredLhv,
+                                   .feedType = feedType},
+                                  0);
         ui.proxPosition = BasisAR - 1;
         ui.ultPosition = BasisMF - 1;
         CoalProperties(0);

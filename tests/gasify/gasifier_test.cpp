@@ -4,7 +4,9 @@
 #include "core/error.h"
 #include "core/indexes.h"
 #include "core/state.h"
-#include "tests/gasify/gasify_fixture.h"
+#include "tests/support/engine_fixture.h"
+#include "tests/support/fuel_slot.h"
+#include "tests/support/given_values.h"
 #include "thermo/component_table.h"
 #include "thermo/heat_capacity.h"
 #include "thermo/reactions.h"
@@ -355,14 +357,13 @@ TEST_F(GasifierTest, MoistureAndAshFromTheMostCompleteWrittenColumn) {
 TEST_F(GasifierTest, TheCalculatedFuelFeedsTheEstimate) {
     ui.proxPosition = BasisAR - 1;
     ui.ultPosition = BasisMF - 1;
-    const double prox[] = {0.551, 0.304, 0.05, 0.095};
-    const double ult[] = {0.76, 0.06, 0.048, 0.016, 0.016, 0.10};
-    for (int c = 1; c <= 4; ++c)
-        ProxAnalysis(c, ColGiven, 0) = prox[c - 1];
-    for (int c = 1; c <= 6; ++c)
-        UltAnalysis(c, ColGiven, 0) = ult[c - 1];
-    CoalLHV(LhvEntered, 0) = 31500;
-    UpdateSums(0);
+    testing::EnterGivenValues({.proxBasis = BasisAR,
+                               .prox = {0.551, 0.304, 0.05, 0.095},
+                               .ultBasis = BasisMF,
+                               .ult = {0.76, 0.06, 0.048, 0.016, 0.016, 0.10},
+                               .lhv = 31500,
+                               .feedType = ""},
+                              0);
     CoalProperties(0);
     ASSERT_TRUE(ResultsValid);
     const FuelAsFed fuel = ReadFuelAsFed(0);

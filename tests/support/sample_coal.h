@@ -4,12 +4,11 @@
 // free (ultimate), with a measured heating value. Its fuel type stays empty, as for every
 // typed-in feed. Header only and free of the test framework, so that helper programs use it too.
 
-#include "calc/coal_properties.h"
 #include "core/indexes.h"
 #include "core/state.h"
+#include "tests/support/given_values.h"
 
 #include <array>
-#include <cstddef>
 
 namespace tervalo::testing {
 
@@ -25,17 +24,13 @@ inline constexpr std::array<const char*, 4> kSampleProxTexts{"0.48", "0.32", "0.
 inline constexpr std::array<const char*, 6> kSampleUltTexts{"0.72",  "0.09",  "0.045",
                                                             "0.027", "0.018", "0.10"};
 
+inline GivenValues SampleCoal() {
+    return {kSampleProxBasis, kSampleProx, kSampleUltBasis, kSampleUlt, kSampleLhv, {}};
+}
+
 // Gives the current feed the sample coal's values and bases, and its totals.
 inline void EnterSampleCoal() {
-    const int F = CurFeedNr;
-    ProxBasis = kSampleProxBasis;
-    UltBasis = kSampleUltBasis;
-    for (int c = ProxFixedCarbon; c <= ProxAsh; ++c)
-        ProxAnalysis(c, ColGiven, F) = kSampleProx[static_cast<std::size_t>(c - ProxFixedCarbon)];
-    for (int c = UltCarbon; c <= UltAsh; ++c)
-        UltAnalysis(c, ColGiven, F) = kSampleUlt[static_cast<std::size_t>(c - UltCarbon)];
-    CoalLHV(LhvEntered, F) = kSampleLhv;
-    UpdateSums(F);
+    EnterGivenValues(SampleCoal());
 }
 
 } // namespace tervalo::testing

@@ -1,11 +1,10 @@
 #pragma once
 
-// Fuels put straight into the fuel slot, as the calculation would leave them.
+// Fuels put straight into the fuel slot, as the calculation would leave them, for the tests of
+// what reads the fuel slot (the gasifier estimate). Header only and free of the test framework.
 
 #include "core/indexes.h"
 #include "core/state.h"
-#include "gasify/gasifier.h"
-#include "tests/support/engine_fixture.h"
 #include "thermo/component_table.h"
 
 #include <array>
