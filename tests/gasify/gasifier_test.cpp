@@ -5,6 +5,7 @@
 #include "core/indexes.h"
 #include "core/state.h"
 #include "tests/support/engine_fixture.h"
+#include "tests/support/fails_with.h"
 #include "tests/support/fuel_slot.h"
 #include "tests/support/given_values.h"
 #include "thermo/component_table.h"
@@ -293,12 +294,8 @@ TEST_F(GasifierTest, InputsOutOfRangeAreErrorsNotResults) {
 
 TEST_F(GasifierTest, NeedsACalculatedFuel) {
     ResultsValid = false;
-    try {
-        EstimateGasifier(Agents(0.8, 0, 0.2, 30, std::nullopt), 0);
-        FAIL() << "no error";
-    } catch (const CoreError& e) {
-        EXPECT_STREQ(e.what(), kNoFuel);
-    }
+    EXPECT_TRUE(testing::FailsWith(
+        [] { EstimateGasifier(Agents(0.8, 0, 0.2, 30, std::nullopt), 0); }, kNoFuel));
 }
 
 TEST_F(GasifierTest, Warnings) {
