@@ -340,6 +340,7 @@ void frmCoal::UpdateCoal(int16_t FeedNr) {
     ShowHeatingValues(FeedNr);
     if (features_)
         features_->Refreshed();
+    MarkGasifierWindowStale(this);
 }
 
 void frmCoal::ShowGivens(int16_t F) {
@@ -433,6 +434,7 @@ void frmCoal::InvalidateResults() {
     ShowHeatingValues(CurFeedNr);
     if (features_)
         features_->Refreshed();
+    MarkGasifierWindowStale(this);
 }
 
 void frmCoal::ShowData() {
@@ -690,6 +692,7 @@ void frmCoal::mnuReset_Click() {
     for (int k = LhvEntered; k <= LhvCorrelation2; ++k)
         lblCoal[CellIndex(LhvColumn(k), kLhvPercentRow)]->clear();
     EditsOn = true;
+    MarkGasifierWindowStale(this);
 }
 
 void frmCoal::CalculateAndShow() {

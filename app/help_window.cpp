@@ -118,19 +118,26 @@ lists the moisture apart (<code>--ult-moisture</code>: its hydrogen and oxygen a
 and chlorine (<code>--cl</code>, added to the ash: the molecule has no chlorine).</p>
 
 <h2 id="gasifier">Gasifier estimate</h2>
-<p><b>Data &gt; Gasifier estimate</b> shows what the calculated fuel gives in a gasifier at
-chemical equilibrium, per kg of fuel as fed. The fuel is the molecule with the moisture and ash of
-the most complete proximate column (AR, else MF, else AF, else MAF). Oxygen, air (21 % O2, 79 %
-N2 by mole) and steam are fed per kg of fuel, each at its temperature. The products are CO, CO2,
-H2, H2O and CH4 at the equilibria of CO + H2O = CO2 + H2 and CH4 + H2O = CO + 3 H2 (ideal gases),
-all nitrogen as N2, all sulphur as H2S, and the carbon the given carbon conversion leaves as char.
-Either the temperature is given and the duty is the result, or the gasifier is adiabatic with a
-heat loss (in % of the fuel's heating value) and the temperature is found between 400 and 3500 K.
-The results are the composition (wet and dry), the dry gas yield, the syngas heating value, the
-cold gas efficiency, the duty and the graphite activity; a sweep plots the composition and the
-cold gas efficiency against the oxygen ratio. Kinetics, tars, COS and HCl are left out, and the
-carbon conversion is an input, not predicted. A wrong heating value shows up here as an absurd
-temperature.</p>
+<p><b>Data &gt; Gasifier estimate</b> opens a window beside the main window that shows what the
+calculated fuel gives in a gasifier at chemical equilibrium, per kg of fuel as fed. The fuel is the
+molecule with the moisture and ash of the most complete proximate column (AR, else MF, else AF,
+else MAF), with liquid water fed beside it (a slurry). Oxygen of a given purity (the rest N2), air
+(21 % O2, 79 % N2 by mole) and steam are fed per kg of fuel, each at its temperature (250 to 1500
+K); the steam's default is saturated at the pressure. The products are CO, CO2, H2, H2O and CH4
+at the equilibria of CO + H2O = CO2 + H2 and CH4 + H2O = CO + 3 H2 (ideal gases; each constant
+taken at the temperature plus its approach temperature), all nitrogen as N2, all sulphur as H2S,
+and the carbon the given carbon conversion leaves as char. The ash's heat capacity is held at its
+value at 764.3 K above that temperature, where its correlation peaks (it falls beyond and turns
+negative at 1610 K). Either the temperature is given (400 to 3500 K) and the duty is the result,
+or the gasifier is adiabatic with a heat loss (in % of the fuel's LHV as received) and the
+temperature is found between 400 and 3500 K. The results are the composition (wet and dry), the
+dry gas yield, the CO + H2 yield, H2/CO, the syngas heating values (MJ/Nm3), the cold gas
+efficiencies on the LHV and the HHV as received (counting CO, H2 and CH4), O2, steam and water
+per fuel carbon, the specific oxygen, the duty and the graphite activity; a sweep plots the
+composition and the cold gas efficiency against the oxygen ratio, the steam or the temperature,
+with the current case marked. A change of the fuel marks the results as stale until the next
+Calculate. Kinetics, tars, COS and HCl are left out, and the carbon conversion is an input, not
+predicted. A wrong heating value shows up here as an absurd temperature.</p>
 
 <h2 id="files">Files</h2>
 <ul>

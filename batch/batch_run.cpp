@@ -159,9 +159,9 @@ public:
         }
         ReadResultCells(0, recorder_.messages, cells_);
         AppendResultRecord(output, layout_.Name(record), cells_);
-        if (layout_.HasGasifier())
-            AppendGasifier(output);
-        return recorder_.messages.empty();
+        // A row whose gasifier gave no estimate has a message like a fuel that gave none.
+        const bool gasifierOk = !layout_.HasGasifier() || AppendGasifier(output);
+        return recorder_.messages.empty() && gasifierOk;
     }
 
 private:
@@ -170,23 +170,28 @@ private:
         return StartupState();
     }
 
-    // The gasifier fields go between the fuel's and the record's line end.
-    void AppendGasifier(std::string& output) const {
+    // The gasifier fields go between the fuel's and the record's line end; true for an estimate.
+    bool AppendGasifier(std::string& output) const {
         output.pop_back();
+        bool estimated = false;
         if (cells_.status != "ok") {
             AppendGasifierFields(output, "not calculated", nullptr);
         } else if (const std::string problem = GasifierInputProblem(fuel_.gasifier);
                    !problem.empty()) {
             AppendGasifierFields(output, problem, nullptr);
         } else {
+            GasifierInput input = fuel_.gasifier;
+            input.steamT = DefaultSteamTemperature(input.agentT, input.pressure);
             try {
-                const GasifierResult result = EstimateGasifier(fuel_.gasifier, 0);
+                const GasifierResult result = EstimateGasifier(input, 0);
                 AppendGasifierFields(output, result.ok() ? "ok" : result.refusal, &result);
+                estimated = result.ok();
             } catch (const CoreError& error) {
                 AppendGasifierFields(output, error.what(), nullptr);
             }
         }
         output += '\n';
+        return estimated;
     }
 
     const TableLayout& layout_;

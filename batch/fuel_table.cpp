@@ -183,8 +183,17 @@ bool ReadGasifierTemperature(std::string_view field, const FieldRules& rules, Gi
     return true;
 }
 
-constexpr std::string_view kGasifierHeaders[] = {
-    "oxygen", "air", "steam", "pressure", "temperature", "heat_loss", "carbon_conversion"};
+constexpr std::string_view kGasifierHeaders[] = {"oxygen",
+                                                 "air",
+                                                 "steam",
+                                                 "pressure",
+                                                 "temperature",
+                                                 "heat_loss",
+                                                 "carbon_conversion",
+                                                 "oxygen_purity",
+                                                 "water",
+                                                 "shift_approach",
+                                                 "methane_approach"};
 
 // Placed in the order of the checks on a record; the name is only copied to the output.
 const std::vector<InputColumn> kInputColumns{
@@ -247,6 +256,10 @@ const std::vector<InputColumn> kInputColumns{
     {"temperature", false, ReadGasifierTemperature, kNotANumber},
     {"heat_loss", false, ReadGasifierNumber<&GasifierInput::heatLoss>, kNotANumber},
     {"carbon_conversion", false, ReadGasifierNumber<&GasifierInput::carbonConversion>, kNotANumber},
+    {"oxygen_purity", false, ReadGasifierNumber<&GasifierInput::oxygenPurity>, kNotANumber},
+    {"water", false, ReadGasifierNumber<&GasifierInput::water>, kNotANumber},
+    {"shift_approach", false, ReadGasifierNumber<&GasifierInput::shiftApproach>, kNotANumber},
+    {"methane_approach", false, ReadGasifierNumber<&GasifierInput::methaneApproach>, kNotANumber},
 };
 
 void AppendError(std::string& errors, std::string_view pattern, std::string_view header,

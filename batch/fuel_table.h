@@ -38,7 +38,8 @@ struct GivenFuel {
     HeatingValueUnit hvUnit = HeatingValueUnit::KJPerKg;
     const char* type = nullptr; // "Coal" or "Oil" when given
     // The gasifier conditions of the optional columns oxygen, air, steam, pressure, temperature
-    // (empty: adiabatic), heat_loss and carbon_conversion; an empty field keeps the default.
+    // (empty: adiabatic), heat_loss, carbon_conversion, oxygen_purity, water, shift_approach and
+    // methane_approach; an empty field keeps the default.
     GasifierInput gasifier;
 };
 

@@ -1,6 +1,7 @@
 // The gasifier estimate against the frame budget of an interactive window (16 ms): one
 // equilibrium at a given temperature, one adiabatic estimate (a temperature search over
-// equilibria) and the window's sweep of 30 adiabatic estimates, side by side in one run.
+// equilibria) and the window's sweeps of 30 estimates over the oxygen ratio, the steam and the
+// temperature, side by side in one run.
 
 #include "core/indexes.h"
 #include "core/state.h"
@@ -37,6 +38,7 @@ GasifierInput EntrainedFlow() {
     input.oxygen = 0.8;
     input.steam = 0.2;
     input.pressure = 30;
+    input.steamT = DefaultSteamTemperature(input.agentT, input.pressure);
     return input;
 }
 
@@ -69,10 +71,26 @@ void ThirtyPointSweep(benchmark::State& state) {
         benchmark::DoNotOptimize(OxygenRatioSweep(input, 0.15, 0.6, 30, 0));
 }
 
+void ThirtyPointSteamSweep(benchmark::State& state) {
+    UseBituminousCoal();
+    const GasifierInput input = EntrainedFlow();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Sweep(input, SweepVariable::Steam, 0, 0.6, 30, 0));
+}
+
+void ThirtyPointTemperatureSweep(benchmark::State& state) {
+    UseBituminousCoal();
+    const GasifierInput input = EntrainedFlow();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Sweep(input, SweepVariable::Temperature, 1000, 2000, 30, 0));
+}
+
 BENCHMARK(SingleEquilibrium)->Unit(benchmark::kMicrosecond);
 BENCHMARK(GivenTemperatureEstimate)->Unit(benchmark::kMicrosecond);
 BENCHMARK(AdiabaticEstimate)->Unit(benchmark::kMicrosecond);
 BENCHMARK(ThirtyPointSweep)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ThirtyPointSteamSweep)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ThirtyPointTemperatureSweep)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 } // namespace tervalo

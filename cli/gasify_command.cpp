@@ -11,6 +11,7 @@
 #include "gasify/gasifier.h"
 
 #include <charconv>
+#include <cmath>
 #include <memory>
 #include <optional>
 
@@ -24,13 +25,17 @@ const char* const kGasifyUsage =
     "equilibrium, per kg of fuel as fed: the syngas, the temperature, the cold gas efficiency\n"
     "and the heat balance. Numbers are always written with '.' as decimal point.\n\n"
     "The model: the fuel is the calculated fuel molecule with the moisture and ash of the\n"
-    "most complete proximate column (AR, else MF, else AF, else MAF). Oxygen, air (21 % O2,\n"
-    "79 % N2 by mole) and steam are fed per kg of fuel. The products are CO, CO2, H2, H2O, CH4 at "
-    "the equilibria of\n"
-    "CO + H2O = CO2 + H2 and CH4 + H2O = CO + 3 H2 (ideal gases), all nitrogen as N2, all\n"
-    "sulphur as H2S, and the carbon that the carbon conversion leaves as char. Enthalpies\n"
-    "are the heats of formation plus the sensible heat of the component table. Kinetics, tars,\n"
-    "COS and HCl are left out; the carbon conversion is an input, not predicted.\n\n"
+    "most complete proximate column (AR, else MF, else AF, else MAF). Oxygen (of a purity,\n"
+    "the rest N2), air (21 % O2, 79 % N2 by mole), steam and liquid water are fed per kg of\n"
+    "fuel. The products are CO, CO2, H2, H2O, CH4 at the equilibria of CO + H2O = CO2 + H2\n"
+    "and CH4 + H2O = CO + 3 H2 (ideal gases; each constant taken at the temperature plus its\n"
+    "approach), all nitrogen as N2, all sulphur as H2S, and the carbon that the carbon\n"
+    "conversion leaves as char. Enthalpies are the heats of formation plus the sensible heat of\n"
+    "the component table; the ash's heat capacity is held at its value at 764.3 K above that\n"
+    "temperature, where its correlation peaks. The cold gas efficiencies and the heat loss are\n"
+    "based on the fuel's heating values as received (LHV_AR = LHV_MAF (1 - M - A) - L_w M),\n"
+    "and count CO, H2 and CH4. Kinetics, tars, COS and HCl are left out; the carbon conversion\n"
+    "is an input, not predicted.\n\n"
     "Fuel options (as in calc):\n"
     "  --open FILE                  read a fuel property file (.cpf) first\n"
     "  --prox BASIS:FC,VM,M,A       proximate analysis as mass fractions on BASIS\n"
@@ -42,35 +47,47 @@ const char* const kGasifyUsage =
     "  --type Coal|Oil              fuel type (coal when not given)\n"
     "  --decimal-sep TEXT           decimal separator of the file instead of the locale's\n\n"
     "Gasifier options:\n"
-    "  --oxygen KG                  oxygen per kg fuel (default 0)\n"
+    "  --oxygen KG                  O2 per kg fuel (default 0)\n"
+    "  --oxygen-purity X            mole fraction of O2 in the oxidant, above 0 and at most 1,\n"
+    "                               the rest N2 (default 1)\n"
     "  --air KG                     air per kg fuel (default 0)\n"
     "  --steam KG                   steam per kg fuel (default 0)\n"
-    "  --fuel-t K                   fuel temperature (default 298.15)\n"
+    "  --water KG                   liquid water fed with the fuel per kg fuel, as in a slurry\n"
+    "                               (default 0)\n"
+    "  --fuel-t K                   fuel and water temperature (default 298.15)\n"
     "  --agent-t K                  oxygen and air temperature (default 298.15)\n"
-    "  --steam-t K                  steam temperature (default: the agent temperature)\n"
+    "  --steam-t K                  steam temperature (default: the agent temperature, or the\n"
+    "                               saturation temperature at the pressure when higher)\n"
+    "                               Feed temperatures lie between 250 and 1500 K.\n"
     "  --pressure BAR               gasifier pressure (default 1.01325)\n"
-    "  --temperature K              gasifier temperature: the duty is the result\n"
+    "  --temperature K              gasifier temperature, 400 to 3500 K: the duty is the result\n"
     "  --adiabatic                  adiabatic gasifier: the temperature is the result, searched\n"
     "                               between 400 and 3500 K (the default)\n"
     "  --heat-loss PERCENT          heat loss of an adiabatic gasifier, % of the fuel's lower\n"
-    "                               heating value as fed (default 0)\n"
+    "                               heating value as received (default 0)\n"
     "  --carbon-conversion FRACTION gasified fraction of the fuel's carbon, above 0 and at\n"
     "                               most 1 (default 1); the rest leaves as char\n"
-    "  --json                       print the result as a JSON object\n\n"
+    "  --shift-approach DT          the shift's equilibrium constant is taken at T + DT\n"
+    "                               (K, -300 to 300, default 0)\n"
+    "  --methane-approach DT        the same for CH4 + H2O = CO + 3 H2 (default 0)\n"
+    "  --json                       print the result as a JSON object (also a refusal and a\n"
+    "                               fuel that could not be calculated: \"status\": \"refused\")\n\n"
     "Exit status: 0 for an estimate (warnings go to stderr), 1 when the fuel calculation\n"
     "showed a message or the gasifier was refused, 2 on a usage error.\n";
 
 struct GasifyArguments {
-    std::optional<std::string> oxygen, air, steam, fuelT, agentT, steamT, pressure, temperature,
-        heatLoss, carbonConversion;
+    std::optional<std::string> oxygen, oxygenPurity, air, steam, water, fuelT, agentT, steamT,
+        pressure, temperature, heatLoss, carbonConversion, shiftApproach, methaneApproach;
     bool adiabatic = false;
     bool json = false;
 };
 
 void RegisterGasifyOptions(CLI::App& app, GasifyArguments& given) {
     AddTextOption(app, "--oxygen", given.oxygen);
+    AddTextOption(app, "--oxygen-purity", given.oxygenPurity);
     AddTextOption(app, "--air", given.air);
     AddTextOption(app, "--steam", given.steam);
+    AddTextOption(app, "--water", given.water);
     AddTextOption(app, "--fuel-t", given.fuelT);
     AddTextOption(app, "--agent-t", given.agentT);
     AddTextOption(app, "--steam-t", given.steamT);
@@ -79,6 +96,8 @@ void RegisterGasifyOptions(CLI::App& app, GasifyArguments& given) {
     AddFlag(app, "--adiabatic", given.adiabatic);
     AddTextOption(app, "--heat-loss", given.heatLoss);
     AddTextOption(app, "--carbon-conversion", given.carbonConversion);
+    AddTextOption(app, "--shift-approach", given.shiftApproach);
+    AddTextOption(app, "--methane-approach", given.methaneApproach);
     AddFlag(app, "--json", given.json);
 }
 
@@ -90,15 +109,22 @@ void Convert(const std::optional<std::string>& text, const char* option, double&
 GasifierInput ConvertGasifyArguments(const GasifyArguments& given) {
     GasifierInput input;
     Convert(given.oxygen, "--oxygen", input.oxygen);
+    Convert(given.oxygenPurity, "--oxygen-purity", input.oxygenPurity);
     Convert(given.air, "--air", input.air);
     Convert(given.steam, "--steam", input.steam);
+    Convert(given.water, "--water", input.water);
     Convert(given.fuelT, "--fuel-t", input.fuelT);
     Convert(given.agentT, "--agent-t", input.agentT);
-    input.steamT = input.agentT;
-    Convert(given.steamT, "--steam-t", input.steamT);
     Convert(given.pressure, "--pressure", input.pressure);
     Convert(given.heatLoss, "--heat-loss", input.heatLoss);
     Convert(given.carbonConversion, "--carbon-conversion", input.carbonConversion);
+    Convert(given.shiftApproach, "--shift-approach", input.shiftApproach);
+    Convert(given.methaneApproach, "--methane-approach", input.methaneApproach);
+    input.steamT = input.agentT;
+    if (given.steamT)
+        input.steamT = ParsePointNumber(*given.steamT, "--steam-t");
+    else if (input.pressure > 0 && std::isfinite(input.pressure))
+        input.steamT = DefaultSteamTemperature(input.agentT, input.pressure);
     if (given.temperature) {
         if (given.adiabatic)
             throw UsageError("--temperature and --adiabatic exclude each other");
@@ -131,6 +157,7 @@ void PrintResult(std::ostream& out, const GasifierResult& r, const GasifierInput
               Fixed(r.temperature, 1) + (input.temperature ? " (given)"
                                                            : " (adiabatic, heat loss " +
                                                                  Fixed(input.heatLoss, 2) + " %)"));
+    PrintLine(out, "Temperature [C]", Fixed(r.temperature - 273.15, 1));
     PrintLine(out, "Pressure [bar]", Fixed(r.pressure, 3));
     out << "\n  Product        kmol/kg   wet mol-%   dry mol-%\n";
     for (int i = 0; i < kGasSpeciesCount; ++i) {
@@ -146,8 +173,16 @@ void PrintResult(std::ostream& out, const GasifierResult& r, const GasifierInput
     PrintLine(out, "Char [kmol C/kg]", Fixed(r.charCarbon, 5));
     out << '\n';
     PrintLine(out, "Dry gas yield [Nm3/kg]", Fixed(r.gasYield, 4));
+    PrintLine(out, "CO + H2 yield [Nm3/kg]", Fixed(r.coH2Yield, 4));
+    PrintLine(out, "H2/CO [mol/mol]", Fixed(r.h2ToCo, 3));
     PrintLine(out, "Dry syngas LHV [kJ/Nm3]", Fixed(r.syngasLhv, 0));
-    PrintLine(out, "Cold gas efficiency [%]", Fixed(100 * r.coldGasEfficiency, 2));
+    PrintLine(out, "Dry syngas HHV [kJ/Nm3]", Fixed(r.syngasHhv, 0));
+    PrintLine(out, "Cold gas efficiency, LHV [%]", Fixed(100 * r.coldGasEfficiency, 2));
+    PrintLine(out, "Cold gas efficiency, HHV [%]", Fixed(100 * r.coldGasEfficiencyHhv, 2));
+    PrintLine(out, "O2/C fed [mol/mol]", Fixed(r.oxygenPerCarbon, 4));
+    PrintLine(out, "Steam/C fed [mol/mol]", Fixed(r.steamPerCarbon, 4));
+    PrintLine(out, "Water/C fed [mol/mol]", Fixed(r.waterPerCarbon, 4));
+    PrintLine(out, "Specific O2 [Nm3/1000 Nm3 CO+H2]", Fixed(r.specificOxygen, 1));
     PrintLine(out, "Duty [kJ/kg]", Fixed(r.duty, 1));
     PrintLine(out, "Graphite activity", Fixed(r.carbonActivity, 4));
 }
@@ -159,9 +194,16 @@ int RunGasify(const GasifyArguments& given, const FuelArguments& fuel, std::ostr
     if (!CalculateFuel(fuel)) {
         if (ui.ui().MessageCount() == 0)
             MsgBox(kNoFuel);
+        if (given.json)
+            out << GasifierJson(RefusedEstimate(ui.ui().Messages().front()));
         return kExitMessage;
     }
-    const GasifierResult result = EstimateGasifier(input, CurFeedNr);
+    GasifierResult result;
+    try {
+        result = EstimateGasifier(input, CurFeedNr);
+    } catch (const CoreError& error) { // an equilibrium that cannot be evaluated, say
+        result = RefusedEstimate(error.what());
+    }
     if (given.json)
         out << GasifierJson(result);
     if (!result.ok()) {

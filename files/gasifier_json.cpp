@@ -30,7 +30,16 @@ std::string GasifierJson(const GasifierResult& result) {
     json["dry"] = BySpecies(result.dry);
     json["gas_yield"] = result.gasYield;
     json["syngas_lhv"] = result.syngasLhv;
+    json["syngas_hhv"] = result.syngasHhv;
     json["cold_gas_efficiency"] = result.coldGasEfficiency;
+    json["cold_gas_efficiency_hhv"] = result.coldGasEfficiencyHhv;
+    json["temperature_c"] = result.temperature - 273.15;
+    json["h2_co"] = result.h2ToCo;
+    json["o2_per_c"] = result.oxygenPerCarbon;
+    json["steam_per_c"] = result.steamPerCarbon;
+    json["water_per_c"] = result.waterPerCarbon;
+    json["co_h2_yield"] = result.coH2Yield;
+    json["specific_oxygen"] = result.specificOxygen;
     json["duty"] = result.duty;
     json["carbon_activity"] = result.carbonActivity;
     json["char"] = result.charCarbon;

@@ -8,7 +8,29 @@ namespace {
 
 constexpr GasSpecies kDrySpecies[] = {GasCO, GasCO2, GasH2, GasCH4, GasN2, GasH2S};
 constexpr const char* kDryKeys[] = {"co", "co2", "h2", "ch4", "n2", "h2s"};
-constexpr int kValueColumns = 1 + 6 + 3;
+
+// The columns after the dry gas, each with the result member it shows.
+struct ValueColumn {
+    const char* key;
+    double GasifierResult::*member;
+    double offset = 0; // added to the member: the temperature in degrees Celsius
+};
+constexpr ValueColumn kAfterDryGas[] = {
+    {"cold_gas_efficiency", &GasifierResult::coldGasEfficiency},
+    {"duty", &GasifierResult::duty},
+    {"carbon_activity", &GasifierResult::carbonActivity},
+    {"cold_gas_efficiency_hhv", &GasifierResult::coldGasEfficiencyHhv},
+    {"syngas_lhv", &GasifierResult::syngasLhv},
+    {"syngas_hhv", &GasifierResult::syngasHhv},
+    {"h2_co", &GasifierResult::h2ToCo},
+    {"o2_per_c", &GasifierResult::oxygenPerCarbon},
+    {"steam_per_c", &GasifierResult::steamPerCarbon},
+    {"water_per_c", &GasifierResult::waterPerCarbon},
+    {"co_h2_yield", &GasifierResult::coH2Yield},
+    {"specific_oxygen", &GasifierResult::specificOxygen},
+    {"temperature_c", &GasifierResult::temperature, -273.15},
+};
+constexpr int kValueColumns = 1 + 6 + static_cast<int>(std::size(kAfterDryGas));
 
 } // namespace
 
@@ -16,7 +38,9 @@ std::string GasifierColumnsHeader() {
     std::string header = ",gasifier_status,gasifier_temperature";
     for (const char* key : kDryKeys)
         header += std::string(",gasifier_dry_") + key;
-    header += ",gasifier_cold_gas_efficiency,gasifier_duty,gasifier_carbon_activity";
+    for (const ValueColumn& column : kAfterDryGas)
+        header += std::string(",gasifier_") + column.key;
+    header += ",gasifier_warnings";
     return header;
 }
 
@@ -24,7 +48,7 @@ void AppendGasifierFields(std::string& out, std::string_view status, const Gasif
     out += ',';
     AppendCsvField(out, status);
     if (!result || !result->ok()) {
-        out.append(kValueColumns, ',');
+        out.append(kValueColumns + 1, ',');
         return;
     }
     const auto number = [&out](double value) {
@@ -34,9 +58,13 @@ void AppendGasifierFields(std::string& out, std::string_view status, const Gasif
     number(result->temperature);
     for (GasSpecies species : kDrySpecies)
         number(result->dry[species]);
-    number(result->coldGasEfficiency);
-    number(result->duty);
-    number(result->carbonActivity);
+    for (const ValueColumn& column : kAfterDryGas)
+        number(result->*column.member + column.offset);
+    std::string warnings;
+    for (const std::string& warning : result->warnings)
+        warnings += (warnings.empty() ? "" : "; ") + warning;
+    out += ',';
+    AppendCsvField(out, warnings);
 }
 
 } // namespace tervalo

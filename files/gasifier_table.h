@@ -2,8 +2,11 @@
 
 // The gasifier columns of a batch result table, after the fuel's: gasifier_status,
 // gasifier_temperature, gasifier_dry_{co,co2,h2,ch4,n2,h2s}, gasifier_cold_gas_efficiency,
-// gasifier_duty and gasifier_carbon_activity. Numbers as the shortest text that reads back to the
-// same double; a row without an estimate leaves them empty.
+// gasifier_duty, gasifier_carbon_activity, gasifier_cold_gas_efficiency_hhv,
+// gasifier_syngas_lhv, gasifier_syngas_hhv, gasifier_h2_co, gasifier_o2_per_c,
+// gasifier_steam_per_c, gasifier_water_per_c, gasifier_co_h2_yield, gasifier_specific_oxygen,
+// gasifier_temperature_c and gasifier_warnings (joined with "; "). Numbers as the shortest text
+// that reads back to the same double; a row without an estimate leaves them empty.
 
 #include "gasify/gasifier.h"
 

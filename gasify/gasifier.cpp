@@ -4,14 +4,18 @@
 #include "core/indexes.h"
 #include "core/state.h"
 #include "gasify/equilibrium.h"
+#include "gasify/fuel_heating_value.h"
 #include "gasify/root_finding.h"
 #include "thermo/component_table.h"
 #include "thermo/heat_capacity.h"
 #include "thermo/reactions.h"
+#include "thermo/water.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 namespace tervalo {
 
@@ -22,6 +26,10 @@ namespace {
 constexpr double kAirOxygen = 0.21; // mole fraction of O2 in air, the rest N2
 constexpr double kLowestUsualT = 600;
 constexpr double kHighestUsualT = 2000;
+// The adiabatic search scans its range in this many equal steps for the first sign change.
+constexpr int kScanIntervals = 16;
+// The held ash heat capacity is told when it moves this share of the fuel's heating value.
+constexpr double kTellAshHeldShare = 0.01;
 
 // A number in fixed notation with '.' whatever the locale.
 std::string Fixed(double value, int decimals) {
@@ -44,12 +52,27 @@ double MolarEnthalpy(int slot, double T) {
     return CompData(slot, PropHo) + CpdT(CompData, slot, T) - CpdT(CompData, slot, kReferenceT);
 }
 
-// Sensible heat of one kg of ash from 298.15 K, kJ/kg. CpAsh is a quadratic, which the two-point
-// Gauss rule integrates exactly.
-double AshEnthalpy(double T) {
+// A number in the shortest form that reads back the same, with '.' whatever the locale.
+std::string Shortest(double value) {
+    char text[64];
+    const auto end = std::to_chars(text, text + sizeof text, value);
+    return std::string(text, end.ptr);
+}
+
+// The sensible heat of one kg of ash from 298.15 K to T by the correlation itself, kJ/kg. CpAsh
+// is a quadratic, which the two-point Gauss rule integrates exactly.
+double AshCorrelationEnthalpy(double T) {
     const double mid = (T + kReferenceT) / 2, half = (T - kReferenceT) / 2;
     const double offset = half / std::sqrt(3.0);
     return half * (CpAsh(mid - offset) + CpAsh(mid + offset));
+}
+
+// The sensible heat of one kg of ash, kJ/kg, with its Cp held above the correlation's maximum.
+double AshEnthalpy(double T) {
+    const double held = AshCpHeldAbove();
+    if (T <= held)
+        return AshCorrelationEnthalpy(T);
+    return AshCorrelationEnthalpy(held) + CpAsh(held) * (T - held);
 }
 
 double FuelAtoms(int element) {
@@ -59,20 +82,24 @@ double FuelAtoms(int element) {
 // Everything that enters, per kg fuel as fed.
 struct Feed {
     FuelAsFed fuel;
-    double oxygenO2 = 0; // kmol O2 from the oxygen and the air
-    double airN2 = 0;    // kmol N2 from the air
-    double steam = 0;    // kmol H2O vapour
-    double water = 0;    // kmol liquid water (the moisture)
+    double oxygenO2 = 0;   // kmol O2 from the oxygen and the air
+    double oxidantN2 = 0;  // kmol N2 from the air and the oxygen's impurity
+    double steam = 0;      // kmol H2O vapour
+    double water = 0;      // kmol liquid water (the moisture and the slurry's water)
+    double fuelCarbon = 0; // kmol C in the fuel
 };
 
 Feed ReadFeed(const GasifierInput& input, int16_t FeedNr) {
     Feed feed;
     feed.fuel = ReadFuelAsFed(FeedNr);
     const double air = input.air / AirMoleWeight();
-    feed.oxygenO2 = input.oxygen / MoleWeight(SlotO2) + kAirOxygen * air;
-    feed.airN2 = (1 - kAirOxygen) * air;
+    const double oxygen = input.oxygen / MoleWeight(SlotO2);
+    feed.oxygenO2 = oxygen + kAirOxygen * air;
+    feed.oxidantN2 =
+        (1 - kAirOxygen) * air + oxygen * (1 - input.oxygenPurity) / input.oxygenPurity;
     feed.steam = input.steam / MoleWeight(SlotH2OVapour);
-    feed.water = feed.fuel.moisture / MoleWeight(SlotH2OLiquid);
+    feed.water = (feed.fuel.moisture + input.water) / MoleWeight(SlotH2OLiquid);
+    feed.fuelCarbon = feed.fuel.molecules * FuelAtoms(ElemC);
     return feed;
 }
 
@@ -81,7 +108,7 @@ double InletEnthalpy(const Feed& feed, const GasifierInput& input) {
            feed.water * MolarEnthalpy(SlotH2OLiquid, input.fuelT) +
            feed.fuel.ash * AshEnthalpy(input.fuelT) +
            feed.oxygenO2 * MolarEnthalpy(SlotO2, input.agentT) +
-           feed.airN2 * MolarEnthalpy(SlotN2, input.agentT) +
+           feed.oxidantN2 * MolarEnthalpy(SlotN2, input.agentT) +
            feed.steam * MolarEnthalpy(SlotH2OVapour, input.steamT);
 }
 
@@ -106,7 +133,7 @@ Balance BalanceOf(const Feed& feed, const GasifierInput& input) {
     balance.reacting.oxygen = n * FuelAtoms(ElemO) + feed.water + feed.steam + 2 * feed.oxygenO2;
     balance.reacting.hydrogen = hydrogen - 2 * sulphur;
     balance.H2S = sulphur;
-    balance.N2 = (n * FuelAtoms(ElemN)) / 2 + feed.airN2;
+    balance.N2 = (n * FuelAtoms(ElemN)) / 2 + feed.oxidantN2;
     return balance;
 }
 
@@ -116,9 +143,37 @@ struct Outlet {
     double enthalpy = 0;
 };
 
-Outlet OutletAt(const Balance& balance, const Feed& feed, double T, double pressure) {
+// The equilibrium constant of a reaction at T; a failure names the equilibrium and T.
+double EquilibriumConstant(int reaction, const char* name, double T) {
+    const auto failure = [&](const std::string& why) {
+        return CoreError(std::string("The ") + name + " equilibrium at " + Fixed(T, 1) +
+                         " K cannot be evaluated: " + why);
+    };
+    double K;
+    try {
+        K = Kp(reaction, T);
+    } catch (const CoreError& error) {
+        throw failure(error.what());
+    }
+    if (!(K > 0) || !std::isfinite(K))
+        throw failure("its constant is " + Shortest(K));
+    return K;
+}
+
+constexpr const char* kShiftName = "shift (CO + H2O = CO2 + H2)";
+constexpr const char* kReformingName = "reforming (CH4 + H2O = CO + 3 H2)";
+
+Outlet OutletAt(const Balance& balance, const Feed& feed, const GasifierInput& input, double T) {
     const double inert = balance.N2 + balance.H2S;
-    const ReactingGas gas = SolveEquilibrium(balance.reacting, inert, Kp(4, T), Kp(5, T), pressure);
+    const double K4 = EquilibriumConstant(4, kShiftName, T + input.shiftApproach);
+    const double K5 = EquilibriumConstant(5, kReformingName, T + input.methaneApproach);
+    ReactingGas gas;
+    try {
+        gas = SolveEquilibrium(balance.reacting, inert, K4, K5, input.pressure);
+    } catch (const CoreError& error) {
+        throw CoreError("The shift and reforming equilibria at " + Fixed(T, 1) +
+                        " K have no solution: " + error.what());
+    }
     Outlet outlet;
     outlet.moles = {gas.CO, gas.CO2, gas.H2, gas.H2O, gas.CH4, balance.N2, balance.H2S};
     const std::array<int, kGasSpeciesCount> slots = GasSlots();
@@ -153,7 +208,12 @@ double FuelCpPeak() {
     return c3 < 0 ? -c2 / (2 * c3) : std::numeric_limits<double>::infinity();
 }
 
-void AddWarnings(GasifierResult& result, const GasifierInput& input) {
+// The heat the held ash Cp adds to the ash at T, over what the correlation gives, kJ/kg fuel.
+double AshHeatHeld(const Feed& feed, double T) {
+    return feed.fuel.ash * (AshEnthalpy(T) - AshCorrelationEnthalpy(T));
+}
+
+void AddWarnings(GasifierResult& result, const GasifierInput& input, const Feed& feed) {
     if (result.carbonActivity > 1)
         result.warnings.push_back("Carbon would remain at equilibrium (graphite activity " +
                                   Fixed(result.carbonActivity, 3) +
@@ -166,6 +226,20 @@ void AddWarnings(GasifierResult& result, const GasifierInput& input) {
         result.warnings.push_back("The fuel temperature " + Fixed(input.fuelT, 1) +
                                   " K lies above " + Fixed(peak, 1) +
                                   " K, where the fuel's heat capacity stops rising");
+    if (input.steam > 0) {
+        const double saturation = DewT(input.pressure);
+        if (input.steamT < saturation)
+            result.warnings.push_back("Steam at " + Fixed(input.steamT, 1) + " K condenses at " +
+                                      Shortest(input.pressure) + " bar (saturation " +
+                                      Fixed(saturation, 1) + " K)");
+    }
+    const double ashShare = AshHeatHeld(feed, result.temperature) / feed.fuel.heatingValue;
+    if (ashShare > kTellAshHeldShare)
+        result.warnings.push_back(
+            "The ash's heat capacity is held at its value at " + Fixed(AshCpHeldAbove(), 1) +
+            " K, where its correlation peaks: at " + Fixed(result.temperature, 1) + " K the " +
+            Fixed(100 * feed.fuel.ash, 1) + " % ash holds " + Fixed(100 * ashShare, 2) +
+            " % of the fuel's heating value more than the correlation gives");
 }
 
 void FillResult(GasifierResult& result, const Outlet& outlet, const Feed& feed,
@@ -183,17 +257,50 @@ void FillResult(GasifierResult& result, const Outlet& outlet, const Feed& feed,
         result.wet[i] = outlet.moles[i] / total;
         result.dry[i] = i == GasH2O ? 0 : outlet.moles[i] / dryTotal;
     }
-    double gasHeatingValue = 0;
+    // The fuel gas is CO, H2 and CH4; H2S is burnt off with the sulphur, not sold.
+    const auto& n = outlet.moles;
+    double gasLhv = 0;
     const std::array<int, kGasSpeciesCount> slots = GasSlots();
-    for (int i : {GasCO, GasH2, GasCH4, GasH2S})
-        gasHeatingValue += outlet.moles[i] * CompData(slots[i], PropHV);
+    for (int i : {GasCO, GasH2, GasCH4})
+        gasLhv += n[i] * CompData(slots[i], PropHV);
+    const double latent = CompData(SlotH2OVapour, PropHo) - CompData(SlotH2OLiquid, PropHo);
+    const double gasHhv = gasLhv + (n[GasH2] + 2 * n[GasCH4]) * latent;
     result.gasYield = dryTotal * kNormalMolarVolume;
-    result.syngasLhv = result.gasYield > 0 ? gasHeatingValue / result.gasYield : 0;
-    result.coldGasEfficiency = gasHeatingValue / feed.fuel.heatingValue;
+    result.syngasLhv = result.gasYield > 0 ? gasLhv / result.gasYield : 0;
+    result.syngasHhv = result.gasYield > 0 ? gasHhv / result.gasYield : 0;
+    result.coldGasEfficiency = gasLhv / feed.fuel.heatingValue;
+    result.coldGasEfficiencyHhv = gasHhv / feed.fuel.higherHeatingValue;
     result.carbonActivity = CarbonActivity(result.wet, T, pressure);
+
+    const double coH2 = n[GasCO] + n[GasH2];
+    result.h2ToCo = n[GasCO] > 0 ? n[GasH2] / n[GasCO] : 0;
+    result.oxygenPerCarbon = feed.oxygenO2 / feed.fuelCarbon;
+    result.steamPerCarbon = feed.steam / feed.fuelCarbon;
+    result.waterPerCarbon = feed.water / feed.fuelCarbon;
+    result.coH2Yield = coH2 * kNormalMolarVolume;
+    result.specificOxygen = coH2 > 0 ? 1000 * feed.oxygenO2 / coH2 : 0;
 }
 
 } // namespace
+
+GasifierResult RefusedEstimate(std::string message) {
+    GasifierResult result;
+    result.refusal = std::move(message);
+    return result;
+}
+
+double AshCpHeldAbove() {
+    // CpAsh = a + b T + c T^2 with c < 0 peaks at -b / (2 c); the coefficients are read off the
+    // correlation itself.
+    constexpr double d = 1000;
+    const double a = CpAsh(0), b = (CpAsh(d) - CpAsh(-d)) / (2 * d),
+                 c = ((CpAsh(d) + CpAsh(-d)) / 2 - a) / (d * d);
+    return -b / (2 * c);
+}
+
+double DefaultSteamTemperature(double agentT, double pressure) {
+    return std::max(agentT, DewT(pressure));
+}
 
 std::array<int, kGasSpeciesCount> GasSlots() {
     return {SlotCO, SlotCO2, SlotH2, SlotH2OVapour, SlotCH4, SlotN2, SlotH2S};
@@ -201,20 +308,26 @@ std::array<int, kGasSpeciesCount> GasSlots() {
 
 std::string GasifierInputProblem(const GasifierInput& input) {
     const auto finite = [](double v) { return std::isfinite(v); };
-    if (!finite(input.oxygen) || !finite(input.air) || !finite(input.steam) || input.oxygen < 0 ||
-        input.air < 0 || input.steam < 0)
-        return "the amounts of oxygen, air and steam must be numbers of at least 0";
-    if (!(input.fuelT > 0) || !(input.agentT > 0) || !(input.steamT > 0) || !finite(input.fuelT) ||
-        !finite(input.agentT) || !finite(input.steamT))
-        return "the feed temperatures must be above 0 K";
-    if (input.temperature && (!(*input.temperature > 0) || !finite(*input.temperature)))
-        return "the gasifier temperature must be above 0 K";
+    const auto amount = [&](double v) { return finite(v) && v >= 0; };
+    if (!amount(input.oxygen) || !amount(input.air) || !amount(input.steam) || !amount(input.water))
+        return "the amounts of oxygen, air, steam and water must be numbers of at least 0";
+    if (!(input.oxygenPurity > 0 && input.oxygenPurity <= 1))
+        return "the oxygen purity must lie above 0 and at most 1";
+    const auto feedT = [](double T) { return T >= kLowestFeedT && T <= kHighestFeedT; };
+    if (!feedT(input.fuelT) || !feedT(input.agentT) || !feedT(input.steamT))
+        return "the fuel, agent and steam temperatures must lie between 250 and 1500 K";
+    if (input.temperature &&
+        !(*input.temperature >= kLowestAdiabaticT && *input.temperature <= kHighestAdiabaticT))
+        return "the gasifier temperature must lie between 400 and 3500 K";
     if (!(input.pressure > 0) || !finite(input.pressure))
         return "the pressure must be above 0 bar";
     if (!(input.heatLoss >= 0) || !finite(input.heatLoss))
         return "the heat loss must be at least 0 %";
     if (!(input.carbonConversion > 0 && input.carbonConversion <= 1))
         return "the carbon conversion must lie above 0 and at most 1";
+    const auto approach = [](double dT) { return std::fabs(dT) <= kLargestApproach; };
+    if (!approach(input.shiftApproach) || !approach(input.methaneApproach))
+        return "the approach temperatures must lie between -300 and 300 K";
     return {};
 }
 
@@ -237,7 +350,15 @@ FuelAsFed ReadFuelAsFed(int16_t FeedNr) {
     if (!(organic > 0))
         throw CoreError("the fuel holds no combustible matter");
     fuel.molecules = organic / moleWeight;
-    fuel.heatingValue = fuel.molecules * CompData(SlotFuel, PropHV);
+    // The MAF hydrogen of the molecule: its H atoms in kg per kg.
+    const double hydrogenMaf = FuelAtoms(ElemH) * MoleWeight(SlotH2) / 2 / moleWeight;
+    const AsReceivedHeatingValues asReceived = HeatingValuesAsReceived(
+        CompData(SlotFuel, PropHV) / moleWeight, hydrogenMaf, fuel.moisture, fuel.ash, 0);
+    if (!(asReceived.lower > 0))
+        throw CoreError("the fuel gives no heat as received: its moisture takes more heat to "
+                        "evaporate than the rest gives");
+    fuel.heatingValue = asReceived.lower;
+    fuel.higherHeatingValue = asReceived.higher;
     return fuel;
 }
 
@@ -256,31 +377,28 @@ GasifierResult EstimateGasifier(const GasifierInput& input, int16_t FeedNr) {
     }
 
     const double inlet = InletEnthalpy(feed, input);
-    const double P = input.pressure;
-    GasifierResult result;
-    Outlet outlet;
-    double T;
     const double loss = input.temperature ? 0 : input.heatLoss / 100 * feed.fuel.heatingValue;
+    double T;
     if (input.temperature) {
         T = *input.temperature;
-        outlet = OutletAt(balance, feed, T, P);
     } else {
         const double target = inlet - loss;
         const auto excess = [&](double t) {
-            return OutletAt(balance, feed, t, P).enthalpy - target;
+            return OutletAt(balance, feed, input, t).enthalpy - target;
         };
-        const double low = excess(kLowestAdiabaticT), high = excess(kHighestAdiabaticT);
-        if (low > 0 || high < 0)
-            return Refused(kNoAdiabaticTemperature);
         const double scale = std::fabs(inlet) + std::fabs(feed.fuel.heatingValue);
-        T = IncreasingRoot(excess, kLowestAdiabaticT, kHighestAdiabaticT, low, high, 1e-12 * scale,
-                           1e-9);
-        outlet = OutletAt(balance, feed, T, P);
+        const std::optional<double> root = gasify_detail::FirstRootByScan(
+            excess, kLowestAdiabaticT, kHighestAdiabaticT, kScanIntervals, 1e-12 * scale, 1e-9);
+        if (!root)
+            return Refused(kNoAdiabaticTemperature);
+        T = *root;
     }
-    FillResult(result, outlet, feed, balance, T, P);
+    const Outlet outlet = OutletAt(balance, feed, input, T);
+    GasifierResult result;
+    FillResult(result, outlet, feed, balance, T, input.pressure);
     // Adiabatic: the duty is the loss by definition, not the last digits of the search.
     result.duty = input.temperature ? outlet.enthalpy - inlet : 0.0 - loss;
-    AddWarnings(result, input);
+    AddWarnings(result, input, feed);
     return result;
 }
 
@@ -314,6 +432,34 @@ std::vector<SweepPoint> OxygenRatioSweep(const GasifierInput& input, double from
     for (int i = 0; i < points; ++i) {
         const double ratio = points > 1 ? from + (to - from) * i / (points - 1) : from;
         sweep.push_back({ratio, EstimateGasifier(WithOxygenRatio(input, ratio, FeedNr), FeedNr)});
+    }
+    return sweep;
+}
+
+std::vector<GeneralSweepPoint> Sweep(const GasifierInput& input, SweepVariable variable,
+                                     double from, double to, int points, int16_t FeedNr) {
+    std::vector<GeneralSweepPoint> sweep;
+    for (int i = 0; i < points; ++i) {
+        const double x = points > 1 ? from + (to - from) * i / (points - 1) : from;
+        GasifierInput changed = input;
+        switch (variable) {
+        case SweepVariable::OxygenRatio:
+            changed = WithOxygenRatio(input, x, FeedNr);
+            break;
+        case SweepVariable::Steam:
+            changed.steam = x;
+            break;
+        case SweepVariable::Temperature:
+            changed.temperature = x;
+            changed.heatLoss = 0;
+            break;
+        }
+        GeneralSweepPoint point{x, {}};
+        if (std::string problem = GasifierInputProblem(changed); !problem.empty())
+            point.result.refusal = std::move(problem);
+        else
+            point.result = EstimateGasifier(changed, FeedNr);
+        sweep.push_back(std::move(point));
     }
     return sweep;
 }

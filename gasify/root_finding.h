@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 namespace tervalo::gasify_detail {
 
@@ -84,6 +85,29 @@ double IncreasingRoot(Function f, double lo, double hi, double fLo, double fHi,
         fb = f(b);
     }
     return b;
+}
+
+// The lowest root of f in [lo, hi] where f crosses from below 0 to 0 or above, f need not be
+// monotone: the range is scanned in `intervals` equal steps for the first sign change, which
+// IncreasingRoot then narrows. Empty when f(lo) > 0 or no step changes sign.
+template <typename Function>
+std::optional<double> FirstRootByScan(Function f, double lo, double hi, int intervals,
+                                      double residualTolerance, double widthTolerance) {
+    const double step = (hi - lo) / intervals;
+    double a = lo, fa = f(a);
+    if (fa == 0)
+        return a;
+    if (fa > 0)
+        return std::nullopt;
+    for (int i = 1; i <= intervals; ++i) {
+        const double b = i == intervals ? hi : lo + i * step;
+        const double fb = f(b);
+        if (fb >= 0)
+            return IncreasingRoot(f, a, b, fa, fb, residualTolerance, widthTolerance);
+        a = b;
+        fa = fb;
+    }
+    return std::nullopt;
 }
 
 } // namespace tervalo::gasify_detail

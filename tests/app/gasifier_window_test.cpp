@@ -1,7 +1,10 @@
 #include "tests/app/gui_fixture.h"
 
 #include "app/gasifier_window.h"
+#include "app/grid_cells.h"
+#include "core/indexes.h"
 #include "core/state.h"
+#include <QCheckBox>
 
 #include <QAction>
 #include <QApplication>
@@ -11,13 +14,18 @@
 #include <QChart>
 #include <QChartView>
 #include <QClipboard>
+#include <QComboBox>
+#include <QDialog>
 #include <QDoubleSpinBox>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QLineSeries>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTableWidget>
 #include <QTest>
+#include <QValueAxis>
 
 #include <algorithm>
 
@@ -37,7 +45,9 @@ protected:
         EXPECT_EQ(action->text(), QStringLiteral("&Gasifier estimate…"));
         action->trigger();
         Process();
-        return window->findChild<GasifierWindow*>();
+        // By name: the class has no meta-object of its own for findChild to tell it apart.
+        return dynamic_cast<GasifierWindow*>(
+            window->findChild<QWidget*>(QStringLiteral("frmGasifier")));
     }
     static QString Value(GasifierWindow* g, const QString& label, int column = 1) {
         for (int row = 0; row < g->table->rowCount(); ++row)
@@ -65,8 +75,15 @@ TEST_F(GasifierWindowTest, CalculateShowsTheEngineResultTheChartsAndCopies) {
     EXPECT_EQ(Value(g, "CO", 3), QString::number(100 * expected.dry[GasCO], 'f', 2));
     EXPECT_EQ(Value(g, "H2O", 2), QString::number(100 * expected.wet[GasH2O], 'f', 2));
     EXPECT_EQ(Value(g, "H2O", 3), "") << "water has no dry fraction";
-    EXPECT_EQ(Value(g, "Cold gas efficiency [%]"),
+    EXPECT_EQ(Value(g, "Cold gas efficiency, LHV [%]"),
               QString::number(100 * expected.coldGasEfficiency, 'f', 2));
+    EXPECT_EQ(Value(g, "Cold gas efficiency, HHV [%]"),
+              QString::number(100 * expected.coldGasEfficiencyHhv, 'f', 2));
+    EXPECT_EQ(Value(g, "Dry syngas LHV [MJ/Nm3]"),
+              QString::number(expected.syngasLhv / 1000, 'f', 3));
+    EXPECT_EQ(Value(g, "H2/CO [mol/mol]"), QString::number(expected.h2ToCo, 'f', 3));
+    EXPECT_EQ(Value(g, "Specific O2 [Nm3/1000 Nm3 CO+H2]"),
+              QString::number(expected.specificOxygen, 'f', 1));
 
     // The charts come from the desktop module.
     auto* composition = qobject_cast<QChartView*>(g->composition);
@@ -87,11 +104,16 @@ TEST_F(GasifierWindowTest, CalculateShowsTheEngineResultTheChartsAndCopies) {
         EXPECT_DOUBLE_EQ(set->at(i), 100 * expected.dry[dry[i]]) << kGasNames[dry[i]];
     }
 
-    const QList<QAbstractSeries*> curves = sweep->chart()->series();
-    ASSERT_EQ(curves.size(), 5); // CO, H2, CO2, CH4 and the cold gas efficiency
+    QList<QAbstractSeries*> curves = sweep->chart()->series();
+    // CO, H2, CO2, CH4, the cold gas efficiency and the line of the current case.
+    ASSERT_EQ(curves.size(), 6);
+    const auto* marker = static_cast<QLineSeries*>(curves.takeLast());
+    EXPECT_EQ(marker->name(), "Current case");
+    ASSERT_EQ(marker->count(), 2);
+    EXPECT_DOUBLE_EQ(marker->at(0).x(), OxygenRatio(g->Input(), CurFeedNr));
+    EXPECT_DOUBLE_EQ(marker->at(1).x(), marker->at(0).x());
     const auto points =
-        OxygenRatioSweep(g->Input(), GasifierWindow::kSweepFrom, GasifierWindow::kSweepTo,
-                         GasifierWindow::kSweepPoints, CurFeedNr);
+        OxygenRatioSweep(g->Input(), 0.15, 0.6, GasifierWindow::kSweepPoints, CurFeedNr);
     const auto shown = std::count_if(points.begin(), points.end(),
                                      [](const SweepPoint& p) { return p.result.ok(); });
     EXPECT_GT(shown, 20);
@@ -104,7 +126,8 @@ TEST_F(GasifierWindowTest, CalculateShowsTheEngineResultTheChartsAndCopies) {
     const SweepPoint& last = *std::find_if(points.rbegin(), points.rend(), ok);
     const auto* co = static_cast<QLineSeries*>(curves.front());
     const auto* efficiency = static_cast<QLineSeries*>(curves.back());
-    EXPECT_EQ(co->name(), "CO dry mol-%");
+    EXPECT_EQ(co->name(), "CO");
+    EXPECT_EQ(efficiency->name(), "CGE (LHV)");
     EXPECT_DOUBLE_EQ(co->at(0).x(), first.oxygenRatio);
     EXPECT_DOUBLE_EQ(co->at(0).y(), 100 * first.result.dry[GasCO]);
     EXPECT_DOUBLE_EQ(efficiency->at(efficiency->count() - 1).x(), last.oxygenRatio);
@@ -148,7 +171,150 @@ TEST_F(GasifierWindowTest, AFuelNotCalculatedIsToldAndNothingShown) {
     EXPECT_EQ(TakeMessages(), std::vector<std::string>{kNoFuel});
     EXPECT_EQ(g->table->rowCount(), 0);
     Open(false);
-    EXPECT_EQ(window->findChildren<GasifierWindow*>().size(), 1) << "opened again, not twice";
+    EXPECT_EQ(window->findChildren<QWidget*>(QStringLiteral("frmGasifier")).size(), 1)
+        << "opened again, not twice";
+}
+
+// A window of its own: the main window stays usable beside it, and it is placed next to it where
+// the screen has room.
+TEST_F(GasifierWindowTest, AWindowOfItsOwnBesideTheMainWindow) {
+    GasifierWindow* g = Open();
+    ASSERT_NE(g, nullptr);
+    EXPECT_TRUE(g->isWindow());
+    EXPECT_EQ(qobject_cast<QDialog*>(g), nullptr);
+    EXPECT_FALSE(g->isModal());
+    EXPECT_EQ(g->parentWidget(), window.get()) << "closed with the main window";
+    const QRect screen = window->screen()->availableGeometry();
+    const QRect main = window->frameGeometry(), own = g->frameGeometry();
+    if (main.width() + own.width() + 8 <= screen.width()) {
+        EXPECT_FALSE(main.intersects(own));
+    }
+    EXPECT_TRUE(screen.contains(own.topLeft()));
+}
+
+// The worked example of the README: the steam at 573.15 K, not at its default.
+TEST_F(GasifierWindowTest, FeedTemperaturesReproduceTheWorkedExample) {
+    GasifierWindow* g = Open();
+    ASSERT_NE(g, nullptr);
+    EXPECT_TRUE(g->steamTDefault->isChecked());
+    EXPECT_NEAR(g->steamT->value(), 507.0, 0.05) << "saturated at 30 bar";
+    g->steamTDefault->setChecked(false);
+    g->steamT->setValue(573.15);
+    g->oxygen->setValue(0.8);
+    g->steam->setValue(0.2);
+    g->pressure->setValue(30);
+    g->heatLoss->setValue(1);
+    g->carbonConversion->setValue(0.98);
+    g->fuelT->setValue(298.15);
+    g->agentT->setValue(298.15);
+    g->calculate->click();
+    GasifierInput input;
+    input.oxygen = 0.8;
+    input.steam = 0.2;
+    input.steamT = 573.15;
+    input.pressure = 30;
+    input.heatLoss = 1;
+    input.carbonConversion = 0.98;
+    const GasifierResult expected = EstimateGasifier(input, CurFeedNr);
+    ASSERT_TRUE(expected.ok());
+    EXPECT_EQ(Value(g, "Temperature [K]"), QString::number(expected.temperature, 'f', 1));
+    EXPECT_EQ(Value(g, "CO", 3), QString::number(100 * expected.dry[GasCO], 'f', 2));
+}
+
+TEST_F(GasifierWindowTest, ARefusedValueSaysSoAndEveryInputHasATip) {
+    GasifierWindow* g = Open();
+    ASSERT_NE(g, nullptr);
+    for (QDoubleSpinBox* box : g->findChildren<QDoubleSpinBox*>())
+        EXPECT_FALSE(box->toolTip().isEmpty()) << box->objectName().toStdString();
+    EXPECT_FALSE(g->steamTDefault->toolTip().isEmpty());
+    EXPECT_FALSE(g->sweepVariable->toolTip().isEmpty());
+
+    g->pressure->selectAll();
+    QTest::keyClicks(g->pressure, "0");
+    QTest::keyClick(g->pressure, Qt::Key_Return);
+    EXPECT_EQ(g->pressure->value(), 30);
+    EXPECT_EQ(g->inputNote->text(),
+              "Pressure: \"0\" is refused, the value lies from 0.010 to 200.000; it stays 30.000");
+    g->pressure->setValue(20);
+    EXPECT_EQ(g->inputNote->text(), "") << "a value taken clears the note";
+
+    g->agentT->selectAll();
+    QTest::keyClicks(g->agentT, "1");
+    QFocusEvent leave(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(g->agentT, &leave);
+    EXPECT_EQ(g->agentT->value(), 298.15);
+    EXPECT_TRUE(g->inputNote->text().startsWith("Agent temperature: \"1\" is refused, the value "
+                                                "lies from 250.00 to 1500.00"))
+        << g->inputNote->text().toStdString();
+}
+
+TEST_F(GasifierWindowTest, TheSweepRunsOverTheChosenVariableWithRoundTicks) {
+    GasifierWindow* g = Open();
+    ASSERT_NE(g, nullptr);
+    g->steamTDefault->setChecked(false);
+    g->steamT->setValue(573.15);
+    g->givenTemperature->setChecked(true);
+    g->temperature->setValue(1500);
+    g->sweepVariable->setCurrentIndex(2);
+    EXPECT_EQ(g->SweepChoice(), SweepVariable::Temperature);
+    g->calculate->click();
+    auto* view = qobject_cast<QChartView*>(g->sweep);
+    ASSERT_NE(view, nullptr);
+    const auto* x = qobject_cast<QValueAxis*>(view->chart()->axes(Qt::Horizontal).at(0));
+    ASSERT_NE(x, nullptr);
+    EXPECT_EQ(x->min(), 1000);
+    EXPECT_EQ(x->max(), 2000);
+    EXPECT_EQ(x->tickType(), QValueAxis::TicksDynamic);
+    EXPECT_EQ(x->tickAnchor(), 0);
+    EXPECT_EQ(x->tickInterval(), 200);
+    const QList<QAbstractSeries*> curves = view->chart()->series();
+    const auto* co = static_cast<QLineSeries*>(curves.front());
+    ASSERT_EQ(co->count(), GasifierWindow::kSweepPoints);
+    const auto points =
+        Sweep(g->Input(), SweepVariable::Temperature, 1000, 2000, GasifierWindow::kSweepPoints, 0);
+    EXPECT_DOUBLE_EQ(co->at(29).y(), 100 * points[29].result.dry[GasCO]);
+    // The current case is the temperature of the estimate.
+    const auto* marker = static_cast<QLineSeries*>(curves.back());
+    EXPECT_EQ(marker->name(), "Current case");
+    EXPECT_EQ(marker->at(0).x(), 1500);
+
+    g->sweepVariable->setCurrentIndex(1);
+    g->calculate->click();
+    const auto* steam = qobject_cast<QValueAxis*>(view->chart()->axes(Qt::Horizontal).at(0));
+    EXPECT_EQ(steam->max(), 1);
+    EXPECT_DOUBLE_EQ(steam->tickInterval(), 0.2);
+    EXPECT_EQ(steam->titleText(), "Steam [kg/kg fuel]");
+}
+
+// Any change of the fuel marks the results as stale; a fuel without valid results (after
+// Reset) is never estimated.
+TEST_F(GasifierWindowTest, AChangedFuelMakesTheResultsStale) {
+    GasifierWindow* g = Open();
+    ASSERT_NE(g, nullptr);
+    g->calculate->click();
+    ASSERT_GT(g->table->rowCount(), 0);
+    EXPECT_FALSE(g->Stale());
+    window->activateWindow(); // back to the main window, beside the gasifier window
+    Process();
+    Type(kLhvEntryCell, QStringLiteral("30000"));
+    Leave();
+    EXPECT_TRUE(g->Stale());
+    EXPECT_EQ(g->notes->text(), "The fuel has changed since these results: Calculate again.");
+    EXPECT_FALSE(g->copy->isEnabled());
+    EXPECT_FALSE(g->table->isEnabled());
+
+    window->mnuCalculate->trigger();
+    g->calculate->click();
+    EXPECT_FALSE(g->Stale());
+    EXPECT_TRUE(g->copy->isEnabled());
+    window->mnuReset->trigger();
+    EXPECT_TRUE(g->Stale()) << "Reset";
+
+    ResultsValid = false; // what Reset leaves
+    g->calculate->click();
+    EXPECT_EQ(TakeMessages(), std::vector<std::string>{kNoFuel});
+    EXPECT_EQ(g->table->rowCount(), 0);
+    EXPECT_FALSE(g->copy->isEnabled());
 }
 
 } // namespace

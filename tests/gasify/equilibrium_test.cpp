@@ -1,6 +1,7 @@
 #include "gasify/equilibrium.h"
 
 #include "core/error.h"
+#include "gasify/root_finding.h"
 
 #include <gtest/gtest.h>
 
@@ -101,6 +102,22 @@ TEST(SolveEquilibrium, RefusesWhatHasNoSolution) {
     EXPECT_THROW(SolveEquilibrium({1.0, 1.0, 1.0}, 0, 1, 1, 0), CoreError);
     EXPECT_THROW(SolveEquilibrium({1.0, 1.0, 1.0}, 0, 0, 1, 1), CoreError);
     EXPECT_THROW(SolveEquilibrium({1.0, 1.0, 1.0}, 0, 1, NAN, 1), CoreError);
+}
+
+// A residual that rises through 0 and falls below it again, as the outlet enthalpy did with an
+// ash heat capacity that turns negative: its two ends are both below 0, and only a scan finds the
+// root between them.
+TEST(FirstRootByScan, FindsARootThatTheEndsHide) {
+    const auto hump = [](double t) { return 1 - (t - 1800) * (t - 1800) / 1e6; }; // roots 800, 2800
+    ASSERT_LT(hump(400), 0);
+    ASSERT_LT(hump(3500), 0);
+    const auto root = gasify_detail::FirstRootByScan(hump, 400, 3500, 16, 1e-14, 1e-12);
+    ASSERT_TRUE(root.has_value());
+    EXPECT_NEAR(*root, 800, 1e-9);
+    const auto none = gasify_detail::FirstRootByScan([](double t) { return -1 - t * 0; }, 400, 3500,
+                                                     16, 1e-14, 1e-12);
+    EXPECT_FALSE(none.has_value());
+    EXPECT_FALSE(gasify_detail::FirstRootByScan([](double) { return 1.0; }, 400, 3500, 16, 0, 0));
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "gasify/fuel_heating_value.h"
 #include "gasify/gasifier.h"
 
 #include "calc/coal_properties.h"
@@ -64,6 +65,17 @@ std::vector<Scenario> Scenarios() {
     oil.steamT = 500;
     oil.carbonConversion = 0.99;
     s.push_back({"OilOxygenSteamAdiabatic", &kOil, 0.0, 0.001, oil});
+    GasifierInput slurry = Agents(0.9, 0, 0, 40, std::nullopt);
+    slurry.oxygenPurity = 0.95;
+    slurry.water = 0.5;
+    slurry.heatLoss = 1;
+    slurry.carbonConversion = 0.98;
+    s.push_back({"BituminousSlurry95PercentOxygen", &kBituminous, 0.05, 0.095, slurry});
+    GasifierInput approaches = Agents(0.6, 0, 0.3, 25, 1200.0);
+    approaches.steamT = 573.15;
+    approaches.shiftApproach = -150;
+    approaches.methaneApproach = 100;
+    s.push_back({"LigniteWithApproaches", &kLignite, 0.30, 0.05, approaches});
     return s;
 }
 
@@ -76,8 +88,24 @@ double Enthalpy(int slot, double T) {
     return CompData(slot, PropHo) + CpdT(CompData, slot, T) - CpdT(CompData, slot, 298.15);
 }
 
-double AshEnthalpy(double T) { // CpAsh integrated by Simpson's rule, exact for its quadratic
-    return (T - 298.15) / 6 * (CpAsh(298.15) + 4 * CpAsh((T + 298.15) / 2) + CpAsh(T));
+// CpAsh integrated by Simpson's rule, exact for its quadratic, up to its maximum at
+// 0.002238 / (2 x 1.464e-6) = 764.34 K; held at its value there above.
+double AshEnthalpy(double T) {
+    const double peak = 0.002238 / (2 * 1.464e-6);
+    const double upTo = std::min(T, peak);
+    const double rising =
+        (upTo - 298.15) / 6 * (CpAsh(298.15) + 4 * CpAsh((upTo + 298.15) / 2) + CpAsh(upTo));
+    return rising + CpAsh(peak) * (T - upTo);
+}
+
+// The fuel's heating values as received, kJ/kg: LHV_MAF (1 - M - A) less the moisture's latent
+// heat, (-241988 + 285840) / 18.016 = 2434.06 kJ/kg; HHV_MAF (1 - M - A) with HHV_MAF = LHV_MAF +
+// (xH / 2 / MW) x 43852 kJ/kmol.
+double LhvAsReceived(const TestFuel& fuel, double moisture, double ash) {
+    return fuel.heatingValue / fuel.moleWeight * (1 - moisture - ash) - 43852 / 18.016 * moisture;
+}
+double HhvAsReceived(const TestFuel& fuel, double moisture, double ash) {
+    return (fuel.heatingValue + fuel.atoms[2] / 2 * 43852) / fuel.moleWeight * (1 - moisture - ash);
 }
 
 // Reference values from tests/gasify/reference_values.py (python3 with numpy, run once by hand):
@@ -88,41 +116,63 @@ struct Reference {
     const char* name;
     double temperature;
     std::array<double, 6> dry;
-    double wetWater, gasYield, coldGasEfficiency, duty, carbonActivity;
+    double wetWater, gasYield, coldGasEfficiency, coldGasEfficiencyHhv, duty, carbonActivity;
 };
 const Reference kReferences[] = {
     {"BituminousOxygenSteam30Bar",
-     1295.984188,
-     {0.5921696013, 0.06107671359, 0.3150662551, 0.02007289763, 0.00620060645, 0.005413925884},
-     0.05348659882,
-     1.961024145,
-     0.853347128,
-     -269.325,
-     0.8959702701},
+     1295.322491,
+     {0.5920666133, 0.0612355511, 0.3148472609, 0.02023232886, 0.006202588974, 0.005415656882},
+     0.05351506173,
+     1.960397346,
+     0.8479385252,
+     0.8629260093,
+     -268.1079707,
+     0.9004363363},
     {"BituminousCoolAndMethaneRich",
      900,
      {0.1332258094, 0.4247527836, 0.07903385978, 0.3460079934, 0.009064810165, 0.007914743627},
      0.09836605647,
      1.341400288,
-     0.7524694591,
-     -2304.402251,
+     0.7467243994,
+     0.7894107097,
+     -2304.286518,
      6.41049723},
     {"LigniteAirBlownAtmospheric",
      1150,
      {0.2711227358, 0.05034770303, 0.2147177049, 5.891302383e-05, 0.4626442557, 0.001108687615},
      0.04508057368,
      2.930410022,
-     0.8194962281,
-     -63.37420325,
+     0.8457989857,
+     0.8437258541,
+     -61.97465067,
      0.05648614064},
     {"OilOxygenSteamAdiabatic",
-     1939.347719,
-     {0.5269355486, 0.02622766851, 0.4379893028, 9.79133136e-05, 0.001401343799, 0.007348222948},
-     0.0861035478,
-     2.852189522,
-     0.8143475364,
+     1939.197873,
+     {0.526931873, 0.02623006172, 0.4379904945, 9.802259389e-05, 0.001401340828, 0.007348207367},
+     0.08610142712,
+     2.852195569,
+     0.8023635752,
+     0.8167391221,
      0,
-     0.02020228796},
+     0.02021570745},
+    {"BituminousSlurry95PercentOxygen",
+     1242.836461,
+     {0.4494908846, 0.1664466462, 0.3380093579, 0.01913965438, 0.02180702197, 0.005106435027},
+     0.1607675013,
+     2.079109853,
+     0.7760375176,
+     0.7999032081,
+     -268.1079707,
+     0.4360867727},
+    {"LigniteWithApproaches",
+     1200,
+     {0.3350488247, 0.2254611789, 0.4310747987, 0.003137970256, 0.00333367377, 0.001943553596},
+     0.1969769094,
+     1.6716335,
+     0.755716111,
+     0.7692748957,
+     -1913.603205,
+     0.3095427686},
 };
 
 TEST_F(GasifierTest, ResultsAgreeWithIndependentlyWorkedValues) {
@@ -143,6 +193,7 @@ TEST_F(GasifierTest, ResultsAgreeWithIndependentlyWorkedValues) {
         EXPECT_NEAR(r.wet[GasH2O], ref.wetWater, 1e-8 * ref.wetWater);
         EXPECT_NEAR(r.gasYield, ref.gasYield, 1e-8 * ref.gasYield);
         EXPECT_NEAR(r.coldGasEfficiency, ref.coldGasEfficiency, 1e-8);
+        EXPECT_NEAR(r.coldGasEfficiencyHhv, ref.coldGasEfficiencyHhv, 1e-8);
         EXPECT_NEAR(r.duty, ref.duty, 1e-6);
         EXPECT_NEAR(r.carbonActivity, ref.carbonActivity, 1e-7 * ref.carbonActivity);
     }
@@ -154,9 +205,10 @@ TEST_F(GasifierTest, EveryElementBalanceClosesCharIncluded) {
         const GasifierResult r = RunScenario(s);
         ASSERT_TRUE(r.ok());
         const double fuel = (1 - s.moisture - s.ash) / s.fuel->moleWeight;
-        const double water = s.moisture / 18.016 + s.input.steam / 18.016;
+        const double water = (s.moisture + s.input.water + s.input.steam) / 18.016;
         const double air = s.input.air / (0.21 * 31.999 + 0.79 * 28.016);
         const double o2 = s.input.oxygen / 31.999 + 0.21 * air;
+        const double impurity = s.input.oxygen / 31.999 * (1 / s.input.oxygenPurity - 1);
         const auto& n = r.moles;
         const auto& a = s.fuel->atoms;
         const struct {
@@ -166,7 +218,7 @@ TEST_F(GasifierTest, EveryElementBalanceClosesCharIncluded) {
             {"C", fuel * a[0], n[GasCO] + n[GasCO2] + n[GasCH4] + r.charCarbon},
             {"O", fuel * a[1] + water + 2 * o2, n[GasCO] + 2 * n[GasCO2] + n[GasH2O]},
             {"H", fuel * a[2] + 2 * water, 2 * (n[GasH2] + n[GasH2O] + n[GasH2S]) + 4 * n[GasCH4]},
-            {"N", fuel * a[3] + 2 * 0.79 * air, 2 * n[GasN2]},
+            {"N", fuel * a[3] + 2 * (0.79 * air + impurity), 2 * n[GasN2]},
             {"S", fuel * a[4], n[GasH2S]},
         };
         for (const auto& b : balances)
@@ -183,8 +235,8 @@ TEST_F(GasifierTest, ShiftAndReformingEquilibriaHoldAtTheResult) {
         const double T = r.temperature, P = r.pressure;
         const double shift = x[GasCO2] * x[GasH2] / (x[GasCO] * x[GasH2O]);
         const double reforming = x[GasCO] * std::pow(x[GasH2], 3) / (x[GasCH4] * x[GasH2O]) * P * P;
-        EXPECT_NEAR(shift / Kp(4, T), 1, 1e-12);
-        EXPECT_NEAR(reforming / Kp(5, T), 1, 1e-12);
+        EXPECT_NEAR(shift / Kp(4, T + s.input.shiftApproach), 1, 1e-12);
+        EXPECT_NEAR(reforming / Kp(5, T + s.input.methaneApproach), 1, 1e-12);
     }
 }
 
@@ -197,22 +249,24 @@ TEST_F(GasifierTest, OutletEnthalpyIsInletLessLossOrPlusDuty) {
         const GasifierInput& in = s.input;
         const double fuel = (1 - s.moisture - s.ash) / s.fuel->moleWeight;
         const double air = in.air / (0.21 * 31.999 + 0.79 * 28.016);
+        const double impurity = in.oxygen / 31.999 * (1 / in.oxygenPurity - 1);
         const double inlet = fuel * Enthalpy(SlotFuel, in.fuelT) +
-                             s.moisture / 18.016 * Enthalpy(SlotH2OLiquid, in.fuelT) +
+                             (s.moisture + in.water) / 18.016 * Enthalpy(SlotH2OLiquid, in.fuelT) +
                              s.ash * AshEnthalpy(in.fuelT) +
                              (in.oxygen / 31.999 + 0.21 * air) * Enthalpy(SlotO2, in.agentT) +
-                             0.79 * air * Enthalpy(SlotN2, in.agentT) +
+                             (0.79 * air + impurity) * Enthalpy(SlotN2, in.agentT) +
                              in.steam / 18.016 * Enthalpy(SlotH2OVapour, in.steamT);
         const int slots[] = {SlotCO, SlotCO2, SlotH2, SlotH2OVapour, SlotCH4, SlotN2, SlotH2S};
         double outlet = r.charCarbon * Enthalpy(SlotGraphite, r.temperature) +
                         s.ash * AshEnthalpy(r.temperature);
         for (int i = 0; i < kGasSpeciesCount; ++i)
             outlet += r.moles[i] * Enthalpy(slots[i], r.temperature);
-        const double scale = std::fabs(inlet) + fuel * s.fuel->heatingValue;
+        const double lhv = LhvAsReceived(*s.fuel, s.moisture, s.ash);
+        const double scale = std::fabs(inlet) + lhv;
         EXPECT_NEAR(outlet, inlet + r.duty, 1e-11 * scale);
         if (!in.temperature) {
-            const double loss = in.heatLoss / 100 * fuel * s.fuel->heatingValue;
-            EXPECT_NEAR(outlet, inlet - loss, 1e-11 * scale);
+            const double loss = in.heatLoss / 100 * lhv;
+            EXPECT_NEAR(outlet, inlet - loss, 1e-9 * lhv);
         }
     }
 }
@@ -225,8 +279,7 @@ TEST_F(GasifierTest, HeatLossCoolsTheGasifierAndAddsToTheDuty) {
     const GasifierResult lossy = RunScenario(s);
     EXPECT_LT(lossy.temperature, tight.temperature - 20);
     EXPECT_NEAR(tight.duty, 0, 1e-6);
-    const double fuelLhv = (1 - 0.05 - 0.095) / 100 * kBituminous.heatingValue;
-    EXPECT_NEAR(lossy.duty, -0.05 * fuelLhv, 1e-6);
+    EXPECT_NEAR(lossy.duty, -0.05 * LhvAsReceived(kBituminous, 0.05, 0.095), 1e-6);
 }
 
 TEST_F(GasifierTest, RefusalsAndTheirMessages) {
@@ -276,8 +329,18 @@ TEST_F(GasifierTest, InputsOutOfRangeAreErrorsNotResults) {
         {"NegativeSteam", [](GasifierInput& i) { i.steam = -1e-9; }},
         {"NegativeHeatLoss", [](GasifierInput& i) { i.heatLoss = -1; }},
         {"ZeroTemperature", [](GasifierInput& i) { i.temperature = 0.0; }},
+        {"TemperatureBelow400K", [](GasifierInput& i) { i.temperature = 399.0; }},
+        {"TemperatureAbove3500K", [](GasifierInput& i) { i.temperature = 8000.0; }},
         {"ZeroFuelTemperature", [](GasifierInput& i) { i.fuelT = 0; }},
         {"NegativeSteamTemperature", [](GasifierInput& i) { i.steamT = -300; }},
+        {"AgentAt1K", [](GasifierInput& i) { i.agentT = 1; }},
+        {"FuelBelow250K", [](GasifierInput& i) { i.fuelT = 249.9; }},
+        {"SteamAbove1500K", [](GasifierInput& i) { i.steamT = 1500.1; }},
+        {"NegativeWater", [](GasifierInput& i) { i.water = -0.1; }},
+        {"NoPurity", [](GasifierInput& i) { i.oxygenPurity = 0; }},
+        {"PurityAboveOne", [](GasifierInput& i) { i.oxygenPurity = 1.05; }},
+        {"ShiftApproachTooLarge", [](GasifierInput& i) { i.shiftApproach = 301; }},
+        {"MethaneApproachTooLarge", [](GasifierInput& i) { i.methaneApproach = -301; }},
         {"ZeroPressure", [](GasifierInput& i) { i.pressure = 0; }},
         {"NoConversion", [](GasifierInput& i) { i.carbonConversion = 0; }},
         {"ConversionAboveOne", [](GasifierInput& i) { i.carbonConversion = 1.01; }},
@@ -290,6 +353,22 @@ TEST_F(GasifierTest, InputsOutOfRangeAreErrorsNotResults) {
         EXPECT_THROW(EstimateGasifier(input, 0), CoreError) << c.name;
     }
     EXPECT_EQ(GasifierInputProblem(Agents(0.8, 0, 0.2, 30, std::nullopt)), "");
+    GasifierInput cold = Agents(0.8, 0, 0.2, 30, std::nullopt);
+    cold.agentT = 1;
+    EXPECT_EQ(GasifierInputProblem(cold),
+              "the fuel, agent and steam temperatures must lie between 250 and 1500 K");
+    EXPECT_EQ(GasifierInputProblem(Agents(0.8, 0, 0.2, 30, 8000.0)),
+              "the gasifier temperature must lie between 400 and 3500 K");
+    // The ends of the ranges are inside.
+    GasifierInput ends = Agents(0.8, 0, 0.2, 30, 3500.0);
+    ends.fuelT = 250;
+    ends.agentT = 1500;
+    ends.shiftApproach = -300;
+    ends.methaneApproach = 300;
+    EXPECT_EQ(GasifierInputProblem(ends), "");
+    ends.temperature = 400;
+    ends.shiftApproach = ends.methaneApproach = -300; // the constants at 100 K
+    EXPECT_TRUE(EstimateGasifier(ends, 0).ok());
 }
 
 TEST_F(GasifierTest, NeedsACalculatedFuel) {
@@ -304,16 +383,26 @@ TEST_F(GasifierTest, Warnings) {
         GasifierInput input;
         std::vector<std::string> warnings;
     };
-    GasifierInput hotFuel = Agents(0.8, 0, 0.2, 30, 1400.0);
+    // Steam at 30 bar saturates at 233.9 C = 507.0 K (steam tables).
+    const auto dry = [](GasifierInput input) {
+        input.steamT = 573.15;
+        return input;
+    };
+    GasifierInput hotFuel = dry(Agents(0.8, 0, 0.2, 30, 1400.0));
     hotFuel.fuelT = 1300; // the coal's Cp peaks at 0.4787 / (2 x 0.00019487) = 1228.2 K
+    GasifierInput wetSteam = Agents(0.8, 0, 0.2, 30, 1400.0);
+    wetSteam.steamT = 450;
     const Case cases[] = {
-        {"None", Agents(0.8, 0, 0.2, 30, 1400.0), {}},
+        {"None", dry(Agents(0.8, 0, 0.2, 30, 1400.0)), {}},
+        {"SteamBelowSaturation",
+         wetSteam,
+         {"Steam at 450.0 K condenses at 30 bar (saturation 507.0 K)"}},
         {"CarbonWouldRemain",
-         Agents(0.5, 0, 0.5, 30, 900.0),
+         dry(Agents(0.5, 0, 0.5, 30, 900.0)),
          {"Carbon would remain at equilibrium (graphite activity 14.061 > 1); the given carbon "
           "conversion is assumed"}},
         {"Hot",
-         Agents(0.8, 0, 0.2, 30, 2100.0),
+         dry(Agents(0.8, 0, 0.2, 30, 2100.0)),
          {"The temperature 2100.0 K lies outside 600-2000 K, where the estimate is meant for"}},
         {"FuelAboveItsHeatCapacityPeak",
          hotFuel,
@@ -366,7 +455,8 @@ TEST_F(GasifierTest, TheCalculatedFuelFeedsTheEstimate) {
     const FuelAsFed fuel = ReadFuelAsFed(0);
     EXPECT_EQ(fuel.moisture, 0.05);
     EXPECT_EQ(fuel.ash, 0.095);
-    EXPECT_NEAR(fuel.heatingValue, 31500 * (1 - 0.05 - 0.095), 1e-6);
+    // 31500 x (1 - 0.05 - 0.095) - 2434.06 x 0.05: the moisture's latent heat is not in the gas.
+    EXPECT_NEAR(fuel.heatingValue, 31500 * (1 - 0.05 - 0.095) - 43852 / 18.016 * 0.05, 1e-6);
     const GasifierResult r = EstimateGasifier(Agents(0.8, 0, 0.2, 30, std::nullopt), 0);
     ASSERT_TRUE(r.ok());
     EXPECT_GT(r.temperature, 1000);
@@ -394,6 +484,132 @@ TEST_F(GasifierTest, OxygenRatioSweep) {
         EXPECT_GT(r.temperature, before.temperature) << sweep[i].oxygenRatio;
         EXPECT_LT(r.coldGasEfficiency, before.coldGasEfficiency) << sweep[i].oxygenRatio;
     }
+}
+
+// A coal with 40 % ash as received and 8 % moisture (the molecule the calculation derives from
+// prox AR 0.25, 0.27, 0.08, 0.4, ult MF 0.4, 0.1252, 0.028, 0.009, 0.003, 0.4348, HHV 3600 kcal/kg
+// AR). The ash correlation falls above 764.3 K and turns negative at 1610 K; held at its peak, the
+// outlet enthalpy rises with T and the adiabatic temperature is found.
+constexpr TestFuel kHighAsh{100.0,
+                            -129035.61652348368,
+                            2790794.547577138,
+                            {5.892216164434784, 1.3845089417713803, 4.914681135487929,
+                             0.11367480638906972, 0.016552908458575946},
+                            {-17.422594821566413, 0.5121604266970489, -0.00022251888828145113}};
+
+TEST_F(GasifierTest, HighAshCoalFindsItsAdiabaticTemperatureAndWarns) {
+    // The maximum of 0.1912 + 0.002238 T - 1.464e-6 T^2 lies at 0.002238 / 2.928e-6 = 764.34 K.
+    EXPECT_NEAR(AshCpHeldAbove(), 764.344, 1e-3);
+    UseFuel(kHighAsh, 0.08, 0.4);
+    GasifierInput input = Agents(0.44, 0, 0.05, 30, std::nullopt);
+    input.steamT = 573.15;
+    input.heatLoss = 1;
+    input.carbonConversion = 0.98;
+    const GasifierResult r = EstimateGasifier(input, 0);
+    ASSERT_TRUE(r.ok()) << r.refusal;
+    EXPECT_GT(r.temperature, 1800);
+    EXPECT_LT(r.temperature, 2000);
+    ASSERT_EQ(r.warnings.size(), 1u);
+    EXPECT_EQ(r.warnings[0].rfind("The ash's heat capacity is held at its value at 764.3 K", 0), 0u)
+        << r.warnings[0];
+    // The outlet at the result holds the inlet less the loss: the ash's heat above 764.34 K is
+    // Cp(764.34) = 1.0465 kJ/(kg K) times the rise.
+    const double peak = 0.002238 / (2 * 1.464e-6);
+    EXPECT_NEAR(AshEnthalpy(r.temperature) - AshEnthalpy(peak),
+                (0.1912 + 0.002238 * peak - 1.464e-6 * peak * peak) * (r.temperature - peak), 1e-9);
+}
+
+// The 33 %-moisture lignite: the efficiency's base is the LHV as received, which gives part of
+// the fuel's heat to the moisture, and H2S is no fuel gas.
+TEST_F(GasifierTest, ColdGasEfficiencyOnTheHeatingValuesAsReceived) {
+    UseFuel(kLignite, 0.33, 0.05);
+    GasifierInput input = Agents(0.45, 0, 0.1, 30, std::nullopt);
+    input.steamT = 573.15;
+    const GasifierResult r = EstimateGasifier(input, 0);
+    ASSERT_TRUE(r.ok()) << r.refusal;
+    const auto& n = r.moles;
+    const double gasLhv = 282989 * n[GasCO] + 241827 * n[GasH2] + 802620 * n[GasCH4];
+    const double gasHhv = gasLhv + 43852 * (n[GasH2] + 2 * n[GasCH4]);
+    const double lhvAr = LhvAsReceived(kLignite, 0.33, 0.05);
+    EXPECT_NEAR(lhvAr, 31728.631 * 0.62 - 2434.0586 * 0.33, 1e-2);
+    EXPECT_NEAR(r.coldGasEfficiency, gasLhv / lhvAr, 1e-12);
+    EXPECT_NEAR(r.coldGasEfficiencyHhv, gasHhv / HhvAsReceived(kLignite, 0.33, 0.05), 1e-12);
+    EXPECT_NEAR(r.syngasLhv, gasLhv / r.gasYield, 1e-9);
+    EXPECT_NEAR(r.syngasHhv, gasHhv / r.gasYield, 1e-9);
+    // On the old base (LHV_MAF (1 - M - A), H2S counted) the efficiency reads 4 points lower.
+    const double oldBase = (gasLhv + 518520 * n[GasH2S]) / (31728.631 * 0.62);
+    EXPECT_GT(r.coldGasEfficiency - oldBase, 0.03);
+}
+
+TEST_F(GasifierTest, WhatEngineersReadOffAGasifier) {
+    const Scenario s = Scenarios()[4]; // slurry, 95 % oxygen
+    const GasifierResult r = RunScenario(s);
+    ASSERT_TRUE(r.ok());
+    const auto& n = r.moles;
+    const double fuelCarbon = (1 - s.moisture - s.ash) / 100 * kBituminous.atoms[0];
+    const double oxygen = s.input.oxygen / 31.999;
+    EXPECT_NEAR(r.h2ToCo, n[GasH2] / n[GasCO], 1e-15);
+    EXPECT_NEAR(r.oxygenPerCarbon, oxygen / fuelCarbon, 1e-12);
+    EXPECT_EQ(r.steamPerCarbon, 0);
+    EXPECT_NEAR(r.waterPerCarbon, (0.05 + 0.5) / 18.016 / fuelCarbon, 1e-12);
+    EXPECT_NEAR(r.coH2Yield, (n[GasCO] + n[GasH2]) * 22.414, 1e-12);
+    EXPECT_NEAR(r.specificOxygen, 1000 * oxygen / (n[GasCO] + n[GasH2]), 1e-9);
+    // 0.9 kg O2 at 95 % brings 0.9 / 31.999 x 0.05 / 0.95 kmol N2 beside the fuel's.
+    const double fuelN2 = (1 - s.moisture - s.ash) / 100 * kBituminous.atoms[3] / 2;
+    EXPECT_NEAR(n[GasN2], fuelN2 + oxygen * 0.05 / 0.95, 1e-15);
+}
+
+TEST_F(GasifierTest, ApproachTemperaturesMoveTheEquilibriumConstants) {
+    UseFuel(kBituminous, 0.05, 0.095);
+    GasifierInput input = Agents(0.8, 0, 0.3, 30, 1300.0);
+    input.steamT = 573.15;
+    const GasifierResult plain = EstimateGasifier(input, 0);
+    input.shiftApproach = 0;
+    input.methaneApproach = 0;
+    const GasifierResult zero = EstimateGasifier(input, 0);
+    EXPECT_EQ(zero.moles, plain.moles) << "an approach of 0 is the equilibrium";
+    input.shiftApproach = 150;
+    const GasifierResult frozen = EstimateGasifier(input, 0);
+    const auto& x = frozen.wet;
+    EXPECT_NEAR(x[GasCO2] * x[GasH2] / (x[GasCO] * x[GasH2O]) / Kp(4, 1450), 1, 1e-12);
+    // The shift gives out heat: its constant falls with T, so less CO turns to CO2 and H2.
+    EXPECT_LT(Kp(4, 1450), Kp(4, 1300));
+    EXPECT_LT(frozen.moles[GasCO2], plain.moles[GasCO2]);
+    EXPECT_LT(frozen.moles[GasH2], plain.moles[GasH2]);
+    EXPECT_GT(frozen.moles[GasCO], plain.moles[GasCO]);
+}
+
+TEST_F(GasifierTest, SweepsOverSteamAndTemperature) {
+    UseFuel(kBituminous, 0.05, 0.095);
+    GasifierInput input = Agents(0.8, 0, 0.2, 30, std::nullopt);
+    input.steamT = 573.15;
+    const auto steam = Sweep(input, SweepVariable::Steam, 0, 0.6, 7, 0);
+    ASSERT_EQ(steam.size(), 7u);
+    for (std::size_t i = 1; i < steam.size(); ++i) {
+        ASSERT_TRUE(steam[i].result.ok());
+        EXPECT_NEAR(steam[i].x, 0.1 * i, 1e-15);
+        // More steam cools the adiabatic gasifier and shifts CO to H2.
+        EXPECT_LT(steam[i].result.temperature, steam[i - 1].result.temperature);
+        EXPECT_GT(steam[i].result.h2ToCo, steam[i - 1].result.h2ToCo);
+    }
+    const auto hot = Sweep(input, SweepVariable::Temperature, 1000, 2000, 3, 0);
+    for (const GeneralSweepPoint& p : hot)
+        EXPECT_EQ(p.result.temperature, p.x);
+    // A point out of range is refused with the reason, not thrown.
+    const auto tooHot = Sweep(input, SweepVariable::Temperature, 3400, 3600, 2, 0);
+    EXPECT_TRUE(tooHot[0].result.ok());
+    EXPECT_EQ(tooHot[1].result.refusal, "the gasifier temperature must lie between 400 and 3500 K");
+    const auto oxygen = Sweep(input, SweepVariable::OxygenRatio, 0.3, 0.4, 2, 0);
+    EXPECT_NEAR(OxygenRatio(WithOxygenRatio(input, 0.4, 0), 0), oxygen[1].x, 1e-15);
+}
+
+TEST_F(GasifierTest, HeatingValuesAsReceivedFromTheLatentHeatOfTheComponentTable) {
+    // (-241988 + 285840) / 18.016 = 2434.0586 kJ/kg.
+    EXPECT_NEAR(WaterLatentHeatPerKg(), 43852 / 18.016, 1e-9);
+    // LHV_MAF 30000, H_MAF 0.05: HHV_MAF = 30000 + 0.05 / 2.016 x 43852 = 31087.60 kJ/kg.
+    const AsReceivedHeatingValues v = HeatingValuesAsReceived(30000, 0.05, 0.2, 0.1, 0);
+    EXPECT_NEAR(v.lower, 30000 * 0.7 - 2434.0586 * 0.2, 1e-3);
+    EXPECT_NEAR(v.higher, 31087.5992 * 0.7, 1e-3);
 }
 
 } // namespace

@@ -1,24 +1,23 @@
-#!/ usr / bin / python3
-""
-        "Reference values for the gasifier tests, worked out apart from the C++ code.
+#!/usr/bin/python3
+"""Reference values for the gasifier tests, worked out apart from the C++ code.
 
-        Run once by
-        hand(python3 with numpy)
-    : python3 tests / gasify /
-      reference_values.py It prints the rows of the table in
-      gasifier_test.cpp.Nothing in the test suite runs it.
+Run once by hand (python3 with numpy): python3 tests/gasify/reference_values.py
+It prints the rows of the table in gasifier_test.cpp. Nothing in the test suite runs it.
 
-      Independent of the
-      engine's way: the equilibrium constants come from dG = dH - T dS with the heat
-    - capacity integrals taken numerically(Gauss - Legendre),
-not from the closed - form van 't Hoff integral;
-the equilibrium is a damped Newton iteration on the logarithms of all five amounts at once; the adiabatic temperature is a plain bisection.
+Independent of the engine's way: the equilibrium constants come from dG = dH - T dS with the
+heat-capacity integrals taken numerically (Gauss-Legendre), not from the closed-form van 't Hoff
+integral; the equilibrium is a damped Newton iteration on the logarithms of all five amounts at
+once; the adiabatic temperature is a plain bisection. The fuel's heating values as received:
+LHV_AR = LHV_MAF (1 - M - A) - L_w M and HHV_AR = (LHV_MAF + H_MAF / MW(H2) L) (1 - M - A), with
+L = Ho(H2O vapour) - Ho(H2O liquid) per kmol and L_w = L / MW(H2O); the gas counts CO, H2 and
+CH4, its HHV adds L for each kmol of water its H2 and CH4 form. The ash's Cp is held at its
+value at the maximum of its correlation (764.3 K) above that temperature.
 """
 import numpy as np
 
 R = 8.31441
 T0 = 298.15
-#slot : MW, Ho, So, HV, Cp coefficients c1..c8(the program's component table)
+# slot: MW, Ho, So, HV, Cp coefficients c1..c8 (the program's component table)
 TABLE = {
     "CO2": (44.011, -393785.0, 213.82, 0.0, [28.2643, 0.0565957, -4.40444e-05, 1.92261e-08, -4.49284e-12, 4.38269e-16, -1816.87, 138754.0]),
     "CO": (28.011, -110615.0, 197.659, 282989.0, [28.1555, -0.0077106, 2.90157e-05, -2.40369e-08, 8.36303e-12, -1.07228e-15, 470.573, -32536.9]),
@@ -71,8 +70,8 @@ ATOMS = np.array([[1, 1, 0, 0, 1],   # C
                   [0, 0, 2, 2, 4]])  # H
 
 
-def equilibrium(C, O, H, inert, T, P):
-    lk4, lk5 = ln_k(SHIFT, T), ln_k(REFORM, T)
+def equilibrium(C, O, H, inert, T, P, shift_dt=0.0, methane_dt=0.0):
+    lk4, lk5 = ln_k(SHIFT, T + shift_dt), ln_k(REFORM, T + methane_dt)
     b = np.array([C, O, H])
 
     def residual(y):
@@ -102,19 +101,30 @@ def equilibrium(C, O, H, inert, T, P):
     return dict(zip(SPECIES, np.exp(y)))
 
 
+ASH_PEAK = 0.002238 / (2 * 1.464e-06)
+
+
+def ash_cp(t):
+    t = np.minimum(t, ASH_PEAK)
+    return (0.1912 + 0.002238 * t) + (-1.464e-06) * t**2
+
+
 def ash_enthalpy(T):
-    return integrate(lambda t: (0.1912 + 0.002238 * t) + (-1.464e-06) * t**2, T0, T)
+    if T <= ASH_PEAK:
+        return integrate(ash_cp, T0, T)
+    return integrate(ash_cp, T0, ASH_PEAK) + ash_cp(ASH_PEAK) * (T - ASH_PEAK)
 
 
 def case(name, fuel, M, A, oxygen=0.0, air=0.0, steam=0.0, fuelT=T0, agentT=T0, steamT=None,
-         P=1.01325, T=None, loss=0.0, conversion=1.0):
+         P=1.01325, T=None, loss=0.0, conversion=1.0, purity=1.0, slurry=0.0, shift_dt=0.0,
+         methane_dt=0.0):
     steamT = agentT if steamT is None else steamT
     mw, ho, hv, atoms, cpc = fuel
     nF = (1 - M - A) / mw
-    water = M / TABLE["H2Ol"][0]
+    water = (M + slurry) / TABLE["H2Ol"][0]
     air_mw = 0.21 * TABLE["O2"][0] + 0.79 * TABLE["N2"][0]
     o2 = oxygen / TABLE["O2"][0] + 0.21 * air / air_mw
-    n2_air = 0.79 * air / air_mw
+    n2_air = 0.79 * air / air_mw + oxygen / TABLE["O2"][0] * (1 - purity) / purity
     nsteam = steam / TABLE["H2O"][0]
     xC, xO, xH, xN, xS = atoms
     C = nF * xC * conversion
@@ -127,10 +137,13 @@ def case(name, fuel, M, A, oxygen=0.0, air=0.0, steam=0.0, fuelT=T0, agentT=T0, 
     inlet = (nF * fuel_h + water * enthalpy("H2Ol", fuelT) + A * ash_enthalpy(fuelT)
              + o2 * enthalpy("O2", agentT) + n2_air * enthalpy("N2", agentT)
              + nsteam * enthalpy("H2O", steamT))
-    fuel_lhv = nF * hv
+    latent = TABLE["H2O"][1] - TABLE["H2Ol"][1]
+    fuel_lhv = nF * hv - latent / TABLE["H2O"][0] * M
+    h_maf = xH * TABLE["H2"][0] / 2 / mw
+    fuel_hhv = (hv / mw + h_maf / TABLE["H2"][0] * latent) * (1 - M - A)
 
     def outlet(T):
-        g = equilibrium(C, O, H, n2 + h2s, T, P)
+        g = equilibrium(C, O, H, n2 + h2s, T, P, shift_dt, methane_dt)
         g["N2"], g["H2S"] = n2, h2s
         h = sum(n * enthalpy(s, T) for s, n in g.items()) + char * enthalpy("C", T) + A * ash_enthalpy(T)
         return g, h
@@ -148,15 +161,17 @@ def case(name, fuel, M, A, oxygen=0.0, air=0.0, steam=0.0, fuelT=T0, agentT=T0, 
     g, h = outlet(T)
     total = sum(g.values())
     dry = total - g["H2O"]
-    gas_hv = sum(g[s] * TABLE[s][3] for s in ("CO", "H2", "CH4", "H2S"))
+    gas_hv = sum(g[s] * TABLE[s][3] for s in ("CO", "H2", "CH4"))
+    gas_hhv = gas_hv + (g["H2"] + 2 * g["CH4"]) * latent
     x = {s: n / total for s, n in g.items()}
     activity = x["CO"] * x["H2"] * P / (np.exp(ln_k(WATER_GAS, T)) * x["H2O"])
     order = ["CO", "CO2", "H2", "H2O", "CH4", "N2", "H2S"]
     print(f'    {{"{name}", {T:.10g}, {{{", ".join(f"{g[s] / dry:.10g}" for s in order if s != "H2O")}}}, '
-          f'{x["H2O"]:.10g}, {dry * 22.414:.10g}, {gas_hv / fuel_lhv:.10g}, {h - inlet:.10g}, {activity:.10g}}},')
+          f'{x["H2O"]:.10g}, {dry * 22.414:.10g}, {gas_hv / fuel_lhv:.10g}, {gas_hhv / fuel_hhv:.10g}, '
+          f'{h - inlet:.10g}, {activity:.10g}}},')
 
-#Fuel molecules : MW, Ho, molar LHV, atoms C O H N S, Cp c1 c2 c3(as the calculation derives them
-#for the bundled bituminous coal, lignite and heavy oil).
+# Fuel molecules: MW, Ho, molar LHV, atoms C O H N S, Cp c1 c2 c3 (as the calculation derives them
+# for the bundled bituminous coal, lignite and heavy oil).
 BITUMINOUS = (100.0, -275190.0, 3150000.0, (7.0306, 0.4167, 5.2910, 0.1269, 0.0554), (-15.36644986, 0.47866480, -0.00019487))
 LIGNITE = (100.0, -41349.8, 3172863.1, (6.4672, 0.9395, 5.4624, 0.0765, 0.0223), (-16.655, 0.50424167, -0.00021404))
 OIL = (100.0, -41293.0, 4050000.0, (7.1185, 0.0313, 10.4167, 0.0357, 0.0936), (68.535, 0.385186, 0.0))
@@ -165,3 +180,5 @@ case("BituminousOxygenSteam30Bar", BITUMINOUS, 0.05, 0.095, oxygen=0.8, steam=0.
 case("BituminousCoolAndMethaneRich", BITUMINOUS, 0.05, 0.095, oxygen=0.5, steam=0.5, P=30, T=900.0, conversion=0.9)
 case("LigniteAirBlownAtmospheric", LIGNITE, 0.30, 0.05, air=2.2, agentT=673.15, P=1.01325, T=1150.0)
 case("OilOxygenSteamAdiabatic", OIL, 0.0, 0.001, oxygen=1.1, steam=0.3, fuelT=393.15, agentT=500.0, P=60, conversion=0.99)
+case("BituminousSlurry95PercentOxygen", BITUMINOUS, 0.05, 0.095, oxygen=0.9, purity=0.95, slurry=0.5, P=40, loss=1.0, conversion=0.98)
+case("LigniteWithApproaches", LIGNITE, 0.30, 0.05, oxygen=0.6, steam=0.3, steamT=573.15, P=25, T=1200.0, shift_dt=-150.0, methane_dt=100.0)
