@@ -3,13 +3,15 @@
 // Input: one byte of options (bit 0: --percent; bits 1-2: the second run's threads), then the
 // table. Invariants: the run never throws, except the table error of an unusable header, which
 // comes before any byte is written; there is one result row per record after the header, each
-// with every column, its name read back as the record gave it and its status counted; a second
-// run, on other threads and in other chunks, writes the same bytes.
+// with every column, its name read back as the record gave it and its status counted (a row has a
+// message when its status, or its gasifier status where the table asks for an estimate, is not
+// "ok"); a second run, on other threads and in other chunks, writes the same bytes.
 
 #include "batch/batch_run.h"
 #include "fuzz/support/fuzz_support.h"
 #include "tests/support/table_runner.h"
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,11 +44,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto results = testing::CsvRecords(first.bytes);
     FUZZ_REQUIRE(first.summary.rows + 1 == given.size(), fuzz::Printable(first.bytes));
     FUZZ_REQUIRE(results.size() == given.size(), fuzz::Printable(first.bytes));
+    const auto gasifierStatus = std::find(results[0].begin(), results[0].end(), "gasifier_status");
+    const std::size_t gasifierColumn =
+        static_cast<std::size_t>(gasifierStatus - results[0].begin());
     std::size_t withMessage = 0;
     for (std::size_t r = 1; r < results.size(); ++r) {
         FUZZ_REQUIRE(results[r].size() == results[0].size(), fuzz::Printable(first.bytes));
         FUZZ_REQUIRE(results[r][0] == layout.Name(Views(given[r])), fuzz::Printable(results[r][0]));
-        withMessage += results[r][1] != "ok";
+        const bool gasifierFailed =
+            gasifierColumn < results[0].size() && results[r][gasifierColumn] != "ok";
+        withMessage += results[r][1] != "ok" || gasifierFailed;
     }
     FUZZ_REQUIRE(withMessage == first.summary.rowsWithMessage, fuzz::Printable(first.bytes));
 
