@@ -4,6 +4,7 @@
 #include "app/frm_save_as.h"
 #include "core/state.h"
 #include "platform/qt_platform.h"
+#include "tervalo_version.h"
 
 #include <QAction>
 #include <QApplication>
@@ -14,11 +15,14 @@
 #include <QPixmap>
 #include <QPointer>
 #include <QProxyStyle>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <cstdio>
 #include <cstring>
 #include <iostream>
+#include <optional>
 
 namespace tervalo {
 
@@ -123,7 +127,7 @@ int RunProgram(int argc, char** argv) {
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("tervalo"));
-    QApplication::setApplicationVersion(QStringLiteral("0.1b"));
+    QApplication::setApplicationVersion(QStringLiteral(TERVALO_VERSION));
     QApplication::setStyle(new StartUpStyle);
     QApplication::setWindowIcon(ProgramIcon());
 
@@ -154,7 +158,7 @@ int RunProgram(int argc, char** argv) {
         return 0;
     }
     if (parser.isSet(versionOption)) {
-        std::cout << "tervalo 0.1b\n";
+        std::cout << "tervalo " TERVALO_VERSION "\n";
         return 0;
     }
     const QStringList files = parser.positionalArguments();
@@ -165,6 +169,13 @@ int RunProgram(int argc, char** argv) {
 
     InstallQtPlatform();
     const bool screenshot = parser.isSet(screenshotOption);
+    // A screenshot leaves the user's settings alone: it records no recent file.
+    std::optional<QTemporaryDir> screenshotSettings;
+    if (screenshot) {
+        screenshotSettings.emplace();
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                           screenshotSettings->path());
+    }
     StderrSink stderrSink;
     frmCoal window(screenshot ? &stderrSink : nullptr);
 
@@ -183,7 +194,7 @@ int RunProgram(int argc, char** argv) {
         QApplication::processEvents();
         const QString target = parser.value(screenshotOption);
         if (!window.grab().save(target, "PNG")) {
-            std::cerr << "Cannot write file " << target.toStdString() << '\n';
+            std::cerr << "tervalo: Cannot write file " << target.toStdString() << '\n';
             return 1;
         }
         return 0;

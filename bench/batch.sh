@@ -16,6 +16,7 @@ python=/usr/bin/python3
 [[ -x "$cli" ]] || { echo "no $cli: build first (bash scripts/build.sh)"; exit 1; }
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+export XDG_CONFIG_HOME=$work/config # the user's settings stay out of the runs
 
 big=$((5 * n))
 echo "Generating $n and $big random coals (proximate AR, ultimate MF) in $work"

@@ -21,6 +21,7 @@ export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
 
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
+export XDG_CONFIG_HOME=$tmp/config # the user's settings stay out of the runs
 
 # One run: prints "milliseconds peak_kilobytes".
 measure() {

@@ -4,15 +4,20 @@
 #include "cli/cli_support.h"
 #include "cli/command_line.h"
 #include "cli/commands.h"
+#include "files/gasifier_table.h"
+#include "files/result_table.h"
 #include "files/safe_file.h"
 
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
 #include <charconv>
 #include <fstream>
 #include <iostream>
 #include <memory>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <thread>
 
 namespace tervalo::cli {
@@ -48,6 +53,33 @@ const char* const kBatchUsage =
     "Exit status: 0 when every row is ok, 1 when a row has a message (all rows are still\n"
     "written), 2 on a usage error or an input that cannot be read.\n";
 
+// A title line and the column names under it, comma-separated, as one paragraph that the help
+// fitting wraps.
+std::string ColumnList(std::string_view title, std::string_view names) {
+    std::string text = std::string(title) + ":\n  ";
+    for (std::size_t start = 0; start < names.size();) {
+        const std::size_t end = std::min(names.find(',', start), names.size());
+        if (end > start)
+            text += std::string(names.substr(start, end - start)) + ", ";
+        start = end + 1;
+    }
+    text.resize(text.size() - 2);
+    return text + '\n';
+}
+
+// The help with every column the engine reads and writes, from the engine's own lists.
+std::string BatchUsage() {
+    std::string input;
+    for (const InputColumn& column : InputColumns())
+        input += std::string(column.header) + (column.required ? "*," : ",");
+    std::string result = ResultTableHeader();
+    result.pop_back(); // its line end
+    return std::string(kBatchUsage) + '\n' + ColumnList("Input columns (* required)", input) +
+           ColumnList("Output columns", result) +
+           ColumnList("With any gasifier input column, the output columns after those",
+                      GasifierColumnsHeader());
+}
+
 struct BatchArguments {
     std::optional<std::string> input, output, jobs;
     bool percent = false;
@@ -70,7 +102,7 @@ BatchSummary RunToSink(std::istream& in, const BatchSink& sink, const BatchOptio
     try {
         return RunBatch(in, sink, options);
     } catch (const TableError& error) {
-        throw UsageError(error.what());
+        throw CommandFailure(error.what(), kExitUsage);
     }
 }
 
@@ -84,7 +116,7 @@ int RunBatchCommand(const BatchArguments& given, std::ostream& out) {
     if (given.input && *given.input != "-") {
         file.open(*given.input, std::ios::binary);
         if (!file)
-            throw UsageError("cannot read " + *given.input);
+            throw CommandFailure("cannot read " + *given.input, kExitUsage);
         in = &file;
     }
 
@@ -92,11 +124,11 @@ int RunBatchCommand(const BatchArguments& given, std::ostream& out) {
     if (given.output) {
         SafeFileWriter writer;
         if (!writer.Open(*given.output))
-            throw UsageError("cannot write " + *given.output);
+            throw CommandFailure("cannot write " + *given.output, kExitUsage);
         summary = RunToSink(
             *in, [&writer](std::string_view bytes) { return writer.Write(bytes); }, options);
         if (!writer.Commit())
-            throw UsageError("cannot write " + *given.output);
+            throw CommandFailure("cannot write " + *given.output, kExitUsage);
     } else {
         summary = RunToSink(
             *in,
@@ -113,7 +145,7 @@ int RunBatchCommand(const BatchArguments& given, std::ostream& out) {
 } // namespace
 
 CommandRun AddBatchCommand(CLI::App& program) {
-    CLI::App* app = AddCommandApp(program, "batch", "calculate a table of fuels", kBatchUsage);
+    CLI::App* app = AddCommandApp(program, "batch", "calculate a table of fuels", BatchUsage());
     auto given = AddGiven<BatchArguments>(*app);
     app->add_option_function<std::string>(
         "input", [given](const std::string& value) { given->input = value; });

@@ -10,6 +10,7 @@
 #include <ostream>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tervalo::cli {
@@ -18,6 +19,18 @@ namespace tervalo::cli {
 class UsageError : public std::runtime_error {
 public:
     explicit UsageError(const std::string& what) : std::runtime_error(what) {}
+};
+
+// A run that failed for a reason other than its arguments (an input that cannot be read, an
+// output that cannot be written): the message is printed under the command's name, without the
+// usage hint, and the run exits with `code`.
+class CommandFailure : public std::runtime_error {
+public:
+    CommandFailure(const std::string& what, int code) : std::runtime_error(what), code_(code) {}
+    int code() const { return code_; }
+
+private:
+    int code_;
 };
 
 // Messages go to stderr, one line each, exactly as the message box would show them; the basis
@@ -60,8 +73,18 @@ std::vector<double> ParseNumberList(const std::string& text, std::size_t count,
 // Basis label "MAF", "AF", "MF", "AR" to its code; "" is no basis (0).
 int ParseBasisLabel(const std::string& text, const std::string& what);
 
-// Adds a command's subcommand to the program: "-h" and "--help" print `usage` exactly, and an
-// option given twice keeps its last value.
+// The longest line of a help text.
+inline constexpr std::size_t kHelpWidth = 80;
+
+// A help text with every paragraph that has a line longer than `width` filled again to `width`.
+// Help texts are written as prose, option entries ("  --name VALUE   what it does", continued
+// under the description) and tables (columns apart by two blanks or more): a paragraph keeps its
+// indent and an option entry its description's column. Tables and paragraphs that fit stay as
+// written; a word longer than a line stands on a line of its own.
+std::string FitHelpText(std::string_view text, std::size_t width = kHelpWidth);
+
+// Adds a command's subcommand to the program: "-h" and "--help" print `usage` fitted to the help
+// width, and an option given twice keeps its last value.
 CLI::App* AddCommandApp(CLI::App& program, const std::string& name, const std::string& synopsis,
                         const std::string& usage);
 

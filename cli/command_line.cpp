@@ -35,7 +35,8 @@ public:
             line.resize(14, ' ');
             text += line + command->get_description() + '\n';
         }
-        return text + "\nRun 'tervalo-cli COMMAND --help' for the options of a command.\n";
+        return FitHelpText(text +
+                           "\nRun 'tervalo-cli COMMAND --help' for the options of a command.\n");
     }
 };
 
@@ -92,16 +93,19 @@ void CheckOptionValues(const CLI::App& program, const std::vector<std::string>& 
     }
 }
 
+// "tervalo-cli COMMAND: " when the first argument names a command, else "tervalo-cli: ".
+std::string MessagePrefix(const CLI::App& program, const std::vector<std::string>& args) {
+    return FindCommandApp(program, args[0]) ? "tervalo-cli " + args[0] + ": " : "tervalo-cli: ";
+}
+
 // A usage error, reported under the command's name when the first argument names one.
 int ReportUsageError(const CLI::App& program, const std::vector<std::string>& args,
                      const std::string& what, std::ostream& err) {
-    if (FindCommandApp(program, args[0])) {
-        err << "tervalo-cli " << args[0] << ": " << what << '\n'
-            << "Run 'tervalo-cli " << args[0] << " --help' for its options.\n";
-    } else {
-        err << "tervalo-cli: " << what << '\n'
-            << "Run 'tervalo-cli --help' for the list of commands.\n";
-    }
+    err << MessagePrefix(program, args) << what << '\n';
+    if (FindCommandApp(program, args[0]))
+        err << "Run 'tervalo-cli " << args[0] << " --help' for its options.\n";
+    else
+        err << "Run 'tervalo-cli --help' for the list of commands.\n";
     return kExitUsage;
 }
 
@@ -166,8 +170,11 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
         return ReportUsageError(app, args, error.what(), err);
     } catch (const UsageError& error) {
         return ReportUsageError(app, args, error.what(), err);
+    } catch (const CommandFailure& failure) {
+        err << MessagePrefix(app, args) << failure.what() << '\n';
+        return failure.code();
     } catch (const CoreError& error) {
-        err << "error: " << error.what() << '\n';
+        err << MessagePrefix(app, args) << "error: " << error.what() << '\n';
         return kExitMessage;
     }
 }

@@ -35,7 +35,8 @@ const char* const kThermoUsage =
     "  CpdT COMP T                CpdivTdT COMP T\n"
     "  Cpmh COMP T1 T2            Cpms COMP T1 T2\n"
     "  H2OFunc X TR               DewP T\n"
-    "  DewT P                     Enthalpy COMP T P   (prints the result and the slot after it)\n"
+    "  DewT P\n"
+    "  Enthalpy COMP T P          (prints the result and the slot after it)\n"
     "  Delta REAC PROPNR          DeltaCpdT REAC T\n"
     "  DeltaH REAC T              DeltaG0 REAC\n"
     "  DeltaG REAC T              LnKpref REAC\n"
@@ -50,8 +51,8 @@ const char* const kThermoUsage =
     "      --prod-p P             product pressure\n"
     "      --molf SLOT:X,...      feed mole fractions of slots 1..21 (0 when not given)\n"
     "      --ratio VALUE          feed value passed through to the product (0 when not given)\n\n"
-    "Exit status: 0 on success, 1 when the operation fails (\"error: ...\" on stderr), 2 on a\n"
-    "usage error.\n";
+    "Exit status: 0 on success, 1 when the operation fails (\"tervalo-cli thermo: error: ...\"\n"
+    "on stderr), 2 on a usage error.\n";
 
 std::string ExactText(double value) {
     char buffer[64];

@@ -4,7 +4,7 @@
 # Debian changelog; both are component "debian", which a plain install leaves out.
 set(debian_doc ${CMAKE_CURRENT_BINARY_DIR}/debian)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "The Tervalo developers <tervalo@tervalo.org>")
-set(CPACK_DEBIAN_PACKAGE_VERSION ${TERVALO_RELEASE}-1)
+set(CPACK_DEBIAN_PACKAGE_VERSION ${TERVALO_PACKAGE_RELEASE}-1)
 execute_process(COMMAND date --rfc-email --utc --date ${TERVALO_RELEASE_DATE}
                 OUTPUT_VARIABLE TERVALO_CHANGELOG_DATE OUTPUT_STRIP_TRAILING_WHITESPACE)
 configure_file(${PROJECT_SOURCE_DIR}/data/debian/changelog.in ${debian_doc}/changelog.Debian @ONLY)
@@ -18,7 +18,7 @@ install(FILES ${debian_doc}/changelog.Debian.gz ${PROJECT_SOURCE_DIR}/data/debia
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME tervalo)
-set(CPACK_PACKAGE_VERSION ${TERVALO_RELEASE})
+set(CPACK_PACKAGE_VERSION ${TERVALO_PACKAGE_RELEASE})
 set(CPACK_PACKAGE_VENDOR "The Tervalo developers")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "fuel property calculator for coal and oil analyses")
 set(CPACK_PACKAGE_DESCRIPTION

@@ -18,3 +18,17 @@ function(tervalo_add_test)
     set_target_properties(${T_NAME} PROPERTIES TERVALO_TEST_DIR "${CMAKE_CURRENT_SOURCE_DIR}"
                                                TERVALO_TEST_ENV "${T_ENV}")
 endfunction()
+
+# Every test runs with a settings folder of its own, emptied at the start of each test run, so that
+# nothing a test does (a window that records a recent file) reaches the user's settings. CTest
+# reads this file before it starts any test; the tests inherit its environment.
+set(TERVALO_TEST_CONFIG_HOME ${CMAKE_BINARY_DIR}/Testing/config-home)
+file(WRITE ${CMAKE_BINARY_DIR}/tervalo-test-environment.cmake
+     "file(REMOVE_RECURSE \"${TERVALO_TEST_CONFIG_HOME}\")\n"
+     "file(MAKE_DIRECTORY \"${TERVALO_TEST_CONFIG_HOME}\")\n"
+     "set(ENV{XDG_CONFIG_HOME} \"${TERVALO_TEST_CONFIG_HOME}\")\n")
+set_property(DIRECTORY ${CMAKE_SOURCE_DIR} APPEND PROPERTY TEST_INCLUDE_FILES
+             ${CMAKE_BINARY_DIR}/tervalo-test-environment.cmake)
+# The environment above, as a test sees it.
+add_test(NAME tests.config_home
+         COMMAND sh -c "test \"$XDG_CONFIG_HOME\" = '${TERVALO_TEST_CONFIG_HOME}' && test -d \"$XDG_CONFIG_HOME\"")

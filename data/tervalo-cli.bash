@@ -36,13 +36,40 @@ _tervalo_cli_operations() {
     done
 }
 
-# "OPTION PLACEHOLDER" for every option that starts a line of the help text on stdin; the
+# "OPTION PLACEHOLDER" for every long option of an option entry of the help text on stdin: a
+# line indented by at most eight blanks that starts with "-", whose options are listed apart by
+# ", " before the description ("  -h, --help", "  --ult-moisture M, --cl X   ..."). The
 # placeholder is empty for an option without a value.
 _tervalo_cli_options() {
-    local line
+    local line item rest
     while IFS= read -r line; do
-        [[ $line =~ ^\ +(-[A-Za-z0-9],\ ?)?(--[A-Za-z0-9][A-Za-z0-9-]*)(\ ([^ ]+))? ]] &&
-            printf '%s %s\n' "${BASH_REMATCH[2]}" "${BASH_REMATCH[4]}"
+        [[ $line =~ ^\ {1,8}- ]] || continue
+        line=${line#"${line%%[! ]*}"} # the leading blanks
+        line=${line%%  *}             # the description after two blanks
+        while [[ $line == -* ]]; do
+            item=${line%%, *}
+            [[ $item =~ ^(--[A-Za-z0-9][A-Za-z0-9-]*)(\ ([^ ]+))? ]] &&
+                printf '%s %s\n' "${BASH_REMATCH[1]}" "${BASH_REMATCH[3]%,}"
+            rest=${line#*, }
+            [[ $rest == "$line" ]] && break
+            line=$rest
+        done
+    done
+}
+
+# The words of the usage line (the first of the help text on stdin) that stand for arguments
+# other than options: "INPUT" of batch, "OPERATION ARG..." of thermo; none for calc.
+_tervalo_cli_arguments() {
+    local usage words word
+    IFS= read -r usage
+    # Without the groups of options: "[--output FILE]", "[FUEL OPTIONS]".
+    while [[ $usage =~ ^(.*)\[(-|[^]]*OPTIONS)[^]]*\](.*)$ ]]; do
+        usage=${BASH_REMATCH[1]}${BASH_REMATCH[3]}
+    done
+    read -ra words <<<"$usage"
+    for word in "${words[@]:3}"; do # after "Usage: tervalo-cli COMMAND"
+        word=${word//[][]/}
+        [[ $word != [A-Z]* || $word == OPTIONS ]] || printf '%s\n' "$word"
     done
 }
 
@@ -52,6 +79,8 @@ _tervalo_cli_value() {
     case $option in
     --open | --save) _filedir cpf ;;
     --export) _filedir csv ;;
+    --hv-basis) COMPREPLY=($(compgen -W "MAF AF MF AR" -- "$cur")) ;;
+    --hv-unit) COMPREPLY=($(compgen -W "kJ/kg MJ/kg Btu/lb kcal/kg" -- "$cur")) ;;
     *)
         case $placeholder in
         *BASIS*)
@@ -93,6 +122,11 @@ _tervalo_cli() {
         COMPREPLY=($(compgen -W "${!placeholders[*]} --help" -- "$cur"))
         return
     fi
+    # A command without arguments (calc, components) takes nothing else; batch takes a table.
+    local arguments
+    arguments=$(_tervalo_cli_arguments <<<"$help")
+    [[ -n $arguments ]] || return
+    [[ $arguments == INPUT ]] && { _filedir csv; return; }
     local operations
     operations=$(_tervalo_cli_operations <<<"$help")
     if ((cword == 2)); then

@@ -28,7 +28,6 @@ namespace tervalo {
 namespace {
 
 constexpr const char* kMagic = "BRENOX.CPF";
-constexpr const char* kMagicAndVersion = "BRENOX.CPF 0.1b";
 constexpr const char* kLineEnd = "\r\n";
 // The reader needs the lines up to the heating value, file line 23.
 constexpr std::size_t kLinesRead = 23;
@@ -197,7 +196,8 @@ std::string CoalFileBytes(const std::string& FileName) {
         lines += Utf8ToWindows1252(utf8);
         lines += kLineEnd;
     };
-    add(std::string(kMagic) + " " + Version + "  " + NameForHeader(FileName) + ": " + DateText());
+    add(std::string(kMagic) + " " + std::string(kFuelFileFormatVersion) + "  " +
+        NameForHeader(FileName) + ": " + DateText());
     add("Decimal =" + FormatRight(1, "0.0"));
     add("Stream = " + IntegerField(CurFeedNr));
     add("Feed Type = " + (feedType + "        ").substr(0, 7));
@@ -244,8 +244,10 @@ bool ReadCoalFileBytes(int16_t FeedNr, const std::string& FileName, std::string_
         MsgBox("File is not Brenox.cpf format");
         return false;
     }
-    if (Mid(lines[0], 1, 15) != kMagicAndVersion) {
-        MsgBox("This Brenox.cpf file is not 0.1b format");
+    const std::string magicAndVersion =
+        std::string(kMagic) + " " + std::string(kFuelFileFormatVersion);
+    if (Mid(lines[0], 1, magicAndVersion.size()) != magicAndVersion) {
+        MsgBox("This Brenox.cpf file is not " + std::string(kFuelFileFormatVersion) + " format");
         return false;
     }
     if (lines.size() < kLinesRead) {

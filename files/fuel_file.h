@@ -9,6 +9,10 @@
 
 namespace tervalo {
 
+// The version of the file's layout, written after the magic "BRENOX.CPF" and required by the
+// reader. It is the format's own and stays when the program's version changes.
+inline constexpr std::string_view kFuelFileFormatVersion = "0.1b";
+
 // Writes the file for feed CurFeedNr under exactly the given name. The target is replaced only
 // when every line has been written and flushed; on failure the user is told ("Cannot write file "
 // and the name, with the system's reason as the detail), an earlier file of that name stays as it

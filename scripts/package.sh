@@ -1,17 +1,35 @@
 #!/usr/bin/env bash
 # Builds the Debian package of Tervalo (CPack) in build-package/ (or the folder given as $1), with
 # Debian's hardening build flags and without the tests, and checks it with lintian.
+#
+# The package is reproducible: every time stamp in it (the files' in the archives, those that Qt's
+# resource compiler writes into the embedded icons) is the last commit's, through
+# SOURCE_DATE_EPOCH, so two builds of one commit give the same bytes. TERVALO_SKIP_SETUP=1 skips
+# scripts/setup.sh (for the test that builds twice).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-"$root/build-package"}
-"$root/scripts/setup.sh"
+[[ ${TERVALO_SKIP_SETUP:-} == 1 ]] || "$root/scripts/setup.sh"
 
+if [[ -z ${SOURCE_DATE_EPOCH:-} ]]; then
+    SOURCE_DATE_EPOCH=$(git -C "$root" log -1 --format=%ct 2>/dev/null || date -u +%s)
+fi
+export SOURCE_DATE_EPOCH
 export DEB_BUILD_MAINT_OPTIONS=hardening=+all
+# The folders' names stay out of the programs (their debug data set the build ID): the source and
+# build folders are written as "." and "build".
+mkdir -p "$build"
+build=$(cd "$build" && pwd)
 cxxflags="$(dpkg-buildflags --get CXXFLAGS) $(dpkg-buildflags --get CPPFLAGS)"
+# The last map that matches wins: the build folder may lie inside the source folder.
+cxxflags+=" -ffile-prefix-map=$root=. -ffile-prefix-map=$build=build"
+ldflags=$(dpkg-buildflags --get LDFLAGS)
+# The linker flags (-z relro -z now) go to the programs, the plot module and any shared library.
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTERVALO_BUILD_TESTS=OFF \
-    -DCMAKE_CXX_FLAGS="$cxxflags" -DCMAKE_EXE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)" \
-    >/dev/null
-cmake --build "$build" --parallel
+    -DCMAKE_INSTALL_PREFIX=/usr \
+    -DCMAKE_CXX_FLAGS="$cxxflags" -DCMAKE_EXE_LINKER_FLAGS="$ldflags" \
+    -DCMAKE_MODULE_LINKER_FLAGS="$ldflags" -DCMAKE_SHARED_LINKER_FLAGS="$ldflags" >/dev/null
+cmake --build "$build" --parallel "${TERVALO_JOBS:-$(nproc)}"
 rm -f "$build"/*.deb
 (cd "$build" && cpack -G DEB >/dev/null)
 deb=$(echo "$build"/*.deb)

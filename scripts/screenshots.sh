@@ -12,6 +12,9 @@ cmake --build "$build" --target tervalo_screenshots >/dev/null
 tool=$build/app/tervalo_screenshots
 example=$root/examples/bituminous-coal.cpf
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
+config=$(mktemp -d)
+trap 'rm -rf "$config"' EXIT
+export XDG_CONFIG_HOME=$config # the pictures neither read nor change the user's settings
 
 QT_QPA_PLATFORM=offscreen "$tool" "$root/docs" offscreen "$example"
 
@@ -19,7 +22,7 @@ QT_QPA_PLATFORM=offscreen "$tool" "$root/docs" offscreen "$example"
 display=:$((90 + RANDOM % 9))
 Xvfb "$display" -screen 0 1920x1200x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
-trap 'kill "$xvfb" 2>/dev/null || true' EXIT
+trap 'kill "$xvfb" 2>/dev/null || true; rm -rf "$config"' EXIT
 for ((i = 0; i < 50; ++i)); do
     xdpyinfo -display "$display" >/dev/null 2>&1 && break
     sleep 0.1

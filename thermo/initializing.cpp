@@ -2,6 +2,7 @@
 
 #include "core/platform_services.h"
 #include "core/state.h"
+#include "tervalo_version.h"
 #include "thermo/component_table.h"
 
 namespace tervalo {
@@ -54,7 +55,7 @@ void InitProgram() {
     FileExt.clear();
     FileMode.clear();
 
-    Version = "0.1b";
+    Version = kProgramVersion;
     DecimalSep = GetDecimalSep();
     ThousandSep = GetThousandSep();
     InitData();

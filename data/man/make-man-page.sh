@@ -19,8 +19,96 @@ export PATH="$folder:$PATH"
 # shellcheck source=../tervalo-cli.bash
 source "$(dirname "$0")/../tervalo-cli.bash"
 
-roff_verbatim() { # stdin as literal roff text: escapes, and real minus signs for the options
-    sed -e 's/\\/\\e/g' -e 's/-/\\-/g' -e "s/^\([.']\)/\\\\\&\1/"
+# A command's help text on stdin as roff, so that the page is filled to any width: an option entry
+# ("  --name VALUE   what it does", continued under the description) becomes a tagged paragraph,
+# a table (lines with columns two blanks or more apart, or indented further) stays as it is
+# printed, other indented lines are an indented paragraph (not hyphenated: lists of names), and
+# the rest is text.
+help_to_roff() {
+    awk '
+    function escape(text) {
+        gsub(/\\/, "\\e", text); gsub(/-/, "\\-", text)
+        if (text ~ /^[.\047]/) text = "\\&" text
+        return text
+    }
+    function indent_of(line) { match(line, /^ */); return RLENGTH }
+    function is_option(line) { return line ~ /^  ? ? ? ? ? ? ?-/ }
+    function is_table(line) {
+        return !is_option(line) && (indent_of(line) > 8 || substr(line, indent_of(line) + 1) ~ /  /)
+    }
+    function tag(text,   words, n, i, out) { # options bold, their values italic
+        n = split(text, words, " ")
+        for (i = 1; i <= n; i++)
+            out = out (i > 1 ? " " : "") (words[i] ~ /^-/ ? "\\fB" : "\\fI") escape(words[i]) "\\fR"
+        return out
+    }
+    { lines[NR] = $0 }
+    END {
+        mode = ""
+        for (i = 1; i <= NR; i++) {
+            line = lines[i]
+            if (line ~ /^ *$/) {
+                if (mode == "table") print ".fi"
+                if (mode == "indented") print ".RE\n.hy"
+                mode = ""
+                print ".PP"
+                continue
+            }
+            if (is_table(line)) {
+                if (mode == "indented") print ".RE\n.hy"
+                if (mode != "table") print ".nf"
+                mode = "table"
+                print escape(line)
+                continue
+            }
+            if (mode == "table") print ".fi"
+            if (mode == "indented" && (is_option(line) || indent_of(line) == 0)) print ".RE\n.hy"
+            if (mode == "table" || (mode == "indented" && (is_option(line) || indent_of(line) == 0)))
+                mode = ""
+            if (is_option(line)) {
+                # The description starts after the first gap of two blanks, else at the column
+                # of the line that continues it.
+                next_indent = (i < NR && lines[i + 1] !~ /^ *$/ && !is_option(lines[i + 1])) ? indent_of(lines[i + 1]) : 0
+                indent = indent_of(line)
+                gap = match(substr(line, indent + 1), /  +/)
+                gap_length = RLENGTH
+                if (gap) {
+                    head = substr(line, 1, indent + gap - 1)
+                    text = substr(line, indent + gap + gap_length)
+                } else if (next_indent > indent_of(line)) {
+                    head = substr(line, 1, next_indent); text = substr(line, next_indent + 1)
+                    while (head !~ / $/ && text != "") { head = head substr(text, 1, 1); text = substr(text, 2) }
+                } else {
+                    head = line; text = ""
+                }
+                sub(/^ +/, "", head); sub(/ +$/, "", head)
+                print ".TP"
+                print tag(head)
+                if (text != "") print escape(text)
+                while (i < NR && lines[i + 1] !~ /^ *$/ && !is_option(lines[i + 1]) &&
+                       indent_of(lines[i + 1]) > indent_of(line) && indent_of(lines[i + 1]) <= 40 &&
+                       substr(lines[i + 1], indent_of(lines[i + 1]) + 1) !~ /  /) {
+                    i++
+                    text = lines[i]; sub(/^ +/, "", text)
+                    print escape(text)
+                }
+                mode = "option"
+                continue
+            }
+            if (indent_of(line) > 0 && mode != "indented") {
+                print ".RS " indent_of(line) "\n.nh" # names of columns and such stay whole
+                mode = "indented"
+            } else if (indent_of(line) == 0 && mode == "option") {
+                print ".PP"
+                mode = ""
+            }
+            text = line; sub(/^ +/, "", text)
+            print escape(text)
+            if (text ~ /:$/ && indent_of(line) == 0) print ".br"
+        }
+        if (mode == "table") print ".fi"
+        if (mode == "indented") print ".RE\n.hy"
+    }'
 }
 
 include=$(mktemp)
@@ -36,9 +124,7 @@ if [[ $commands == --commands ]]; then
     for command in $names; do
         {
             echo ".SS \"$name $command\""
-            echo ".nf"
-            "$name" "$command" --help | roff_verbatim
-            echo ".fi"
+            "$name" "$command" --help | help_to_roff
         } >>"$include"
     done
 fi

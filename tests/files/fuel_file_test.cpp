@@ -455,6 +455,18 @@ TEST_F(FuelFileTest, ControlCharactersInTheNameStandAsQuestionMarks) {
     }
 }
 
+// The header carries the format's version, not the program's: a program of another version
+// writes the same file and reads its own files back.
+TEST_F(FuelFileTest, HeaderCarriesTheFormatVersionWhateverTheProgramVersion) {
+    Version = "0.2";
+    testing::CalculateSampleCoal();
+    EXPECT_EQ(SaveInFolder("coal.cpf"), Fixture("coal_point.cpf"));
+    InitProgram();
+    Version = "0.2";
+    EXPECT_TRUE(ReadCoalFile(CurFeedNr, folder.path() / "coal.cpf"));
+    EXPECT_EQ(CoalLHV(LhvEntered, CurFeedNr), 32000);
+}
+
 TEST_F(FuelFileTest, ReaderTakesBareLineFeeds) {
     std::string bytes = SavedWithLine(1, "BRENOX.CPF 0.1b  x: y");
     for (std::size_t at; (at = bytes.find("\r\n")) != std::string::npos;)

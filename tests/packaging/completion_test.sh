@@ -50,6 +50,15 @@ tervalo-cli calc --lhv |
 tervalo-cli thermo Dew|DewP DewT
 tervalo-cli thermo TCompressor --feed-|--feed-p --feed-t
 tervalo-cli thermo Kp |
+tervalo-cli calc --hv-basis |AF AR MAF MF
+tervalo-cli calc --hv-unit |Btu/lb MJ/kg kJ/kg kcal/kg
+tervalo-cli gasify --hv-basis M|MAF MF
+tervalo-cli gasify --hv-unit k|kJ/kg kcal/kg
+tervalo-cli gasify --c|--carbon-conversion --cl
+tervalo-cli gasify --hv-u|--hv-unit
+tervalo-cli components |
+tervalo-cli calc |
+tervalo-cli batch |folder table.csv
 EOF
 
 # Every command, and every option that its help lists.

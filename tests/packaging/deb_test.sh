@@ -26,6 +26,23 @@ actual=$(dpkg-deb --fsys-tarfile "$deb" | tar -t | grep -v '/$' | sed 's|^\./||'
 [[ $actual == "$expected" ]] || fail "package contents differ (< expected, > packaged):
 $(diff <(echo "$expected") <(echo "$actual") || true)"
 
+# The version sorts below the final release of the version the programs report ("0.1b" is a
+# preview of 0.1: 0.1~b-1 comes before 0.1-1), and above the preview before it.
+version=$(dpkg-deb --field "$deb" Version)
+reported=$("$build/cli/tervalo-cli" --version)
+reported=${reported#tervalo-cli }
+final=${reported%%[a-z]*}
+if [[ $reported != "$final" ]]; then
+    [[ $version == "$final~${reported#"$final"}-1" ]] ||
+        fail "package version $version does not carry the preview $reported"
+    dpkg --compare-versions "$version" lt "$final-1" ||
+        fail "package version $version does not sort below the release $final-1"
+    dpkg --compare-versions "$version" gt "$final~a-1" ||
+        fail "package version $version does not sort above the preview $final~a-1"
+else
+    [[ $version == "$final-1" ]] || fail "package version $version is not $final-1"
+fi
+
 depends=$(dpkg-deb --field "$deb" Depends)
 for library in libc6 libstdc++6 libqt6core6; do
     [[ $depends == *"$library "* ]] || fail "Depends lacks $library: $depends"
@@ -36,6 +53,13 @@ output=$("$work/root/usr/bin/tervalo-cli" calc \
     --open "$work/root/usr/share/doc/tervalo/examples/heavy-oil.cpf")
 [[ $output == *"Ultimate analysis"* ]] || fail "packaged tervalo-cli did not calculate:
 $output"
+
+# The release notes name this release and every command of the command line.
+changelog=$(zcat "$work/root/usr/share/doc/tervalo/changelog.Debian.gz")
+[[ $changelog == "tervalo ($version) "* ]] || fail "the changelog does not start with $version"
+for command in $("$build/cli/tervalo-cli" --help | help_commands); do
+    grep -qw "$command" <<<"$changelog" || fail "the changelog does not name the command $command"
+done
 
 # No error or warning, but for the one listed in the README with its reason.
 lintian --fail-on error,warning --suppress-tags initial-upload-closes-no-bugs "$deb" \

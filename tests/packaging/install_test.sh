@@ -35,6 +35,18 @@ $output"
 release=$("$prefix/bin/tervalo-cli" --version)
 
 check_manual_page "$prefix/share/man/man1/tervalo-cli.1.gz" "$prefix/bin/tervalo-cli" --commands
+check_help_width "$prefix/bin/tervalo-cli" --commands
+# The pages name the files where the configured prefix puts them, and the window's page only
+# where there is a window program.
+configured=$(sed -n 's/^CMAKE_INSTALL_PREFIX:PATH=//p' "$build/CMakeCache.txt")
+cli_page=$(LC_ALL=C.UTF-8 MANWIDTH=200 man -l "$prefix/share/man/man1/tervalo-cli.1.gz" 2>/dev/null)
+[[ $cli_page == *"$configured/share/doc/tervalo/examples/"* ]] ||
+    fail "tervalo-cli(1) does not name the examples under $configured"
+if [[ $gui == ON ]]; then
+    [[ $cli_page == *"SEE ALSO"*"tervalo(1)"* ]] || fail "tervalo-cli(1) does not name tervalo(1)"
+else
+    [[ $cli_page != *"tervalo(1)"* ]] || fail "tervalo-cli(1) names tervalo(1), which is not installed"
+fi
 # bash-completion finds the completion where it looks for the prefix's completions.
 XDG_DATA_DIRS=$prefix/share bash -c 'source /usr/share/bash-completion/bash_completion &&
     __load_completion tervalo-cli && complete -p tervalo-cli' >/dev/null 2>&1 ||
@@ -46,9 +58,14 @@ if [[ $gui == OFF ]]; then
 fi
 
 check_manual_page "$prefix/share/man/man1/tervalo.1.gz" "$prefix/bin/tervalo"
-QT_QPA_PLATFORM=offscreen "$prefix/bin/tervalo" --screenshot "$work/window.png" \
-    "$prefix/share/doc/tervalo/examples/bituminous-coal.cpf" ||
+check_help_width "$prefix/bin/tervalo"
+# A screenshot opens a file, and keeps it out of the user's recent files: no settings are written.
+mkdir "$work/config"
+XDG_CONFIG_HOME=$work/config QT_QPA_PLATFORM=offscreen "$prefix/bin/tervalo" \
+    --screenshot "$work/window.png" "$prefix/share/doc/tervalo/examples/bituminous-coal.cpf" ||
     fail "installed tervalo did not open the installed example"
+[[ -z $(ls -A "$work/config") ]] ||
+    fail "tervalo --screenshot wrote settings: $(cd "$work/config" && find . -type f)"
 
 desktop=$prefix/share/applications/$id.desktop
 quiet desktop-file-validate "$desktop"
@@ -64,8 +81,10 @@ mime_type=$(sed -n 's/.*<mime-type type="\([^"]*\)".*/\1/p' "$mime_xml")
 grep -qx "MimeType=$mime_type;" "$desktop" || fail "the desktop entry does not name $mime_type"
 grep -q "<mediatype>$mime_type</mediatype>" "$metainfo" || fail "AppStream data lack $mime_type"
 grep -qx "Icon=$id" "$desktop" || fail "the desktop entry does not name the icon $id"
-grep -q "<release version=\"${release#tervalo-cli }\"" "$metainfo" ||
-    fail "AppStream data do not list the release '$release' as the programs report it"
+# The release as the programs report it ("0.1b"), with the "~" that sorts a pre-release first.
+listed=$(sed -n 's/.*<release version="\([^"]*\)".*/\1/p' "$metainfo" | head -1)
+[[ ${listed/\~/} == "${release#tervalo-cli }" ]] ||
+    fail "AppStream data list the release '$listed', the programs report '$release'"
 
 # The file type through the installed database only: by name, and by contents under a name that
 # says nothing. A text without the format tag stays plain text.

@@ -33,9 +33,11 @@ expected_files() {
     done
 }
 
-# The options that start a line of the help text on stdin ("-h, --help", "--open FILE", ...).
+# The long options of the option entries of the help text on stdin: every option before the
+# description, also a second one ("-h, --help", "--open FILE", "--ult-moisture M, --cl X").
 help_options() {
-    grep -oE '^ +(-[A-Za-z0-9], ?)?--[A-Za-z0-9][A-Za-z0-9-]*' | grep -oE -- '--[A-Za-z0-9-]+$'
+    grep -E '^ {1,8}-' | sed -E 's/^ +//; s/  .*//' |
+        grep -oE -- '(^|, )--[A-Za-z0-9][A-Za-z0-9-]*' | grep -oE -- '--[A-Za-z0-9-]+'
 }
 
 # The command names listed under the commands heading of the help text on stdin.
@@ -43,14 +45,37 @@ help_commands() {
     sed -n '/^[A-Za-z ]*[Cc]ommands:$/,/^$/p' | grep -oE '^ {1,4}[a-z][a-z0-9-]*' | tr -d ' '
 }
 
-# check_manual_page PAGE PROGRAM [--commands]: `man -l` renders PAGE without a warning, and the
-# page names every option of PROGRAM's help (and of every command's help, with --commands).
+# Fails when a line of the text on stdin is longer than 80 columns; WHAT names the text.
+check_80_columns() {
+    local what=$1 long
+    long=$(awk 'length > 80 { printf "%d: %s\n", NR, $0 }')
+    [[ -z $long ]] || fail "$what has lines longer than 80 columns:
+$long"
+}
+
+# The help texts of PROGRAM (and with --commands of each of its commands), run by its name as a
+# user would: 80 columns at most.
+check_help_width() {
+    local program=$1 commands=${2:-} name command
+    name=$(basename "$program")
+    export PATH="$(dirname "$program"):$PATH"
+    QT_QPA_PLATFORM=offscreen "$name" --help 2>/dev/null | check_80_columns "$name --help"
+    [[ $commands == --commands ]] || return 0
+    for command in $("$name" --help | help_commands); do
+        "$name" "$command" --help | check_80_columns "$name $command --help"
+    done
+}
+
+# check_manual_page PAGE PROGRAM [--commands]: `man -l` renders PAGE without a warning, within 80
+# columns when the terminal has 80, and the page names every option of PROGRAM's help (and of
+# every command's help, with --commands).
 check_manual_page() {
     local page=$1 program=$2 commands=${3:-} name text section option command missing=()
     name=$(basename "$program")
     text=$(LC_ALL=C.UTF-8 MANWIDTH=200 man --warnings -l "$page" 2>"$page.log") ||
         fail "man -l $page failed: $(cat "$page.log")"
     [[ ! -s $page.log ]] || fail "man -l $page warned: $(cat "$page.log")"
+    LC_ALL=C.UTF-8 MANWIDTH=80 man -l "$page" 2>/dev/null | check_80_columns "$(basename "$page")"
     for option in $(QT_QPA_PLATFORM=offscreen "$program" --help | help_options); do
         [[ $text == *"$option"* ]] || missing+=("$option")
     done

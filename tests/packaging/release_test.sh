@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# The release package as scripts/package.sh makes it, made twice in two build folders: the two
+# packages are the same bytes, every program and module in it is linked with BIND_NOW and RELRO,
+# and lintian -I reports exactly the tags the README lists (Install).
+#
+#   release_test.sh SOURCE_FOLDER WORK_FOLDER
+set -euo pipefail
+source_folder=$(realpath "$1") work=$2
+source "$(dirname "$0")/test_support.sh"
+rm -rf "$work"
+mkdir -p "$work"
+work=$(realpath "$work")
+
+for build in one two; do
+    TERVALO_SKIP_SETUP=1 TERVALO_JOBS=${TERVALO_JOBS:-6} \
+        bash "$source_folder/scripts/package.sh" "$work/$build" >"$work/$build.log" 2>&1 ||
+        fail "scripts/package.sh failed: $(tail -30 "$work/$build.log")"
+done
+debs=("$work"/one/*.deb "$work"/two/*.deb)
+((${#debs[@]} == 2)) || fail "expected one package per build: ${debs[*]}"
+
+# The same bytes; otherwise the files that differ.
+if ! cmp -s "${debs[0]}" "${debs[1]}"; then
+    for build in one two; do
+        mkdir -p "$work/unpacked-$build"
+        dpkg-deb -R "$work/$build"/*.deb "$work/unpacked-$build"
+        dpkg-deb --fsys-tarfile "$work/$build"/*.deb | tar -tv >"$work/listing-$build"
+    done
+    fail "two builds of one commit differ:
+$(diff -rq "$work/unpacked-one" "$work/unpacked-two")
+$(diff "$work/listing-one" "$work/listing-two")"
+fi
+
+# Hardening of every ELF file: RELRO, and BIND_NOW (lintian's hardening-no-bindnow otherwise).
+root=$work/root elves=()
+dpkg-deb -x "${debs[0]}" "$root"
+while IFS= read -r file; do
+    readelf -h "$file" >/dev/null 2>&1 || continue
+    dynamic=$(readelf -d "$file")
+    [[ $dynamic =~ \(FLAGS\).*BIND_NOW || $dynamic =~ \(FLAGS_1\).*NOW ]] ||
+        fail "${file#"$root"} is not linked with BIND_NOW"
+    readelf -l "$file" | grep -q GNU_RELRO || fail "${file#"$root"} has no RELRO segment"
+    elves+=("${file#"$root"}")
+done < <(find "$root" -type f)
+((${#elves[@]} >= 3)) || fail "found only these programs: ${elves[*]}"
+
+# lintian -I: exactly the tags of the README's list (the lines of its Install section that start
+# with a tag's letter and the package's name).
+expected=$(sed -n '/^## Install/,/^## [^I]/p' "$source_folder/README.md" |
+    grep -E '^[EWIXPO]: tervalo: ' | sort || true)
+actual=$(lintian -I "${debs[0]}" 2>"$work/lintian.log" | sort)
+[[ -n $expected && $actual == "$expected" ]] ||
+    fail "lintian -I differs from the README (< README, > lintian):
+$(diff <(echo "$expected") <(echo "$actual") || true)"
+echo "Release package: reproducible, hardened, lintian as the README says"
