@@ -7,6 +7,7 @@
 #include "app/twips.h"
 #include "calc/coal_properties.h"
 #include "calc/fuel_results.h"
+#include "calc/laboratory_results.h"
 #include "core/error.h"
 #include "core/indexes.h"
 #include "core/state.h"
@@ -219,9 +220,12 @@ void DesktopFeatures::Refreshed() {
 }
 
 void DesktopFeatures::UpdateStatus() {
-    status_->setText(ResultsValid
-                         ? QStringLiteral("Results are up to date.")
-                         : QStringLiteral("No valid results: Calculate (F5) to get them."));
+    QString text = ResultsValid ? QStringLiteral("Results are up to date.")
+                                : QStringLiteral("No valid results: Calculate (F5) to get them.");
+    if (ResultsValid) // notes on doubtful data, also in the results panel
+        for (const std::string& note : LaboratoryResultsOf(CurFeedNr).notes)
+            text += QLatin1Char(' ') + QString::fromStdString(note);
+    status_->setText(text);
 }
 
 void DesktopFeatures::UpdateTitle() {

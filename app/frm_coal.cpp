@@ -7,6 +7,7 @@
 #include "app/grid_cells.h"
 #include "app/grid_font.h"
 #include "app/heating_value_dialog.h"
+#include "app/laboratory_dialog.h"
 #include "app/twips.h"
 #include "calc/coal_properties.h"
 #include "core/indexes.h"
@@ -296,6 +297,7 @@ void frmCoal::BuildMenus() {
     mnuDataComponents = mnuData->addAction(QStringLiteral("&Components"));
     ConnectCommand(mnuDataComponents, [this] { ShowData(); });
     AddHeatingValueAction(*this, mnuData);
+    AddLaboratoryAction(*this, mnuData);
     QAction* gasifier = mnuData->addAction(QStringLiteral("&Gasifier estimate…"));
     gasifier->setObjectName(QStringLiteral("mnuDataGasifier"));
     ConnectCommand(gasifier, [this] { ShowGasifierWindow(this); });

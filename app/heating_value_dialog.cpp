@@ -63,23 +63,39 @@ std::string FactorText(double factor) {
     return text;
 }
 
-// The formula in words and with the numbers it takes, as the engine works it out.
+// The formula in words and with the numbers it takes, as the engine works it out: a lower value
+// on a basis with moisture gets the heat that evaporated it back, and the share of a kg that the
+// molecule stands for leaves out moisture, ash and the chlorine listed apart.
 std::string FormulaText(const MeasuredHeatingValue& measured, const std::string& typed,
                         double result) {
     const int16_t F = CurFeedNr;
     const bool higher = measured.kind == HeatingValueKind::Higher;
-    std::string words = higher ? "LHV = HHV" : "LHV = value";
-    std::string numbers = "= " + typed;
+    const bool onMaf = measured.basis == BasisMAF;
+    std::string words = higher ? "HHV" : "value";
+    std::string numbers = typed;
     if (measured.unit != HeatingValueUnit::KJPerKg) {
         words += " \u00d7 kJ/kg per " + HeatingValueUnitText(measured.unit);
         numbers += " \u00d7 " + FactorText(KJPerKgFactor(measured.unit));
     }
-    if (measured.basis != BasisMAF) {
+    if (!onMaf) {
         const std::string basis = kBasisLabels[static_cast<std::size_t>(measured.basis)];
-        words += " / (1 \u2212 moisture " + basis + " \u2212 ash " + basis + ")";
-        numbers += " / (1 \u2212 " +
-                   Number(ProxAnalysis(ProxMoisture, measured.basis, F), "0.0000") + " \u2212 " +
-                   Number(ProxAnalysis(ProxAsh, measured.basis, F), "0.0000") + ")";
+        const double moisture = ProxAnalysis(ProxMoisture, measured.basis, F);
+        const double ash = ProxAnalysis(ProxAsh, measured.basis, F);
+        const double chlorine = 1 - moisture - ash - OrganicShare(measured.basis, F).value_or(0);
+        if (!higher && moisture != 0) {
+            words = "(" + words + " + Lw \u00d7 moisture " + basis + ")";
+            numbers = "(" + numbers + " + " + Number(LatentHeatOfWater(), "0.00") + " \u00d7 " +
+                      Number(moisture, "0.0000") + ")";
+        }
+        words += " / (1 \u2212 moisture " + basis + " \u2212 ash " + basis;
+        numbers +=
+            " / (1 \u2212 " + Number(moisture, "0.0000") + " \u2212 " + Number(ash, "0.0000");
+        if (chlorine > 1e-12) {
+            words += " \u2212 chlorine " + basis;
+            numbers += " \u2212 " + Number(chlorine, "0.0000");
+        }
+        words += ")";
+        numbers += ")";
     }
     if (higher) {
         words += " \u2212 hydrogen MAF / MW(H2) \u00d7 (Ho(H2O vapour) \u2212 Ho(H2O liquid))";
@@ -87,7 +103,10 @@ std::string FormulaText(const MeasuredHeatingValue& measured, const std::string&
                    Number(CompData(SlotH2, PropMW), "0.000") + " \u00d7 " +
                    Number(CompData(SlotH2OVapour, PropHo) - CompData(SlotH2OLiquid, PropHo), "0");
     }
-    return words + "\n" + numbers + " = " + Number(result, "0") + " kJ/kg";
+    std::string text = "LHV = " + words + "\n= " + numbers + " = " + Number(result, "0") + " kJ/kg";
+    if (!higher && !onMaf)
+        text += "\nLw: the latent heat of water, (Ho(H2O vapour) \u2212 Ho(H2O liquid)) / MW(H2O)";
+    return text;
 }
 
 } // namespace

@@ -109,13 +109,27 @@ or a simulator. Data &gt; Components lists the component table with the molecule
 basis, in MJ/kg, Btu/lb or kcal/kg. <b>Data &gt; Heating value</b> takes such a value with its
 kind, basis and unit and turns it into the MAF LHV in kJ/kg that the cell <i>entered</i> holds:
 first to kJ/kg (&times; 1000, &times; 2.326, &times; 4.1868), then to MAF by dividing by
-1 &minus; moisture &minus; ash of that basis's proximate column, and for an HHV minus the heat of
-condensation of the water formed from the MAF hydrogen. It shows the formula with its numbers
+1 &minus; moisture &minus; ash (&minus; chlorine) of that basis's proximate column; an LHV first
+gets back the heat that evaporated the moisture (L<sub>w</sub> &times; moisture, L<sub>w</sub> =
+2434 kJ/kg from the component table), an HHV loses the heat of condensation of the water formed
+from the MAF hydrogen. It shows the formula with its numbers
 and says when the analyses do not give what it needs (calculate first for a basis other than
 MAF). The command line does the same with <code>--hhv</code> or <code>--lhv</code>,
 <code>--hv-basis</code> and <code>--hv-unit</code>; it also takes an ultimate analysis that
 lists the moisture apart (<code>--ult-moisture</code>: its hydrogen and oxygen are added back)
 and chlorine (<code>--cl</code>, added to the ash: the molecule has no chlorine).</p>
+<p><b>Data &gt; Laboratory analysis</b> takes a proximate analysis of an air-dried (AD) sample
+with the total moisture as received, and its ultimate analysis (hydrogen and oxygen with the
+water's), and puts them into the given cells on AR (FC, VM and ash &times; (1 &minus; total
+moisture) / (1 &minus; AD moisture)) and on MF (the water of the AD moisture taken out, then
+divided by 1 &minus; AD moisture), showing the conversion. The command line takes AD with
+<code>--prox AD:...</code>, <code>--total-moisture</code> and <code>--ult AD:...</code>.</p>
+<p>After Calculate the results panel shows the higher and lower heating values on every basis
+the proximate analysis gave, in the unit chosen beside them; the rank of a coal by ASTM D388
+(Parr's dry and moist mineral-matter-free values, with the AR moisture as the bed moisture);
+and notes on doubtful data: an entered heating value far from correlation 2, ultimate and
+proximate ash that differ on one basis, a negative value. The notes also show in the status bar;
+they do not stop the calculation.</p>
 
 <h2 id="gasifier">Gasifier estimate</h2>
 <p><b>Data &gt; Gasifier estimate</b> opens a window beside the main window that shows what the

@@ -1,5 +1,6 @@
 #include "app/results_panel.h"
 
+#include "app/laboratory_results_view.h"
 #include "app/twips.h"
 
 #include <QApplication>
@@ -62,6 +63,8 @@ const Caption kCaptions[] = {
     {5160, 1440, 2160, "kJ/(kmol K), /K, /K\u00B2", kLeft},
 };
 constexpr int kPanelWidth = 7335;
+static_assert(ResultsPanel::kHeight ==
+              ResultsPanel::kLaboratoryTop + LaboratoryResultsView::kHeight);
 
 } // namespace
 
@@ -120,6 +123,8 @@ ResultsPanel::ResultsPanel(QWidget* parent) : QWidget(parent) {
         twips.Place(cell, place.left, place.top, place.width, kCellHeight);
         cells.push_back(cell);
     }
+    laboratory = new LaboratoryResultsView(this);
+    laboratory->move(0, twips.ToPixelsY(kLaboratoryTop));
 }
 
 void ResultsPanel::Show(const std::vector<ResultRow>& rows) {
@@ -133,6 +138,7 @@ void ResultsPanel::Show(const std::vector<ResultRow>& rows) {
             cells[i]->clear();
         }
     }
+    laboratory->Show(!rows.empty());
 }
 
 } // namespace tervalo

@@ -9,6 +9,8 @@
 
 namespace tervalo {
 
+class LaboratoryResultsView;
+
 // A result cell of the panel: bordered like the grid's, its value selectable; Ctrl+C or the
 // context menu copies the value (or the selected part of it).
 class ResultCell : public QLabel {
@@ -25,16 +27,20 @@ protected:
 
 // The molecule of the last calculation below the heating values: atom counts, the heating value
 // used and where it came from, mole weight, molar heating value, heat of formation and the Cp
-// coefficients, each cell in the order of FuelResults.
+// coefficients, each cell in the order of FuelResults; below them the heating values on every
+// basis, the rank and the notes.
 class ResultsPanel : public QWidget {
 public:
     explicit ResultsPanel(QWidget* parent);
-    // Height in twips.
-    static constexpr int kHeight = 1440 + 255;
+    // Height in twips: the molecule's rows, then the laboratory view.
+    static constexpr int kMoleculeHeight = 1440 + 255;
+    static constexpr int kLaboratoryTop = kMoleculeHeight + 165;
+    static constexpr int kHeight = kLaboratoryTop + 1560;
     // Shows the rows, or empties every cell when there are none.
     void Show(const std::vector<ResultRow>& rows);
 
     std::vector<ResultCell*> cells;
+    LaboratoryResultsView* laboratory = nullptr;
 };
 
 } // namespace tervalo

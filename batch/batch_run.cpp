@@ -3,6 +3,7 @@
 #include "calc/coal_properties.h"
 #include "calc/heating_value.h"
 #include "calc/laboratory_input.h"
+#include "calc/laboratory_results.h"
 #include "calc/result_cells.h"
 #include "core/error.h"
 #include "core/indexes.h"
@@ -14,12 +15,14 @@
 #include "thermo/component_table.h"
 #include "thermo/engine_thread.h"
 
+#include <array>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
 #include <exception>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 namespace tervalo {
@@ -151,6 +154,7 @@ public:
     bool RunRecord(const std::vector<std::string_view>& record, std::string& output) {
         recorder_.messages.clear();
         errors_.clear();
+        ClearLaboratoryResults(0); // a refused record has no notes
         if (layout_.Read(record, rules_, fuel_, errors_)) {
             startup_.Restore();
             CalculateGivenFuel(fuel_);
@@ -373,34 +377,97 @@ private:
 
 } // namespace
 
-void CalculateGivenFuel(const GivenFuel& fuel) {
+namespace {
+
+// An air-dried proximate analysis is stored on AR with the total moisture; false with the row's
+// message when it cannot be.
+bool StoreProximate(const GivenFuel& fuel) {
     constexpr int16_t F = 0;
-    ProxBasis = fuel.proxBasis;
+    int16_t basis = fuel.proxBasis;
+    std::array<double, 4> values = fuel.prox;
+    bool taken = true;
+    if (basis == BasisAD) {
+        const ProximateConversion ar = AirDriedToAsReceived(
+            values,
+            fuel.totalMoistureGiven ? std::optional<double>(fuel.totalMoisture) : std::nullopt);
+        taken = ar.error.empty();
+        if (taken) {
+            basis = BasisAR;
+            values = ar.asReceived;
+        } else {
+            MsgBox(ar.error);
+            basis = BasisNone;
+        }
+    }
+    ProxBasis = basis;
     for (int c = ProxFixedCarbon; c <= ProxAsh; ++c)
-        ProxAnalysis(c, ColGiven, F) = fuel.prox[static_cast<std::size_t>(c - 1)];
+        ProxAnalysis(c, ColGiven, F) = values[static_cast<std::size_t>(c - 1)];
+    return taken;
+}
+
+// An air-dried ultimate analysis is stored on MF; its sample moisture is ult_moisture or the AD
+// proximate's.
+bool StoreUltimate(const GivenFuel& fuel) {
     LaboratoryUltimate lab;
     lab.listed = fuel.ult;
     lab.moisture = fuel.ultMoisture;
     lab.chlorine = fuel.chlorine;
-    const bool ultimateTaken = SetLaboratoryUltimate(F, fuel.ultBasis, lab);
-    if (!ultimateTaken)
-        UltBasis = fuel.ultBasis; // the analysis is refused, its message is the row's
-    if (fuel.type)
-        FeedType(F) = fuel.type;
+    int16_t basis = fuel.ultBasis;
+    if (basis == BasisAD) {
+        const UltimateConversion dry = AirDriedToDry(
+            lab, fuel.ultMoistureGiven ? std::optional<double>(fuel.ultMoisture) : std::nullopt,
+            fuel.proxBasis == BasisAD ? std::optional<double>(fuel.prox[2]) : std::nullopt);
+        if (!dry.error.empty()) {
+            MsgBox(dry.error);
+            UltBasis = BasisNone;
+            return false;
+        }
+        basis = BasisMF;
+        lab = dry.dry;
+    }
+    if (SetLaboratoryUltimate(0, basis, lab))
+        return true;
+    UltBasis = basis; // the analysis is refused, its message is the row's
+    return false;
+}
+
+std::optional<MeasuredHeatingValue> MeasuredValue(const GivenFuel& fuel) {
     // A value on MAF in kJ/kg is the entered value as it stands (0 when none is given); any other
     // basis or unit, and a higher heating value, is converted once the analyses are.
     const bool converted =
         fuel.hhvGiven ||
         (fuel.lhvGiven && (fuel.hvBasis != BasisMAF || fuel.hvUnit != HeatingValueUnit::KJPerKg));
-    CoalLHV(LhvEntered, F) = converted ? 0 : fuel.lhv;
+    if (!converted)
+        return std::nullopt;
+    MeasuredHeatingValue measured{fuel.hhvGiven ? fuel.hhv : fuel.lhv,
+                                  fuel.hhvGiven ? HeatingValueKind::Higher
+                                                : HeatingValueKind::Lower,
+                                  fuel.hvBasis, fuel.hvUnit};
+    measured.airDriedMoisture = fuel.prox[2];
+    measured.airDriedAsh = fuel.prox[3];
+    return measured;
+}
+
+} // namespace
+
+void CalculateGivenFuel(const GivenFuel& fuel) {
+    constexpr int16_t F = 0;
+    ClearLaboratoryResults(F); // no note of the row before
+    const bool proximateTaken = StoreProximate(fuel);
+    const bool ultimateTaken = proximateTaken && StoreUltimate(fuel);
+    if (fuel.type)
+        FeedType(F) = fuel.type;
+    const std::optional<MeasuredHeatingValue> measured = MeasuredValue(fuel);
+    CoalLHV(LhvEntered, F) = measured ? 0 : fuel.lhv;
     UpdateSums(F);
     if (!ultimateTaken)
         return;
-    if (converted)
-        CoalProperties(F, MeasuredHeatingValue{fuel.hhvGiven ? fuel.hhv : fuel.lhv,
-                                               fuel.hhvGiven ? HeatingValueKind::Higher
-                                                             : HeatingValueKind::Lower,
-                                               fuel.hvBasis, fuel.hvUnit});
+    if (measured && measured->basis == BasisAD && fuel.proxBasis != BasisAD) {
+        MsgBox("Input error: a heating value on AD needs the proximate analysis on AD");
+        return;
+    }
+    if (measured)
+        CoalProperties(F, *measured);
     else
         CoalProperties(F);
     UpdateSums(F);

@@ -1,5 +1,6 @@
 #include "batch/fuel_table.h"
 
+#include "calc/laboratory_input.h"
 #include "core/state.h"
 
 #include <algorithm>
@@ -103,8 +104,8 @@ bool ReadUlt(std::string_view field, const FieldRules& rules, GivenFuel& fuel) {
 }
 
 bool ReadBasis(std::string_view field, int16_t& basis) {
-    static constexpr std::string_view kLabels[] = {"", "MAF", "AF", "MF", "AR"};
-    for (int16_t code = BasisNone; code <= BasisAR; ++code)
+    static constexpr std::string_view kLabels[] = {"", "MAF", "AF", "MF", "AR", "AD"};
+    for (int16_t code = BasisNone; code <= BasisAD; ++code)
         if (EqualIgnoringCase(field, kLabels[code])) {
             basis = code;
             return true;
@@ -159,6 +160,16 @@ bool ReadHeatingValue(std::string_view field, const FieldRules& rules, double& v
     return ReadTableNumber(field, rules, value);
 }
 
+// A fraction whose empty field means "not given", not 0.
+bool ReadGivenFraction(std::string_view field, const FieldRules& rules, double& value,
+                       bool& given) {
+    given = !field.empty();
+    return ReadFraction(field, rules, value);
+}
+
+constexpr std::string_view kNotABasis =
+    "Value of HEADER is not a basis (MAF, AF, MF, AR, AD or empty): TEXT";
+
 constexpr std::string_view kNotANumber = "Value of HEADER is not a number: TEXT";
 
 // A gasifier number; an empty field gives the member its default. Out-of-range values are the
@@ -203,7 +214,7 @@ const std::vector<InputColumn> kInputColumns{
      [](std::string_view f, const FieldRules&, GivenFuel& fuel) {
          return ReadBasis(f, fuel.proxBasis);
      },
-     "Value of HEADER is not a basis (MAF, AF, MF, AR or empty): TEXT"},
+     kNotABasis},
     {"fc", true, ReadProx<0>, kNotANumber},
     {"vm", true, ReadProx<1>, kNotANumber},
     {"moisture", true, ReadProx<2>, kNotANumber},
@@ -212,7 +223,7 @@ const std::vector<InputColumn> kInputColumns{
      [](std::string_view f, const FieldRules&, GivenFuel& fuel) {
          return ReadBasis(f, fuel.ultBasis);
      },
-     "Value of HEADER is not a basis (MAF, AF, MF, AR or empty): TEXT"},
+     kNotABasis},
     {"c", true, ReadUlt<0>, kNotANumber},
     {"o", true, ReadUlt<1>, kNotANumber},
     {"h", true, ReadUlt<2>, kNotANumber},
@@ -233,7 +244,7 @@ const std::vector<InputColumn> kInputColumns{
      [](std::string_view f, const FieldRules&, GivenFuel& fuel) {
          return ReadHeatingValueBasis(f, fuel.hvBasis);
      },
-     "Value of HEADER is not a basis (MAF, AF, MF, AR or empty): TEXT"},
+     kNotABasis},
     {"hv_unit", false,
      [](std::string_view f, const FieldRules&, GivenFuel& fuel) {
          return ReadHeatingValueUnit(f, fuel.hvUnit);
@@ -241,7 +252,12 @@ const std::vector<InputColumn> kInputColumns{
      "Value of HEADER is not a unit (kJ/kg, MJ/kg, Btu/lb, kcal/kg or empty): TEXT"},
     {"ult_moisture", false,
      [](std::string_view f, const FieldRules& rules, GivenFuel& fuel) {
-         return ReadFraction(f, rules, fuel.ultMoisture);
+         return ReadGivenFraction(f, rules, fuel.ultMoisture, fuel.ultMoistureGiven);
+     },
+     kNotANumber},
+    {"total_moisture", false,
+     [](std::string_view f, const FieldRules& rules, GivenFuel& fuel) {
+         return ReadGivenFraction(f, rules, fuel.totalMoisture, fuel.totalMoistureGiven);
      },
      kNotANumber},
     {"cl", false,

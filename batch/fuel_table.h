@@ -24,12 +24,15 @@ public:
 
 // The given values of one fuel, as a record states them.
 struct GivenFuel {
-    int16_t proxBasis = 0;
+    int16_t proxBasis = 0; // BasisNone .. BasisAR, or BasisAD for prox_basis, ult_basis, hv_basis
     std::array<double, 4> prox{}; // FC, VM, moisture, ash
     int16_t ultBasis = 0;
     std::array<double, 6> ult{}; // C, O, H, N, S, ash
     double ultMoisture = 0;      // moisture listed apart from the ultimate analysis
+    bool ultMoistureGiven = false;
     double chlorine = 0;
+    double totalMoisture = 0; // the as-received moisture of an air-dried proximate analysis
+    bool totalMoistureGiven = false;
     double lhv = 0;
     bool hhvGiven = false;
     double hhv = 0;

@@ -61,6 +61,10 @@ a, b = pd.read_csv(sys.argv[1]), pd.read_csv(sys.argv[2])
 assert list(a.columns) == list(b.columns) and len(a) == len(b), "different tables"
 worst = 0.0
 for column in a.columns[2:]:
+    if a[column].dtype == object or b[column].dtype == object:  # the rank and the notes
+        x, y = a[column].fillna("").astype(str), b[column].fillna("").astype(str)
+        assert (x == y).all(), f"texts differ in {column}"
+        continue
     x, y = a[column].to_numpy(float), b[column].to_numpy(float)
     assert (np.isnan(x) == np.isnan(y)).all(), f"empty cells differ in {column}"
     both = ~np.isnan(x)

@@ -11,7 +11,7 @@ import numpy as np
 import pandas as pd
 
 # Constants of the start-up component table.
-MW_C, MW_O2, MW_H2, MW_N2, MW_S2 = 12.011, 31.999, 2.016, 28.016, 64.132
+MW_C, MW_O2, MW_H2, MW_N2, MW_S2, MW_H2O = 12.011, 31.999, 2.016, 28.016, 64.132, 18.016
 HO_CO2, HO_H2O_VAP, HO_H2O_LIQ, HO_SO2 = -393785.0, -241988.0, -285840.0, -297041.0
 
 
@@ -74,6 +74,55 @@ def calculate(t):
     out["cp_a"] = mw * a0
     out["cp_b"] = mw * a1
     out["cp_c"] = mw * a2
+
+    # Heating values on every basis from the value used: HHV_MAF = LHV + the condensation heat of
+    # the hydrogen's water; HHV_b = HHV_MAF x share_b, LHV_b = LHV x share_b - L_w x M_b.
+    condensation = HO_H2O_VAP - HO_H2O_LIQ
+    latent = condensation / MW_H2O
+    hhv_maf = used + maf[2] / MW_H2 * condensation
+    m_af, a_mf = m / (1 - a), a / (1 - m)
+    shares = {"af": (1 - m_af - zero, m_af), "mf": (1 - zero - a_mf, zero), "ar": (1 - m - a, m)}
+    out["hhv_maf"] = hhv_maf
+    for basis, (share, _) in shares.items():
+        out[f"hhv_{basis}"] = hhv_maf * share
+    for basis, (share, moisture) in shares.items():
+        out[f"lhv_{basis}"] = used * share - latent * moisture
+
+    # ASTM D388 by Parr's formulas, percent as received, HHV in Btu/lb.
+    s_ar = dry[4] * (1 - m)
+    fc_p, m_p, a_p, s_p = 100 * fc, 100 * m, 100 * a, 100 * s_ar
+    hhv_btu = hhv_maf * shares["ar"][0] / 2.326
+    fc_dmmf = (fc_p - 0.15 * s_p) / (100 - (m_p + 1.08 * a_p + 0.55 * s_p)) * 100
+    hhv_mmmf = (hhv_btu - 50 * s_p) / (100 - (1.08 * a_p + 0.55 * s_p)) * 100
+    by_fc = [(98, "meta-anthracite"), (92, "anthracite"), (86, "semianthracite"),
+             (78, "low volatile bituminous"), (69, "medium volatile bituminous")]
+    by_hhv = [(14000, "high volatile A bituminous"), (13000, "high volatile B bituminous"),
+              (11500, "high volatile C bituminous"),
+              (10500, "high volatile C bituminous or subbituminous A (agglomerating character "
+                      "decides)"),
+              (9500, "subbituminous B"), (8300, "subbituminous C"), (6300, "lignite A")]
+    out["rank"] = np.select([fc_dmmf >= f for f, _ in by_fc] + [hhv_mmmf >= h for h, _ in by_hhv],
+                            [n for _, n in by_fc] + [n for _, n in by_hhv], "lignite B")
+    out["fc_dmmf"] = fc_dmmf
+    out["hhv_mmmf"] = hhv_mmmf
+
+    # Notes: the ash of both analyses on MF, then the entered value against correlation 2.
+    deviation = np.abs(entered - corr2) / np.abs(corr2)
+    notes = []
+    for i in range(len(t)):
+        row = []
+        if abs(ash[i] - a_mf[i]) > 0.001:
+            row.append(f"Note: the ash of the ultimate analysis ({ash[i]:.4f}) differs from the "
+                       f"proximate analysis's ({a_mf[i]:.4f}) on MF")
+        if entered[i] != 0:
+            text = (f"Note: the entered heating value differs from correlation 2 by "
+                    f"{100 * deviation[i]:.1f} %")
+            if used[i] != entered[i] or not abs(entered[i] - corr2[i]) / corr2[i] < 0.25:
+                row.append(text + "; correlation 2 is used")
+            elif deviation[i] > 0.05:
+                row.append(text)
+        notes.append("; ".join(row))
+    out["notes"] = notes
     return out
 
 

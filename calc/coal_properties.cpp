@@ -1,13 +1,15 @@
 #include "calc/coal_properties.h"
 
 #include "calc/correlations.h"
-#include "calc/laboratory_input.h" // the water's hydrogen and oxygen
+#include "calc/laboratory_input.h" // the water's hydrogen and oxygen, the listed chlorine
+#include "calc/laboratory_results.h"
 #include "core/indexes.h"
 #include "core/number_text.h"
 #include "core/state.h"
 #include "core/user_interface.h"
 #include "thermo/component_table.h"
 
+#include <charconv>
 #include <cmath>
 #include <string>
 
@@ -16,6 +18,27 @@ namespace tervalo {
 namespace {
 
 constexpr double kSumTolerance = 0.001;
+
+// How far the moisture listed apart from an ultimate analysis may lie from the proximate
+// analysis's on the same basis, and the ash of both analyses before a note says so.
+constexpr double kMoistureTolerance = 0.0005;
+constexpr double kAshTolerance = 0.001;
+
+// Between these shares of correlation 2 an entered heating value is taken but noted.
+constexpr double kNotedDeviation = 0.05;
+
+// Appends a number with a fixed count of decimals and "." as decimal point, whatever the locale.
+void AppendFixed(std::string& text, double value, int decimals) {
+    char digits[64];
+    const auto end =
+        std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, decimals);
+    if (end.ec == std::errc())
+        text.append(digits, end.ptr);
+    else
+        text += PlainNumberText(value);
+}
+
+const char* const kBasisLabels[] = {"", "MAF", "AF", "MF", "AR"};
 
 // The hypothetical molecule of 100 kg/kmol of organic matter: atoms per molecule and mole weight.
 struct Molecule {
@@ -36,6 +59,7 @@ public:
 
     void Run() {
         ClearResults();
+        NoteNegativeValues();
         if (ProximateStage() && UltimateStage() && MeasuredValueStage())
             DerivedProperties();
     }
@@ -74,6 +98,35 @@ private:
             CoalLHV(slot, feed_) = 0;
             LhvWritten(slot, feed_) = false;
         }
+        ClearLaboratoryResults(feed_);
+    }
+
+    LaboratoryResults& Lab() { return LaboratoryResultsToWrite(feed_); }
+    // A new note, "Note: " so far, for the caller to complete (built in place: a batch may note
+    // every row).
+    std::string& NewNote() {
+        std::string& note = Lab().notes.emplace_back();
+        note.reserve(112);
+        note = "Note: ";
+        return note;
+    }
+
+    // A negative share is no analysis a laboratory reports; where the calculation still has a
+    // result, it says which value was negative.
+    void NoteNegativeValues() {
+        static const char* const proxNames[] = {"", "fixed carbon", "volatile matter", "moisture",
+                                                "ash"};
+        static const char* const ultNames[] = {"",         "carbon",  "oxygen",      "hydrogen",
+                                               "nitrogen", "sulphur", "ultimate ash"};
+        const auto note = [this](const char* name) {
+            ((NewNote() += "a negative value in the analysis (") += name) += ")";
+        };
+        for (int c = ProxFixedCarbon; c <= ProxAsh; ++c)
+            if (P(c, ColGiven) < 0)
+                note(proxNames[c]);
+        for (int c = UltCarbon; c <= UltAsh; ++c)
+            if (U(c, ColGiven) < 0)
+                note(ultNames[c]);
     }
 
     bool Fail(const std::string& message) {
@@ -164,16 +217,51 @@ private:
         if (std::fabs(sum - 1) > kSumTolerance)
             return Fail("Ultimate analysis: sum of massfractions = " +
                         PlainNumberText(U(UltTotal, ColGiven)) + " <> 1.0");
+        if (!MoistureListedApartAgrees(UB))
+            return false;
         if (UB != BasisNone)
             for (int c = UltCarbon; c <= UltAsh; ++c)
                 SetU(c, UB, U(c, ColGiven));
         if (!ConvertUltimate(UB))
             return false;
+        NoteAshDifference(UB);
         for (int c = UltCarbon; c <= UltSulphur; ++c)
             if (U(c, ColMAF) < 0)
                 return Fail(
                     "Input data leads to negative MAF weight fractions.  Is AR actually MF?");
         return true;
+    }
+
+    // The calculation removes the proximate column's moisture from an ultimate analysis on AR or
+    // AF: one listed with another moisture must come on the air-dried basis instead.
+    bool MoistureListedApartAgrees(int UB) {
+        const auto lab = LaboratoryUltimateOf(feed_);
+        if (!lab || lab->moisture == 0 || (UB != BasisAR && UB != BasisAF) ||
+            !ProxWritten(ProxMoisture, UB, feed_))
+            return true;
+        if (std::fabs(lab->moisture - P(ProxMoisture, UB)) <= kMoistureTolerance)
+            return true;
+        return Fail("Input error: the moisture of the ultimate analysis differs from the "
+                    "proximate analysis's; give the ultimate analysis on AD");
+    }
+
+    // Both analyses weigh the same ash where they are on one basis; the ultimate analysis's own
+    // ash is the one listed, before the chlorine joined it.
+    void NoteAshDifference(int UB) {
+        if (UB < BasisAF || UB > BasisAR || !ProxWritten(ProxAsh, UB, feed_))
+            return;
+        const auto lab = LaboratoryUltimateOf(feed_);
+        const double ultimateAsh = lab ? lab->listedAsh : U(UltAsh, ColGiven);
+        const double proximateAsh = P(ProxAsh, UB);
+        if (std::fabs(ultimateAsh - proximateAsh) <= kAshTolerance)
+            return;
+        std::string& note = NewNote();
+        note += "the ash of the ultimate analysis (";
+        AppendFixed(note, ultimateAsh, 4);
+        note += ") differs from the proximate analysis's (";
+        AppendFixed(note, proximateAsh, 4);
+        note += ") on ";
+        note += kBasisLabels[UB];
     }
 
     bool ConvertUltimate(int UB) {
@@ -264,8 +352,11 @@ private:
         CpPerKg cp;
         double L = 0;
         if (BuildMolecule(molecule) && HeatCapacityPerKg(cp) && Correlations(molecule) &&
-            ChooseHeatingValue(L))
+            ChooseHeatingValue(L)) {
             StoreFuelSlot(molecule, cp, L);
+            HeatingValuesOnEveryBasis(L);
+            RankOfCoal();
+        }
     }
 
     // Atom counts of a molecule of 100 kg/kmol organic matter, from the MAF ultimate analysis.
@@ -342,8 +433,60 @@ private:
         const double corr2 = CoalLHV(LhvCorrelation2, feed_);
         if (!NonZero(corr2))
             return false;
-        L = UsesEnteredLhv(FeedType(feed_), entered, corr2) ? entered : corr2;
+        const bool usesEntered = UsesEnteredLhv(FeedType(feed_), entered, corr2);
+        L = usesEntered ? entered : corr2;
+        NoteEnteredDeviation(entered, corr2, !usesEntered);
         return true;
+    }
+
+    void NoteEnteredDeviation(double entered, double corr2, bool replaced) {
+        if (entered == 0)
+            return; // nothing entered: correlation 2 is the coal's heating value
+        const double deviation = std::fabs(entered - corr2) / std::fabs(corr2);
+        if (!replaced && deviation <= kNotedDeviation)
+            return;
+        std::string& note = NewNote();
+        note += "the entered heating value differs from correlation 2 by ";
+        AppendFixed(note, 100 * deviation, 1);
+        note += " %";
+        if (replaced)
+            note += "; correlation 2 is used";
+    }
+
+    // From the heating value used (MAF, lower) to the higher one and to every basis the
+    // proximate analysis gave: HHV_MAF = LHV + heat of condensation of the hydrogen's water,
+    // HHV_b = HHV_MAF × share_b, LHV_b = LHV × share_b − L_w × M_b.
+    void HeatingValuesOnEveryBasis(double L) {
+        LaboratoryResults& lab = Lab();
+        const double hhvMaf = L + HydrogenCondensationHeat(feed_);
+        lab.hhv[ColMAF] = hhvMaf;
+        lab.lhv[ColMAF] = L;
+        lab.written[ColMAF] = true;
+        for (int b = ColAF; b <= ColAR; ++b) {
+            const std::optional<double> share = OrganicShare(static_cast<int16_t>(b), feed_);
+            if (!share)
+                continue;
+            lab.hhv[b] = hhvMaf * *share;
+            lab.lhv[b] = L * *share - LatentHeatOfWater() * P(ProxMoisture, b);
+            lab.written[b] = true;
+        }
+    }
+
+    // ASTM D388 needs the coal as received; its sulphur from the ultimate analysis on the
+    // nearest basis that was written.
+    void RankOfCoal() {
+        LaboratoryResults& lab = Lab();
+        if (IsOil() || !lab.written[ColAR] || !ProxWritten(ProxFixedCarbon, ColAR, feed_))
+            return;
+        const double M = P(ProxMoisture, ColAR), A = P(ProxAsh, ColAR);
+        double S = U(UltSulphur, ColMAF) * (1 - M - A);
+        if (UltWritten(UltSulphur, ColAR, feed_))
+            S = U(UltSulphur, ColAR);
+        else if (UltWritten(UltSulphur, ColMF, feed_))
+            S = U(UltSulphur, ColMF) * (1 - M);
+        lab.rank = RankByAstmD388(100 * P(ProxFixedCarbon, ColAR), 100 * M, 100 * A, 100 * S,
+                                  lab.hhv[ColAR] / KJPerKgFactor(HeatingValueUnit::BtuPerLb));
+        lab.ranked = std::isfinite(lab.rank.fcDmmf) && std::isfinite(lab.rank.hhvMmmf);
     }
 
     void StoreFuelSlot(const Molecule& m, const CpPerKg& cp, double L) {
@@ -406,6 +549,8 @@ void ClearWrittenCells() {
     ProxWritten.Fill(false);
     UltWritten.Fill(false);
     LhvWritten.Fill(false);
+    ClearLaboratoryResults();
+    ForgetLaboratoryUltimates();
 }
 
 void UpdateSums(int16_t FeedNr) {

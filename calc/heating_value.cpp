@@ -1,5 +1,7 @@
 #include "calc/heating_value.h"
 
+#include "calc/laboratory_input.h"
+#include "calc/laboratory_results.h"
 #include "core/indexes.h"
 #include "core/state.h"
 #include "thermo/component_table.h"
@@ -63,32 +65,83 @@ std::string HeatingValueUnitText(HeatingValueUnit unit) {
     return EntryOf(unit).text;
 }
 
+double LatentHeatOfWater() {
+    return (CompData(SlotH2OVapour, PropHo) - CompData(SlotH2OLiquid, PropHo)) /
+           CompData(SlotH2OVapour, PropMW);
+}
+
+namespace {
+
+// Chlorine per kg of the molecule's organic matter: the chlorine listed apart from the ultimate
+// analysis over the organic matter on that analysis's basis (its carbon over the MAF carbon).
+double ChlorinePerOrganic(int16_t feed) {
+    const auto lab = LaboratoryUltimateOf(feed);
+    if (!lab || lab->chlorine == 0)
+        return 0;
+    const double carbon = UltAnalysis(UltCarbon, lab->basis, feed);
+    const double mafCarbon = UltAnalysis(UltCarbon, ColMAF, feed);
+    return carbon != 0 ? lab->chlorine * mafCarbon / carbon : 0;
+}
+
+} // namespace
+
+double HydrogenCondensationHeat(int16_t feed) {
+    // The water formed from the fuel's hydrogen leaves as vapour: its heat of condensation is not
+    // part of the lower heating value.
+    const double condensation = CompData(SlotH2OVapour, PropHo) - CompData(SlotH2OLiquid, PropHo);
+    return UltAnalysis(UltHydrogen, ColMAF, feed) / CompData(SlotH2, PropMW) * condensation;
+}
+
+double OrganicShare(double moisture, double ash, int16_t feed) {
+    // share = 1 − M − A − k × share, with k the chlorine per kg of organic matter.
+    return (1 - moisture - ash) / (1 + ChlorinePerOrganic(feed));
+}
+
+std::optional<double> OrganicShare(int16_t basis, int16_t feed) {
+    if (basis == BasisMAF)
+        return 1.0;
+    if (basis < BasisAF || basis > BasisAR || !ProxWritten(ProxMoisture, basis, feed) ||
+        !ProxWritten(ProxAsh, basis, feed))
+        return std::nullopt;
+    return OrganicShare(ProxAnalysis(ProxMoisture, basis, feed), ProxAnalysis(ProxAsh, basis, feed),
+                        feed);
+}
+
 HeatingValueConversion ConvertToMafLhv(const MeasuredHeatingValue& measured, int16_t feed) {
     const int16_t b = measured.basis;
-    if (b < BasisMAF || b > BasisAR)
+    if ((b < BasisMAF || b > BasisAR) && b != BasisAD)
         return Failure("Input error: select the basis of the heating value");
     const double perKg = measured.value * KJPerKgFactor(measured.unit);
 
-    // The MAF share of a kg on that basis: 1 on MAF, else what moisture and ash leave over.
-    double mafShare = 1;
-    if (b != BasisMAF) {
-        if (!ProxWritten(ProxMoisture, b, feed) || !ProxWritten(ProxAsh, b, feed))
+    // The share of a kg on that basis that the molecule stands for, and the moisture of that kg.
+    double share = 1, moisture = 0;
+    if (b == BasisAD) {
+        moisture = measured.airDriedMoisture;
+        share = OrganicShare(moisture, measured.airDriedAsh, feed);
+    } else if (b != BasisMAF) {
+        const std::optional<double> columnShare = OrganicShare(b, feed);
+        if (!columnShare)
             return Failure(std::string("Input error: the proximate analysis gives no ") +
                            BasisLabel(b) + " column for the heating value's basis");
-        mafShare = 1 - ProxAnalysis(ProxMoisture, b, feed) - ProxAnalysis(ProxAsh, b, feed);
-        if (mafShare == 0)
-            return Failure("Input data leads to a division by zero");
+        share = *columnShare;
+        moisture = ProxAnalysis(ProxMoisture, b, feed);
     }
-    double lhv = perKg / mafShare;
+    if (share == 0)
+        return Failure("Input data leads to a division by zero");
 
-    if (measured.kind == HeatingValueKind::Higher) {
-        // The water formed from the fuel's hydrogen leaves as vapour: its heat of condensation is
-        // not part of the lower heating value.
-        const double condensation =
-            CompData(SlotH2OVapour, PropHo) - CompData(SlotH2OLiquid, PropHo);
-        lhv -= UltAnalysis(UltHydrogen, ColMAF, feed) / CompData(SlotH2, PropMW) * condensation;
+    if (measured.kind == HeatingValueKind::Lower) {
+        // A net value leaves the sample's moisture as vapour: the heat that evaporated it belongs
+        // to the MAF matter's heating value.
+        return HeatingValueConversion{(perKg + LatentHeatOfWater() * moisture) / share, {}};
     }
-    return HeatingValueConversion{lhv, {}};
+    return HeatingValueConversion{perKg / share - HydrogenCondensationHeat(feed), {}};
+}
+
+std::optional<double> LowerHeatingValueAsFedPerKg(int16_t feed) {
+    const LaboratoryResults& results = LaboratoryResultsOf(feed);
+    if (!ResultsValid || !results.written[BasisAR])
+        return std::nullopt;
+    return results.lhv[BasisAR];
 }
 
 } // namespace tervalo

@@ -5,7 +5,25 @@
 #include "core/user_interface.h"
 #include "thermo/component_table.h"
 
+#include <array>
+
 namespace tervalo {
+
+namespace {
+
+// What SetLaboratoryUltimate stored, with the given values it wrote, per feed and thread.
+struct LaboratoryRecord {
+    bool stored = false;
+    std::array<double, 6> given{};
+    StoredLaboratoryUltimate lab;
+};
+thread_local std::array<LaboratoryRecord, 3> records;
+
+LaboratoryRecord& RecordOf(int16_t feed) {
+    return records.at(static_cast<std::size_t>(feed));
+}
+
+} // namespace
 
 double HydrogenPerWater() {
     return CompData(SlotH2, PropMW) / CompData(SlotH2OVapour, PropMW);
@@ -44,7 +62,73 @@ bool SetLaboratoryUltimate(int16_t feed, int16_t basis, const LaboratoryUltimate
     UltBasis = basis;
     for (int c = UltCarbon; c <= UltAsh; ++c)
         UltAnalysis(c, ColGiven, feed) = given[static_cast<std::size_t>(c - 1)];
+    RecordOf(feed) = LaboratoryRecord{
+        true, given, StoredLaboratoryUltimate{basis, lab.moisture, lab.chlorine, lab.listed[5]}};
     return true;
+}
+
+std::optional<StoredLaboratoryUltimate> LaboratoryUltimateOf(int16_t feed) {
+    const LaboratoryRecord& record = RecordOf(feed);
+    if (!record.stored || record.lab.basis != UltBasis)
+        return std::nullopt;
+    for (int c = UltCarbon; c <= UltAsh; ++c)
+        if (UltAnalysis(c, ColGiven, feed) != record.given[static_cast<std::size_t>(c - 1)])
+            return std::nullopt;
+    return record.lab;
+}
+
+void ForgetLaboratoryUltimates() {
+    records = {};
+}
+
+ProximateConversion AirDriedToAsReceived(const std::array<double, 4>& airDried,
+                                         std::optional<double> totalMoisture) {
+    ProximateConversion result;
+    if (!totalMoisture) {
+        result.error = "Input error: an air-dried analysis needs the total moisture "
+                       "(--total-moisture)";
+        return result;
+    }
+    const double dryShare = 1 - airDried[2];
+    if (dryShare == 0) {
+        result.error = "Input data leads to a division by zero";
+        return result;
+    }
+    // The sample lost moisture only while it dried in air: its dry matter is the same.
+    const double factor = (1 - *totalMoisture) / dryShare;
+    result.asReceived = {airDried[0] * factor, airDried[1] * factor, *totalMoisture,
+                         airDried[3] * factor};
+    return result;
+}
+
+UltimateConversion AirDriedToDry(const LaboratoryUltimate& airDried,
+                                 std::optional<double> moistureListedApart,
+                                 std::optional<double> proximateMoisture) {
+    UltimateConversion result;
+    if (!moistureListedApart && !proximateMoisture) {
+        result.error = "Input error: an air-dried ultimate analysis needs its moisture: the "
+                       "proximate analysis on AD or --ult-moisture";
+        return result;
+    }
+    const double M = moistureListedApart ? *moistureListedApart : *proximateMoisture;
+    if (M < 0) {
+        result.error = "Input error: Moisture of the ultimate analysis negative";
+        return result;
+    }
+    if (1 - M == 0) {
+        result.error = "Input data leads to a division by zero";
+        return result;
+    }
+    std::array<double, 6> dry = airDried.listed;
+    if (!moistureListedApart) { // the listed H and O hold the water's
+        dry[UltHydrogen - 1] -= M * HydrogenPerWater();
+        dry[UltOxygen - 1] -= M * OxygenPerWater();
+    }
+    for (double& value : dry)
+        value /= 1 - M;
+    result.dry.listed = dry;
+    result.dry.chlorine = airDried.chlorine / (1 - M);
+    return result;
 }
 
 } // namespace tervalo

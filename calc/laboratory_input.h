@@ -15,6 +15,10 @@
 
 namespace tervalo {
 
+// The air-dried basis: an input form only. An analysis given on it becomes one on a basis the
+// calculation knows (the proximate on AR, the ultimate on MF) before it is stored.
+inline constexpr int16_t BasisAD = 5;
+
 struct LaboratoryUltimate {
     std::array<double, 6>
         listed{};        // carbon, oxygen, hydrogen, nitrogen, sulphur, ash (UltCarbon - 1 ..)
@@ -38,5 +42,41 @@ std::optional<std::string> LaboratoryUltimateError(const LaboratoryUltimate& lab
 // Stores GivenUltimate(lab) as the feed's given ultimate analysis on `basis`. A refused analysis
 // shows its message and changes nothing; returns whether it was stored.
 bool SetLaboratoryUltimate(int16_t feed, int16_t basis, const LaboratoryUltimate& lab);
+
+// The laboratory analysis that SetLaboratoryUltimate stored last for the feed, while the feed's
+// given ultimate analysis and basis are still the ones it stored (nothing once they changed, as
+// after a file was opened or a cell typed): the calculation takes its chlorine and moisture from
+// it.
+struct StoredLaboratoryUltimate {
+    int16_t basis = 0;
+    double moisture = 0;
+    double chlorine = 0;
+    double listedAsh = 0; // the ash as listed, without the chlorine
+};
+std::optional<StoredLaboratoryUltimate> LaboratoryUltimateOf(int16_t feed);
+void ForgetLaboratoryUltimates(); // every feed's (start-up, Reset, a file opened)
+
+// An air-dried proximate analysis (FC, VM, moisture M_AD, ash) on AR, with the total moisture MT
+// as the AR moisture: X_AR = X_AD × (1 − MT) / (1 − M_AD) for FC, VM and ash. Nothing but the
+// message when MT is missing or 1 − M_AD is 0.
+struct ProximateConversion {
+    std::array<double, 4> asReceived{};
+    std::string error; // empty on success
+};
+ProximateConversion AirDriedToAsReceived(const std::array<double, 4>& airDried,
+                                         std::optional<double> totalMoisture);
+
+// An air-dried ultimate analysis on MF. Its sample moisture M_AD is `moistureListedApart` when
+// given (the listed hydrogen and oxygen then exclude the water's, as on AR), else
+// `proximateMoisture`, the AD proximate's (the listed hydrogen and oxygen then include the
+// water's); without either it cannot be converted. The water's hydrogen and oxygen are removed and
+// every value, the chlorine too, is divided by 1 − M_AD. The result has no moisture listed apart.
+struct UltimateConversion {
+    LaboratoryUltimate dry;
+    std::string error; // empty on success
+};
+UltimateConversion AirDriedToDry(const LaboratoryUltimate& airDried,
+                                 std::optional<double> moistureListedApart,
+                                 std::optional<double> proximateMoisture);
 
 } // namespace tervalo

@@ -1,5 +1,6 @@
 #include "calc/result_cells.h"
 
+#include "calc/laboratory_results.h"
 #include "core/indexes.h"
 #include "core/state.h"
 #include "thermo/component_table.h"
@@ -50,6 +51,28 @@ bool ReadAtoms(int16_t, int element, int, double& value) {
     return true;
 }
 
+bool ReadBasisHeatingValue(int16_t feed, int higher, int column, double& value) {
+    const LaboratoryResults& lab = LaboratoryResultsOf(feed);
+    const auto c = static_cast<std::size_t>(column);
+    value = higher ? lab.hhv[c] : lab.lhv[c];
+    return lab.written[c];
+}
+
+bool ReadRankName(int16_t feed, std::string& text) {
+    const LaboratoryResults& lab = LaboratoryResultsOf(feed);
+    if (lab.ranked)
+        text = lab.rank.name;
+    else
+        text.clear();
+    return lab.ranked;
+}
+
+bool ReadRankValue(int16_t feed, int heatingValue, int, double& value) {
+    const LaboratoryResults& lab = LaboratoryResultsOf(feed);
+    value = heatingValue ? lab.rank.hhvMmmf : lab.rank.fcDmmf;
+    return lab.ranked;
+}
+
 std::vector<ResultColumn> MakeResultColumns() {
     // The keys must outlive the table: they are spelt out once here.
     static const std::vector<std::string> keys = [] {
@@ -86,6 +109,16 @@ std::vector<ResultColumn> MakeResultColumns() {
     columns.push_back({"cp_a", ReadCp, 1});
     columns.push_back({"cp_b", ReadCp, 2});
     columns.push_back({"cp_c", ReadCp, 3});
+    columns.push_back({"hhv_maf", ReadBasisHeatingValue, 1, ColMAF});
+    columns.push_back({"hhv_af", ReadBasisHeatingValue, 1, ColAF});
+    columns.push_back({"hhv_mf", ReadBasisHeatingValue, 1, ColMF});
+    columns.push_back({"hhv_ar", ReadBasisHeatingValue, 1, ColAR});
+    columns.push_back({"lhv_af", ReadBasisHeatingValue, 0, ColAF});
+    columns.push_back({"lhv_mf", ReadBasisHeatingValue, 0, ColMF});
+    columns.push_back({"lhv_ar", ReadBasisHeatingValue, 0, ColAR});
+    columns.push_back({"rank", nullptr, 0, 0, ReadRankName});
+    columns.push_back({"fc_dmmf", ReadRankValue, 0});
+    columns.push_back({"hhv_mmmf", ReadRankValue, 1});
     return columns;
 }
 
@@ -99,7 +132,15 @@ const std::vector<ResultColumn>& ResultColumns() {
 void ReadResultCells(int16_t feed, const std::vector<std::string>& messages, ResultCells& cells) {
     const std::vector<ResultColumn>& columns = ResultColumns();
     cells.value.assign(columns.size(), 0.0);
+    cells.text.resize(columns.size());
+    for (std::string& text : cells.text)
+        text.clear();
     cells.written.assign(columns.size(), 0);
+    // Element by element, so that the cells' texts keep their room from one row to the next.
+    const std::vector<std::string>& notes = LaboratoryResultsOf(feed).notes;
+    cells.notes.resize(notes.size());
+    for (std::size_t i = 0; i < notes.size(); ++i)
+        cells.notes[i].assign(notes[i]);
     const bool ok = messages.empty() && ResultsValid;
     if (ok) {
         cells.status = "ok";
@@ -113,7 +154,9 @@ void ReadResultCells(int16_t feed, const std::vector<std::string>& messages, Res
     if (!ok)
         return;
     for (std::size_t i = 0; i < columns.size(); ++i)
-        cells.written[i] = columns[i].read(feed, columns[i].a, columns[i].b, cells.value[i]);
+        cells.written[i] = columns[i].readText
+                               ? columns[i].readText(feed, cells.text[i])
+                               : columns[i].read(feed, columns[i].a, columns[i].b, cells.value[i]);
 }
 
 } // namespace tervalo

@@ -18,11 +18,14 @@ struct ResultColumn {
     bool (*read)(int16_t feed, int a, int b, double& value);
     int a = 0;
     int b = 0;
+    // A column of text (the rank) has this instead of `read`.
+    bool (*readText)(int16_t feed, std::string& text) = nullptr;
 };
 
 // prox_{maf,af,mf,ar}_{fc,vm,moisture,ash}, ult_{maf,af,mf,ar}_{c,o,h,n,s,ash}, lhv_entered,
 // lhv_corr1, lhv_corr2, lhv_used, mole_weight, atoms_{c,o,h,n,s}, molar_lhv, heat_of_formation,
-// cp_a, cp_b, cp_c.
+// cp_a, cp_b, cp_c, hhv_maf, hhv_af, hhv_mf, hhv_ar, lhv_af, lhv_mf, lhv_ar, rank (text),
+// fc_dmmf, hhv_mmmf.
 const std::vector<ResultColumn>& ResultColumns();
 
 // The cells of one calculation: status "ok", the messages it showed ("; " between them), or "not
@@ -31,7 +34,9 @@ const std::vector<ResultColumn>& ResultColumns();
 struct ResultCells {
     std::string status;
     std::vector<double> value;
+    std::vector<std::string> text; // of the text columns; empty for the others
     std::vector<char> written;
+    std::vector<std::string> notes; // the calculation's notes, whatever its status
 };
 
 // Reads the cells of the feed's last calculation into `cells` (which keeps its storage from one

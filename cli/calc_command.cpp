@@ -3,6 +3,7 @@
 #include "calc/coal_properties.h"
 #include "calc/heating_value.h"
 #include "calc/laboratory_input.h"
+#include "calc/laboratory_results.h"
 #include "calc/result_cells.h"
 #include "cli/cli_support.h"
 #include "cli/command_line.h"
@@ -33,21 +34,32 @@ const char* const kCalcUsage =
     "  --open FILE                  read the given values, bases and fuel type of a fuel\n"
     "                               property file (.cpf) first\n"
     "  --prox BASIS:FC,VM,M,A       proximate analysis (fixed carbon, volatile matter, moisture,\n"
-    "                               ash) as mass fractions on BASIS (MAF, AF, MF, AR; empty for\n"
-    "                               no basis)\n"
-    "  --ult BASIS:C,O,H,N,S,ASH    ultimate analysis as mass fractions on BASIS\n"
+    "                               ash) as mass fractions on BASIS (MAF, AF,\n"
+    "                               MF, AR, AD; empty for no basis)\n"
+    "  --total-moisture MT          as-received moisture of an AD (air-dried)\n"
+    "                               proximate analysis: it is taken on AR,\n"
+    "                               FC, VM, ash x (1 - MT) / (1 - M), moisture MT\n"
+    "  --ult BASIS:C,O,H,N,S,ASH    ultimate analysis as mass fractions on BASIS;\n"
+    "                               AD is taken on MF: the water of the sample's\n"
+    "                               moisture M (the AD proximate's or\n"
+    "                               --ult-moisture) out, then / (1 - M)\n"
     "  --ult-moisture M             moisture listed apart from the --ult values, whose hydrogen\n"
     "                               and oxygen then exclude the water's: the calculation gets\n"
     "                               H + M x kH and O + M x kO (the water's hydrogen and oxygen\n"
-    "                               shares), so the six values and M sum to 1 (AR or AF only)\n"
+    "                               shares), so the six values and M sum to 1\n"
+    "                               (AR, AF or AD; on AR and AF it must be the\n"
+    "                               proximate's moisture)\n"
     "  --cl X                       chlorine as listed; it is added to the ash of the ultimate\n"
     "                               analysis (the fuel molecule has no chlorine)\n"
     "  --lhv VALUE                  measured lower heating value, MAF, kJ/kg (or on --hv-basis\n"
     "                               in --hv-unit)\n"
     "  --hhv VALUE                  measured higher heating value instead; the calculation\n"
     "                               turns it into the lower one with the MAF hydrogen\n"
-    "  --hv-basis MAF|AF|MF|AR      basis of --lhv or --hhv (MAF when not given); AF, MF and\n"
-    "                               AR divide by 1 - moisture - ash of that proximate column\n"
+    "  --hv-basis BASIS             basis of --lhv or --hhv: MAF (when not given),\n"
+    "                               AF, MF, AR, or AD with --prox AD; the value\n"
+    "                               is divided by 1 - M - A - Cl of that basis,\n"
+    "                               an LHV after adding Lw x M (Lw, the latent\n"
+    "                               heat of water: 2434 kJ/kg)\n"
     "  --hv-unit UNIT               kJ/kg, MJ/kg, Btu/lb or kcal/kg (kJ/kg when not given)\n"
     "  --type Coal|Oil              fuel type (coal when not given)\n"
     "  --no-calc                    skip the calculation\n"
@@ -55,13 +67,17 @@ const char* const kCalcUsage =
     "  --export FILE                write the semicolon-separated export (needs a calculation\n"
     "                               that succeeded)\n"
     "  --json                       print the results as one JSON object (the keys of a\n"
-    "                               'batch' result row; null for a value not calculated)\n"
-    "                               instead of the summary\n"
+    "                               'batch' result row; null for a value not\n"
+    "                               calculated; the notes as an array) instead\n"
+    "                               of the summary\n"
     "  --decimal-sep TEXT           decimal separator to use instead of the locale's in the\n"
     "                               files (not empty; no digit, sign, 'e', ';', blank or\n"
     "                               control character)\n\n"
     "An option's value is the argument after it, also when it starts with '-' (--save -h\n"
     "saves to \"-h\"), unless it is another option of calc: write --save=--open for that.\n\n"
+    "The summary ends with the heating values on every basis and the rank of a\n"
+    "coal by ASTM D388 (the AR moisture taken as bed moisture). Notes on doubtful\n"
+    "data (\"Note: ...\") go to standard error; they do not change the exit status.\n\n"
     "Exit status: 0 when no message was shown, 1 when one was or a file could not be written\n"
     "or read, 2 on a usage error.\n";
 
@@ -73,7 +89,7 @@ template <std::size_t N> struct AnalysisInput {
 // The options' texts as given.
 struct CalcArguments {
     std::optional<std::string> open, save, exportName, prox, ult, lhv, type, decimalSep;
-    std::optional<std::string> hhv, hvBasis, hvUnit, ultMoisture, chlorine;
+    std::optional<std::string> hhv, hvBasis, hvUnit, ultMoisture, chlorine, totalMoisture;
     bool noCalc = false;
     bool json = false;
 };
@@ -86,7 +102,9 @@ struct CalcOptions {
     std::optional<std::string> exportName;
     std::optional<AnalysisInput<4>> prox;
     std::optional<AnalysisInput<6>> ult;
-    double ultMoisture = 0, chlorine = 0;
+    std::optional<double> ultMoisture;
+    double chlorine = 0;
+    std::optional<double> totalMoisture;          // of an AD proximate analysis
     std::optional<double> lhv;                    // MAF, kJ/kg: stored as it is
     std::optional<MeasuredHeatingValue> measured; // converted by the calculation
     std::optional<std::string> type;
@@ -100,7 +118,8 @@ AnalysisInput<N> ParseAnalysis(const std::string& text, const std::string& optio
     if (colon == std::string::npos)
         throw UsageError(option + " needs BASIS:VALUES, such as AR:0.48,0.32,0.10,0.10");
     AnalysisInput<N> input;
-    input.basis = ParseBasisLabel(text.substr(0, colon), option);
+    const std::string basis = text.substr(0, colon);
+    input.basis = basis == "AD" ? BasisAD : ParseBasisLabel(basis, option);
     const std::vector<double> values = ParseNumberList(text.substr(colon + 1), N, option);
     std::copy(values.begin(), values.end(), input.values.begin());
     return input;
@@ -109,6 +128,7 @@ AnalysisInput<N> ParseAnalysis(const std::string& text, const std::string& optio
 void RegisterCalcOptions(CLI::App& app, CalcArguments& given) {
     AddTextOption(app, "--open", given.open);
     AddTextOption(app, "--prox", given.prox);
+    AddTextOption(app, "--total-moisture", given.totalMoisture);
     AddTextOption(app, "--ult", given.ult);
     AddTextOption(app, "--ult-moisture", given.ultMoisture);
     AddTextOption(app, "--cl", given.chlorine);
@@ -125,10 +145,13 @@ void RegisterCalcOptions(CLI::App& app, CalcArguments& given) {
 }
 
 int16_t ParseHeatingValueBasis(const std::string& text) {
-    const int basis = text.empty() ? 0 : ParseBasisLabel(text, "--hv-basis");
-    if (basis == 0)
-        throw UsageError("--hv-basis: unknown basis '" + text + "' (MAF, AF, MF or AR)");
-    return static_cast<int16_t>(basis);
+    if (text == "AD")
+        return BasisAD;
+    const char* const labels[] = {"MAF", "AF", "MF", "AR"};
+    for (int16_t code = BasisMAF; code <= BasisAR; ++code)
+        if (text == labels[code - 1])
+            return code;
+    throw UsageError("--hv-basis: unknown basis '" + text + "' (MAF, AF, MF, AR or AD)");
 }
 
 // A value measured as the calculation takes it is stored as typed; any other basis, unit or a
@@ -152,6 +175,12 @@ void ConvertHeatingValue(const CalcArguments& given, CalcOptions& options) {
             throw UsageError("--hv-unit: unknown unit '" + *given.hvUnit +
                              "' (kJ/kg, MJ/kg, Btu/lb or kcal/kg)");
         measured.unit = *unit;
+    }
+    if (measured.basis == BasisAD) {
+        if (!options.prox || options.prox->basis != BasisAD)
+            throw UsageError("--hv-basis AD needs the proximate analysis on AD (--prox AD:...)");
+        measured.airDriedMoisture = options.prox->values[2];
+        measured.airDriedAsh = options.prox->values[3];
     }
     if (measured.kind == HeatingValueKind::Lower && measured.basis == BasisMAF &&
         measured.unit == HeatingValueUnit::KJPerKg) {
@@ -179,6 +208,11 @@ CalcOptions ConvertCalcArguments(const CalcArguments& given) {
         throw UsageError("--ult-moisture and --cl need --ult");
     if (given.ultMoisture)
         options.ultMoisture = ParsePointNumber(*given.ultMoisture, "--ult-moisture");
+    if (given.totalMoisture) {
+        if (!options.prox || options.prox->basis != BasisAD)
+            throw UsageError("--total-moisture needs the proximate analysis on AD (--prox AD:...)");
+        options.totalMoisture = ParsePointNumber(*given.totalMoisture, "--total-moisture");
+    }
     if (given.chlorine)
         options.chlorine = ParsePointNumber(*given.chlorine, "--cl");
     ConvertHeatingValue(given, options);
@@ -193,23 +227,61 @@ CalcOptions ConvertCalcArguments(const CalcArguments& given) {
     return options;
 }
 
-// Stores the given values in feed 0; false when the ultimate analysis was refused (its message
-// shown).
+// An ultimate analysis on AD becomes one on MF; its sample moisture is --ult-moisture or the AD
+// proximate's. False with the message shown when it cannot be converted.
+bool TakeUltimate(const CalcOptions& options, int16_t& basis, LaboratoryUltimate& lab) {
+    basis = static_cast<int16_t>(options.ult->basis);
+    std::copy(options.ult->values.begin(), options.ult->values.end(), lab.listed.begin());
+    lab.moisture = options.ultMoisture.value_or(0);
+    lab.chlorine = options.chlorine;
+    if (basis != BasisAD)
+        return true;
+    std::optional<double> proximateMoisture;
+    if (options.prox && options.prox->basis == BasisAD)
+        proximateMoisture = options.prox->values[2];
+    const UltimateConversion dry = AirDriedToDry(lab, options.ultMoisture, proximateMoisture);
+    if (!dry.error.empty()) {
+        MsgBox(dry.error);
+        return false;
+    }
+    basis = BasisMF;
+    lab = dry.dry;
+    return true;
+}
+
+// A proximate analysis on AD is stored on AR with the total moisture.
+bool TakeProximate(const CalcOptions& options, int16_t& basis, std::array<double, 4>& values) {
+    basis = static_cast<int16_t>(options.prox->basis);
+    values = options.prox->values;
+    if (basis != BasisAD)
+        return true;
+    const ProximateConversion ar = AirDriedToAsReceived(values, options.totalMoisture);
+    if (!ar.error.empty()) {
+        MsgBox(ar.error);
+        return false;
+    }
+    basis = BasisAR;
+    values = ar.asReceived;
+    return true;
+}
+
+// Stores the given values in feed 0; false when an analysis was refused (its message shown).
 bool ApplyGivenValues(const CalcOptions& options) {
     const int16_t F = CurFeedNr;
     if (options.ult) {
+        int16_t basis = 0;
         LaboratoryUltimate lab;
-        std::copy(options.ult->values.begin(), options.ult->values.end(), lab.listed.begin());
-        lab.moisture = options.ultMoisture;
-        lab.chlorine = options.chlorine;
-        if (!SetLaboratoryUltimate(F, static_cast<int16_t>(options.ult->basis), lab))
+        if (!TakeUltimate(options, basis, lab) || !SetLaboratoryUltimate(F, basis, lab))
             return false;
     }
     if (options.prox) {
-        ProxBasis = static_cast<int16_t>(options.prox->basis);
+        int16_t basis = 0;
+        std::array<double, 4> values{};
+        if (!TakeProximate(options, basis, values))
+            return false;
+        ProxBasis = basis;
         for (int c = ProxFixedCarbon; c <= ProxAsh; ++c)
-            ProxAnalysis(c, ColGiven, F) =
-                options.prox->values[static_cast<std::size_t>(c - ProxFixedCarbon)];
+            ProxAnalysis(c, ColGiven, F) = values[static_cast<std::size_t>(c - ProxFixedCarbon)];
     }
     if (options.lhv)
         CoalLHV(LhvEntered, F) = *options.lhv;
@@ -311,6 +383,52 @@ void PrintResults(std::ostream& out) {
                    FormatRightOrNotFinite(CompData(SlotFuel, CpRow(k)), "##0.00000000"));
 }
 
+// The heating values on every basis the calculation found, a cell it did not find blank.
+void PrintHeatingValueTable(std::ostream& out) {
+    const LaboratoryResults& lab = LaboratoryResultsOf(CurFeedNr);
+    out << "\nHeating values [kJ/kg]\n"
+        << "                           MAF        AF        MF        AR\n";
+    for (const bool higher : {true, false}) {
+        std::string line = higher ? "  Higher (HHV)" : "  Lower (LHV)";
+        line.resize(20, ' ');
+        for (int b = ColMAF; b <= ColAR; ++b) {
+            const double value = higher ? lab.hhv[b] : lab.lhv[b];
+            line +=
+                lab.written[b] ? FormatRightOrNotFinite(value, "########0") : std::string(10, ' ');
+        }
+        line.erase(line.find_last_not_of(' ') + 1);
+        out << line << '\n';
+    }
+}
+
+void PrintRank(std::ostream& out) {
+    const LaboratoryResults& lab = LaboratoryResultsOf(CurFeedNr);
+    if (!lab.ranked)
+        return;
+    out << "\nRank by ASTM D388 (the AR moisture taken as the bed moisture)\n";
+    PrintValue(out, "  Class", lab.rank.name);
+    PrintValue(out, "  Fixed carbon, dry mmf [%]", FormatNumber(lab.rank.fcDmmf, "##0.00"));
+    PrintValue(out, "  HHV, moist mmf [Btu/lb]", FormatNumber(lab.rank.hhvMmmf, "####0"));
+}
+
+// What an air-dried analysis became, so that the given columns can be read.
+void PrintAirDriedConversions(std::ostream& out, const CalcOptions& options) {
+    if (options.prox && options.prox->basis == BasisAD)
+        out << "Proximate analysis given on AD, taken on AR with the total moisture "
+            << FormatNumber(*options.totalMoisture, "0.0000") << '\n';
+    if (options.ult && options.ult->basis == BasisAD)
+        out << "Ultimate analysis given on AD, taken on MF with the sample moisture "
+            << FormatNumber(options.ultMoisture ? *options.ultMoisture : options.prox->values[2],
+                            "0.0000")
+            << '\n';
+}
+
+// Notes do not make a message: they go to stderr whatever the output.
+void PrintNotes(std::ostream& err) {
+    for (const std::string& note : LaboratoryResultsOf(CurFeedNr).notes)
+        err << note << '\n';
+}
+
 // The summary on stdout always writes "." as decimal point, whatever the files use.
 class ScopedDecimalPoint {
 public:
@@ -330,8 +448,15 @@ void PrintJson(std::ostream& out, const std::vector<std::string>& messages) {
     out << ResultJson(cells);
 }
 
+// No note or laboratory analysis of an earlier run in the same process stays.
+void ForgetEarlierRuns() {
+    ClearLaboratoryResults();
+    ForgetLaboratoryUltimates();
+}
+
 int RunCalc(const CalcOptions& options, std::ostream& out, std::ostream& err) {
     ScopedCliUserInterface ui(err);
+    ForgetEarlierRuns();
     if (options.decimalSep)
         DecimalSep = *options.decimalSep; // the file is read under the separator asked for
     // A refused file changes nothing, and nothing else runs on it; a file that passes clears
@@ -351,13 +476,18 @@ int RunCalc(const CalcOptions& options, std::ostream& out, std::ostream& err) {
     else if (!options.noCalc)
         CoalProperties(CurFeedNr);
     UpdateSums(CurFeedNr);
+    PrintNotes(err);
     if (options.json) {
         PrintJson(out, ui.ui().Messages());
     } else {
         const ScopedDecimalPoint point;
+        PrintAirDriedConversions(out, options);
         PrintAnalyses(out);
-        if (ResultsValid)
+        if (ResultsValid) {
             PrintResults(out);
+            PrintHeatingValueTable(out);
+            PrintRank(out);
+        }
     }
     bool written = true;
     if (options.save)
@@ -395,6 +525,7 @@ std::shared_ptr<FuelArguments> AddFuelOptions(CLI::App& app) {
     CalcArguments& texts = given->texts;
     AddTextOption(app, "--open", texts.open);
     AddTextOption(app, "--prox", texts.prox);
+    AddTextOption(app, "--total-moisture", texts.totalMoisture);
     AddTextOption(app, "--ult", texts.ult);
     AddTextOption(app, "--ult-moisture", texts.ultMoisture);
     AddTextOption(app, "--cl", texts.chlorine);
@@ -409,6 +540,7 @@ std::shared_ptr<FuelArguments> AddFuelOptions(CLI::App& app) {
 
 bool CalculateFuel(const FuelArguments& given) {
     const CalcOptions options = ConvertCalcArguments(given.texts);
+    ForgetEarlierRuns();
     if (options.decimalSep)
         DecimalSep = *options.decimalSep;
     if (options.open && !ReadCoalFile(CurFeedNr, *options.open))

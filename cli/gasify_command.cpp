@@ -39,6 +39,7 @@ const char* const kGasifyUsage =
     "Fuel options (as in calc):\n"
     "  --open FILE                  read a fuel property file (.cpf) first\n"
     "  --prox BASIS:FC,VM,M,A       proximate analysis as mass fractions on BASIS\n"
+    "  --total-moisture MT          as-received moisture of a proximate on AD\n"
     "  --ult BASIS:C,O,H,N,S,ASH    ultimate analysis as mass fractions on BASIS\n"
     "  --ult-moisture M, --cl X     moisture listed apart from --ult, chlorine (to the ash)\n"
     "  --lhv VALUE                  measured lower heating value, MAF, kJ/kg\n"

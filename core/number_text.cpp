@@ -171,9 +171,11 @@ std::string FormatNumber(double value, const std::string& pattern) {
     int exponent = 0;
     std::frexp(value, &exponent);
     const int precision = std::clamp(53 - exponent, shape.decimals + 1, 1100);
+    // std::to_chars writes "." whatever the C library's locale (a window's is the user's).
     char buffer[1600];
-    std::snprintf(buffer, sizeof buffer, "%.*f", precision, std::fabs(value));
-    const std::string_view expansion(buffer);
+    const auto written = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
+                                       std::chars_format::fixed, precision);
+    const std::string_view expansion(buffer, static_cast<std::size_t>(written.ptr - buffer));
     const std::size_t point = expansion.find('.');
 
     std::string digits(expansion.substr(0, point));
@@ -326,8 +328,10 @@ std::string PlainNumberText(double value) {
     if (!std::isfinite(value))
         return std::string(" ") + kNotFiniteText;
     char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.15G", value);
-    std::string text(buffer);
+    const auto written =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15);
+    std::string text(buffer, written.ptr);
+    std::replace(text.begin(), text.end(), 'e', 'E'); // as printf's %G
     if (text.rfind("0.", 0) == 0)
         text.erase(0, 1);
     else if (text.rfind("-0.", 0) == 0)

@@ -36,7 +36,7 @@ std::string ResultTableHeader() {
         header += ',';
         header += column.key;
     }
-    header += '\n';
+    header += ",notes\n";
     return header;
 }
 
@@ -52,14 +52,36 @@ char* WriteCsvField(char* out, std::string_view field) {
 }
 
 bool NeedsNoQuotes(std::string_view field) {
-    return field.find_first_of(",\"\r\n") == std::string_view::npos &&
-           (field.empty() || (field.front() != ' ' && field.front() != '\t' &&
-                              field.back() != ' ' && field.back() != '\t'));
+    // One pass: find_first_of looks up the set once per character, which shows on long notes.
+    for (const char c : field)
+        if (c == ',' || c == '"' || c == '\r' || c == '\n')
+            return false;
+    return field.empty() || (field.front() != ' ' && field.front() != '\t' && field.back() != ' ' &&
+                             field.back() != '\t');
 }
 
 char* WriteField(char* out, std::string_view field) {
     return NeedsNoQuotes(field) ? std::copy(field.begin(), field.end(), out)
                                 : WriteCsvField(out, field);
+}
+
+// The notes as one field, "; " between them; copied straight when none needs quotes.
+char* WriteNotes(char* out, const std::vector<std::string>& notes) {
+    if (std::all_of(notes.begin(), notes.end(),
+                    [](const std::string& note) { return NeedsNoQuotes(note); })) {
+        for (std::size_t i = 0; i < notes.size(); ++i) {
+            if (i) {
+                *out++ = ';';
+                *out++ = ' ';
+            }
+            out = std::copy(notes[i].begin(), notes[i].end(), out);
+        }
+        return out;
+    }
+    std::string joined;
+    for (std::size_t i = 0; i < notes.size(); ++i)
+        joined += (i ? "; " : "") + notes[i];
+    return WriteCsvField(out, joined);
 }
 
 } // namespace
@@ -68,17 +90,29 @@ void AppendResultRecord(std::string& out, std::string_view name, const ResultCel
     // The whole record is written into room made once, straight from to_chars: appending each
     // short number to the string costs more than converting it.
     const std::size_t start = out.size();
-    out.resize(start + 2 * (name.size() + cells.status.size()) + 6 +
+    std::size_t textRoom = 0;
+    for (const std::string& text : cells.text)
+        textRoom += 2 * text.size() + 2;
+    for (const std::string& note : cells.notes)
+        textRoom += 2 * note.size() + 4;
+    out.resize(start + 2 * (name.size() + cells.status.size()) + 8 + textRoom +
                cells.value.size() * (kNumberRoom + 1));
     char* p = out.data() + start;
     p = WriteField(p, name);
     *p++ = ',';
     p = WriteField(p, cells.status);
+    const std::vector<ResultColumn>& columns = ResultColumns();
     for (std::size_t i = 0; i < cells.value.size(); ++i) {
         *p++ = ',';
-        if (cells.written[i])
+        if (!cells.written[i])
+            continue;
+        if (columns[i].readText)
+            p = WriteField(p, cells.text[i]);
+        else
             p = std::to_chars(p, p + kNumberRoom, cells.value[i]).ptr;
     }
+    *p++ = ',';
+    p = WriteNotes(p, cells.notes);
     *p++ = '\n';
     out.resize(static_cast<std::size_t>(p - out.data()));
 }
@@ -91,12 +125,19 @@ std::string ResultJson(const ResultCells& cells) {
         out += ",\n  ";
         AppendJsonString(out, columns[i].key);
         out += ": ";
-        if (cells.written[i])
-            AppendShortestNumber(out, cells.value[i]);
-        else
+        if (!cells.written[i])
             out += "null";
+        else if (columns[i].readText)
+            AppendJsonString(out, cells.text[i]);
+        else
+            AppendShortestNumber(out, cells.value[i]);
     }
-    out += "\n}\n";
+    out += ",\n  \"notes\": [";
+    for (std::size_t i = 0; i < cells.notes.size(); ++i) {
+        out += i ? ", " : "";
+        AppendJsonString(out, cells.notes[i]);
+    }
+    out += "]\n}\n";
     return out;
 }
 

@@ -11,6 +11,7 @@
 #include "core/user_interface.h"
 #include "fuzz/support/fuzz_support.h"
 
+#include <algorithm>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -58,6 +59,23 @@ Run RunOnce(const std::vector<std::string>& args, const std::string& where) {
 
 } // namespace
 
+namespace {
+
+// stderr less its notes, which do not change the exit status.
+std::string WithoutNotes(const std::string& err) {
+    std::string rest;
+    std::size_t start = 0;
+    while (start < err.size()) {
+        const std::size_t end = std::min(err.find('\n', start), err.size() - 1);
+        if (err.compare(start, 6, "Note: ") != 0)
+            rest += err.substr(start, end + 1 - start);
+        start = end + 1;
+    }
+    return rest;
+}
+
+} // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::InputReader input(data, size);
     const fuzz::LocaleProfile& profile = fuzz::ProfileFor(input.Byte());
@@ -83,7 +101,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const Run first = RunOnce(args, where);
     FUZZ_REQUIRE(first.code == 0 || first.code == 1 || first.code == 2,
                  where + "returned " + std::to_string(first.code));
-    FUZZ_REQUIRE(first.err.empty() == (first.code == 0),
+    FUZZ_REQUIRE(WithoutNotes(first.err).empty() == (first.code == 0),
                  where + "stderr " + fuzz::Printable(first.err));
     FUZZ_REQUIRE(!HasIndexError(first.err), where + "stderr " + fuzz::Printable(first.err));
     FUZZ_REQUIRE(engine.ui.shown.empty(), where + "a message bypassed the command line");

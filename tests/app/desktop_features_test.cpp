@@ -163,7 +163,10 @@ TEST_F(Desktop, ResultsPanelShowsTheMoleculeAfterACalculationOnly) {
         EXPECT_EQ(panel->cells[i]->text().toStdString(), rows[i].value) << rows[i].name;
     EXPECT_EQ(panel->cells[1]->text(), "Correlation 2") << "no heating value entered";
     EXPECT_EQ(panel->cells[2]->text(), "100.000");
-    EXPECT_EQ(window->statusBar()->findChild<QLabel*>()->text(), "Results are up to date.");
+    // The example's ultimate analysis lists a dry ash of 0.10, its proximate one 0.10 / 0.9.
+    EXPECT_EQ(window->statusBar()->findChild<QLabel*>()->text(),
+              "Results are up to date. Note: the ash of the ultimate analysis (0.1000) differs "
+              "from the proximate analysis's (0.1111) on MF");
 
     // An edit empties the panel until the next calculation; so does one that fails.
     const auto empty = [panel] {

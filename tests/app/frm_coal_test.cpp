@@ -2,6 +2,7 @@
 
 #include "app/desktop_features.h"
 #include "app/grid_cells.h"
+#include "app/laboratory_results_view.h"
 #include "app/results_panel.h"
 #include "core/state.h"
 
@@ -75,7 +76,8 @@ TEST_F(MainWindow, WindowSizeIsTheGrids) {
     Process();
     ASSERT_NE(window->Features()->Panel(), nullptr);
     keepsItsSize();
-    EXPECT_NEAR(marginBelow(window->Features()->Panel()->cells.back()), margin, 2);
+    // The panel's lowest row is the laboratory view's notes.
+    EXPECT_NEAR(marginBelow(window->Features()->Panel()->laboratory->lblNotes), margin, 2);
 }
 
 TEST_F(MainWindow, LeavingACellStoresItAndRefreshesTheGrid) {

@@ -21,9 +21,9 @@
 namespace tervalo {
 namespace {
 
-const char* const kBases[] = {"", "MAF", "AF", "MF", "AR"};
+const char* const kBases[] = {"", "MAF", "AF", "MF", "AR", "AD"};
 const char* const kHeader = "name,fuel_type,prox_basis,fc,vm,moisture,ash,ult_basis,c,o,h,n,s,"
-                            "ult_ash,lhv,hhv\n";
+                            "ult_ash,lhv,hhv,total_moisture,ult_moisture,hv_basis\n";
 
 // A random realistic fuel given on the bases asked for: the fractions of one basis sum to 1, and
 // the analyses a basis excludes are 0 on it.
@@ -31,6 +31,7 @@ struct RandomFuel {
     std::string type, proxBasis, ultBasis;
     std::vector<std::string> prox, ult;
     std::string lhv, hhv;
+    std::string totalMoisture, ultMoisture, hvBasis; // for the air-dried basis
 };
 
 std::string Text(double value) {
@@ -59,15 +60,27 @@ RandomFuel MakeFuel(std::mt19937& random, int proxBasis, int ultBasis) {
     fuel.type = u(random) < 0.2 ? "Oil" : (u(random) < 0.5 ? "Coal" : "");
     fuel.proxBasis = kBases[proxBasis];
     fuel.ultBasis = kBases[ultBasis];
-    const double moisture = proxBasis == 1 || proxBasis == 3 ? 0 : 0.02 + 0.3 * u(random);
+    const bool airDried = proxBasis == 5;
+    const double moisture = proxBasis == 1 || proxBasis == 3 ? 0
+                            : airDried                       ? 0.01 + 0.08 * u(random)
+                                                             : 0.02 + 0.3 * u(random);
     const double ash = proxBasis == 1 || proxBasis == 2 ? 0 : 0.03 + 0.2 * u(random);
     fuel.prox = Fractions({0.3 + u(random), 0.2 + 0.6 * u(random), moisture, ash});
+    if (airDried) // sometimes missing: the row's message
+        fuel.totalMoisture =
+            u(random) < 0.9 ? Text(std::round(moisture * 1e4 + 2500 * u(random)) / 1e4) : "";
     const double ultAsh = ultBasis == 1 || ultBasis == 2 ? 0 : 0.03 + 0.2 * u(random);
     fuel.ult = Fractions({0.6 + 0.2 * u(random), 0.05 + 0.15 * u(random),
-                          0.03 + 0.04 * u(random) + (ultBasis == 4 ? 0.03 : 0),
+                          0.03 + 0.04 * u(random) + (ultBasis >= 4 ? 0.03 : 0),
                           0.005 + 0.015 * u(random), 0.002 + 0.03 * u(random), ultAsh});
+    if (ultBasis == 5 && (!airDried || u(random) < 0.3))
+        fuel.ultMoisture = Text(std::round(200 + 600 * u(random)) / 1e4);
     fuel.lhv =
         fuel.type == "Oil" || u(random) < 0.5 ? Text(std::round(28000 + 12000 * u(random))) : "";
+    if (airDried && !fuel.lhv.empty() && u(random) < 0.5) {
+        fuel.hvBasis = "AD";
+        fuel.lhv = Text(std::round(22000 + 8000 * u(random)));
+    }
     return fuel;
 }
 
@@ -81,7 +94,7 @@ std::string Join(const std::vector<std::string>& values, char separator) {
 std::string TableRow(const RandomFuel& fuel, std::size_t index) {
     return "fuel " + std::to_string(index) + "," + fuel.type + "," + fuel.proxBasis + "," +
            Join(fuel.prox, ',') + "," + fuel.ultBasis + "," + Join(fuel.ult, ',') + "," + fuel.lhv +
-           "\n";
+           ",," + fuel.totalMoisture + "," + fuel.ultMoisture + "," + fuel.hvBasis + "\n";
 }
 
 std::vector<std::string> CalcArgs(const RandomFuel& fuel) {
@@ -93,6 +106,12 @@ std::vector<std::string> CalcArgs(const RandomFuel& fuel) {
         args.push_back("--lhv=" + fuel.lhv);
     if (!fuel.hhv.empty())
         args.push_back("--hhv=" + fuel.hhv);
+    if (!fuel.totalMoisture.empty())
+        args.push_back("--total-moisture=" + fuel.totalMoisture);
+    if (!fuel.ultMoisture.empty())
+        args.push_back("--ult-moisture=" + fuel.ultMoisture);
+    if (!fuel.hvBasis.empty())
+        args.push_back("--hv-basis=" + fuel.hvBasis);
     return args;
 }
 
@@ -118,8 +137,8 @@ TEST_F(BatchRunTest, EveryRowEqualsCalcJsonForRandomFuelsOfEveryBasisCombination
     std::mt19937 random(20261222);
     std::vector<RandomFuel> fuels;
     std::string table = kHeader;
-    for (int p = 0; p <= 4; ++p)
-        for (int u = 0; u <= 4; ++u)
+    for (int p = 0; p <= 5; ++p)
+        for (int u = 0; u <= 5; ++u)
             for (int k = 0; k < 8; ++k) {
                 fuels.push_back(MakeFuel(random, p, u));
                 table += TableRow(fuels.back(), fuels.size());
@@ -129,7 +148,7 @@ TEST_F(BatchRunTest, EveryRowEqualsCalcJsonForRandomFuelsOfEveryBasisCombination
     ASSERT_EQ(records.size(), fuels.size() + 1);
     const std::vector<std::string>& keys = records[0];
 
-    std::size_t ok = 0;
+    std::size_t ok = 0, ranked = 0, noted = 0, airDried = 0;
     for (std::size_t i = 0; i < fuels.size(); ++i) {
         std::ostringstream out, err;
         const int code = cli::RunCommandLine(CalcArgs(fuels[i]), out, err);
@@ -140,10 +159,24 @@ TEST_F(BatchRunTest, EveryRowEqualsCalcJsonForRandomFuelsOfEveryBasisCombination
         EXPECT_EQ(row[1], json["status"].get<std::string>());
         EXPECT_EQ(code, row[1] == "ok" ? 0 : 1);
         ok += row[1] == "ok";
+        airDried += row[1] == "ok" && fuels[i].proxBasis == "AD";
         for (std::size_t k = 2; k < keys.size(); ++k) {
             const nlohmann::ordered_json& cell = json.at(keys[k]);
+            if (keys[k] == "notes") { // an array in JSON, "; " between them in the table
+                std::string joined;
+                for (const auto& note : cell)
+                    joined += (joined.empty() ? "" : "; ") + note.get<std::string>();
+                EXPECT_EQ(row[k], joined);
+                noted += !joined.empty();
+                continue;
+            }
             if (cell.is_null()) {
                 EXPECT_EQ(row[k], "") << keys[k];
+                continue;
+            }
+            if (cell.is_string()) {
+                EXPECT_EQ(row[k], cell.get<std::string>()) << keys[k];
+                ranked += keys[k] == "rank";
                 continue;
             }
             double fromBatch = 0;
@@ -153,6 +186,9 @@ TEST_F(BatchRunTest, EveryRowEqualsCalcJsonForRandomFuelsOfEveryBasisCombination
         }
     }
     EXPECT_GT(ok, fuels.size() / 5); // the comparison covered results, not only messages
+    EXPECT_GT(ranked, 10u);
+    EXPECT_GT(noted, 10u);
+    EXPECT_GT(airDried, 10u);
     EXPECT_EQ(batch.summary.rows, fuels.size());
     EXPECT_EQ(batch.summary.rowsWithMessage, fuels.size() - ok);
 }

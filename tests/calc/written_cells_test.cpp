@@ -121,6 +121,9 @@ TEST_F(WrittenCellsTest, MeasuredHeatingValuesBecomeTheEnteredMafLowerValue) {
     // free (dry ash 0.1/0.9) and 1 - 0.1/0.9 ash free (moisture 0.1/0.9). MAF hydrogen 0.05
     // (0.045 dry / 0.9).
     const double hydrogenTerm = 0.05 / kMwH2 * kCondensation; // 1087.599 kJ/kg
+    // A lower value holds the heat that evaporated the moisture of its basis (ISO 1928's net
+    // value): the latent heat of water 43852 / 18.016 = 2434.06 kJ/kg.
+    const double latentHeat = kCondensation / 18.016;
     struct Case {
         const char* name;
         MeasuredHeatingValue measured;
@@ -132,13 +135,13 @@ TEST_F(WrittenCellsTest, MeasuredHeatingValuesBecomeTheEnteredMafLowerValue) {
          31500},
         {"LHV AR MJ/kg",
          {25.2, HeatingValueKind::Lower, BasisAR, HeatingValueUnit::MJPerKg},
-         25200 / 0.8},
+         (25200 + latentHeat * 0.1) / 0.8},
         {"LHV MF kcal/kg",
          {6000, HeatingValueKind::Lower, BasisMF, HeatingValueUnit::KcalPerKg},
          6000 * 4.1868 / (1 - 0.1 / 0.9)},
         {"LHV AF kcal/kg",
          {6000, HeatingValueKind::Lower, BasisAF, HeatingValueUnit::KcalPerKg},
-         6000 * 4.1868 / (1 - 0.1 / 0.9)},
+         (6000 * 4.1868 + latentHeat * 0.1 / 0.9) / (1 - 0.1 / 0.9)},
         {"HHV AR Btu/lb",
          {11500, HeatingValueKind::Higher, BasisAR, HeatingValueUnit::BtuPerLb},
          11500 * 2.326 / 0.8 - hydrogenTerm},

@@ -31,6 +31,14 @@ std::string FirstLine(const std::string& text) {
     return text.substr(0, text.find('\n'));
 }
 
+// The first line of stderr that is not a note.
+std::string FirstMessageLine(const std::string& text) {
+    std::size_t start = 0;
+    while (text.compare(start, 6, "Note: ") == 0 && text.find('\n', start) != std::string::npos)
+        start = text.find('\n', start) + 1;
+    return FirstLine(text.substr(start));
+}
+
 TEST_F(CommandLineTest, ArgumentsAreReadAsValuesOrOptionsByPosition) {
     struct Case {
         const char* row;
@@ -199,16 +207,18 @@ TEST_F(CommandLineTest, HeatingValueOnAnyBasisAndUnitBecomesTheEnteredMafLowerVa
         {"lhv_maf_kj", {"--lhv", "31500"}, 0, 31500, ""},
         // 31.5 MJ/kg x 1000.
         {"lhv_maf_mj", {"--lhv", "31.5", "--hv-unit", "MJ/kg"}, 0, 31500, ""},
-        // 12000 Btu/lb x 2.326 = 27912 kJ/kg as received, / 0.8 = 34890.
-        {"lhv_ar_btu", {"--lhv", "12000", "--hv-basis", "AR", "--hv-unit", "Btu/lb"}, 0, 34890, ""},
+        // 12000 Btu/lb x 2.326 = 27912 kJ/kg as received, with the latent heat of its moisture
+        // 2434.06 x 0.12 = 292.09: 28204.09 / 0.8 = 35255.1.
+        {"lhv_ar_btu", {"--lhv", "12000", "--hv-basis", "AR", "--hv-unit", "Btu/lb"}, 0, 35255, ""},
         // 7000 kcal/kg x 4.1868 = 29307.6 dry, / 0.909091 = 32238.4.
         {"lhv_mf_kcal",
          {"--lhv", "7000", "--hv-basis", "MF", "--hv-unit", "kcal/kg"},
          0,
          32238,
          ""},
-        // 28000 ash free / 0.869565 = 32200.
-        {"lhv_af_kj", {"--lhv", "28000", "--hv-basis", "AF"}, 0, 32200, ""},
+        // 28000 ash free, moisture 0.12 / 0.92 = 0.130435: (28000 + 2434.06 x 0.130435) /
+        // 0.869565 = 32565.1.
+        {"lhv_af_kj", {"--lhv", "28000", "--hv-basis", "AF"}, 0, 32565, ""},
         // 34000 - 1087.6 = 32912.4.
         {"hhv_maf_kj", {"--hhv", "34000"}, 0, 32912, ""},
         // 26 MJ/kg as received / 0.8 = 32500, - 1087.6 = 31412.4.
@@ -234,7 +244,7 @@ TEST_F(CommandLineTest, HeatingValueOnAnyBasisAndUnitBecomesTheEnteredMafLowerVa
          {"--hhv", "1", "--hv-basis", "dry"},
          2,
          -1,
-         "tervalo-cli calc: --hv-basis: unknown basis 'dry' (MAF, AF, MF, AR or empty)"},
+         "tervalo-cli calc: --hv-basis: unknown basis 'dry' (MAF, AF, MF, AR or AD)"},
         {"no_basis",
          {"--hhv", "1", "--hv-basis="},
          2,
@@ -255,7 +265,7 @@ TEST_F(CommandLineTest, HeatingValueOnAnyBasisAndUnitBecomesTheEnteredMafLowerVa
         const Outcome outcome = RunCli(args);
         EXPECT_EQ(outcome.code, c.code);
         EXPECT_EQ(EnteredHeatingValue(outcome.out), c.entered);
-        EXPECT_EQ(FirstLine(outcome.err), c.err);
+        EXPECT_EQ(FirstMessageLine(outcome.err), c.err);
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -65,6 +66,21 @@ TEST_F(NumberTextTest, FormatNumberKeepsEveryIntegerDigit) {
     EXPECT_EQ(FormatNumber(0.5, "##0.0000"), "0.5000");
     EXPECT_EQ(FormatNumber(7, "0.0"), "7.0");
     EXPECT_EQ(FormatNumber(1e20, "######"), "100000000000000000000");
+}
+
+// A window's QApplication sets the C library's locale to the user's: under de_DE its printf writes
+// "0,5". The texts must not depend on it.
+TEST_F(NumberTextTest, TextsIgnoreTheCLibrarysNumericLocale) {
+    const std::string saved = std::setlocale(LC_NUMERIC, nullptr);
+    if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8") && !std::setlocale(LC_NUMERIC, "de_DE.utf8"))
+        GTEST_SKIP() << "no de_DE locale on this machine";
+    const std::string formatted = FormatNumber(6875.5, "##0.0000");
+    const std::string plain = PlainNumberText(0.928798889875666);
+    const std::string large = PlainNumberText(-1.5e300);
+    std::setlocale(LC_NUMERIC, saved.c_str());
+    EXPECT_EQ(formatted, "6875.5000");
+    EXPECT_EQ(plain, " .928798889875666");
+    EXPECT_EQ(large, "-1.5E+300");
 }
 
 TEST_F(NumberTextTest, SummaryNamesAValueThatIsNotFinite) {

@@ -75,7 +75,7 @@ TEST_F(BatchGasifierTest, GasifierColumnsFollowTheFuelsWithTheEstimateOfEachRow)
     // Every row without an estimate counts: the two the gasifier refused and the bad fuel.
     EXPECT_EQ(summary.rowsWithMessage, 3u);
     const std::vector<std::string> header = Fields(lines[0]);
-    const std::vector<std::string> expectedTail = {"cp_c",
+    const std::vector<std::string> expectedTail = {"notes",
                                                    "gasifier_status",
                                                    "gasifier_temperature",
                                                    "gasifier_dry_co",

@@ -1,0 +1,75 @@
+#include "calc/laboratory_results.h"
+
+namespace tervalo {
+
+namespace {
+
+thread_local std::array<LaboratoryResults, 3> results;
+
+struct RankLimit {
+    double from;
+    const char* name;
+};
+
+// The lower limit of each class, highest first.
+constexpr RankLimit kByFixedCarbon[] = {
+    {98, "meta-anthracite"},
+    {92, "anthracite"},
+    {86, "semianthracite"},
+    {78, "low volatile bituminous"},
+    {69, "medium volatile bituminous"},
+};
+constexpr RankLimit kByHeatingValue[] = {
+    {14000, "high volatile A bituminous"},
+    {13000, "high volatile B bituminous"},
+    {11500, "high volatile C bituminous"},
+    {10500, "high volatile C bituminous or subbituminous A (agglomerating character decides)"},
+    {9500, "subbituminous B"},
+    {8300, "subbituminous C"},
+    {6300, "lignite A"},
+};
+
+} // namespace
+
+const LaboratoryResults& LaboratoryResultsOf(int16_t feed) {
+    return results.at(static_cast<std::size_t>(feed));
+}
+
+LaboratoryResults& LaboratoryResultsToWrite(int16_t feed) {
+    return results.at(static_cast<std::size_t>(feed));
+}
+
+void ClearLaboratoryResults(int16_t feed) {
+    LaboratoryResults& r = LaboratoryResultsToWrite(feed);
+    r.hhv = {};
+    r.lhv = {};
+    r.written = {};
+    r.ranked = false;
+    r.rank = CoalRank{};
+    r.notes.clear();
+}
+
+void ClearLaboratoryResults() {
+    for (LaboratoryResults& r : results)
+        r = LaboratoryResults{};
+}
+
+CoalRank RankByAstmD388(double fc, double moisture, double ash, double sulphur, double hhv) {
+    CoalRank rank;
+    rank.fcDmmf = (fc - 0.15 * sulphur) / (100 - (moisture + 1.08 * ash + 0.55 * sulphur)) * 100;
+    rank.hhvMmmf = (hhv - 50 * sulphur) / (100 - (1.08 * ash + 0.55 * sulphur)) * 100;
+    for (const RankLimit& limit : kByFixedCarbon)
+        if (rank.fcDmmf >= limit.from) {
+            rank.name = limit.name;
+            return rank;
+        }
+    for (const RankLimit& limit : kByHeatingValue)
+        if (rank.hhvMmmf >= limit.from) {
+            rank.name = limit.name;
+            return rank;
+        }
+    rank.name = "lignite B";
+    return rank;
+}
+
+} // namespace tervalo

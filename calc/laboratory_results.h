@@ -1,0 +1,47 @@
+#pragma once
+
+// What a laboratory sheet and a plant heat balance take from a calculation besides the analyses
+// and the molecule: the heating values on every basis, the rank of a coal and notes on doubtful
+// data. Kept per feed and thread beside the program state, emptied by every calculation.
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace tervalo {
+
+// A coal's rank by ASTM D388 from Parr's mineral-matter-free values.
+struct CoalRank {
+    const char* name = ""; // "high volatile A bituminous", ... (static text)
+    double fcDmmf = 0;     // fixed carbon, dry mineral-matter-free, %
+    double hhvMmmf = 0;    // higher heating value, moist mineral-matter-free, Btu/lb
+};
+
+struct LaboratoryResults {
+    // kJ/kg on each basis column (ColMAF .. ColAR); `written` says which ones the calculation
+    // found (the MAF values always when it succeeded, the others where it wrote the proximate
+    // column).
+    std::array<double, 5> hhv{};
+    std::array<double, 5> lhv{};
+    std::array<bool, 5> written{};
+    bool ranked = false;
+    CoalRank rank;
+    std::vector<std::string> notes; // "Note: ..." each, in the order they were found
+};
+
+const LaboratoryResults& LaboratoryResultsOf(int16_t feed);
+LaboratoryResults& LaboratoryResultsToWrite(int16_t feed); // for the calculation
+// Empties the feed's results, keeping the room of its notes (a batch row after another).
+void ClearLaboratoryResults(int16_t feed);
+void ClearLaboratoryResults(); // every feed's
+
+// Parr's formulas with everything as received in percent (FC, moisture M, ash A, sulphur S) and
+// the higher heating value as received in Btu/lb:
+//   FC_dmmf  = (FC − 0.15 S) / (100 − (M + 1.08 A + 0.55 S)) × 100
+//   HHV_mmmf = (HHV − 50 S) / (100 − (1.08 A + 0.55 S)) × 100
+// and the class of ASTM D388: by FC_dmmf from 69 % up, by HHV_mmmf below. The moisture stands for
+// the bed moisture.
+CoalRank RankByAstmD388(double fc, double moisture, double ash, double sulphur, double hhv);
+
+} // namespace tervalo
