@@ -64,11 +64,34 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override {
+        if (FitToText())
+            return; // painted again in its new place
         QLabel::paintEvent(event);
         QPainter painter(this);
         painter.setPen(palette().color(QPalette::WindowText));
         painter.drawRect(rect().adjusted(0, 0, -1, -1));
     }
+
+private:
+    // A number wider than its cell widens the cell to the left, over its neighbour, so that it is
+    // shown whole and never cut; the cell takes its own place back once its text fits again.
+    bool FitToText() {
+        if (!home_.isValid())
+            home_ = geometry();
+        const QMargins margins = contentsMargins();
+        const int needed =
+            fontMetrics().horizontalAdvance(text()) + margins.left() + margins.right() + 2;
+        QRect wanted = home_;
+        if (needed > home_.width())
+            wanted.setLeft(home_.right() + 1 - needed);
+        if (wanted == geometry())
+            return false;
+        setGeometry(wanted);
+        raise();
+        return true;
+    }
+
+    QRect home_;
 };
 
 // The text box colours of the result cells, from the palette they would inherit.

@@ -104,14 +104,17 @@ public:
     void Clear() {
         text_.clear();
         recordEnds_.clear();
+        unterminated_ = false;
         output.clear();
         rowsWithMessage = 0;
     }
-    void Add(std::string_view record) {
+    void Add(std::string_view record, bool unterminated) {
         text_ += record;
         recordEnds_.push_back(text_.size());
+        unterminated_ = unterminated_ || unterminated; // only the input's last record can be
     }
     std::size_t size() const { return recordEnds_.size(); }
+    bool Unterminated(std::size_t r) const { return unterminated_ && r + 1 == size(); }
     // The fields of record r (views into the chunk, which keeps them until it is cleared).
     void Record(std::size_t r, char delimiter, std::vector<std::string_view>& fields) {
         const std::size_t begin = r == 0 ? 0 : recordEnds_[r - 1];
@@ -125,44 +128,52 @@ public:
 private:
     std::string text_;
     std::vector<std::size_t> recordEnds_;
+    bool unterminated_ = false;
 };
 
 bool FillChunk(CsvReader& reader, Chunk& chunk, std::size_t rows) {
     chunk.Clear();
     std::string_view record;
     while (chunk.size() < rows && reader.NextRaw(record))
-        chunk.Add(record);
+        chunk.Add(record, reader.unterminated());
     return chunk.size() > 0;
 }
 
 // Calculates records on the thread that made it, from that thread's own start-up state.
 class RowCalculator {
 public:
-    RowCalculator(PlatformServices& platform, const TableLayout& layout, const FieldRules& rules)
-        : layout_(layout), rules_(rules), startup_(Start(platform, recorder_)) {}
+    RowCalculator(PlatformServices& platform, const TableLayout& layout, const FieldRules& rules,
+                  bool rawNames)
+        : layout_(layout), rules_(rules), rawNames_(rawNames),
+          startup_(Start(platform, recorder_)) {}
 
     // Appends the chunk's result rows to its output.
     void Run(Chunk& chunk, char delimiter) {
         for (std::size_t r = 0; r < chunk.size(); ++r) {
             chunk.Record(r, delimiter, fields_);
-            if (!RunRecord(fields_, chunk.output))
+            if (!RunRecord(fields_, chunk.Unterminated(r), chunk.output))
                 ++chunk.rowsWithMessage;
         }
     }
 
     // Appends the record's result row; false when the row has a message.
-    bool RunRecord(const std::vector<std::string_view>& record, std::string& output) {
+    // A record whose quote never closed holds the rest of the input in one field: its fields
+    // are not what the table meant, and it is not calculated.
+    bool RunRecord(const std::vector<std::string_view>& record, bool unterminated,
+                   std::string& output) {
         recorder_.messages.clear();
         errors_.clear();
         ClearLaboratoryResults(0); // a refused record has no notes
-        if (layout_.Read(record, rules_, fuel_, errors_)) {
+        if (unterminated) {
+            recorder_.messages.push_back("unterminated quote");
+        } else if (layout_.Read(record, rules_, fuel_, errors_)) {
             startup_.Restore();
             CalculateGivenFuel(fuel_);
         } else {
             recorder_.messages.push_back(errors_);
         }
         ReadResultCells(0, recorder_.messages, cells_);
-        AppendResultRecord(output, layout_.Name(record), cells_);
+        AppendResultRecord(output, layout_.Name(record), cells_, rawNames_);
         // A row whose gasifier gave no estimate has a message like a fuel that gave none.
         const bool gasifierOk = !layout_.HasGasifier() || AppendGasifier(output);
         return recorder_.messages.empty() && gasifierOk;
@@ -200,6 +211,7 @@ private:
 
     const TableLayout& layout_;
     const FieldRules rules_;
+    const bool rawNames_;
     MessageRecorder recorder_;
     const StartupState startup_;
     std::vector<std::string_view> fields_;
@@ -244,7 +256,7 @@ void RunOneThread(CsvReader& reader, const TableLayout& layout, const FieldRules
     FrozenProfile platform;
     RunOnThread([&] {
         // The records straight from the reader; a chunk only gathers the output.
-        RowCalculator calculator(platform, layout, rules);
+        RowCalculator calculator(platform, layout, rules, options.rawNames);
         Chunk chunk;
         std::vector<std::string_view> fields;
         bool more = true;
@@ -253,7 +265,7 @@ void RunOneThread(CsvReader& reader, const TableLayout& layout, const FieldRules
             std::size_t rows = 0;
             while (rows < options.rowsPerChunk && (more = reader.Next(fields))) {
                 ++rows;
-                if (!calculator.RunRecord(fields, chunk.output))
+                if (!calculator.RunRecord(fields, reader.unterminated(), chunk.output))
                     ++chunk.rowsWithMessage;
             }
             writer.Write(chunk, rows);
@@ -324,7 +336,7 @@ private:
 
     void Work(PlatformServices& platform) {
         try {
-            RowCalculator calculator(platform, layout_, rules_);
+            RowCalculator calculator(platform, layout_, rules_, options_.rawNames);
             while (Chunk* chunk = NextTodo()) {
                 calculator.Run(*chunk, delimiter_);
                 std::lock_guard lock(mutex_);
@@ -473,7 +485,9 @@ void CalculateGivenFuel(const GivenFuel& fuel) {
     UpdateSums(F);
 }
 
-BatchSummary RunBatch(std::istream& in, const BatchSink& out, const BatchOptions& options) {
+namespace {
+
+BatchSummary RunTable(std::istream& in, const BatchSink& out, const BatchOptions& options) {
     CsvReader reader(in);
     std::vector<std::string_view> header;
     if (!reader.Next(header))
@@ -499,6 +513,16 @@ BatchSummary RunBatch(std::istream& in, const BatchSink& out, const BatchOptions
     if (reader.failed())
         throw TableError("cannot read the input");
     return summary;
+}
+
+} // namespace
+
+BatchSummary RunBatch(std::istream& in, const BatchSink& out, const BatchOptions& options) {
+    try {
+        return RunTable(in, out, options);
+    } catch (const CsvError& error) {
+        throw TableError(error.what());
+    }
 }
 
 } // namespace tervalo

@@ -16,6 +16,7 @@ struct BatchOptions {
     bool percent = false;           // the analysis values are percentages
     unsigned jobs = 1;              // threads that calculate; the output is the same for any number
     std::size_t rowsPerChunk = 256; // records handed to a thread at once
+    bool rawNames = false;          // names as given, also those a spreadsheet runs as formulas
 };
 
 struct BatchSummary {
@@ -28,9 +29,11 @@ struct BatchSummary {
 using BatchSink = std::function<bool(std::string_view bytes)>;
 
 // Reads the table (see CsvReader) and writes its results. Throws TableError before anything is
-// written when the header is not usable, and when the input cannot be read or the output not
-// written. Memory stays bounded by the chunks in flight, whatever the number of records. The
-// calling thread's program state is left as it is: the calculations run on their own threads.
+// written when the header is not usable, and when the input cannot be read (a record longer than
+// 1 MiB too) or the output not written. A record whose quote is never closed gets the row error
+// "unterminated quote". Memory stays bounded by the chunks in flight, whatever the number of
+// records. The calling thread's program state is left as it is: the calculations run on their own
+// threads.
 BatchSummary RunBatch(std::istream& in, const BatchSink& out, const BatchOptions& options);
 
 // The given values of feed 0 as `calc` would set them on the start-up state, then the calculation

@@ -1,6 +1,7 @@
 #include "batch/fuel_table.h"
 
 #include "calc/laboratory_input.h"
+#include "core/number_text.h"
 #include "core/state.h"
 
 #include <algorithm>
@@ -63,22 +64,11 @@ bool ReadTableNumber(std::string_view field, const FieldRules& rules, double& va
     }
     if (ReadShortDecimal(field, rules.decimalComma, value))
         return true;
-    char copy[64];
-    if (rules.decimalComma && field.find(',') != std::string_view::npos) {
-        if (field.size() > sizeof copy)
-            return false; // no number of a fuel table is that long
-        std::replace_copy(field.begin(), field.end(), copy, ',', '.');
-        field = std::string_view(copy, field.size());
-    }
-    const char* begin = field.data();
-    const char* end = begin + field.size();
-    if (*begin == '+') { // from_chars takes no plus sign
-        ++begin;
-        if (begin != end && *begin == '-')
-            return false;
-    }
-    const auto [stop, error] = std::from_chars(begin, end, value, std::chars_format::general);
-    return error == std::errc() && stop == end && std::isfinite(value);
+    const std::optional<double> read =
+        PlainNumber(field, ".", rules.decimalComma ? std::string_view(",") : std::string_view());
+    if (read)
+        value = *read;
+    return read.has_value();
 }
 
 namespace {

@@ -53,8 +53,9 @@ struct FieldRules {
 };
 
 // A number field: "." (and under a decimal comma also ",") as decimal point, an optional sign and
-// exponent, the whole field; an empty field is 0. False for any other text and for a value that
-// does not fit a double. The value is the one std::from_chars reads.
+// exponent, the whole field (PlainNumber, the reader of the command line's numbers too); an empty
+// field is 0. False for any other text and for a value too large for a double; one too small to
+// represent is 0.
 bool ReadTableNumber(std::string_view field, const FieldRules& rules, double& value);
 
 // One recognised column: its header (matched in any case), whether a table must have it, and how

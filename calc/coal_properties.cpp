@@ -354,8 +354,10 @@ private:
         if (BuildMolecule(molecule) && HeatCapacityPerKg(cp) && Correlations(molecule) &&
             ChooseHeatingValue(L)) {
             StoreFuelSlot(molecule, cp, L);
-            HeatingValuesOnEveryBasis(L);
-            RankOfCoal();
+            if (FuelSlotFinite()) {
+                HeatingValuesOnEveryBasis(L);
+                RankOfCoal();
+            }
         }
     }
 
@@ -428,7 +430,7 @@ private:
             if (entered == 0)
                 return Fail("Input error: no heating value entered for the oil");
             L = entered;
-            return true;
+            return HeatingValuePositive(L);
         }
         const double corr2 = CoalLHV(LhvCorrelation2, feed_);
         if (!NonZero(corr2))
@@ -436,7 +438,32 @@ private:
         const bool usesEntered = UsesEnteredLhv(FeedType(feed_), entered, corr2);
         L = usesEntered ? entered : corr2;
         NoteEnteredDeviation(entered, corr2, !usesEntered);
-        return true;
+        return HeatingValuePositive(L);
+    }
+
+    // A molecule without heat to give is no fuel: a negative correlation 2 (the 25 % rule then
+    // keeps the entered value, 0 when none was) must not pass as a result.
+    bool HeatingValuePositive(double L) {
+        return L > 0 || Fail("Input error: the heating value must be positive");
+    }
+
+    // Results beyond the range of a double (a heating value of 1e308 times the mole weight) are
+    // no results either.
+    bool FuelSlotFinite() {
+        bool finite = true;
+        for (int row = 1; row <= 12; ++row)
+            finite = finite && std::isfinite(CompData(SlotFuel, row));
+        for (int e = ElemC; e <= ElemS; ++e)
+            finite = finite && std::isfinite(ElemMatrix(SlotFuel, e));
+        for (int b = ColMAF; b <= ColAR; ++b) {
+            for (int c = ProxFixedCarbon; c <= ProxAsh; ++c)
+                finite = finite && std::isfinite(P(c, b));
+            for (int c = UltCarbon; c <= UltAsh; ++c)
+                finite = finite && std::isfinite(U(c, b));
+        }
+        for (int k = LhvEntered; k <= LhvCorrelation2; ++k)
+            finite = finite && std::isfinite(CoalLHV(k, feed_));
+        return finite || Fail("Input data leads to a result that is not finite");
     }
 
     void NoteEnteredDeviation(double entered, double corr2, bool replaced) {

@@ -1,5 +1,6 @@
 #include "calc/result_cells.h"
 
+#include "calc/coal_properties.h"
 #include "calc/laboratory_results.h"
 #include "core/indexes.h"
 #include "core/state.h"
@@ -29,10 +30,12 @@ bool ReadCorrelatedLhv(int16_t feed, int slot, int, double& value) {
     return LhvWritten(slot, feed);
 }
 
-// The heating value the molecule got, per kg: its molar value over its mole weight.
-bool ReadUsedLhv(int16_t, int, int, double& value) {
-    const double moleWeight = CompData(SlotFuel, PropMW);
-    value = moleWeight != 0 ? CompData(SlotFuel, PropHV) / moleWeight : 0;
+// The heating value the molecule got, per kg: the entered value or correlation 2's, the very
+// double the calculation chose (the molar value over the mole weight may differ in its last bit).
+bool ReadUsedLhv(int16_t feed, int, int, double& value) {
+    const double entered = CoalLHV(LhvEntered, feed);
+    const double correlation2 = CoalLHV(LhvCorrelation2, feed);
+    value = UsesEnteredLhv(FeedType(feed), entered, correlation2) ? entered : correlation2;
     return true;
 }
 

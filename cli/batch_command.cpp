@@ -28,7 +28,8 @@ const char* const kBatchUsage =
     "Usage: tervalo-cli batch [INPUT] [--output FILE] [--percent] [--jobs N]\n\n"
     "Calculates every fuel of a comma-separated table (INPUT; '-' or none reads standard input)\n"
     "and writes one result row per input row, in input order, to standard output or FILE.\n\n"
-    "Input: RFC 4180 (quoted fields, LF or CR LF, UTF-8 with or without a byte order mark). The\n"
+    "Input: RFC 4180 (quoted fields; LF, CR LF or CR line ends; UTF-8 with or without a byte\n"
+    "order mark; a record of at most 1 MiB; lines of blanks are skipped). The\n"
     "delimiter is the first of ',' ';' TAB in the header line; under ';' or TAB a ',' is a\n"
     "decimal point too. Column names in any case:\n"
     "  name, fuel_type (Coal or Oil; empty = Coal), prox_basis, fc, vm, moisture, ash,\n"
@@ -53,8 +54,12 @@ const char* const kBatchUsage =
     "rank (ASTM D388), fc_dmmf (%), hhv_mmmf (Btu/lb), then notes (\"; \" between\n"
     "them), which do not make a row's message.\n\n"
     "Options:\n"
-    "  --output FILE     write the results to FILE (replaced only once complete)\n"
+    "  --output FILE     write the results to FILE (replaced only once complete; '-' is\n"
+    "                    standard output, './-' a file named '-')\n"
     "  --percent         the analysis values are percentages\n"
+    "  --raw-names       write names as given: by default a name that starts with '=', '+',\n"
+    "                    '-', '@', TAB or CR gets a leading \"'\" so that a spreadsheet does\n"
+    "                    not run it as a formula\n"
     "  --jobs N          threads that calculate (default: the machine's cores); the output is\n"
     "                    the same for any N\n\n"
     "Exit status: 0 when every row is ok, 1 when a row has a message (all rows are still\n"
@@ -90,6 +95,7 @@ std::string BatchUsage() {
 struct BatchArguments {
     std::optional<std::string> input, output, jobs;
     bool percent = false;
+    bool rawNames = false;
 };
 
 unsigned ParseJobs(const std::optional<std::string>& text) {
@@ -116,6 +122,7 @@ BatchSummary RunToSink(std::istream& in, const BatchSink& sink, const BatchOptio
 int RunBatchCommand(const BatchArguments& given, std::ostream& out) {
     BatchOptions options;
     options.percent = given.percent;
+    options.rawNames = given.rawNames;
     options.jobs = ParseJobs(given.jobs);
 
     std::ifstream file;
@@ -128,23 +135,37 @@ int RunBatchCommand(const BatchArguments& given, std::ostream& out) {
     }
 
     BatchSummary summary;
-    if (given.output) {
+    if (given.output && *given.output != "-") {
         SafeFileWriter writer;
+        const auto cannotWrite = [&] {
+            return CommandFailure("cannot write " + *given.output +
+                                      "\n  reason: " + writer.LastError().message(),
+                                  kExitUsage);
+        };
         if (!writer.Open(*given.output))
-            throw CommandFailure("cannot write " + *given.output, kExitUsage);
+            throw cannotWrite();
         summary = RunToSink(
-            *in, [&writer](std::string_view bytes) { return writer.Write(bytes); }, options);
+            *in,
+            [&](std::string_view bytes) {
+                if (!writer.Write(bytes)) // a full disk, say: the reason goes with the name
+                    throw cannotWrite();
+                return true;
+            },
+            options);
         if (!writer.Commit())
-            throw CommandFailure("cannot write " + *given.output, kExitUsage);
+            throw cannotWrite();
     } else {
+        // Standard output fails as a whole: the run ends at the first piece that did not go out.
         summary = RunToSink(
             *in,
             [&out](std::string_view bytes) {
-                out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-                return static_cast<bool>(out);
+                if (!out.write(bytes.data(), static_cast<std::streamsize>(bytes.size())))
+                    throw OutputError(OutputErrorReason(out));
+                return true;
             },
             options);
-        out.flush();
+        if (!out.flush())
+            throw OutputError(OutputErrorReason(out));
     }
     return summary.rowsWithMessage == 0 ? kExitOk : kExitMessage;
 }
@@ -159,6 +180,7 @@ CommandRun AddBatchCommand(CLI::App& program) {
     AddTextOption(*app, "--output", given->output);
     AddTextOption(*app, "--jobs", given->jobs);
     AddFlag(*app, "--percent", given->percent);
+    AddFlag(*app, "--raw-names", given->rawNames);
     return [given](std::ostream& out, std::ostream&) { return RunBatchCommand(*given, out); };
 }
 

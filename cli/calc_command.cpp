@@ -18,6 +18,7 @@
 #include "thermo/component_table.h"
 
 #include <array>
+#include <iostream>
 #include <memory>
 #include <optional>
 
@@ -32,7 +33,7 @@ const char* const kCalcUsage =
     "The steps run in this order: --open, the given values, the calculation, --save, --export.\n\n"
     "Options:\n"
     "  --open FILE                  read the given values, bases and fuel type of a fuel\n"
-    "                               property file (.cpf) first\n"
+    "                               property file (.cpf) first ('-': standard input)\n"
     "  --prox BASIS:FC,VM,M,A       proximate analysis (fixed carbon, volatile matter, moisture,\n"
     "                               ash) as mass fractions on BASIS (MAF, AF,\n"
     "                               MF, AR, AD; empty for no basis)\n"
@@ -64,8 +65,9 @@ const char* const kCalcUsage =
     "  --type Coal|Oil              fuel type (coal when not given)\n"
     "  --no-calc                    skip the calculation\n"
     "  --save FILE                  write the fuel property file under exactly this name\n"
+    "                               ('-': standard output; './-' is a file named '-')\n"
     "  --export FILE                write the semicolon-separated export (needs a calculation\n"
-    "                               that succeeded)\n"
+    "                               that succeeded; '-': standard output)\n"
     "  --json                       print the results as one JSON object (the keys of a\n"
     "                               'batch' result row; null for a value not\n"
     "                               calculated; the notes as an array) instead\n"
@@ -225,6 +227,40 @@ CalcOptions ConvertCalcArguments(const CalcArguments& given) {
                          "';', a blank or a control character)");
     options.decimalSep = given.decimalSep;
     return options;
+}
+
+// "-" names standard input for --open and standard output for --save and --export ("./-" is a
+// file of that name).
+constexpr const char* kStandardStream = "-";
+
+// A fuel property file from a file or, for "-", from standard input.
+bool OpenFuelFile(const std::string& name) {
+    if (name != kStandardStream)
+        return ReadCoalFile(CurFeedNr, name);
+    // The reader takes only the first lines; no more than a file of them can hold is read.
+    std::string bytes(1 << 18, '\0');
+    std::cin.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    bytes.resize(static_cast<std::size_t>(std::cin.gcount()));
+    return ReadCoalFileBytes(CurFeedNr, name, bytes);
+}
+
+// Writes bytes that a check gave (nothing: it has told the user why) to standard output.
+bool WriteToOutput(const std::optional<std::string>& bytes, std::ostream& out) {
+    if (!bytes)
+        return false;
+    if (!out.write(bytes->data(), static_cast<std::streamsize>(bytes->size())))
+        throw OutputError(OutputErrorReason(out));
+    return true;
+}
+
+bool SaveFuelFile(const std::string& name, std::ostream& out) {
+    return name == kStandardStream ? WriteToOutput(CheckedCoalFileBytes(name), out)
+                                   : SaveCoalFile(name);
+}
+
+bool ExportFuelFile(const std::string& name, std::ostream& out) {
+    return name == kStandardStream ? WriteToOutput(CheckedExportBytes(name), out)
+                                   : ExportCoalFile(name);
 }
 
 // An ultimate analysis on AD becomes one on MF; its sample moisture is --ult-moisture or the AD
@@ -461,7 +497,7 @@ int RunCalc(const CalcOptions& options, std::ostream& out, std::ostream& err) {
         DecimalSep = *options.decimalSep; // the file is read under the separator asked for
     // A refused file changes nothing, and nothing else runs on it; a file that passes clears
     // the results before its values are stored.
-    if (options.open && !ReadCoalFile(CurFeedNr, *options.open)) {
+    if (options.open && !OpenFuelFile(*options.open)) {
         if (options.json)
             PrintJson(out, ui.ui().Messages());
         return kExitMessage;
@@ -491,9 +527,9 @@ int RunCalc(const CalcOptions& options, std::ostream& out, std::ostream& err) {
     }
     bool written = true;
     if (options.save)
-        written = SaveCoalFile(*options.save) && written;
+        written = SaveFuelFile(*options.save, out) && written;
     if (options.exportName)
-        written = ExportCoalFile(*options.exportName) && written;
+        written = ExportFuelFile(*options.exportName, out) && written;
     return ui.ui().MessageCount() == 0 && written ? kExitOk : kExitMessage;
 }
 
@@ -543,7 +579,7 @@ bool CalculateFuel(const FuelArguments& given) {
     ForgetEarlierRuns();
     if (options.decimalSep)
         DecimalSep = *options.decimalSep;
-    if (options.open && !ReadCoalFile(CurFeedNr, *options.open))
+    if (options.open && !OpenFuelFile(*options.open))
         return false;
     if (!ApplyGivenValues(options))
         return false;

@@ -1,17 +1,28 @@
 #include "cli/cli_support.h"
 
+#include "core/number_text.h"
 #include "core/state.h"
 
 #include <algorithm>
-#include <charconv>
-#include <cmath>
+#include <cerrno>
+#include <cstring>
 #include <map>
 #include <string_view>
+
+#include <unistd.h>
 
 namespace tervalo::cli {
 
 void CliUserInterface::ShowMessage(const std::string& text, const std::string&) {
     err_ << text << '\n';
+    messages_.push_back(text);
+}
+
+void CliUserInterface::ShowDetailedMessage(const std::string& text, const std::string&,
+                                           const std::string& detail) {
+    err_ << text << '\n';
+    if (!detail.empty())
+        err_ << "  reason: " << detail << '\n';
     messages_.push_back(text);
 }
 
@@ -27,51 +38,11 @@ int CliUserInterface::UltBasisPosition() {
     return UltBasis - 1;
 }
 
-namespace {
-
-// Whether a decimal text that from_chars finds out of range is too small rather than too large:
-// the power of ten of its first significant digit, plus the exponent, is negative.
-bool IsTooSmall(std::string_view text) {
-    const std::size_t e = text.find_first_of("eE");
-    const std::string_view mantissa = text.substr(0, e);
-    long long exponent = 0;
-    if (e != std::string_view::npos) {
-        std::string_view digits = text.substr(e + 1);
-        const bool negative = !digits.empty() && digits[0] == '-';
-        if (!digits.empty() && (digits[0] == '-' || digits[0] == '+'))
-            digits.remove_prefix(1);
-        const auto [stop, error] =
-            std::from_chars(digits.data(), digits.data() + digits.size(), exponent);
-        if (error == std::errc::result_out_of_range)
-            return negative; // far beyond any double either way
-        if (negative)
-            exponent = -exponent;
-    }
-    const std::size_t point = std::min(mantissa.find('.'), mantissa.size());
-    const std::size_t first = mantissa.find_first_of("123456789");
-    if (first == std::string_view::npos)
-        return true;
-    const long long power = first < point ? static_cast<long long>(point - first) - 1
-                                          : -static_cast<long long>(first - point);
-    return power + exponent < 0;
-}
-
-} // namespace
-
 double ParsePointNumber(const std::string& text, const std::string& what) {
-    double value = 0;
-    const char* begin = text.data();
-    const char* end = text.data() + text.size();
-    if (begin != end && *begin == '+')
-        ++begin; // from_chars takes no plus sign
-    const auto [stop, error] = std::from_chars(begin, end, value, std::chars_format::general);
-    // A value too small to represent reads as 0, as the engine reads it.
-    if (error == std::errc::result_out_of_range && stop == end &&
-        IsTooSmall(std::string_view(begin, end)))
-        return 0.0;
-    if (text.empty() || error != std::errc() || stop != end || !std::isfinite(value))
+    const std::optional<double> value = PlainNumber(text, ".");
+    if (!value)
         throw UsageError(what + ": '" + text + "' is not a number");
-    return value;
+    return *value;
 }
 
 std::vector<double> ParseNumberList(const std::string& text, std::size_t count,
@@ -256,6 +227,58 @@ CLI::Option* AddTextOption(CLI::App& app, const std::string& name,
 
 CLI::Option* AddFlag(CLI::App& app, const std::string& name, bool& target) {
     return app.add_flag(name, target);
+}
+
+} // namespace tervalo::cli
+
+namespace tervalo::cli {
+
+DescriptorOutput::DescriptorOutput(int fd, bool closed) : fd_(fd), error_(closed ? EBADF : 0) {
+    setp(buffer_, buffer_ + sizeof buffer_);
+}
+
+DescriptorOutput::~DescriptorOutput() {
+    sync();
+}
+
+bool DescriptorOutput::WriteAll(const char* data, std::size_t size) {
+    if (error_ != 0)
+        return false;
+    while (size > 0) {
+        const ssize_t written = ::write(fd_, data, size);
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0) {
+            error_ = written < 0 ? errno : EIO;
+            return false;
+        }
+        data += written;
+        size -= static_cast<std::size_t>(written);
+    }
+    return true;
+}
+
+DescriptorOutput::int_type DescriptorOutput::overflow(int_type c) {
+    if (sync() != 0)
+        return traits_type::eof();
+    if (traits_type::eq_int_type(c, traits_type::eof()))
+        return traits_type::not_eof(c);
+    *pptr() = traits_type::to_char_type(c);
+    pbump(1);
+    return c;
+}
+
+int DescriptorOutput::sync() {
+    const std::size_t pending = static_cast<std::size_t>(pptr() - pbase());
+    setp(buffer_, buffer_ + sizeof buffer_);
+    return pending == 0 || WriteAll(buffer_, pending) ? (error_ == 0 ? 0 : -1) : -1;
+}
+
+std::string OutputErrorReason(std::ostream& out) {
+    if (const auto* descriptor = dynamic_cast<DescriptorOutput*>(out.rdbuf());
+        descriptor && descriptor->error() != 0)
+        return std::strerror(descriptor->error());
+    return "the output could not be written";
 }
 
 } // namespace tervalo::cli

@@ -39,6 +39,10 @@ class CliUserInterface : public UserInterface {
 public:
     explicit CliUserInterface(std::ostream& err) : err_(err) {}
     void ShowMessage(const std::string& text, const std::string& title) override;
+    // The message, and the detail (the system's reason for a failure) on a line of its own:
+    // "  reason: " and the detail.
+    void ShowDetailedMessage(const std::string& text, const std::string& title,
+                             const std::string& detail) override;
     bool AskYesNo(const std::string& text, const std::string& title) override;
     int ProxBasisPosition() override;
     int UltBasisPosition() override;
@@ -62,6 +66,37 @@ public:
 private:
     CliUserInterface ui_;
 };
+
+// Output that could not be written: the run ends with "tervalo-cli: write error: " and the reason.
+class OutputError : public std::runtime_error {
+public:
+    explicit OutputError(const std::string& reason) : std::runtime_error(reason) {}
+};
+
+// The program's standard output: a buffer in front of a file descriptor that keeps the system's
+// reason for the first write that failed (a stream only knows that one did). `closed` says that
+// the descriptor was not open when the program started: every write then fails with EBADF.
+class DescriptorOutput : public std::streambuf {
+public:
+    DescriptorOutput(int fd, bool closed);
+    ~DescriptorOutput() override;
+    DescriptorOutput(const DescriptorOutput&) = delete;
+    DescriptorOutput& operator=(const DescriptorOutput&) = delete;
+    int error() const { return error_; } // errno of the failed write, 0 while none failed
+
+protected:
+    int_type overflow(int_type c) override;
+    int sync() override;
+
+private:
+    bool WriteAll(const char* data, std::size_t size);
+    int fd_;
+    int error_;
+    char buffer_[1 << 16];
+};
+
+// Why a stream that failed could not be written: the system's reason where it is known.
+std::string OutputErrorReason(std::ostream& out);
 
 // A number written with "." as decimal point, the whole text; a usage error otherwise.
 double ParsePointNumber(const std::string& text, const std::string& what);

@@ -141,9 +141,7 @@ int RunParsed(Program& program, std::ostream& out, std::ostream& err) {
     return program.runs[static_cast<std::size_t>(index)](out, err);
 }
 
-} // namespace
-
-int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+int RunUnchecked(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     thread_local Program program;
     CLI::App& app = program.app;
     app.clear(); // no command chosen yet; each command empties its own options when it is
@@ -177,6 +175,26 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
         err << MessagePrefix(app, args) << "error: " << error.what() << '\n';
         return kExitMessage;
     }
+}
+
+} // namespace
+
+int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    // Whatever a command printed counts only once it has reached its file: a full disk or a
+    // closed standard output is a failure, never a success with a short or empty file.
+    std::string reason;
+    int code = kExitMessage;
+    try {
+        code = RunUnchecked(args, out, err);
+        if (!out.flush())
+            reason = OutputErrorReason(out);
+    } catch (const OutputError& error) {
+        reason = error.what();
+    }
+    if (reason.empty())
+        return code;
+    err << "tervalo-cli: write error: " << reason << '\n';
+    return kExitMessage;
 }
 
 } // namespace tervalo::cli

@@ -6,6 +6,7 @@
 #include "cli/commands.h"
 #include "cli/fuel_options.h"
 #include "core/error.h"
+#include "core/number_text.h"
 #include "core/state.h"
 #include "files/gasifier_json.h"
 #include "gasify/gasifier.h"
@@ -140,10 +141,7 @@ GasifierInput ConvertGasifyArguments(const GasifyArguments& given) {
 }
 
 std::string Fixed(double value, int decimals) {
-    char text[64];
-    const auto end =
-        std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, decimals);
-    return std::string(text, end.ptr);
+    return FixedPointText(value, decimals);
 }
 
 void PrintLine(std::ostream& out, const std::string& label, const std::string& value) {

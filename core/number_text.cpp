@@ -43,10 +43,6 @@ void IncrementDigits(std::string& digits) {
     digits.insert(digits.begin(), '1');
 }
 
-bool StartsWith(std::string_view text, std::size_t pos, const std::string& prefix) {
-    return !prefix.empty() && text.substr(pos, prefix.size()) == prefix;
-}
-
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }
@@ -98,12 +94,32 @@ std::optional<double> ToDouble(const DecimalParts& parts) {
     return 0.0;
 }
 
-// Parses a text by the locale number test; nothing when it is not a number in the locale.
-std::optional<DecimalParts> ParseLocaleNumber(std::string_view text) {
-    const std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos)
-        return std::nullopt;
-    text = text.substr(first, text.find_last_not_of(' ') - first + 1);
+// What a number text may hold besides digits, sign and exponent.
+struct NumberSyntax {
+    std::string_view separator;      // the decimal separator
+    std::string_view otherSeparator; // a second decimal separator, or empty
+    std::string_view thousand;       // a thousand separator between digits, or empty
+    bool blanksAround = false;       // blanks before and after the number are ignored
+};
+
+// The separator of `syntax` that stands at `pos`, or 0 characters when none does.
+std::size_t SeparatorAt(std::string_view text, std::size_t pos, const NumberSyntax& syntax) {
+    if (!syntax.separator.empty() && text.substr(pos, syntax.separator.size()) == syntax.separator)
+        return syntax.separator.size();
+    if (!syntax.otherSeparator.empty() &&
+        text.substr(pos, syntax.otherSeparator.size()) == syntax.otherSeparator)
+        return syntax.otherSeparator.size();
+    return 0;
+}
+
+// Parses a whole text as a number of the given syntax; nothing when it is not one.
+std::optional<DecimalParts> ParseNumberText(std::string_view text, const NumberSyntax& syntax) {
+    if (syntax.blanksAround) {
+        const std::size_t first = text.find_first_not_of(' ');
+        if (first == std::string_view::npos)
+            return std::nullopt;
+        text = text.substr(first, text.find_last_not_of(' ') - first + 1);
+    }
 
     DecimalParts parts;
     std::size_t pos = 0;
@@ -111,17 +127,18 @@ std::optional<DecimalParts> ParseLocaleNumber(std::string_view text) {
         parts.negative = text[pos++] == '-';
 
     bool hasSeparator = false;
+    const std::string_view thousand = syntax.thousand;
     while (pos < text.size()) {
         if (IsDigit(text[pos])) {
             parts.integer += text[pos++];
-        } else if (StartsWith(text, pos, DecimalSep)) {
-            pos += DecimalSep.size();
+        } else if (const std::size_t length = SeparatorAt(text, pos, syntax); length > 0) {
+            pos += length;
             hasSeparator = true;
             break;
-        } else if (StartsWith(text, pos, ThousandSep) && !parts.integer.empty() &&
-                   pos + ThousandSep.size() < text.size() &&
-                   IsDigit(text[pos + ThousandSep.size()])) {
-            pos += ThousandSep.size(); // a thousand separator between two digits
+        } else if (!thousand.empty() && text.substr(pos, thousand.size()) == thousand &&
+                   !parts.integer.empty() && pos + thousand.size() < text.size() &&
+                   IsDigit(text[pos + thousand.size()])) {
+            pos += thousand.size(); // a thousand separator between two digits
         } else {
             break;
         }
@@ -147,6 +164,11 @@ std::optional<DecimalParts> ParseLocaleNumber(std::string_view text) {
     if (pos != text.size())
         return std::nullopt;
     return parts;
+}
+
+// Parses a text by the locale number test; nothing when it is not a number in the locale.
+std::optional<DecimalParts> ParseLocaleNumber(std::string_view text) {
+    return ParseNumberText(text, {DecimalSep, {}, ThousandSep, true});
 }
 
 } // namespace
@@ -200,18 +222,25 @@ std::string FormatNumber(double value, const std::string& pattern) {
 
 std::string FormatRight(double value, const std::string& pattern) {
     const std::size_t width = pattern.size() + 1;
-    std::string text = FormatNumber(value, pattern);
-    std::size_t length = TextLength(text);
-    if (length <= width)
-        return std::string(width - length, ' ') + text;
-    std::size_t cut = 0; // drop leftmost characters, never half of one
-    while (length > width) {
-        ++cut;
-        while (cut < text.size() && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80)
-            ++cut;
-        --length;
-    }
-    return text.substr(cut);
+    const std::string text = FormatNumber(value, pattern);
+    const std::size_t length = TextLength(text);
+    return length < width ? std::string(width - length, ' ') + text : text;
+}
+
+bool FitsField(double value, const std::string& pattern) {
+    return TextLength(FormatNumber(value, pattern)) <= pattern.size() + 1;
+}
+
+std::string FixedPointText(double value, int decimals) {
+    if (!std::isfinite(value))
+        return kNotFiniteText;
+    char text[64];
+    auto result =
+        std::to_chars(text, text + sizeof text - 4, value, std::chars_format::fixed, decimals);
+    if (result.ec != std::errc()) // too long for fixed notation: this one always fits
+        result = std::to_chars(text, text + sizeof text, value, std::chars_format::scientific,
+                               std::clamp(decimals, 0, 17));
+    return std::string(text, result.ptr);
 }
 
 std::string FormatRightOrNotFinite(double value, const std::string& pattern) {
@@ -236,6 +265,15 @@ bool IsLocaleNumber(const std::string& text) {
 
 std::optional<double> LocaleNumber(const std::string& text) {
     const std::optional<DecimalParts> parts = ParseLocaleNumber(text);
+    if (!parts)
+        return std::nullopt;
+    return ToDouble(*parts);
+}
+
+std::optional<double> PlainNumber(std::string_view text, std::string_view separator,
+                                  std::string_view otherSeparator) {
+    const std::optional<DecimalParts> parts =
+        ParseNumberText(text, {separator, otherSeparator, {}, false});
     if (!parts)
         return std::nullopt;
     return ToDouble(*parts);
@@ -303,15 +341,13 @@ void CheckNumber(const std::string& Text, double& Value, const std::string& Fiel
 }
 
 std::optional<double> ReadNumber(const std::string& FileSep, std::string& NumText) {
-    if (FileSep == "0")
-        return PointNumber(NumText);
-    if (FileSep == DecimalSep)
-        return LocaleNumber(NumText);
-    if (DecimalSep == ",")
-        return PointNumber(NumText);
-    if (DecimalSep == ".")
-        return CommaToPoint(NumText).value_or(0.0);
-    return 0.0;
+    const std::string_view separator = FileSep == "0" ? std::string_view(".") : FileSep;
+    if (separator != "." && separator != ",")
+        return std::nullopt; // not written by this program: no separator to read it by
+    const std::optional<DecimalParts> parts = ParseNumberText(NumText, {separator, {}, {}, true});
+    if (!parts)
+        return std::nullopt;
+    return ToDouble(*parts);
 }
 
 std::optional<double> CommaToPoint(std::string& NumText) {

@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace tervalo {
 
@@ -14,10 +15,20 @@ namespace tervalo {
 // A value that is not finite has no digits to show: its text is empty.
 std::string FormatNumber(double value, const std::string& pattern);
 
-// The formatted value right-aligned in a field one wider than the pattern; always exactly
-// (pattern length + 1) characters, a longer text loses its leftmost characters. A value that is
-// not finite gives an empty field (blanks only), the cell text of every grid and report.
+// The formatted value right-aligned in a field one wider than the pattern: (pattern length + 1)
+// characters, or the whole longer text when it does not fit (a cut number would show another
+// value). A value that is not finite gives an empty field (blanks only), the cell text of every
+// grid and report.
 std::string FormatRight(double value, const std::string& pattern);
+
+// Whether FormatRight keeps the value within its field of (pattern length + 1) characters: what a
+// fixed-width file needs, whose reader takes each number by its character positions.
+bool FitsField(double value, const std::string& pattern);
+
+// A value in fixed notation with `decimals` decimals and "." whatever the locale; a value whose
+// fixed text would be longer than 60 characters is written in scientific notation ("1.000e+61"),
+// one that is not finite as kNotFiniteText.
+std::string FixedPointText(double value, int decimals);
 
 // What a summary in words says for a value that is not finite.
 inline constexpr const char* kNotFiniteText = "not finite";
@@ -39,6 +50,14 @@ bool IsUsableDecimalSeparator(const std::string& sep);
 // The locale number conversion: the value of a text that passes the locale number test.
 std::optional<double> LocaleNumber(const std::string& text);
 
+// A decimal number written with one of the given separators (each one text, such as "." or
+// ","), as a whole: optional sign, digits, optionally a separator and digits, optionally an
+// exponent; no thousand separators, no blanks. Nothing for any other text and for a value too
+// large for a 64-bit float; a value too small to represent is 0. The one reader of numbers
+// typed on the command line and of the fields of a batch table.
+std::optional<double> PlainNumber(std::string_view text, std::string_view separator,
+                                  std::string_view otherSeparator = {});
+
 // The point number reading: the longest leading number with "." as decimal point, blanks skipped
 // anywhere; 0 when there is none. Never fails (an overflowing exponent gives an infinite value).
 double PointNumber(const std::string& text);
@@ -51,8 +70,10 @@ std::optional<std::string> NumberCheckMessage(const std::string& Text,
 void CheckNumber(const std::string& Text, double& Value, const std::string& FieldName,
                  bool& Failed);
 
-// A number written under the decimal separator FileSep ("0" = written with "."). Empty only when
-// the file's separator is the locale's and the text is not a number in the locale.
+// A number field of a file written under the decimal separator FileSep ("." or ","; "0" stands
+// for "."), whatever the machine's separator is: PlainNumber with that separator, blanks around
+// the number allowed. Nothing for a text that is not a number so written and for a FileSep that
+// is no separator: the reader refuses the file instead of storing a value it did not read.
 std::optional<double> ReadNumber(const std::string& FileSep, std::string& NumText);
 
 // Replaces the first comma by a point and reads the text; shows a message and gives nothing when

@@ -1,7 +1,9 @@
 #include "files/csv_table.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstring>
+#include <string>
 
 namespace tervalo {
 
@@ -12,6 +14,13 @@ constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 bool IsCandidateDelimiter(char c) {
     return c == ',' || c == ';' || c == '\t';
+}
+
+// The first CR or LF in [from, to), or `to`.
+std::size_t FindLineEnd(const char* data, std::size_t from, std::size_t to) {
+    while (from < to && data[from] != '\n' && data[from] != '\r')
+        ++from;
+    return from;
 }
 
 } // namespace
@@ -60,7 +69,10 @@ bool CsvReader::FindRecordEnd(std::size_t& end) {
         const void* lineFeed = std::memchr(data + pos, '\n', size - pos);
         if (lineFeed) {
             end = static_cast<std::size_t>(static_cast<const char*>(lineFeed) - data);
-            if (!std::memchr(data + pos, '"', end - pos))
+            // A CR before the LF belongs to it; one anywhere else ends a record of its own.
+            const std::size_t body = end > pos && data[end - 1] == '\r' ? end - 1 : end;
+            if (!std::memchr(data + pos, '"', end - pos) &&
+                !std::memchr(data + pos, '\r', body - pos))
                 return true;
         }
     }
@@ -82,7 +94,7 @@ bool CsvReader::FindRecordEnd(std::size_t& end) {
             [[fallthrough]];
         case ScanState::Unquoted:
         case ScanState::AfterQuoted:
-            if (c == '\n') {
+            if (c == '\n' || c == '\r') {
                 found = true;
                 --pos; // stays on the line feed
                 break;
@@ -113,7 +125,7 @@ bool CsvReader::FindRecordEnd(std::size_t& end) {
     delimiter_ = delimiter;
     quotedLineFeeds_ = quotedLineFeeds;
     if (found) {
-        end = pos; // the line feed
+        end = pos; // the line end
         return true;
     }
     if (!atEof_)
@@ -130,20 +142,33 @@ bool CsvReader::SkipComment() {
     if (buffer_[begin_] != '#')
         return false;
     while (true) {
-        const char* data = buffer_.data();
-        const void* lineFeed = std::memchr(data + begin_, '\n', size_ - begin_);
-        if (lineFeed) {
-            begin_ = static_cast<std::size_t>(static_cast<const char*>(lineFeed) - data) + 1;
+        const std::size_t lineEnd = FindLineEnd(buffer_.data(), begin_, size_);
+        if (lineEnd < size_) {
+            lineFeedMayFollow_ = buffer_[lineEnd] == '\r';
+            begin_ = lineEnd + 1;
             break;
         }
-        if (!Refill()) {
-            begin_ = size_;
+        begin_ = size_; // a comment is not kept: its bytes need no room
+        if (!Refill())
             break;
-        }
     }
     scan_ = begin_;
     ++nextLine_;
     return true;
+}
+
+// After a line that ended with CR, a LF right behind it is the rest of that line end.
+void CsvReader::SkipLineFeedAfterCarriageReturn() {
+    lineFeedMayFollow_ = false;
+    while (begin_ >= size_)
+        if (!Refill())
+            return;
+    if (buffer_[begin_] == '\n')
+        scan_ = ++begin_;
+}
+
+void CsvReader::ThrowTooLong() const {
+    throw CsvError("Record " + std::to_string(records_ + 1) + " is longer than 1 MiB");
 }
 
 bool CsvReader::Next(std::vector<std::string_view>& fields) {
@@ -158,10 +183,14 @@ bool CsvReader::Next(std::vector<std::string_view>& fields) {
 
 bool CsvReader::NextRaw(std::string_view& record) {
     while (true) {
+        if (lineFeedMayFollow_)
+            SkipLineFeedAfterCarriageReturn();
         if (!firstRecordRead_ && scan_ == begin_ && SkipComment())
             continue;
         std::size_t end = 0;
         if (!FindRecordEnd(end)) {
+            if (scan_ - begin_ > kMaxRecordBytes)
+                ThrowTooLong();
             Refill();
             continue;
         }
@@ -170,6 +199,10 @@ bool CsvReader::NextRaw(std::string_view& record) {
         std::size_t stop = end;
         if (stop > begin_ && buffer_[stop - 1] == '\r')
             --stop;
+        if (stop - begin_ > kMaxRecordBytes)
+            ThrowTooLong();
+        unterminated_ = end == size_ && state_ == ScanState::Quoted;
+        lineFeedMayFollow_ = end < size_ && buffer_[end] == '\r';
         recordLine_ = nextLine_;
         nextLine_ += 1 + quotedLineFeeds_;
         const std::size_t start = begin_;
@@ -177,11 +210,14 @@ bool CsvReader::NextRaw(std::string_view& record) {
         scan_ = begin_;
         state_ = ScanState::FieldStart;
         quotedLineFeeds_ = 0;
-        if (stop == start)
-            continue; // an empty line
+        const char blanks[] = {' ', delimiter_ == '\t' ? ' ' : '\t'}; // TAB, unless it delimits
+        if (std::string_view(buffer_.data() + start, stop - start)
+                .find_first_not_of(blanks, 0, sizeof blanks) == std::string_view::npos)
+            continue; // an empty line, or one of blanks only
         if (delimiter_ == 0)
             delimiter_ = ',';
         firstRecordRead_ = true;
+        ++records_;
         record = std::string_view(buffer_.data() + start, stop - start);
         return true;
     }
@@ -248,6 +284,8 @@ void AppendCsvField(std::string& record, std::string_view field) {
 }
 
 void AppendShortestNumber(std::string& text, double value) {
+    if (!std::isfinite(value))
+        return; // an empty cell: no reader takes "inf" or "nan" for a number
     char digits[32];
     const auto result = std::to_chars(digits, digits + sizeof digits, value);
     text.append(digits, result.ptr);

@@ -16,10 +16,21 @@ bool HasExportableResults() {
            CompData(SlotFuel, PropMW) != 0;
 }
 
-bool ExportCoalFile(const std::string& FileName) {
+std::optional<std::string> CheckedExportBytes(const std::string& FileName) {
     if (!HasExportableResults()) {
         MsgBox("No valid results to export");
-        return false;
+        return std::nullopt;
+    }
+    const ScopedFileDecimalSeparator separator;
+    // A number that is not finite would stand as an empty cell, one too wide for its field as a
+    // cut one: such a table is not written.
+    if (!FuelReportCsvFinite()) {
+        TellCannotWrite(FileName, std::string());
+        return std::nullopt;
+    }
+    if (!FuelReportCsvFits()) {
+        TellCannotWrite(FileName, kTooWideDetail);
+        return std::nullopt;
     }
     std::string lines = ";Given;Calculated\r\n";
     for (int16_t n = 1; n <= 38; ++n) {
@@ -27,9 +38,15 @@ bool ExportCoalFile(const std::string& FileName) {
         lines += "\r\n";
     }
     lines += "\r\n";
-    // A number that is not finite would stand as an empty cell: such a table is not written.
+    return lines;
+}
+
+bool ExportCoalFile(const std::string& FileName) {
+    const std::optional<std::string> lines = CheckedExportBytes(FileName);
+    if (!lines)
+        return false;
     std::error_code reason;
-    if (!FuelReportCsvFinite() || !ReplaceFile(FileName, lines, &reason)) {
+    if (!ReplaceFile(FileName, *lines, &reason)) {
         TellCannotWrite(FileName, reason);
         return false;
     }

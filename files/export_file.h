@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace tervalo {
@@ -9,6 +10,10 @@ namespace tervalo {
 // nothing is written. Results that are not all finite, and write failures, are told as for
 // SaveCoalFile; the result says whether the file was written.
 bool ExportCoalFile(const std::string& FileName);
+
+// The bytes ExportCoalFile writes, or nothing with the user told why (a value too wide for its
+// field too). Under a locale separator other than "." and "," the numbers are written with ".".
+std::optional<std::string> CheckedExportBytes(const std::string& FileName);
 
 // Whether feed CurFeedNr has results the export writes.
 bool HasExportableResults();

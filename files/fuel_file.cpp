@@ -207,11 +207,28 @@ std::string CoalFileBytes(const std::string& FileName) {
     return lines;
 }
 
+std::optional<std::string> CheckedCoalFileBytes(const std::string& FileName) {
+    const ScopedFileDecimalSeparator separator;
+    // A number that is not finite would stand as an empty field, and one too wide for its field
+    // would move the next: either reads back as another value or not at all. Such a feed is not
+    // written, and the earlier file stays.
+    if (!FuelReportFinite()) {
+        TellCannotWrite(FileName, std::string());
+        return std::nullopt;
+    }
+    if (!FuelReportFits()) {
+        TellCannotWrite(FileName, kTooWideDetail);
+        return std::nullopt;
+    }
+    return CoalFileBytes(FileName);
+}
+
 bool SaveCoalFile(const std::string& FileName) {
-    // A number that is not finite would stand as an empty field, which reads back as another
-    // value or not at all: such a feed is not written, and the earlier file stays.
+    const std::optional<std::string> bytes = CheckedCoalFileBytes(FileName);
+    if (!bytes)
+        return false;
     std::error_code reason;
-    if (!FuelReportFinite() || !ReplaceFile(FileName, CoalFileBytes(FileName), &reason)) {
+    if (!ReplaceFile(FileName, *bytes, &reason)) {
         TellCannotWrite(FileName, reason);
         return false;
     }
@@ -276,7 +293,7 @@ bool ReadCoalFileBytes(int16_t FeedNr, const std::string& FileName, std::string_
     const auto number = [&](std::size_t lineNr, std::size_t start, std::size_t count) {
         std::string text = field(lineNr, start, count);
         const std::optional<double> value = ReadNumber(fileSep, text);
-        // An overflowing exponent reads as an infinite value, which no analysis can hold.
+        // A field that is not a number as the file writes it refuses the whole file.
         numbersRead = numbersRead && value.has_value() && std::isfinite(*value);
         return value.value_or(0);
     };
@@ -289,6 +306,11 @@ bool ReadCoalFileBytes(int16_t FeedNr, const std::string& FileName, std::string_
         file.ult[c] = number(14 + c, 21, 10);
     if (numbersRead)
         file.lhv = number(23, 22, 8);
+    // The heating value's field ends the line: anything after it means the field was cut from a
+    // longer number.
+    const std::string afterHeatingValue = field(23, 30, std::string::npos);
+    if (afterHeatingValue.find_first_not_of(' ') != std::string::npos)
+        numbersRead = false;
     if (!numbersRead) {
         MsgBox(cannotRead);
         return false;

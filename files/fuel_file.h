@@ -4,6 +4,7 @@
 // 30..38, and one empty line; Windows-1252 text with CR LF line ends.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -21,6 +22,11 @@ bool SaveCoalFile(const std::string& FileName);
 
 // The bytes SaveCoalFile writes for the given name (the name stands on the header line).
 std::string CoalFileBytes(const std::string& FileName);
+
+// CoalFileBytes of a feed that can be written; nothing, with the user told as SaveCoalFile tells
+// it, when a number is not finite or too wide for its field (detail kTooWideDetail). Under a
+// locale separator other than "." and "," the numbers are written with ".".
+std::optional<std::string> CheckedCoalFileBytes(const std::string& FileName);
 
 // Reads a file completely into a scratch record and checks it. Only a file that passes is applied
 // to the feed: ResultsValid false, ResetCoal, then the given values, both bases and the fuel type.

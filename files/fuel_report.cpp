@@ -17,18 +17,30 @@ constexpr const char* kAnalysisPattern = "###0.0000";
 // an empty field, so a report holding one cannot be read back as written. Per thread, as the
 // engine state the reports show.
 thread_local bool nonFiniteFormatted = false;
+// The same for a number wider than its field.
+thread_local bool tooWideFormatted = false;
 
 std::string Number(double value, const std::string& pattern) {
     nonFiniteFormatted = nonFiniteFormatted || !std::isfinite(value);
+    tooWideFormatted = tooWideFormatted || !FitsField(value, pattern);
     return FormatRight(value, pattern);
 }
 
-// Whether every line in [first, last] of the given report formats only finite numbers.
-bool LinesFinite(std::string (*line)(int16_t), int16_t first, int16_t last) {
-    nonFiniteFormatted = false;
+// Formats every line in [first, last] of the given report; false when one of its numbers set
+// `flag`.
+bool LinesClear(bool& flag, std::string (*line)(int16_t), int16_t first, int16_t last) {
+    flag = false;
     for (int16_t n = first; n <= last; ++n)
         line(n);
-    return !nonFiniteFormatted;
+    return !flag;
+}
+
+bool LinesFinite(std::string (*line)(int16_t), int16_t first, int16_t last) {
+    return LinesClear(nonFiniteFormatted, line, first, last);
+}
+
+bool LinesFit(std::string (*line)(int16_t), int16_t first, int16_t last) {
+    return LinesClear(tooWideFormatted, line, first, last);
 }
 
 const char* const kProxLabels[] = {"Fixed Carbon        ", "Volatile matter     ",
@@ -213,6 +225,23 @@ bool FuelReportFinite() {
 
 bool FuelReportCsvFinite() {
     return LinesFinite(WriteFuelReportCsv, 1, 38);
+}
+
+bool FuelReportFits() {
+    return LinesFit(WriteFuelReport, 1, 17) && LinesFit(WriteFuelReport, 30, 38);
+}
+
+bool FuelReportCsvFits() {
+    return LinesFit(WriteFuelReportCsv, 1, 38);
+}
+
+ScopedFileDecimalSeparator::ScopedFileDecimalSeparator() : saved_(DecimalSep) {
+    if (DecimalSep != "." && DecimalSep != ",")
+        DecimalSep.assign(1, '.');
+}
+
+ScopedFileDecimalSeparator::~ScopedFileDecimalSeparator() {
+    DecimalSep = saved_;
 }
 
 } // namespace tervalo

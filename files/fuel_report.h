@@ -23,4 +23,27 @@ bool FuelReportFinite();
 // Whether every number on lines 1..38 of the semicolon-separated report is finite.
 bool FuelReportCsvFinite();
 
+// Whether every number of the fixed-width report (lines 1..17, 30..38), or of the semicolon
+// report (1..38), fits its field: a longer one would move the fields after it, and a reader
+// taking it by its character positions would get another value.
+bool FuelReportFits();
+bool FuelReportCsvFits();
+
+// The detail of a refused save or export whose value does not fit.
+inline constexpr const char* kTooWideDetail = "a value is too wide for its field";
+
+// While it lives, the reports write "." as decimal separator where the locale's is neither "."
+// nor ",": a fuel property file records its separator in one character, and its reader knows
+// only those two.
+class ScopedFileDecimalSeparator {
+public:
+    ScopedFileDecimalSeparator();
+    ~ScopedFileDecimalSeparator();
+    ScopedFileDecimalSeparator(const ScopedFileDecimalSeparator&) = delete;
+    ScopedFileDecimalSeparator& operator=(const ScopedFileDecimalSeparator&) = delete;
+
+private:
+    std::string saved_;
+};
+
 } // namespace tervalo

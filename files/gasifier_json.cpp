@@ -13,6 +13,12 @@ nlohmann::ordered_json BySpecies(const std::array<double, kGasSpeciesCount>& val
     return object;
 }
 
+// Numbers that are not finite come out as null; a text that is not UTF-8 (a warning naming a
+// file, say) keeps its valid part and shows U+FFFD for each bad byte.
+std::string Dump(const nlohmann::ordered_json& json) {
+    return json.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
+}
+
 } // namespace
 
 std::string GasifierJson(const GasifierResult& result) {
@@ -20,7 +26,7 @@ std::string GasifierJson(const GasifierResult& result) {
     if (!result.ok()) {
         json["status"] = "refused";
         json["message"] = result.refusal;
-        return json.dump(2) + "\n";
+        return Dump(json);
     }
     json["status"] = "ok";
     json["temperature"] = result.temperature;
@@ -44,7 +50,7 @@ std::string GasifierJson(const GasifierResult& result) {
     json["carbon_activity"] = result.carbonActivity;
     json["char"] = result.charCarbon;
     json["warnings"] = result.warnings;
-    return json.dump(2) + "\n";
+    return Dump(json);
 }
 
 } // namespace tervalo

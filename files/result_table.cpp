@@ -4,16 +4,55 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 
 namespace tervalo {
 
 namespace {
 
-// A JSON string (RFC 8259): quotes, backslashes and control characters escaped.
+// The length of the well-formed UTF-8 sequence at the start of `text` (RFC 3629: no overlong
+// forms, no surrogates, nothing above U+10FFFF), 0 when it does not start with one.
+std::size_t Utf8SequenceLength(std::string_view text) {
+    const auto byte = [&text](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char lead = byte(0);
+    if (lead < 0x80)
+        return 1;
+    std::size_t length;
+    unsigned char low = 0x80, high = 0xBF; // the range of the second byte
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        low = lead == 0xE0 ? 0xA0 : 0x80;
+        high = lead == 0xED ? 0x9F : 0xBF;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        low = lead == 0xF0 ? 0x90 : 0x80;
+        high = lead == 0xF4 ? 0x8F : 0xBF;
+    } else {
+        return 0;
+    }
+    if (text.size() < length || byte(1) < low || byte(1) > high)
+        return 0;
+    for (std::size_t i = 2; i < length; ++i)
+        if (byte(i) < 0x80 || byte(i) > 0xBF)
+            return 0;
+    return length;
+}
+
+// A JSON string (RFC 8259): quotes, backslashes and control characters escaped; a byte that is
+// not part of well-formed UTF-8 (a file name from another system, say) becomes U+FFFD.
 void AppendJsonString(std::string& out, std::string_view text) {
     out += '"';
-    for (const char c : text) {
+    while (!text.empty()) {
+        const char c = text.front();
+        const std::size_t length = Utf8SequenceLength(text);
+        if (length == 0) {
+            out += "\xEF\xBF\xBD";
+            text.remove_prefix(1);
+            continue;
+        }
         if (c == '"' || c == '\\') {
             out += '\\';
             out += c;
@@ -22,8 +61,9 @@ void AppendJsonString(std::string& out, std::string_view text) {
             std::snprintf(escape, sizeof escape, "\\u%04x", static_cast<unsigned>(c));
             out += escape;
         } else {
-            out += c;
+            out.append(text.data(), length);
         }
+        text.remove_prefix(length);
     }
     out += '"';
 }
@@ -86,7 +126,13 @@ char* WriteNotes(char* out, const std::vector<std::string>& notes) {
 
 } // namespace
 
-void AppendResultRecord(std::string& out, std::string_view name, const ResultCells& cells) {
+bool StartsLikeFormula(std::string_view name) {
+    return !name.empty() &&
+           std::string_view("=+-@\t\r").find(name.front()) != std::string_view::npos;
+}
+
+void AppendResultRecord(std::string& out, std::string_view name, const ResultCells& cells,
+                        bool rawName) {
     // The whole record is written into room made once, straight from to_chars: appending each
     // short number to the string costs more than converting it.
     const std::size_t start = out.size();
@@ -98,7 +144,13 @@ void AppendResultRecord(std::string& out, std::string_view name, const ResultCel
     out.resize(start + 2 * (name.size() + cells.status.size()) + 8 + textRoom +
                cells.value.size() * (kNumberRoom + 1));
     char* p = out.data() + start;
-    p = WriteField(p, name);
+    if (!rawName && StartsLikeFormula(name)) { // a spreadsheet would run it: keep it a text
+        std::string text(1, '\'');
+        text.append(name.data(), name.size());
+        p = WriteField(p, text);
+    } else {
+        p = WriteField(p, name);
+    }
     *p++ = ',';
     p = WriteField(p, cells.status);
     const std::vector<ResultColumn>& columns = ResultColumns();
@@ -108,7 +160,7 @@ void AppendResultRecord(std::string& out, std::string_view name, const ResultCel
             continue;
         if (columns[i].readText)
             p = WriteField(p, cells.text[i]);
-        else
+        else if (std::isfinite(cells.value[i])) // never "inf" or "nan": an empty cell
             p = std::to_chars(p, p + kNumberRoom, cells.value[i]).ptr;
     }
     *p++ = ',';
@@ -125,8 +177,8 @@ std::string ResultJson(const ResultCells& cells) {
         out += ",\n  ";
         AppendJsonString(out, columns[i].key);
         out += ": ";
-        if (!cells.written[i])
-            out += "null";
+        if (!cells.written[i] || (!columns[i].readText && !std::isfinite(cells.value[i])))
+            out += "null"; // JSON has no infinite numbers
         else if (columns[i].readText)
             AppendJsonString(out, cells.text[i]);
         else

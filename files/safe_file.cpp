@@ -453,9 +453,13 @@ bool SafeFileWriter::Commit() {
 }
 
 void TellCannotWrite(const std::string& name, const std::error_code& reason) {
+    TellCannotWrite(name, reason ? reason.message() : std::string());
+}
+
+void TellCannotWrite(const std::string& name, const std::string& detail) {
     const std::string text = "Cannot write file " + name;
-    if (reason)
-        Ui().ShowDetailedMessage(text, kAppTitle, reason.message());
+    if (!detail.empty())
+        Ui().ShowDetailedMessage(text, kAppTitle, detail);
     else
         MsgBox(text);
 }

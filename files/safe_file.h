@@ -23,6 +23,7 @@ bool ReplaceFile(const std::string& name, std::string_view bytes,
 // Tells the user that `name` could not be written ("Cannot write file NAME"), with the reason as
 // the message's detail when there is one.
 void TellCannotWrite(const std::string& name, const std::error_code& reason);
+void TellCannotWrite(const std::string& name, const std::string& detail);
 
 // The same, for contents written piece by piece: Open makes the temporary (false when the target
 // may not be replaced), Write appends to it, Commit puts it in the target's place once every

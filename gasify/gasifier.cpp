@@ -2,6 +2,7 @@
 
 #include "core/error.h"
 #include "core/indexes.h"
+#include "core/number_text.h"
 #include "core/state.h"
 #include "gasify/equilibrium.h"
 #include "gasify/fuel_heating_value.h"
@@ -33,10 +34,7 @@ constexpr double kTellAshHeldShare = 0.01;
 
 // A number in fixed notation with '.' whatever the locale.
 std::string Fixed(double value, int decimals) {
-    char text[64];
-    const auto end =
-        std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, decimals);
-    return std::string(text, end.ptr);
+    return FixedPointText(value, decimals);
 }
 
 double MoleWeight(int slot) {

@@ -4,8 +4,9 @@
 // Input: one byte choosing the machine's separators, then the arguments, one per line (the
 // layout of the golden cases' args files). Arguments that would read or write files are refused,
 // so the target stays free of I/O and deterministic. Invariants: RunCommandLine never throws,
-// returns 0, 1 or 2, writes to stderr exactly when it does not return 0, never runs into an index
-// outside its bounds, and gives the same result when run again.
+// returns 0, 1 or 2, writes to stderr exactly when it does not return 0 (a gasifier estimate that
+// succeeds may add "Warning: " lines), never runs into an index outside its bounds, writes JSON
+// that is valid UTF-8 without "inf" or "nan", and gives the same result when run again.
 
 #include "cli/command_line.h"
 #include "core/user_interface.h"
@@ -43,6 +44,35 @@ struct Run {
     int code;
     std::string out, err;
 };
+
+// Whether every line of `err` is a gasifier warning.
+bool OnlyWarnings(const std::string& err) {
+    for (std::size_t start = 0; start < err.size();) {
+        if (err.compare(start, 9, "Warning: ") != 0)
+            return false;
+        const std::size_t end = err.find('\n', start);
+        start = end == std::string::npos ? err.size() : end + 1;
+    }
+    return true;
+}
+
+bool ValidUtf8(const std::string& text) {
+    for (std::size_t i = 0; i < text.size();) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        const std::size_t length = byte < 0x80                    ? 1
+                                   : byte >= 0xC2 && byte <= 0xDF ? 2
+                                   : byte >= 0xE0 && byte <= 0xEF ? 3
+                                   : byte >= 0xF0 && byte <= 0xF4 ? 4
+                                                                  : 0;
+        if (length == 0 || i + length > text.size())
+            return false;
+        for (std::size_t k = 1; k < length; ++k)
+            if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80)
+                return false;
+        i += length;
+    }
+    return true;
+}
 
 Run RunOnce(const std::vector<std::string>& args, const std::string& where) {
     std::ostringstream out, err;
@@ -101,8 +131,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const Run first = RunOnce(args, where);
     FUZZ_REQUIRE(first.code == 0 || first.code == 1 || first.code == 2,
                  where + "returned " + std::to_string(first.code));
-    FUZZ_REQUIRE(WithoutNotes(first.err).empty() == (first.code == 0),
-                 where + "stderr " + fuzz::Printable(first.err));
+    const bool gasify = !args.empty() && args[0] == "gasify";
+    if (first.code == 0 && gasify)
+        FUZZ_REQUIRE(OnlyWarnings(WithoutNotes(first.err)),
+                     where + "stderr " + fuzz::Printable(first.err));
+    else
+        FUZZ_REQUIRE(WithoutNotes(first.err).empty() == (first.code == 0),
+                     where + "stderr " + fuzz::Printable(first.err));
+    if (std::find(args.begin(), args.end(), "--json") != args.end()) {
+        FUZZ_REQUIRE(ValidUtf8(first.out), where + "JSON that is not UTF-8");
+        for (const char* word : {": inf", ": -inf", ": nan", ": -nan"})
+            FUZZ_REQUIRE(first.out.find(word) == std::string::npos,
+                         where + "JSON " + fuzz::Printable(first.out));
+    }
     FUZZ_REQUIRE(!HasIndexError(first.err), where + "stderr " + fuzz::Printable(first.err));
     FUZZ_REQUIRE(engine.ui.shown.empty(), where + "a message bypassed the command line");
 

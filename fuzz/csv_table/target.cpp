@@ -3,11 +3,13 @@
 // Input: one byte of options (bit 0: --percent; bits 1-2: the second run's threads), then the
 // table. Invariants: the run never throws, except the table error of an unusable header, which
 // comes before any byte is written; there is one result row per record after the header, each
-// with every column, its name read back as the record gave it and its status counted (a row has a
-// message when its status, or its gasifier status where the table asks for an estimate, is not
-// "ok"); a second run, on other threads and in other chunks, writes the same bytes.
+// with every column, its name read back as the record gave it (a leading "'" before a name that
+// starts like a formula) and its status counted (a row has a message when its status, or its
+// gasifier status where the table asks for an estimate, is not "ok"); a second run, on other
+// threads and in other chunks, writes the same bytes.
 
 #include "batch/batch_run.h"
+#include "files/result_table.h"
 #include "fuzz/support/fuzz_support.h"
 #include "tests/support/table_runner.h"
 
@@ -33,11 +35,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool percent = options & 1;
 
     const testing::TableRun first = testing::RunTable(table, BatchOptions{percent, 1, 1024});
-    const auto given = testing::CsvRecords(table);
     if (first.refusal) {
         FUZZ_REQUIRE(first.bytes.empty(), fuzz::Printable(first.bytes));
         return 0;
     }
+    const auto given = testing::CsvRecords(table);
     FUZZ_REQUIRE(!given.empty(), fuzz::Printable(table));
     const TableLayout layout(Views(given[0]));
 
@@ -50,7 +52,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::size_t withMessage = 0;
     for (std::size_t r = 1; r < results.size(); ++r) {
         FUZZ_REQUIRE(results[r].size() == results[0].size(), fuzz::Printable(first.bytes));
-        FUZZ_REQUIRE(results[r][0] == layout.Name(Views(given[r])), fuzz::Printable(results[r][0]));
+        // A name a spreadsheet would run as a formula is written as text, with a leading "'".
+        const std::string name(layout.Name(Views(given[r])));
+        FUZZ_REQUIRE(results[r][0] == (StartsLikeFormula(name) ? "'" + name : name),
+                     fuzz::Printable(results[r][0]));
         const bool gasifierFailed =
             gasifierColumn < results[0].size() && results[r][gasifierColumn] != "ok";
         withMessage += results[r][1] != "ok" || gasifierFailed;

@@ -1,12 +1,14 @@
 // The fuel property file reader on raw bytes, and the save of what it accepted.
 //
-// Input: the file's bytes, read under a point, a comma, a French and an "xx" machine. Invariants:
-// the reader never throws and never stores a value that is not finite; a refused file changes
-// nothing; it accepts only files whose first 23 lines each end with a line feed and hold at most
-// 8192 bytes before their CR LF or LF; a file it accepts, saved on a point or comma machine, is
-// read back on both machines with the same fuel type and bases and every given value that fits its
-// field as written (to the file's four decimals, the heating value to a whole number); saving and
-// reading what was read back gives the same values again.
+// Input: the file's bytes, read under a point, a comma, a French, an Arabic and an "xx" machine.
+// Invariants: the reader never throws and never stores a value that is not finite; a refused file
+// changes nothing; it accepts only files whose first 23 lines each end with a line feed and hold
+// at most 8192 bytes before their CR LF or LF; every machine accepts or refuses a file alike and
+// stores the same values (the file's separator decides, not the machine's); a file it accepts,
+// saved on any machine, is either refused by the save (a value too wide for its field) or read
+// back on a point and a comma machine with the same fuel type and bases and every given value as
+// written (to the file's four decimals, the heating value to a whole number); saving and reading
+// what was read back gives the same values again.
 
 #include "core/number_text.h"
 #include "core/state.h"
@@ -18,6 +20,7 @@
 #include <cmath>
 #include <cstring>
 #include <exception>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -124,7 +127,12 @@ void ExpectSameValue(double read, double given, const char* pattern, double tole
 void CheckRoundTrip(const Feed& given, const fuzz::LocaleProfile& writer,
                     fuzz::ScopedEngine& engine, const std::string& where) {
     static const fuzz::LocaleProfile readers[] = {{".", ","}, {",", "."}};
-    const std::string saved = CoalFileBytes(kName);
+    const std::optional<std::string> checked = CheckedCoalFileBytes(kName);
+    if (!checked) { // a value does not fit its field: the save says so and writes nothing
+        FUZZ_REQUIRE(!engine.ui.shown.empty(), where + ": a save was refused without a word");
+        return;
+    }
+    const std::string saved = *checked;
     const std::string at = where + ", saved under " + Printable(writer.decimal);
     for (const fuzz::LocaleProfile& reader : readers) {
         StartUnder(reader, engine);
@@ -145,8 +153,9 @@ void CheckRoundTrip(const Feed& given, const fuzz::LocaleProfile& writer,
         // (Once, on the writing machine: every save formats some sixty numbers exactly.)
         if (std::strcmp(reader.decimal, writer.decimal) != 0)
             continue;
-        const std::string again = CoalFileBytes(kName);
-        FUZZ_REQUIRE(Read(again, readAt + ", saved again"), readAt + ": saved again, refused");
+        const std::optional<std::string> again = CheckedCoalFileBytes(kName);
+        FUZZ_REQUIRE(again.has_value(), readAt + ": what was read back cannot be saved again");
+        FUZZ_REQUIRE(Read(*again, readAt + ", saved again"), readAt + ": saved again, refused");
         FUZZ_REQUIRE(Feed::Stored() == back, readAt + ": saved again, read back otherwise");
     }
 }
@@ -155,18 +164,23 @@ void CheckRoundTrip(const Feed& given, const fuzz::LocaleProfile& writer,
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const fuzz::LocaleProfile machines[] = {
-        {".", ","}, {",", "."}, {",", "\u202F"}, {"xx", ""}};
+        {".", ","}, {",", "."}, {",", "\u202F"}, {"\u066B", "\u066C"}, {"xx", ""}};
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    std::optional<Feed> first; // what the first machine read, when it accepted the file
     for (const fuzz::LocaleProfile& machine : machines) {
         fuzz::ScopedEngine engine(machine);
         StartUnder(machine, engine);
         const std::string where = std::string("read under ") + Printable(machine.decimal);
-        if (!Read(bytes, where))
+        const bool accepted = Read(bytes, where);
+        if (&machine == machines)
+            first = accepted ? std::optional<Feed>(Feed::Stored()) : std::nullopt;
+        else
+            FUZZ_REQUIRE(accepted == first.has_value() && (!accepted || Feed::Stored() == *first),
+                         where + ": read otherwise than under the first machine");
+        if (!accepted)
             continue;
-        const std::string decimal = DecimalSep;
-        // A profile without a decimal separator cannot write numbers to read back, and the French
-        // machine writes what the comma machine writes.
-        if ((decimal != "." && decimal != ",") || std::strcmp(machine.thousand, "\u202F") == 0)
+        // The French machine writes what the comma machine writes.
+        if (std::strcmp(machine.thousand, "\u202F") == 0)
             continue;
         CheckRoundTrip(Feed::Stored(), machine, engine, where);
     }

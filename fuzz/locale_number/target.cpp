@@ -6,8 +6,9 @@
 // - CheckNumber fails exactly on non-numbers and on the wrong separator, shows one message when
 //   it fails and none otherwise, and writes Value only when it passes;
 // - where both read the same form, the point number reading gives the locale conversion's value;
-// - FormatRight is always pattern length + 1 characters; a finite value formatted by
-//   FormatNumber passes the number test under the same separators and converts back to within
+// - FormatRight is pattern length + 1 characters exactly when the value fits its field
+//   (FitsField), and the whole formatted text otherwise, never a cut one; a finite value formatted
+//   by FormatNumber passes the number test under the same separators and converts back to within
 //   the pattern's rounding.
 
 #include "core/number_text.h"
@@ -47,8 +48,11 @@ constexpr const char* kShapes[] = {"######",  "######0",  "0.0",         "###0.0
 void CheckFormatting(double value) {
     for (const std::string pattern : kPatterns) {
         const std::string field = FormatRight(value, pattern);
-        FUZZ_REQUIRE(TextLength(field) == pattern.size() + 1,
-                     Printable(field) + " for " + Show(value) + " with " + pattern);
+        const std::string where = Printable(field) + " for " + Show(value) + " with " + pattern;
+        if (FitsField(value, pattern))
+            FUZZ_REQUIRE(TextLength(field) == pattern.size() + 1, where);
+        else
+            FUZZ_REQUIRE(field == FormatNumber(value, pattern), where);
     }
     if (!std::isfinite(value))
         return;

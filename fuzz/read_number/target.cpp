@@ -2,10 +2,11 @@
 // a machine with another.
 //
 // Input: one byte choosing the machine's separators, one choosing the file's separator (the one
-// character of its decimal line), then the number's text. Invariants: ReadNumber takes the path
-// its rules give and agrees with the function of that path; only the comma path rewrites the text
-// and shows a message, at most one; CommaToPoint replaces exactly the first comma and yields a
-// value exactly when the rewritten text is a number in the locale, finite on a point machine.
+// character of its decimal line), then the number's text. Invariants: ReadNumber reads by the
+// file's separator ("0" for ".") whatever the machine's, agrees with PlainNumber of the text
+// without its blanks, gives nothing for any other separator, never rewrites the text and shows no
+// message; CommaToPoint replaces exactly the first comma and yields a value exactly when the
+// rewritten text is a number in the locale, finite on a point machine.
 
 #include "core/number_text.h"
 #include "core/state.h"
@@ -53,23 +54,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string where = Printable(original) + " from a " + Printable(fileSep) +
                               " file under " + Printable(DecimalSep) + "/" + Printable(ThousandSep);
 
+    // ReadNumber reads by the file's separator alone, whatever the machine's, never rewrites
+    // the text and never shows a message; what is not a number so written gives nothing.
     std::string text = original;
     const std::optional<double> read = ReadNumber(fileSep, text);
-    const bool commaPath = fileSep != "0" && fileSep != DecimalSep && DecimalSep == ".";
-    if (!commaPath) {
-        FUZZ_REQUIRE(text == original, where + " rewritten to " + Printable(text));
-        FUZZ_REQUIRE(engine.ui.shown.empty(), where);
-    }
-    if (fileSep == "0" || (fileSep != DecimalSep && DecimalSep == ","))
-        FUZZ_REQUIRE(Same(read, PointNumber(original)), where);
-    else if (fileSep == DecimalSep)
-        FUZZ_REQUIRE(Same(read, LocaleNumber(original)), where);
-    else if (!commaPath)
-        FUZZ_REQUIRE(Same(read, 0.0), where);
-    if (commaPath) {
-        FUZZ_REQUIRE(engine.ui.shown.size() <= 1, where);
-        FUZZ_REQUIRE(read.has_value() && std::isfinite(*read), where);
-        FUZZ_REQUIRE(engine.ui.shown.empty() || *read == 0.0, where);
+    FUZZ_REQUIRE(text == original, where + " rewritten to " + Printable(text));
+    FUZZ_REQUIRE(engine.ui.shown.empty(), where);
+    if (fileSep != "0" && fileSep != "." && fileSep != ",") {
+        FUZZ_REQUIRE(!read, where);
+    } else {
+        const std::string sep = fileSep == "0" ? "." : fileSep;
+        std::string trimmed = original;
+        trimmed.erase(0, trimmed.find_first_not_of(' '));
+        trimmed.erase(trimmed.find_last_not_of(' ') + 1);
+        FUZZ_REQUIRE(Same(read, PlainNumber(trimmed, sep)), where);
+        FUZZ_REQUIRE(!read || std::isfinite(*read), where);
+        // Under the machine's own separators the file's number is a locale number too.
+        if (read && sep == DecimalSep)
+            FUZZ_REQUIRE(Same(read, LocaleNumber(original)), where);
     }
 
     engine.ui.shown.clear();

@@ -4,6 +4,7 @@
 #include "app/grid_cells.h"
 #include "app/laboratory_results_view.h"
 #include "app/results_panel.h"
+#include "core/number_text.h"
 #include "core/state.h"
 
 #include <QAction>
@@ -344,6 +345,36 @@ TEST_F(MainWindow, ChoosingABasisIsStoredWhenTheListIsLeft) {
     ClickInto(window->txtCoal.at(ProxGivenCell(ProxFixedCarbon)));
     EXPECT_EQ(ProxBasis, BasisMF);
     EXPECT_EQ(window->cboProx->currentText(), "MF") << "the refresh shows the stored basis";
+}
+
+} // namespace
+} // namespace tervalo::testing
+
+namespace tervalo::testing {
+namespace {
+
+// A converted value too wide for its cell is shown whole: the cell grows to the left over its
+// neighbour, and takes its place back when the value fits again.
+TEST_F(MainWindow, AValueWiderThanItsCellWidensTheCell) {
+    TypeExample();
+    auto* cell = qobject_cast<QLabel*>(window->lblCoal[CellIndex(kGivenColumn, kUltTotalRow)]);
+    ASSERT_NE(cell, nullptr);
+    static_cast<void>(window->grab()); // paints the cells in their places
+    const QRect home = cell->geometry();
+    Type(UltGivenCell(UltCarbon), "123456789012.5");
+    Leave();
+    EXPECT_EQ(cell->text().toStdString(),
+              FormatRight(UltAnalysis(UltTotal, ColGiven, 0), "##0.0000")); // whole, not cut
+    EXPECT_GT(cell->text().size(), 9);
+    static_cast<void>(window->grab());
+    Process();
+    EXPECT_GE(cell->width(), cell->fontMetrics().horizontalAdvance(cell->text()));
+    EXPECT_EQ(cell->geometry().right(), home.right());
+    Type(UltGivenCell(UltCarbon), "0.72");
+    Leave();
+    static_cast<void>(window->grab());
+    Process();
+    EXPECT_EQ(cell->geometry(), home);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "batch/batch_run.h"
 
+#include "cli/cli_support.h"
 #include "cli/command_line.h"
 #include "core/state.h"
 #include "files/csv_table.h"
@@ -12,7 +13,9 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <charconv>
+#include <optional>
 #include <random>
 #include <sstream>
 #include <string>
@@ -23,15 +26,15 @@ namespace {
 
 const char* const kBases[] = {"", "MAF", "AF", "MF", "AR", "AD"};
 const char* const kHeader = "name,fuel_type,prox_basis,fc,vm,moisture,ash,ult_basis,c,o,h,n,s,"
-                            "ult_ash,lhv,hhv,total_moisture,ult_moisture,hv_basis\n";
+                            "ult_ash,lhv,hhv,total_moisture,ult_moisture,hv_basis,hv_unit\n";
 
 // A random realistic fuel given on the bases asked for: the fractions of one basis sum to 1, and
 // the analyses a basis excludes are 0 on it.
 struct RandomFuel {
     std::string type, proxBasis, ultBasis;
     std::vector<std::string> prox, ult;
-    std::string lhv, hhv;
-    std::string totalMoisture, ultMoisture, hvBasis; // for the air-dried basis
+    std::string lhv, hhv, hvUnit;
+    std::string totalMoisture, ultMoisture, hvBasis; // for the air-dried basis too
 };
 
 std::string Text(double value) {
@@ -80,6 +83,18 @@ RandomFuel MakeFuel(std::mt19937& random, int proxBasis, int ultBasis) {
     if (airDried && !fuel.lhv.empty() && u(random) < 0.5) {
         fuel.hvBasis = "AD";
         fuel.lhv = Text(std::round(22000 + 8000 * u(random)));
+    } else if (!fuel.lhv.empty() && u(random) < 0.5) {
+        // A measured value on another basis, in another unit, or a higher heating value; an
+        // empty basis or unit is MAF or kJ/kg.
+        static const char* const units[] = {"", "kJ/kg", "MJ/kg", "Btu/lb", "kcal/kg"};
+        static const double perKJ[] = {1, 1, 0.001, 0.429923, 0.238846};
+        const std::size_t unit = static_cast<std::size_t>(u(random) * 5) % 5;
+        fuel.hvBasis = kBases[static_cast<std::size_t>(u(random) * 5) % 5];
+        fuel.hvUnit = units[unit];
+        const double value = std::round((20000 + 12000 * u(random)) * perKJ[unit] * 100) / 100;
+        (u(random) < 0.3 ? fuel.hhv : fuel.lhv) = Text(value);
+        if (!fuel.hhv.empty())
+            fuel.lhv.clear();
     }
     return fuel;
 }
@@ -94,7 +109,8 @@ std::string Join(const std::vector<std::string>& values, char separator) {
 std::string TableRow(const RandomFuel& fuel, std::size_t index) {
     return "fuel " + std::to_string(index) + "," + fuel.type + "," + fuel.proxBasis + "," +
            Join(fuel.prox, ',') + "," + fuel.ultBasis + "," + Join(fuel.ult, ',') + "," + fuel.lhv +
-           ",," + fuel.totalMoisture + "," + fuel.ultMoisture + "," + fuel.hvBasis + "\n";
+           "," + fuel.hhv + "," + fuel.totalMoisture + "," + fuel.ultMoisture + "," + fuel.hvBasis +
+           "," + fuel.hvUnit + "\n";
 }
 
 std::vector<std::string> CalcArgs(const RandomFuel& fuel) {
@@ -112,6 +128,8 @@ std::vector<std::string> CalcArgs(const RandomFuel& fuel) {
         args.push_back("--ult-moisture=" + fuel.ultMoisture);
     if (!fuel.hvBasis.empty())
         args.push_back("--hv-basis=" + fuel.hvBasis);
+    if (!fuel.hvUnit.empty())
+        args.push_back("--hv-unit=" + fuel.hvUnit);
     return args;
 }
 
@@ -184,6 +202,12 @@ TEST_F(BatchRunTest, EveryRowEqualsCalcJsonForRandomFuelsOfEveryBasisCombination
             EXPECT_EQ(fromBatch, cell.get<double>()) << keys[k];
             EXPECT_EQ(row[k], RawJsonNumber(out.str(), keys[k])) << keys[k]; // "-0" too
         }
+        // The heating value used is the chosen one itself, not recomputed from the molecule.
+        if (row[1] == "ok") {
+            const std::string used = json["lhv_used"].dump();
+            EXPECT_TRUE(used == json["lhv_entered"].dump() || used == json["lhv_corr2"].dump())
+                << used;
+        }
     }
     EXPECT_GT(ok, fuels.size() / 5); // the comparison covered results, not only messages
     EXPECT_GT(ranked, 10u);
@@ -254,6 +278,173 @@ TEST_F(BatchRunTest, AFailingSinkOrAnUnusableHeaderEndsTheRun) {
             << bad;
         EXPECT_FALSE(wrote) << bad;
     }
+}
+
+// A record the reader splits right: CR, LF and CR LF each end one, lines of blanks are skipped.
+TEST_F(BatchRunTest, BareCarriageReturnsEndRecords) {
+    const std::string header = "name,prox_basis,fc,vm,moisture,ash,ult_basis,c,o,h,n,s,ult_ash";
+    const std::string fuel = "AR,0.48,0.32,0.10,0.10,MF,0.72,0.09,0.045,0.027,0.018,0.10";
+    const std::string tables[] = {
+        header + "\r\nA," + fuel + "\rB," + fuel + "\r\nC," + fuel + "\r\n",
+        header + "\rA," + fuel + "\rB," + fuel + "\r  \rC," + fuel + "\r", // "CSV (Macintosh)"
+        header + "\nA," + fuel + "\n\t \nB," + fuel + "\nC," + fuel,
+    };
+    for (const std::string& table : tables) {
+        for (unsigned jobs : {1u, 3u}) {
+            const testing::TableRun output = RunTable(table, BatchOptions{false, jobs, 2});
+            const auto records = testing::CsvRecords(output.bytes);
+            ASSERT_EQ(records.size(), 4u) << output.bytes;
+            for (std::size_t r = 1; r <= 3; ++r) {
+                EXPECT_EQ(records[r][0], std::string(1, static_cast<char>('A' + r - 1)));
+                EXPECT_EQ(records[r][1], "ok");
+            }
+            EXPECT_EQ(output.summary.rowsWithMessage, 0u);
+        }
+    }
+}
+
+TEST_F(BatchRunTest, ARecordLongerThanOneMebibyteEndsTheRunBeforeItsRow) {
+    const std::string table = std::string(kHeader) +
+                              "a,Coal,AR,0.48,0.32,0.10,0.10,MF,0.72,"
+                              "0.09,0.045,0.027,0.018,0.10,\n" +
+                              std::string(kMaxRecordBytes + 1, ',') + "\n";
+    for (unsigned jobs : {1u, 4u}) {
+        std::istringstream in(table);
+        try {
+            RunBatch(
+                in, [](std::string_view) { return true; }, BatchOptions{false, jobs, 1});
+            ADD_FAILURE() << "no error";
+        } catch (const TableError& error) {
+            EXPECT_STREQ(error.what(), "Record 3 is longer than 1 MiB");
+        }
+    }
+}
+
+TEST_F(BatchRunTest, AnUnterminatedQuoteIsTheRowsError) {
+    const std::string table = std::string(kHeader) + "a,Coal,AR,0.48,0.32,0.10,0.10,MF,0.72,"
+                                                     "0.09,0.045,0.027,0.018,0.10,\n"
+                                                     "\"b,Coal,AR,0.48\n";
+    for (unsigned jobs : {1u, 2u}) {
+        const testing::TableRun output = RunTable(table, BatchOptions{false, jobs, 1});
+        const auto records = testing::CsvRecords(output.bytes);
+        ASSERT_EQ(records.size(), 3u);
+        EXPECT_EQ(records[1][1], "ok");
+        EXPECT_EQ(records[2][1], "unterminated quote");
+        EXPECT_EQ(output.summary.rowsWithMessage, 1u);
+    }
+}
+
+// A spreadsheet runs a cell that starts with "=", "+", "-", "@", TAB or CR: a name is written
+// with a leading "'" unless the names are asked for as given.
+TEST_F(BatchRunTest, NamesThatASpreadsheetWouldRunAreWrittenAsText) {
+    const std::string fuel = ",Coal,AR,0.48,0.32,0.10,0.10,MF,0.72,0.09,0.045,0.027,0.018,0.10,\n";
+    const std::pair<std::string, std::string> names[] = {
+        {"=1+1", "'=1+1"},
+        {"\"=HYPERLINK(\"\"http://x\"\",\"\"y\"\")\"", "'=HYPERLINK(\"http://x\",\"y\")"},
+        {"+49 coal", "'+49 coal"},
+        {"-5", "'-5"},
+        {"@SUM(A1)", "'@SUM(A1)"},
+        {"\"\tTab\"", "'\tTab"},
+        {"\"\rReturn\"", "'\rReturn"},
+        {"plain = name", "plain = name"},
+        {"'quoted", "'quoted"},
+        {"", ""},
+    };
+    std::string table = kHeader;
+    for (const auto& [given, written] : names)
+        table += given + fuel;
+    for (const bool raw : {false, true}) {
+        BatchOptions options;
+        options.rawNames = raw;
+        const auto records = testing::CsvRecords(RunTable(table, options).bytes);
+        ASSERT_EQ(records.size(), std::size(names) + 1);
+        for (std::size_t i = 0; i < std::size(names); ++i) {
+            const std::string& written = names[i].second;
+            const std::string asGiven = written.rfind("'", 0) == 0 && names[i].first != "'quoted"
+                                            ? written.substr(1)
+                                            : written;
+            EXPECT_EQ(records[i + 1][0], raw ? asGiven : written) << names[i].first;
+            EXPECT_EQ(records[i + 1][1], "ok") << names[i].first;
+        }
+    }
+}
+
+// The batch's fields and the command line's options are read by one reader.
+TEST_F(BatchRunTest, FieldsAndOptionsReadNumbersAlike) {
+    const std::string longComma = "0," + std::string(80, '3');
+    const std::string texts[] = {"0.5",
+                                 "+0.5",
+                                 "+-0.5",
+                                 "-+0.5",
+                                 "+-30000",
+                                 "-30000",
+                                 "1e-400",
+                                 "1e400",
+                                 "inf",
+                                 "1e" + std::string(20, '9'),
+                                 ".5",
+                                 "1,5",
+                                 "abc",
+                                 "0x10",
+                                 "1e",
+                                 longComma,
+                                 "0." + std::string(80, '3')};
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(text);
+        std::optional<double> option;
+        try {
+            option = cli::ParsePointNumber(text, "--lhv");
+        } catch (const cli::UsageError&) {
+        }
+        double field = -1;
+        const bool read = ReadTableNumber(text, FieldRules{}, field);
+        EXPECT_EQ(read, option.has_value());
+        if (read && option) {
+            EXPECT_EQ(field, *option);
+        }
+    }
+    double value = -1;
+    ASSERT_TRUE(ReadTableNumber(longComma, FieldRules{true, false}, value)); // no length limit
+    EXPECT_DOUBLE_EQ(value, 1.0 / 3);
+}
+
+// The gasifier columns of a batch row are the estimate of gasify, a row that warns too.
+TEST_F(BatchRunTest, GasifierRowsThatWarnEqualTheEstimateOfGasify) {
+    const std::string header = "name,prox_basis,fc,vm,moisture,ash,ult_basis,c,o,h,n,s,ult_ash,"
+                               "oxygen,steam,temperature\n";
+    const std::string fuel = "AR,0.48,0.32,0.10,0.10,MF,0.72,0.09,0.045,0.027,0.018,0.10,0.6,0.3,";
+    const std::string temperatures[] = {"550", "599.9", "600"};
+    std::string table = header;
+    for (const std::string& t : temperatures)
+        table += "at " + t + "," + fuel + t + "\n";
+    const auto records = testing::CsvRecords(RunTable(table, BatchOptions{}).bytes);
+    ASSERT_EQ(records.size(), 4u);
+    const std::vector<std::string>& keys = records[0];
+    std::vector<std::size_t> warnings;
+    for (std::size_t i = 0; i < std::size(temperatures); ++i) {
+        SCOPED_TRACE(temperatures[i]);
+        std::ostringstream out, err;
+        EXPECT_EQ(cli::RunCommandLine({"gasify", "--prox=AR:0.48,0.32,0.10,0.10",
+                                       "--ult=MF:0.72,0.09,0.045,0.027,0.018,0.10", "--oxygen=0.6",
+                                       "--steam=0.3", "--temperature=" + temperatures[i], "--json"},
+                                      out, err),
+                  0);
+        const nlohmann::json json = nlohmann::json::parse(out.str());
+        warnings.push_back(json["warnings"].size());
+        const std::vector<std::string>& row = records[i + 1];
+        EXPECT_EQ(row[std::find(keys.begin(), keys.end(), "gasifier_status") - keys.begin()], "ok");
+        const auto cell = [&](const std::string& key) {
+            const auto at = std::find(keys.begin(), keys.end(), key);
+            EXPECT_NE(at, keys.end()) << key;
+            return std::stod(row[static_cast<std::size_t>(at - keys.begin())]);
+        };
+        EXPECT_EQ(cell("gasifier_temperature"), json["temperature"].get<double>());
+        EXPECT_EQ(cell("gasifier_dry_co"), json["dry"]["CO"].get<double>());
+        EXPECT_EQ(cell("gasifier_cold_gas_efficiency"), json["cold_gas_efficiency"].get<double>());
+    }
+    // Below 600 K the estimate warns that it leaves its range; at 600 K it does not.
+    EXPECT_EQ(warnings[0], warnings[1]);
+    EXPECT_EQ(warnings[1], warnings[2] + 1);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "tests/support/engine_fixture.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <regex>
 #include <sstream>
@@ -371,6 +372,115 @@ TEST_F(CommandLineTest, GasifyTakesTheLaboratoryOptions) {
                 "0.0015", "--hhv", "27113", "--hv-basis", "AR", "--oxygen", "0.8", "--json"});
     EXPECT_EQ(outcome.code, 0) << outcome.err;
     EXPECT_EQ(outcome.out.rfind("{", 0), 0u);
+}
+
+const std::vector<std::string> kSampleFuel{"--prox=AR:0.48,0.32,0.10,0.10",
+                                           "--ult=MF:0.72,0.09,0.045,0.027,0.018,0.10"};
+
+std::vector<std::string> With(std::vector<std::string> args, const std::vector<std::string>& more) {
+    args.insert(args.end(), more.begin(), more.end());
+    return args;
+}
+
+TEST_F(CommandLineTest, PlusSignsAndTinyValuesAreReadAsBatchReadsThem) {
+    struct Case {
+        const char* lhv;
+        int code;
+        std::string entered; // the summary's line, empty for a usage error
+    };
+    const Case cases[] = {
+        {"+30500", 0, "  Entered                              30500"},
+        {"+0.5", 0, "  Entered                                  1"},
+        {"1e-400", 0, "  Entered                                  0"},
+        {"+-0.5", 2, ""},
+        {"+-30000", 2, ""},
+        {"-+1", 2, ""},
+        {"1e400", 2, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lhv);
+        const Outcome run = RunCli(With({"calc", "--lhv", c.lhv}, kSampleFuel));
+        EXPECT_EQ(run.code, c.code) << run.err;
+        if (c.code == 2)
+            EXPECT_EQ(FirstLine(run.err),
+                      std::string("tervalo-cli calc: --lhv: '") + c.lhv + "' is not a number");
+        else
+            EXPECT_NE(run.out.find(c.entered + "\n"), std::string::npos) << run.out;
+    }
+}
+
+TEST_F(CommandLineTest, TheSummaryShowsAWideNumberWhole) {
+    const Outcome run = RunCli(With({"calc", "--lhv", "123456789"}, kSampleFuel));
+    EXPECT_NE(run.out.find("  Entered                           123456789\n"), std::string::npos)
+        << run.out;
+    const Outcome given = RunCli({"calc", "--no-calc", "--prox=AR:100000,0,-99999,0"});
+    EXPECT_NE(given.out.find("Fixed Carbon        100000.0000\n"), std::string::npos) << given.out;
+}
+
+// A pressure of 1e61 bar has no fixed-point text of sensible length: scientific, never the bytes
+// behind the formatter's buffer.
+TEST_F(CommandLineTest, GasifyWritesHugeNumbersInScientificNotation) {
+    const Outcome run = RunCli(
+        With({"gasify", "--oxygen=0.8", "--steam=0.2", "--pressure=1e61", "--temperature=1500"},
+             kSampleFuel));
+    EXPECT_EQ(run.code, 0) << run.err;
+    EXPECT_NE(run.out.find("  Pressure [bar]                    1.000e+61\n"), std::string::npos)
+        << run.out;
+    for (const char c : run.out + run.err)
+        EXPECT_TRUE(c == '\n' || (c >= ' ' && c <= '~')) << static_cast<int>(c);
+    const Outcome cold = RunCli(With(
+        {"gasify", "--oxygen=0.8", "--steam=0.2", "--temperature=400", "--json"}, kSampleFuel));
+    EXPECT_EQ(cold.code, 0) << cold.err;
+    EXPECT_TRUE(nlohmann::json::accept(cold.out)) << cold.out;
+}
+
+TEST_F(CommandLineTest, AgentTemperatureAlsoHeatsTheSteamWhenNoSteamTemperatureIsGiven) {
+    const std::vector<std::string> base =
+        With({"gasify", "--oxygen=0.6", "--steam=0.3", "--json"}, kSampleFuel);
+    const Outcome agent = RunCli(With(base, {"--agent-t=600"}));
+    const Outcome both = RunCli(With(base, {"--agent-t=600", "--steam-t=600"}));
+    const Outcome neither = RunCli(base);
+    EXPECT_EQ(agent.code, 0) << agent.err;
+    EXPECT_EQ(agent.out, both.out);
+    EXPECT_NE(agent.out, neither.out); // the agent's temperature counts at all
+}
+
+TEST_F(CommandLineTest, CalcJsonIsValidWhenTheResultIsNotFinite) {
+    const Outcome run = RunCli({"calc", "--json", "--type", "Oil", "--prox", "MAF:0.9,0.1,0,0",
+                                "--ult", "MAF:0.86,0.003,0.11,0.004,0.023,0", "--lhv", "1e308"});
+    EXPECT_EQ(run.code, 1);
+    const nlohmann::json json = nlohmann::json::parse(run.out);
+    EXPECT_EQ(json["status"], "Input data leads to a result that is not finite");
+    EXPECT_TRUE(json["lhv_used"].is_null());
+    EXPECT_EQ(run.err, "Input data leads to a result that is not finite\n");
+}
+
+// A stream that fails as a full disk does, on the first write that reaches it.
+class FullBuffer : public std::streambuf {
+protected:
+    int_type overflow(int_type) override { return traits_type::eof(); }
+    std::streamsize xsputn(const char*, std::streamsize) override { return 0; }
+};
+
+TEST_F(CommandLineTest, OutputThatCannotBeWrittenIsAFailure) {
+    const std::vector<std::vector<std::string>> runs{
+        {"--version"},
+        {"--help"},
+        {"calc", "--help"},
+        With({"calc"}, kSampleFuel),
+        With({"calc", "--json"}, kSampleFuel),
+        With({"gasify", "--oxygen=0.6", "--steam=0.3", "--json"}, kSampleFuel),
+        {"components"},
+    };
+    for (const auto& args : runs) {
+        SCOPED_TRACE(args[0] + (args.size() > 1 ? " " + args[1] : ""));
+        FullBuffer full;
+        std::ostream out(&full);
+        std::ostringstream err;
+        EXPECT_EQ(cli::RunCommandLine(args, out, err), 1);
+        EXPECT_EQ(err.str().substr(err.str().rfind("tervalo-cli: ")),
+                  "tervalo-cli: write error: the output could not be written\n");
+    }
 }
 
 } // namespace

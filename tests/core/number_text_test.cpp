@@ -33,7 +33,7 @@ TEST_F(NumberTextTest, FormatRightFillsAFieldOneWiderThanThePattern) {
         {".", 0, "######", "       "},
         {".", 0, "##0.0000", "   0.0000"},
         {".", -0.05, "##0.0000", "  -0.0500"},
-        {".", 12345.6789, "##0.0000", "2345.6789"}, // too long: the leftmost digit is cut
+        {".", 12345.6789, "##0.0000", "12345.6789"}, // too long: whole, never cut
         {".", 33438.2234, "######", "  33438"},
         {".", 2.5, "######", "      3"},          // halves round away from zero
         {".", -2.5, "######0", "      -3"},       //
@@ -47,7 +47,8 @@ TEST_F(NumberTextTest, FormatRightFillsAFieldOneWiderThanThePattern) {
         {",", 0.5, "##0.0000", "   0,5000"},
         {",", 1, "0.0", " 1,0"},
         {kArabicDecimal, 0.5, "##0.0000", "   0" + kArabicDecimal + "5000"},
-        {kArabicDecimal, 12345.6789, "##0.0000", "2345" + kArabicDecimal + "6789"},
+        {kArabicDecimal, 12345.6789, "##0.0000", "12345" + kArabicDecimal + "6789"},
+        {".", -123456789, "######0", "-123456789"},
         {".", HUGE_VAL, "##0.0000", "         "}, // not finite: an empty cell
         {".", -HUGE_VAL, "######0", "        "},
         {",", std::nan(""), "0.0", "    "},
@@ -56,8 +57,82 @@ TEST_F(NumberTextTest, FormatRightFillsAFieldOneWiderThanThePattern) {
         SCOPED_TRACE(c.decimal + " " + std::to_string(c.value) + " " + c.pattern);
         DecimalSep = c.decimal;
         EXPECT_EQ(FormatRight(c.value, c.pattern), c.expected);
-        EXPECT_EQ(TextLength(FormatRight(c.value, c.pattern)), c.pattern.size() + 1);
+        const bool fits = FitsField(c.value, c.pattern);
+        EXPECT_EQ(TextLength(FormatRight(c.value, c.pattern)) == c.pattern.size() + 1, fits);
+        EXPECT_EQ(fits, TextLength(c.expected) == c.pattern.size() + 1);
     }
+}
+
+TEST_F(NumberTextTest, FixedPointTextFallsBackToScientificWhenTooLong) {
+    struct Case {
+        double value;
+        int decimals;
+        std::string expected;
+    };
+    const std::vector<Case> cases{
+        {1.25, 1, "1.2"}, // to_chars rounds the binary value half to even
+        {-0.5, 3, "-0.500"},
+        {1e61, 3, "1.000e+61"}, // 62 digits do not fit the fixed text
+        {1e308, 5, "1.00000e+308"},
+        {-1.5e300, 1, "-1.5e+300"},
+        {123456789012345.0, 2, "123456789012345.00"},
+        {HUGE_VAL, 2, "not finite"},
+        {std::nan(""), 0, "not finite"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.expected);
+        DecimalSep = ",";
+        EXPECT_EQ(FixedPointText(c.value, c.decimals), c.expected);
+    }
+}
+
+TEST_F(NumberTextTest, PlainNumberIsOneReaderForTypedNumbersAndTableFields) {
+    struct Case {
+        std::string text;
+        bool comma; // "," is a decimal separator too
+        std::optional<double> value;
+    };
+    const std::string longComma = "0," + std::string(70, '1');
+    const std::string longPoint = "0." + std::string(70, '1');
+    const std::vector<Case> cases{
+        {"0.5", false, 0.5},
+        {"+0.5", false, 0.5},
+        {"+-0.5", false, std::nullopt},
+        {"-+0.5", false, std::nullopt},
+        {"+-30000", false, std::nullopt},
+        {"-30000", false, -30000},
+        {"1e-400", false, 0.0}, // too small to represent: 0, as everywhere in the engine
+        {"1e400", false, std::nullopt},
+        {"1e" + std::string(20, '9'), false, std::nullopt},
+        {"1e-" + std::string(20, '9'), false, 0.0},
+        {".5", false, 0.5},
+        {"5.", false, 5.0},
+        {".", false, std::nullopt},
+        {"", false, std::nullopt},
+        {" 1", false, std::nullopt},
+        {"1,5", false, std::nullopt},
+        {"1,5", true, 1.5},
+        {longComma, true, 0.11111111111111111},
+        {longPoint, false, 0.11111111111111111},
+        {"inf", false, std::nullopt},
+        {"nan", false, std::nullopt},
+        {"0x10", false, std::nullopt},
+        {"1e", false, std::nullopt},
+        {"24559", false, 24559},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const std::optional<double> read = PlainNumber(c.text, ".", c.comma ? "," : "");
+        EXPECT_EQ(read, c.value);
+    }
+}
+
+TEST_F(NumberTextTest, AnExponentOfTwentyDigitsIsNoLocaleNumberButInfiniteInThePointReading) {
+    DecimalSep = ".";
+    const std::string text = "1e" + std::string(20, '7');
+    EXPECT_FALSE(IsLocaleNumber(text));
+    EXPECT_EQ(PointNumber(text), HUGE_VAL);
+    EXPECT_EQ(PointNumber("-" + text), -HUGE_VAL);
 }
 
 TEST_F(NumberTextTest, FormatNumberKeepsEveryIntegerDigit) {
@@ -238,27 +313,42 @@ TEST_F(NumberTextTest, CheckNumberShowsOneMessagePerRefusedText) {
     }
 }
 
-TEST_F(NumberTextTest, ReadNumberHonoursTheFileSeparator) {
-    const std::string convertError = "Error in converting decimal comma to decimal point";
+TEST_F(NumberTextTest, ReadNumberReadsByTheFileSeparatorOrNotAtAll) {
     struct Case {
         std::string decimal, fileSep, text;
         std::optional<double> value;
-        std::string message;
     };
     const std::vector<Case> cases{
-        {".", "0", "1.5", 1.5, ""},
-        {",", "0", "1.5", 1.5, ""},
-        {"xx", "0", " 1.5", 1.5, ""},
-        {".", ",", "1,5", 1.5, ""}, // comma file on a point machine
-        {".", ",", "  -0,0005", -0.0005, ""},
-        {",", ".", "1.5", 1.5, ""}, // point file on a comma machine
-        {",", ",", "1,5", 1.5, ""}, // the machine's own separator
-        {".", ".", "  33438", 33438, ""},
-        {".", ".", "abc", std::nullopt, ""}, // the reader decides what to do
-        {",", ".", "abc", 0, ""},
-        {".", ",", "abc", 0, convertError},
-        {"xx", ",", "1,5", 0, ""},
-        {"xx", ".", "1.5", 0, ""},
+        {".", "0", "1.5", 1.5},
+        {",", "0", "1.5", 1.5},
+        {"xx", "0", " 1.5", 1.5},
+        {".", ",", "1,5", 1.5}, // comma file on a point machine
+        {".", ",", "  -0,0005", -0.0005},
+        {",", ".", "1.5", 1.5}, // point file on a comma machine
+        {",", ",", "1,5", 1.5}, // the machine's own separator
+        {".", ".", "  33438", 33438},
+        {".", ".", "   0.5000 ", 0.5}, // blanks around
+        {"xx", ",", "1,5", 1.5},       // any machine separator reads both files
+        {"xx", ".", "1.5", 1.5},
+        {kArabicDecimal, ".", "  0.4417", 0.4417},
+        {kArabicDecimal, ",", "0,4417", 0.4417},
+        // Nothing else is a number of the file; each refuses the file instead of storing 0.
+        {".", ".", "abc", std::nullopt},
+        {",", ".", "abc", std::nullopt},
+        {".", ",", "abc", std::nullopt},
+        {".", ".", "ab.c", std::nullopt},
+        {".", "0", "ab.c", std::nullopt},
+        {",", ".", "12.5x", std::nullopt},
+        {".", ".", "1,5", std::nullopt}, // the other separator, or a thousand separator
+        {",", ",", "1.000,5", std::nullopt},
+        {".", ",", "1,5,5", std::nullopt},
+        {".", ".", "1.2.3", std::nullopt},
+        {".", ".", "", std::nullopt},
+        {".", ".", "      ", std::nullopt},
+        {".", ".", "1e999", std::nullopt},
+        {".", "x", "1x5", std::nullopt}, // not a separator this program writes
+        {"xx", "x", "1xx5", std::nullopt},
+        {kArabicDecimal, "\xD9", "0" + kArabicDecimal + "5", std::nullopt},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("decimal '" + c.decimal + "', file '" + c.fileSep + "', text '" + c.text +
@@ -266,8 +356,8 @@ TEST_F(NumberTextTest, ReadNumberHonoursTheFileSeparator) {
         UseLocale(c.decimal, c.decimal == "," ? "." : ",");
         std::string text = c.text;
         EXPECT_EQ(ReadNumber(c.fileSep, text), c.value);
-        EXPECT_EQ(TakeMessages(), c.message.empty() ? std::vector<std::string>{}
-                                                    : std::vector<std::string>{c.message});
+        EXPECT_EQ(text, c.text);
+        EXPECT_TRUE(TakeMessages().empty()); // the file reader tells the user, once
     }
 }
 

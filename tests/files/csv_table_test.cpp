@@ -71,7 +71,15 @@ const ReaderCase kReaderCases[] = {
     {"TextAfterTheClosingQuoteIsKept", "\"ab\"c d ,e\n", ',', {{"abc d", "e"}}},
     {"QuoteInsideAnUnquotedFieldIsData", "a\"b,c\nd,e\n", ',', {{"a\"b", "c"}, {"d", "e"}}},
     {"UnterminatedQuoteRunsToTheEnd", "a,\"b\nc", ',', {{"a", "b\nc"}}},
-    {"LoneCarriageReturnIsData", "a\rb,c\n", ',', {{"a\rb", "c"}}},
+    {"LoneCarriageReturnEndsARecord", "a\rb,c\n", ',', {{"a"}, {"b", "c"}}},
+    {"CarriageReturnLineEnds", "h,i\rA,1\rB,2\r", ',', {{"h", "i"}, {"A", "1"}, {"B", "2"}}},
+    {"MixedLineEnds",
+     "h,i\r\nA,1\rB,2\r\nC,3\n",
+     ',',
+     {{"h", "i"}, {"A", "1"}, {"B", "2"}, {"C", "3"}}},
+    {"CarriageReturnInQuotesIsData", "a,\"b\rc\"\rd\r", ',', {{"a", "b\rc"}, {"d"}}},
+    {"LinesOfBlanksAreSkipped", "a,b\n   \n \t \r\n1,2\n", ',', {{"a", "b"}, {"1", "2"}}},
+    {"CommentEndedByCarriageReturn", "# note\ra,b\r1,2", ',', {{"a", "b"}, {"1", "2"}}},
     {"CommentLinesBeforeTheHeader",
      "# sources, notes\n\n#;\r\na;b\n1;2\n",
      ';',
@@ -129,6 +137,58 @@ TEST(CsvReaderTest, LinesCountTheCommentsBeforeTheHeader) {
     EXPECT_EQ(lines, (std::vector<std::size_t>{3, 4}));
 }
 
+TEST(CsvReaderTest, CarriageReturnLineFeedAcrossReadBlocksIsOneLineEnd) {
+    // The CR is the last byte of the first block read, its LF the first of the next.
+    const std::string first(65535, 'x');
+    std::istringstream in(first + "\r\nb\rc\r\n");
+    CsvReader reader(in);
+    std::vector<std::string_view> fields;
+    Records records;
+    std::vector<std::size_t> lines;
+    while (reader.Next(fields)) {
+        records.emplace_back(fields.begin(), fields.end());
+        lines.push_back(reader.line());
+    }
+    EXPECT_EQ(records, (Records{{first}, {"b"}, {"c"}}));
+    EXPECT_EQ(lines, (std::vector<std::size_t>{1, 2, 3}));
+}
+
+TEST(CsvReaderTest, ARecordLongerThanOneMebibyteEndsTheReading) {
+    const std::string fits(kMaxRecordBytes, ',');
+    EXPECT_EQ(ReadAll("h\n" + fits + "\n").size(), 2u);
+    const struct {
+        const char* name;
+        std::string bytes;
+    } cases[] = {
+        {"commas", "h\n1\n" + std::string(kMaxRecordBytes + 1, ',') + "\n"},
+        {"no line end", "h\n1\n" + std::string(3 * kMaxRecordBytes, '\0')},
+        {"open quote", "h\n1\n\"" + std::string(kMaxRecordBytes + 5, '\n')},
+    };
+    for (const auto& c : cases) {
+        std::istringstream in(c.bytes);
+        CsvReader reader(in);
+        std::vector<std::string_view> fields;
+        EXPECT_TRUE(reader.Next(fields)) << c.name;
+        EXPECT_TRUE(reader.Next(fields)) << c.name;
+        try {
+            reader.Next(fields);
+            ADD_FAILURE() << c.name << ": no error";
+        } catch (const CsvError& error) {
+            EXPECT_STREQ(error.what(), "Record 3 is longer than 1 MiB") << c.name;
+        }
+    }
+}
+
+TEST(CsvReaderTest, SaysWhichRecordEndsInsideAQuote) {
+    std::istringstream in("a,b\n\"x\",y\n1,\"2\n3");
+    CsvReader reader(in);
+    std::vector<std::string_view> fields;
+    std::vector<bool> unterminated;
+    while (reader.Next(fields))
+        unterminated.push_back(reader.unterminated());
+    EXPECT_EQ(unterminated, (std::vector<bool>{false, false, true}));
+}
+
 TEST(CsvWriterTest, FieldsAreQuotedOnlyWhenTheyMustBe) {
     const std::pair<const char*, const char*> cases[] = {
         {"plain text", "plain text"},         {"a,b", "\"a,b\""},
@@ -163,6 +223,11 @@ TEST(CsvWriterTest, NumbersAreTheShortestTextThatReadsBack) {
     std::string text;
     AppendShortestNumber(text, 0.1);
     EXPECT_EQ(text, "0.1");
+    for (double value : {HUGE_VAL, -HUGE_VAL, std::nan("")}) {
+        text.clear();
+        AppendShortestNumber(text, value); // an empty cell, never "inf" or "nan"
+        EXPECT_EQ(text, "");
+    }
 }
 
 } // namespace

@@ -79,3 +79,35 @@ TEST_F(ExportTest, ResultThatIsNotFiniteIsNotExportedAndEarlierFileKept) {
 
 } // namespace
 } // namespace tervalo
+
+namespace tervalo {
+namespace {
+
+TEST_F(ExportTest, AValueTooWideForItsFieldIsNotExportedAndEarlierFileKept) {
+    const std::string name = folder / "coal.csv";
+    for (const double given : {1000000.0, 123456789.0}) { // "####0.00" holds six integer digits
+        InitProgram();
+        testing::CalculateSampleCoal();
+        WriteBytes(name, "earlier");
+        CoalLHV(LhvEntered, CurFeedNr) = given;
+        EXPECT_FALSE(ExportCoalFile(name)) << given;
+        const auto shown = TakeShown();
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_EQ(shown[0].text, "Cannot write file " + name);
+        EXPECT_EQ(shown[0].detail, "a value is too wide for its field");
+        EXPECT_EQ(ReadBytes(name), "earlier");
+    }
+}
+
+TEST_F(ExportTest, MachinesWithoutAPointOrCommaExportWithAPoint) {
+    for (const std::string decimal : {"\xD9\xAB", "xx"}) {
+        UseLocale(decimal, "");
+        testing::CalculateSampleCoal();
+        const std::string name = folder / "coal.csv";
+        ASSERT_TRUE(ExportCoalFile(name));
+        EXPECT_EQ(ReadBytes(name), Fixture("coal_point.csv")) << decimal;
+    }
+}
+
+} // namespace
+} // namespace tervalo

@@ -286,7 +286,7 @@ TEST_F(FuelFileTest, NumberFieldsAreReadWholeUpToTheLineEnd) {
     }
 }
 
-TEST_F(FuelFileTest, BlankBasisAndUnreadableCommaNumberKeepReading) {
+TEST_F(FuelFileTest, BlankBasisKeepsReadingAndAnUnreadableNumberRefusesTheFile) {
     // A feed saved without bases; a comma file whose moisture cannot be converted.
     testing::EnterSampleCoal();
     ProxBasis = BasisNone;
@@ -306,11 +306,10 @@ TEST_F(FuelFileTest, BlankBasisAndUnreadableCommaNumberKeepReading) {
     std::string bytes = SavedWithLine(8, "Moisture                0,1x00");
     WriteBytes(name, bytes);
     UseLocale(".", ",");
-    ASSERT_TRUE(ReadCoalFile(CurFeedNr, name));
-    EXPECT_EQ(TakeMessages(),
-              std::vector<std::string>{"Error in converting decimal comma to decimal point"});
-    EXPECT_EQ(ProxAnalysis(ProxMoisture, ColGiven, CurFeedNr), 0);
-    EXPECT_DOUBLE_EQ(ProxAnalysis(ProxAsh, ColGiven, CurFeedNr), 0.10);
+    ProxAnalysis(ProxMoisture, ColGiven, CurFeedNr) = 0.25;
+    EXPECT_FALSE(ReadCoalFile(CurFeedNr, name));
+    EXPECT_EQ(TakeMessages(), std::vector<std::string>{"Cannot read fuel property file " + name});
+    EXPECT_EQ(ProxAnalysis(ProxMoisture, ColGiven, CurFeedNr), 0.25); // the state stays
 }
 
 TEST_F(FuelFileTest, ReaderNeedsOnlyTheFirst23LinesEachUpTo8KiB) {
@@ -430,6 +429,112 @@ TEST_F(FuelFileTest, SaveWithAValueThatIsNotFiniteKeepsTheEarlierFile) {
         EXPECT_EQ(TakeMessages(), std::vector<std::string>{"Cannot write file " + name}) << c.what;
         EXPECT_EQ(ReadBytes(name), "earlier") << c.what;
     }
+}
+
+TEST_F(FuelFileTest, SaveWithAValueTooWideForItsFieldKeepsTheEarlierFile) {
+    const int F = CurFeedNr;
+    const struct {
+        const char* what;
+        std::function<void()> spoil;
+    } cases[] = {
+        {"heating value of 1e308", [F] { CoalLHV(LhvEntered, F) = 1e308; }},
+        {"heating value of nine digits", [F] { CoalLHV(LhvEntered, F) = 100000000; }},
+        {"negative heating value of eight digits", [F] { CoalLHV(LhvEntered, F) = -10000000; }},
+        {"given proximate value of six digits",
+         [F] { ProxAnalysis(ProxFixedCarbon, ColGiven, F) = 100000; }},
+        {"converted ultimate value", [F] { UltAnalysis(UltCarbon, ColAR, F) = -10000; }},
+    };
+    const std::string name = folder / "coal.cpf";
+    for (const auto& c : cases) {
+        InitProgram();
+        testing::CalculateSampleCoal();
+        WriteBytes(name, "earlier");
+        c.spoil();
+        EXPECT_FALSE(SaveCoalFile(name)) << c.what;
+        const std::vector<testing::RecordingUserInterface::Shown> shown = TakeShown();
+        ASSERT_EQ(shown.size(), 1u) << c.what;
+        EXPECT_EQ(shown[0].text, "Cannot write file " + name) << c.what;
+        EXPECT_EQ(shown[0].detail, "a value is too wide for its field") << c.what;
+        EXPECT_EQ(ReadBytes(name), "earlier") << c.what;
+    }
+    // The widest values that fit come back as written.
+    InitProgram();
+    testing::CalculateSampleCoal();
+    CoalLHV(LhvEntered, F) = -9999999;
+    ProxAnalysis(ProxFixedCarbon, ColGiven, F) = -9999.5;
+    ASSERT_TRUE(SaveCoalFile(name));
+    ASSERT_TRUE(ReadCoalFile(F, name));
+    EXPECT_EQ(CoalLHV(LhvEntered, F), -9999999);
+    EXPECT_EQ(ProxAnalysis(ProxFixedCarbon, ColGiven, F), -9999.5);
+}
+
+TEST_F(FuelFileTest, ANumberFieldThatIsNoNumberOfTheFileRefusesIt) {
+    const struct {
+        const char* what;
+        int lineNr;
+        std::string line;
+    } cases[] = {
+        {"letters around a point", 8, "Moisture                ab.c"},
+        {"a comma in a point file", 8, "Moisture              0,1000"},
+        {"two points", 8, "Moisture              0.1.00"},
+        {"a blank field", 15, "Hydrogen                      "},
+        {"a sign alone", 15, "Hydrogen                     -"},
+        {"an exponent beyond a double", 17, "Sulphur                1e999"},
+        {"a character after the heating value's field", 23, "MAF LHV (kJ/kg):        31234x"},
+        {"the cut tail of a longer number", 23, "MAF LHV (kJ/kg):     12345678901"},
+        {"a separator line of another program", 2, "Decimal = 1/0"},
+    };
+    const std::string name = folder / "bad.cpf";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteBytes(name, SavedWithLine(c.lineNr, c.line));
+        InitProgram();
+        testing::EnterSampleCoal();
+        ProxAnalysis(ProxMoisture, ColGiven, CurFeedNr) = 0.25;
+        const FeedSnapshot before;
+        EXPECT_FALSE(ReadCoalFile(CurFeedNr, name));
+        EXPECT_EQ(TakeMessages(),
+                  std::vector<std::string>{"Cannot read fuel property file " + name});
+        before.ExpectUnchanged();
+    }
+    // Blanks after the heating value's field are allowed.
+    WriteBytes(name, SavedWithLine(23, "MAF LHV (kJ/kg):        31234   "));
+    ASSERT_TRUE(ReadCoalFile(CurFeedNr, name));
+    EXPECT_EQ(CoalLHV(LhvEntered, CurFeedNr), 31234);
+}
+
+TEST_F(FuelFileTest, MachinesWithoutAPointOrCommaWriteAndReadPointFiles) {
+    const std::string arabic = "\xD9\xAB"; // U+066B ARABIC DECIMAL SEPARATOR
+    const std::string name = folder / "other.cpf";
+    for (const std::string& writer : {arabic, std::string("xx"), std::string("/")}) {
+        UseLocale(writer, "");
+        testing::EnterSampleCoal();
+        CoalLHV(LhvEntered, CurFeedNr) = 31234;
+        ASSERT_TRUE(SaveCoalFile(name)) << writer;
+        const std::string bytes = ReadBytes(name);
+        EXPECT_NE(bytes.find("\r\nDecimal = 1.0\r\n"), std::string::npos) << writer;
+        EXPECT_NE(bytes.find("Volatile matter         0.3200    0.0000"), std::string::npos)
+            << writer;
+        EXPECT_EQ(DecimalSep, writer); // the machine's separator is back for everything else
+        for (const std::string& reader :
+             {arabic, std::string("xx"), std::string("."), std::string(",")}) {
+            UseLocale(reader, reader == "." ? "," : "");
+            ASSERT_TRUE(ReadCoalFile(CurFeedNr, name)) << writer << " read under " << reader;
+            EXPECT_DOUBLE_EQ(ProxAnalysis(ProxVolatileMatter, ColGiven, CurFeedNr), 0.32);
+            EXPECT_DOUBLE_EQ(UltAnalysis(UltHydrogen, ColGiven, CurFeedNr), 0.045);
+            EXPECT_EQ(CoalLHV(LhvEntered, CurFeedNr), 31234);
+        }
+    }
+    // A comma file, opened and saved again on an Arabic machine, keeps its values.
+    UseLocale(",", ".");
+    testing::EnterSampleCoal();
+    ASSERT_TRUE(SaveCoalFile(name));
+    UseLocale(arabic, "\xD9\xAC");
+    ASSERT_TRUE(ReadCoalFile(CurFeedNr, name));
+    ASSERT_TRUE(SaveCoalFile(name));
+    UseLocale(".", ",");
+    ASSERT_TRUE(ReadCoalFile(CurFeedNr, name));
+    EXPECT_DOUBLE_EQ(ProxAnalysis(ProxFixedCarbon, ColGiven, CurFeedNr), 0.48);
 }
 
 // Header line 1 holds the name as given, except that a control character would break the line

@@ -34,19 +34,30 @@ TEST_F(ReportTest, HeaderNamesTheGivenBasisInBothLayouts) {
     }
 }
 
-TEST_F(ReportTest, NumberFieldsGrowLeftAndKeepTheirWidth) {
+TEST_F(ReportTest, NumberFieldsGrowLeftAndAreNeverCut) {
     const int F = CurFeedNr;
     ProxAnalysis(ProxFixedCarbon, ColGiven, F) = 12.5;    // two integer digits: characters 24 to 30
     ProxAnalysis(ProxFixedCarbon, ColMAF, F) = -0.25;     // sign inside the field
     ProxAnalysis(ProxFixedCarbon, ColAF, F) = 12345.6789; // five integer digits fill the field
-    ProxAnalysis(ProxFixedCarbon, ColMF, F) = 123456.5;   // six lose the leftmost
-    EXPECT_EQ(WriteFuelReport(2), "Fixed Carbon           12.5000   -0.250012345.678923456.5000"
+    EXPECT_TRUE(FuelReportFits());
+    EXPECT_EQ(WriteFuelReport(2), "Fixed Carbon           12.5000   -0.250012345.6789    0.0000"
                                   "    0.0000");
-    EXPECT_EQ(WriteFuelReport(7), "                       12.5000   -0.250012345.678923456.5000"
+    ProxAnalysis(ProxFixedCarbon, ColMF, F) = 123456.5; // six: whole, and the report refused
+    EXPECT_EQ(WriteFuelReport(2), "Fixed Carbon           12.5000   -0.250012345.6789123456.5000"
                                   "    0.0000");
-    EXPECT_EQ(WriteFuelReportCsv(2), "Fixed Carbon;   12.5000;   -0.2500;12345.6789;23456.5000;"
+    EXPECT_EQ(WriteFuelReportCsv(2), "Fixed Carbon;   12.5000;   -0.2500;12345.6789;123456.5000;"
                                      "    0.0000");
-    EXPECT_EQ(WriteFuelReportCsv(6), ";   12.5000;   -0.2500;12345.6789;23456.5000;    0.0000");
+    EXPECT_FALSE(FuelReportFits());
+    EXPECT_FALSE(FuelReportCsvFits());
+    ProxAnalysis(ProxFixedCarbon, ColMF, F) = 0;
+    EXPECT_TRUE(FuelReportFits());
+    CoalLHV(LhvEntered, F) = 123456789; // the heating value's field holds seven digits
+    EXPECT_EQ(WriteFuelReport(31), "MAF LHV (kJ/kg):     123456789");
+    EXPECT_FALSE(FuelReportFits());
+    CoalLHV(LhvEntered, F) = -10000000;
+    EXPECT_FALSE(FuelReportFits());
+    CoalLHV(LhvEntered, F) = -9999999;
+    EXPECT_TRUE(FuelReportFits());
 }
 
 TEST_F(ReportTest, EmptyFeedShowsZerosEverywhere) {

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <cmath>
+
 namespace tervalo {
 namespace {
 
@@ -59,6 +61,25 @@ TEST(GasifierJson, RefusalCarriesItsMessageOnly) {
     r.refusal = "No adiabatic temperature between 400 and 3500 K";
     const nlohmann::json json = nlohmann::json::parse(GasifierJson(r));
     EXPECT_EQ(json, nlohmann::json({{"status", "refused"}, {"message", r.refusal}}));
+}
+
+} // namespace
+} // namespace tervalo
+
+namespace tervalo {
+namespace {
+
+// JSON has no infinite numbers and no bytes outside UTF-8: the text always parses.
+TEST(GasifierJson, NonFiniteNumbersAndBadBytesStillGiveJson) {
+    GasifierResult r = SampleResult();
+    r.pressure = HUGE_VAL;
+    r.carbonActivity = std::nan("");
+    r.warnings = {"cut \xE2\x82 text \xFF"};
+    const std::string text = GasifierJson(r);
+    const nlohmann::json json = nlohmann::json::parse(text);
+    EXPECT_TRUE(json["pressure"].is_null());
+    EXPECT_TRUE(json["carbon_activity"].is_null());
+    EXPECT_EQ(json["warnings"][0], "cut \xEF\xBF\xBD text \xEF\xBF\xBD");
 }
 
 } // namespace

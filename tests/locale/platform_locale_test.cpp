@@ -6,6 +6,7 @@
 #include "core/number_text.h"
 #include "core/state.h"
 #include "files/fuel_file.h"
+#include "files/fuel_report.h"
 #include "platform/qt_platform.h"
 #include "tests/support/engine_fixture.h"
 #include "tests/support/given_values.h"
@@ -38,6 +39,10 @@ protected:
         InstallQtPlatform();
         SetUserInterface(&ui);
         InitProgram();
+        if (Env("TERVALO_LOCALE_TAG") == "xx") { // what a profile without separators gives
+            DecimalSep = "xx";
+            ThousandSep.clear();
+        }
     }
     void TearDown() override {
         for (const auto& message : ui.shown)
@@ -57,6 +62,8 @@ protected:
 };
 
 TEST_F(PlatformLocale, SeparatorsComeFromTheEnvironment) {
+    if (Env("TERVALO_LOCALE_TAG") == "xx")
+        GTEST_SKIP() << "the separators are set by the test";
     EXPECT_EQ(DecimalSep, *Env("TERVALO_EXPECT_DECIMAL"));
     EXPECT_EQ(ThousandSep, *Env("TERVALO_EXPECT_THOUSAND"));
 }
@@ -78,7 +85,7 @@ TEST_F(PlatformLocale, EntryCellsTakeTheLocalesSeparatorOnly) {
                                      : "Use decimal point, not decimal comma in Coal.  Do not "
                                        "use thousand separators";
     EXPECT_EQ(TakeMessages(), std::vector<std::string>{expected});
-    EXPECT_EQ(FormatRight(1234.5, "###0.0000"), " 1234" + DecimalSep + "5000");
+    EXPECT_EQ(FormatNumber(1234.5, "###0.0000"), "1234" + DecimalSep + "5000");
 }
 
 // The values one run writes and every other run reads back.
@@ -98,6 +105,8 @@ fs::path ExchangeFolder() {
 TEST_F(PlatformLocale, WritesValuesForTheOtherLocales) {
     fs::create_directories(ExchangeFolder());
     std::ofstream file(ExchangeFolder() / (*Env("TERVALO_LOCALE_TAG") + ".txt"), std::ios::binary);
+    const ScopedFileDecimalSeparator separator; // as the program's files are written
+    EXPECT_EQ(DecimalSep, *Env("TERVALO_EXPECT_FILE_DECIMAL"));
     file << "Decimal =" << FormatRight(1, "0.0") << "\r\n";
     for (double value : SharedValues())
         file << FormatRight(value, "###0.0000") << "\r\n";

@@ -1,8 +1,13 @@
 # Runs one command-line case under the locale of the environment (set by the locale matrix, in
 # its own working folder) and compares its output with the case's. The summary on stdout always
 # uses "."; the files in the case's expect/ folder are written with "." and take the locale's
-# decimal separator (TERVALO_EXPECT_DECIMAL) before they are compared.
+# decimal separator for files (TERVALO_EXPECT_FILE_DECIMAL) before they are compared. Under the
+# tag xx (no environment gives a profile without separators) calc runs with --decimal-sep xx.
 file(STRINGS ${CASE}/args arguments)
+list(GET arguments 0 command)
+if("$ENV{TERVALO_LOCALE_TAG}" STREQUAL "xx" AND command STREQUAL "calc")
+    list(APPEND arguments --decimal-sep xx)
+endif()
 file(GLOB expected_files RELATIVE ${CASE}/expect ${CASE}/expect/*)
 foreach(name IN LISTS expected_files)
     file(REMOVE ${name})
@@ -31,7 +36,7 @@ if(NOT err STREQUAL expected_err)
 endif()
 foreach(name IN LISTS expected_files)
     file(READ ${CASE}/expect/${name} expected_file)
-    string(REGEX REPLACE "([0-9])\\.([0-9])" "\\1$ENV{TERVALO_EXPECT_DECIMAL}\\2" expected_file
+    string(REGEX REPLACE "([0-9])\\.([0-9])" "\\1$ENV{TERVALO_EXPECT_FILE_DECIMAL}\\2" expected_file
            "${expected_file}")
     if(EXISTS ${name})
         file(READ ${name} actual_file)
