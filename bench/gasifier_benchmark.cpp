@@ -3,6 +3,7 @@
 // equilibria) and the window's sweeps of 30 estimates over the oxygen ratio, the steam and the
 // temperature, side by side in one run.
 
+#include "calc/laboratory_results.h"
 #include "core/indexes.h"
 #include "core/state.h"
 #include "gasify/equilibrium.h"
@@ -30,6 +31,14 @@ void UseBituminousCoal() {
     ProxBasis = BasisAR;
     ProxAnalysis(ProxMoisture, ColAR, 0) = 0.05;
     ProxAnalysis(ProxAsh, ColAR, 0) = 0.095;
+    ProxWritten(ProxMoisture, ColAR, 0) = ProxWritten(ProxAsh, ColAR, 0) = true;
+    // The heating values the calculation leaves: LHV_AR = LHV (1 - M - A) - L_w M, HHV_AR the
+    // same with the heat of condensation of the hydrogen's water and no moisture term.
+    LaboratoryResults& lab = LaboratoryResultsToWrite(0);
+    const double lhv = 31500, hhv = lhv + atoms[2] / 2 * 43852 / 100, organic = 1 - 0.05 - 0.095;
+    lab.lhv = {0, lhv, 0, 0, lhv * organic - 43852 / 18.016 * 0.05};
+    lab.hhv = {0, hhv, 0, 0, hhv * organic};
+    lab.written = {false, true, false, false, true};
     ResultsValid = true;
 }
 

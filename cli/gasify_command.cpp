@@ -34,7 +34,7 @@ const char* const kGasifyUsage =
     "conversion leaves as char. Enthalpies are the heats of formation plus the sensible heat of\n"
     "the component table; the ash's heat capacity is held at its value at 764.3 K above that\n"
     "temperature, where its correlation peaks. The cold gas efficiencies and the heat loss are\n"
-    "based on the fuel's heating values as received (LHV_AR = LHV_MAF (1 - M - A) - L_w M),\n"
+    "based on the fuel's heating values as received (LHV_AR = LHV_MAF (1 - M - A - Cl) - L_w M),\n"
     "and count CO, H2 and CH4. Kinetics, tars, COS and HCl are left out; the carbon conversion\n"
     "is an input, not predicted.\n\n"
     "Fuel options (as in calc):\n"

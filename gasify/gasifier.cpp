@@ -1,11 +1,12 @@
 #include "gasify/gasifier.h"
 
+#include "calc/heating_value.h"
+#include "calc/laboratory_results.h"
 #include "core/error.h"
 #include "core/indexes.h"
 #include "core/number_text.h"
 #include "core/state.h"
 #include "gasify/equilibrium.h"
-#include "gasify/fuel_heating_value.h"
 #include "gasify/root_finding.h"
 #include "thermo/component_table.h"
 #include "thermo/heat_capacity.h"
@@ -332,31 +333,33 @@ std::string GasifierInputProblem(const GasifierInput& input) {
 FuelAsFed ReadFuelAsFed(int16_t FeedNr) {
     ProxAnalysis(ProxTotal, ColGiven, FeedNr); // an unknown feed throws here
     const double moleWeight = CompData(SlotFuel, PropMW);
-    if (!ResultsValid || !(moleWeight > 0))
+    const LaboratoryResults& lab = LaboratoryResultsOf(FeedNr);
+    if (!ResultsValid || !(moleWeight > 0) || !lab.written[ColMAF])
         throw CoreError(kNoFuel);
-    FuelAsFed fuel;
-    // The most complete proximate column the calculation wrote: AR carries moisture and ash, MF
-    // the ash, AF the moisture, MAF neither. A cell it did not write holds 0.
-    for (int column : {ColAR, ColMF, ColAF, ColMAF}) {
-        if (ProxWritten(ProxFixedCarbon, column, FeedNr)) {
-            fuel.moisture = ProxAnalysis(ProxMoisture, column, FeedNr);
-            fuel.ash = ProxAnalysis(ProxAsh, column, FeedNr);
+    // The most complete basis the calculation has heating values for: AR carries moisture and
+    // ash, MF the ash, AF the moisture, MAF neither.
+    int column = ColMAF;
+    for (int b : {ColAR, ColMF, ColAF})
+        if (lab.written[b]) {
+            column = b;
             break;
         }
+    FuelAsFed fuel;
+    if (column != ColMAF) {
+        fuel.moisture = ProxAnalysis(ProxMoisture, column, FeedNr);
+        fuel.ash = ProxAnalysis(ProxAsh, column, FeedNr);
     }
-    const double organic = 1 - fuel.moisture - fuel.ash;
+    // The molecule stands for what is neither moisture, ash nor the chlorine listed apart, so
+    // that its carbon, sulphur and nitrogen per kg are those of the analysis on that basis.
+    const double organic = OrganicShare(static_cast<int16_t>(column), FeedNr).value_or(0);
     if (!(organic > 0))
         throw CoreError("the fuel holds no combustible matter");
     fuel.molecules = organic / moleWeight;
-    // The MAF hydrogen of the molecule: its H atoms in kg per kg.
-    const double hydrogenMaf = FuelAtoms(ElemH) * MoleWeight(SlotH2) / 2 / moleWeight;
-    const AsReceivedHeatingValues asReceived = HeatingValuesAsReceived(
-        CompData(SlotFuel, PropHV) / moleWeight, hydrogenMaf, fuel.moisture, fuel.ash, 0);
-    if (!(asReceived.lower > 0))
+    fuel.heatingValue = lab.lhv[column];
+    fuel.higherHeatingValue = lab.hhv[column];
+    if (!(fuel.heatingValue > 0))
         throw CoreError("the fuel gives no heat as received: its moisture takes more heat to "
                         "evaporate than the rest gives");
-    fuel.heatingValue = asReceived.lower;
-    fuel.higherHeatingValue = asReceived.higher;
     return fuel;
 }
 

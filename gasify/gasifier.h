@@ -59,7 +59,8 @@ struct GasifierInput {
 // at the pressure when that is higher.
 double DefaultSteamTemperature(double agentT, double pressure);
 
-// The fuel as fed, read from the fuel slot and the feed's analysis.
+// The fuel as fed, read from the fuel slot, the feed's analysis and the heating values the
+// calculation found on the basis it is fed on.
 struct FuelAsFed {
     double moisture = 0;           // kg/kg
     double ash = 0;                // kg/kg
@@ -112,7 +113,10 @@ GasifierResult RefusedEstimate(std::string message);
 // which; empty when the input is sound.
 std::string GasifierInputProblem(const GasifierInput& input);
 
-// Reads the fuel of feed FeedNr; throws CoreError (kNoFuel) while the results are not valid.
+// Reads the fuel of feed FeedNr as the most complete basis the calculation wrote (AR, else MF, AF,
+// MAF): its moisture and ash, the molecules that stand for the rest less the chlorine listed
+// apart (OrganicShare) and its heating values on that basis. Throws CoreError (kNoFuel) while the
+// results are not valid.
 FuelAsFed ReadFuelAsFed(int16_t FeedNr);
 
 // The estimate for the fuel of feed FeedNr. Refusals come back in the result; an input with a

@@ -1,7 +1,9 @@
-#include "gasify/fuel_heating_value.h"
 #include "gasify/gasifier.h"
 
 #include "calc/coal_properties.h"
+#include "calc/heating_value.h"
+#include "calc/laboratory_input.h"
+#include "calc/laboratory_results.h"
 #include "core/error.h"
 #include "core/indexes.h"
 #include "core/state.h"
@@ -19,11 +21,14 @@
 namespace tervalo {
 namespace {
 
+using testing::HhvAsReceived;
 using testing::kBituminous;
 using testing::kLignite;
 using testing::kOil;
+using testing::LhvAsReceived;
 using testing::TestFuel;
 using testing::UseFuel;
+using testing::UseHeatingValues;
 using GasifierTest = testing::EngineTest;
 
 struct Scenario {
@@ -96,16 +101,6 @@ double AshEnthalpy(double T) {
     const double rising =
         (upTo - 298.15) / 6 * (CpAsh(298.15) + 4 * CpAsh((upTo + 298.15) / 2) + CpAsh(upTo));
     return rising + CpAsh(peak) * (T - upTo);
-}
-
-// The fuel's heating values as received, kJ/kg: LHV_MAF (1 - M - A) less the moisture's latent
-// heat, (-241988 + 285840) / 18.016 = 2434.06 kJ/kg; HHV_MAF (1 - M - A) with HHV_MAF = LHV_MAF +
-// (xH / 2 / MW) x 43852 kJ/kmol.
-double LhvAsReceived(const TestFuel& fuel, double moisture, double ash) {
-    return fuel.heatingValue / fuel.moleWeight * (1 - moisture - ash) - 43852 / 18.016 * moisture;
-}
-double HhvAsReceived(const TestFuel& fuel, double moisture, double ash) {
-    return (fuel.heatingValue + fuel.atoms[2] / 2 * 43852) / fuel.moleWeight * (1 - moisture - ash);
 }
 
 // Reference values from tests/gasify/reference_values.py (python3 with numpy, run once by hand):
@@ -417,26 +412,78 @@ TEST_F(GasifierTest, Warnings) {
     }
 }
 
-// Moisture and ash come from the most complete column the calculation wrote; the cells of a
-// column it did not write do not count, whatever they hold.
+// Moisture and ash come from the most complete basis the calculation found heating values for;
+// the cells of a basis it did not, do not count, whatever they hold.
 TEST_F(GasifierTest, MoistureAndAshFromTheMostCompleteWrittenColumn) {
     UseFuel(kBituminous, 0.05, 0.095);
+    LaboratoryResults& lab = LaboratoryResultsToWrite(0);
+    lab.written[ColAR] = false;
     for (int c = ProxTotal; c <= ProxAsh; ++c) {
         ProxWritten(c, ColAR, 0) = false;
         ProxWritten(c, ColMF, 0) = true;
-        ProxWritten(c, ColMAF, 0) = true;
     }
     ProxAnalysis(ProxMoisture, ColMF, 0) = 0;
     ProxAnalysis(ProxAsh, ColMF, 0) = 0.1;
+    UseHeatingValues(kBituminous, ColMF, 0, 0.1);
     const FuelAsFed mf = ReadFuelAsFed(0);
     EXPECT_EQ(mf.moisture, 0);
     EXPECT_EQ(mf.ash, 0.1);
     EXPECT_DOUBLE_EQ(mf.molecules, 0.9 / 100);
-    for (int c = ProxTotal; c <= ProxAsh; ++c)
-        ProxWritten(c, ColMF, 0) = false;
-    EXPECT_EQ(ReadFuelAsFed(0).ash, 0) << "MAF";
-    ProxWritten(ProxFixedCarbon, ColMAF, 0) = false;
-    EXPECT_EQ(ReadFuelAsFed(0).moisture, 0) << "no column written";
+    EXPECT_DOUBLE_EQ(mf.heatingValue, 31500 * 0.9);
+    lab.written[ColMF] = false;
+    const FuelAsFed maf = ReadFuelAsFed(0);
+    EXPECT_EQ(maf.ash, 0) << "MAF";
+    EXPECT_DOUBLE_EQ(maf.molecules, 1.0 / 100);
+    EXPECT_DOUBLE_EQ(maf.heatingValue, 31500);
+    lab.written[ColMAF] = false;
+    EXPECT_THROW(ReadFuelAsFed(0), CoreError) << "no heating value: the fuel is not calculated";
+}
+
+// Illinois No. 6 as its source gives it (AR): C 63.75, H 4.50, N 1.25, S 2.51, Cl 0.15, O 7.02,
+// ash 9.70, moisture 11.12 %, HHV 27113 kJ/kg. The molecule stands for 1 - 0.1112 - 0.0970 -
+// 0.0015 = 0.7903 of a kg, so the gasifier is fed 0.6375 kg C, 0.0251 kg S and 0.0125 kg N per
+// kg: the analysis as received (with 1 - M - A = 0.7918 they would be 0.19 % high). Its LHV as
+// received: 27113 - 43852 / 2.016 x 0.0450 - 43852 / 18.016 x 0.1112 = 27113 - 978.84 - 270.67 =
+// 25863.49 kJ/kg.
+TEST_F(GasifierTest, IllinoisNo6IsFedAsItsAnalysisAsReceived) {
+    ProxBasis = BasisAR;
+    const double prox[] = {0.4419, 0.3499, 0.1112, 0.0970};
+    for (int c = ProxFixedCarbon; c <= ProxAsh; ++c)
+        ProxAnalysis(c, ColGiven, 0) = prox[c - 1];
+    LaboratoryUltimate ultimate;
+    ultimate.listed = {0.6375, 0.0702, 0.0450, 0.0125, 0.0251, 0.0970};
+    ultimate.moisture = 0.1112;
+    ultimate.chlorine = 0.0015;
+    ASSERT_TRUE(SetLaboratoryUltimate(0, BasisAR, ultimate));
+    UpdateSums(0);
+    MeasuredHeatingValue hhv;
+    hhv.value = 27113;
+    hhv.kind = HeatingValueKind::Higher;
+    hhv.basis = BasisAR;
+    CoalProperties(0, hhv);
+    ASSERT_TRUE(ResultsValid);
+
+    GasifierInput input = Agents(0.8, 0, 0.2, 30, std::nullopt);
+    input.steamT = 573.15;
+    input.heatLoss = 1;
+    const GasifierResult r = EstimateGasifier(input, 0);
+    ASSERT_TRUE(r.ok()) << r.refusal;
+    const auto& n = r.moles;
+    const double carbon = n[GasCO] + n[GasCO2] + n[GasCH4] + r.charCarbon;
+    // Mole weights of the component table: C 12.011, S2 64.132, N2 28.016.
+    EXPECT_NEAR(carbon * 12.011, 0.6375, 1e-9);
+    EXPECT_NEAR(n[GasH2S] * 64.132 / 2, 0.0251, 1e-9);
+    EXPECT_NEAR(n[GasN2] * 28.016, 0.0125, 1e-9);
+
+    const double lhvAr = 27113 - 43852 / 2.016 * 0.0450 - 43852 / 18.016 * 0.1112;
+    EXPECT_NEAR(lhvAr, 25863.49, 0.01);
+    ASSERT_TRUE(LowerHeatingValueAsFedPerKg(0).has_value());
+    EXPECT_NEAR(*LowerHeatingValueAsFedPerKg(0), lhvAr, 1e-6);
+    const double gasLhv = 282989 * n[GasCO] + 241827 * n[GasH2] + 802620 * n[GasCH4];
+    const double gasHhv = gasLhv + 43852 * (n[GasH2] + 2 * n[GasCH4]);
+    EXPECT_NEAR(r.coldGasEfficiency, gasLhv / lhvAr, 1e-9);
+    EXPECT_NEAR(r.coldGasEfficiencyHhv, gasHhv / 27113, 1e-9);
+    EXPECT_NEAR(r.duty, -0.01 * lhvAr, 1e-6) << "the heat loss is a share of the LHV as received";
 }
 
 // From the analyses through the calculation to the estimate, as the front ends run it.
@@ -601,15 +648,6 @@ TEST_F(GasifierTest, SweepsOverSteamAndTemperature) {
     EXPECT_EQ(tooHot[1].result.refusal, "the gasifier temperature must lie between 400 and 3500 K");
     const auto oxygen = Sweep(input, SweepVariable::OxygenRatio, 0.3, 0.4, 2, 0);
     EXPECT_NEAR(OxygenRatio(WithOxygenRatio(input, 0.4, 0), 0), oxygen[1].x, 1e-15);
-}
-
-TEST_F(GasifierTest, HeatingValuesAsReceivedFromTheLatentHeatOfTheComponentTable) {
-    // (-241988 + 285840) / 18.016 = 2434.0586 kJ/kg.
-    EXPECT_NEAR(WaterLatentHeatPerKg(), 43852 / 18.016, 1e-9);
-    // LHV_MAF 30000, H_MAF 0.05: HHV_MAF = 30000 + 0.05 / 2.016 x 43852 = 31087.60 kJ/kg.
-    const AsReceivedHeatingValues v = HeatingValuesAsReceived(30000, 0.05, 0.2, 0.1, 0);
-    EXPECT_NEAR(v.lower, 30000 * 0.7 - 2434.0586 * 0.2, 1e-3);
-    EXPECT_NEAR(v.higher, 31087.5992 * 0.7, 1e-3);
 }
 
 } // namespace

@@ -1,8 +1,10 @@
 #pragma once
 
-// Fuels put straight into the fuel slot, as the calculation would leave them, for the tests of
-// what reads the fuel slot (the gasifier estimate). Header only and free of the test framework.
+// Fuels put straight into the fuel slot, with the heating values on the basis they are fed on, as
+// the calculation would leave them, for the tests of what reads the fuel slot (the gasifier
+// estimate). Header only and free of the test framework.
 
+#include "calc/laboratory_results.h"
 #include "core/indexes.h"
 #include "core/state.h"
 #include "thermo/component_table.h"
@@ -31,6 +33,25 @@ inline constexpr TestFuel kLignite{100.0,
 inline constexpr TestFuel kOil{
     100.0, -41293.0, 4050000.0, {7.1185, 0.0313, 10.4167, 0.0357, 0.0936}, {68.535, 0.385186, 0.0}};
 
+// The heating values of the fuel on a basis with this moisture and ash, kJ/kg: the moisture takes
+// L_w = (285840 - 241988) / 18.016 = 2434.06 kJ/kg to evaporate, LHV_b = LHV_MAF (1 - M - A) - L_w
+// M; the water of the molecule's hydrogen gives 43852 kJ per kmol H2 on condensing, HHV_b = (LHV +
+// H atoms / 2 x 43852) / MW x (1 - M - A).
+inline double LhvAsReceived(const TestFuel& fuel, double moisture, double ash) {
+    return fuel.heatingValue / fuel.moleWeight * (1 - moisture - ash) - 43852 / 18.016 * moisture;
+}
+inline double HhvAsReceived(const TestFuel& fuel, double moisture, double ash) {
+    return (fuel.heatingValue + fuel.atoms[2] / 2 * 43852) / fuel.moleWeight * (1 - moisture - ash);
+}
+
+// The calculation's heating values of feed 0 on `column`, with that column's moisture and ash.
+inline void UseHeatingValues(const TestFuel& fuel, int column, double moisture, double ash) {
+    LaboratoryResults& lab = LaboratoryResultsToWrite(0);
+    lab.lhv[column] = LhvAsReceived(fuel, moisture, ash);
+    lab.hhv[column] = HhvAsReceived(fuel, moisture, ash);
+    lab.written[column] = true;
+}
+
 // The fuel of feed 0 with moisture and ash as received.
 inline void UseFuel(const TestFuel& fuel, double moisture, double ash) {
     CompData(SlotFuel, PropMW) = fuel.moleWeight;
@@ -45,6 +66,9 @@ inline void UseFuel(const TestFuel& fuel, double moisture, double ash) {
         ProxWritten(c, ColAR, 0) = true;
     ProxAnalysis(ProxMoisture, ColAR, 0) = moisture;
     ProxAnalysis(ProxAsh, ColAR, 0) = ash;
+    ClearLaboratoryResults(0);
+    UseHeatingValues(fuel, ColMAF, 0, 0);
+    UseHeatingValues(fuel, ColAR, moisture, ash);
     ResultsValid = true;
 }
 
