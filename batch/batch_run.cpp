@@ -1,18 +1,12 @@
 #include "batch/batch_run.h"
 
-#include "calc/coal_properties.h"
-#include "calc/heating_value.h"
-#include "calc/laboratory_input.h"
+#include "calc/calculate.h"
 #include "calc/laboratory_results.h"
-#include "calc/result_cells.h"
-#include "core/error.h"
-#include "core/indexes.h"
 #include "core/message_recorder.h"
-#include "core/state.h"
 #include "files/csv_table.h"
 #include "files/gasifier_table.h"
 #include "files/result_table.h"
-#include "thermo/component_table.h"
+#include "gasify/gasify.h"
 #include "thermo/engine_thread.h"
 
 #include <array>
@@ -28,51 +22,6 @@
 namespace tervalo {
 
 namespace {
-
-// Everything a calculation of feed 0 reads or changes, as InitProgram left it; restoring it is
-// the start-up state for the next record without asking the platform again. A calculation step
-// that gains state of its own adds it here.
-class StartupState {
-public:
-    StartupState()
-        : prox_(ProxAnalysis), ult_(UltAnalysis), lhv_(CoalLHV), proxWritten_(ProxWritten),
-          ultWritten_(UltWritten), lhvWritten_(LhvWritten), compData_(CompData),
-          elemMatrix_(ElemMatrix), fuelFormula_(CompFormula(SlotFuel)), feedType_(FeedType),
-          proxBasis_(ProxBasis), ultBasis_(UltBasis), resultsValid_(ResultsValid) {}
-
-    void Restore() const {
-        ProxAnalysis = prox_;
-        UltAnalysis = ult_;
-        CoalLHV = lhv_;
-        ProxWritten = proxWritten_;
-        UltWritten = ultWritten_;
-        LhvWritten = lhvWritten_;
-        CompData = compData_;
-        ElemMatrix = elemMatrix_;
-        CompFormula(SlotFuel) = fuelFormula_.str();
-        for (int f = 0; f <= 2; ++f)
-            if (FeedType(f) != feedType_(f))
-                FeedType(f) = feedType_(f);
-        ProxBasis = proxBasis_;
-        UltBasis = ultBasis_;
-        ResultsValid = resultsValid_;
-    }
-
-private:
-    decltype(ProxAnalysis) prox_;
-    decltype(UltAnalysis) ult_;
-    decltype(CoalLHV) lhv_;
-    decltype(ProxWritten) proxWritten_;
-    decltype(UltWritten) ultWritten_;
-    decltype(LhvWritten) lhvWritten_;
-    decltype(CompData) compData_;
-    decltype(ElemMatrix) elemMatrix_;
-    FixedText<8> fuelFormula_;
-    decltype(FeedType) feedType_;
-    int16_t proxBasis_;
-    int16_t ultBasis_;
-    bool resultsValid_;
-};
 
 // The calling thread's profile, read once: the calculating threads start with the same
 // separators without calling the platform layer (Qt's locale) from several threads at once.
@@ -144,8 +93,8 @@ class RowCalculator {
 public:
     RowCalculator(PlatformServices& platform, const TableLayout& layout, const FieldRules& rules,
                   bool rawNames)
-        : layout_(layout), rules_(rules), rawNames_(rawNames),
-          startup_(Start(platform, recorder_)) {}
+        : layout_(layout), rawNames_(rawNames),
+          calculator_(Start(platform, recorder_, layout, rules)) {}
 
     // Appends the chunk's result rows to its output.
     void Run(Chunk& chunk, char delimiter) {
@@ -162,62 +111,34 @@ public:
     bool RunRecord(const std::vector<std::string_view>& record, bool unterminated,
                    std::string& output) {
         recorder_.messages.clear();
-        errors_.clear();
-        ClearLaboratoryResults(0); // a refused record has no notes
-        if (unterminated) {
-            recorder_.messages.push_back("unterminated quote");
-        } else if (layout_.Read(record, rules_, fuel_, errors_)) {
-            startup_.Restore();
-            CalculateGivenFuel(fuel_);
-        } else {
-            recorder_.messages.push_back(errors_);
+        if (unterminated)
+            calculator_.Refuse("unterminated quote");
+        else
+            calculator_.Run(record);
+        AppendResultRecord(output, layout_.Name(record), calculator_.fuel().cells, rawNames_);
+        if (layout_.HasGasifier()) {
+            // The gasifier fields go between the fuel's and the record's line end.
+            output.pop_back();
+            AppendGasifierFields(output, calculator_.gasifierStatus(), calculator_.gasifier());
+            output += '\n';
         }
-        ReadResultCells(0, recorder_.messages, cells_);
-        AppendResultRecord(output, layout_.Name(record), cells_, rawNames_);
         // A row whose gasifier gave no estimate has a message like a fuel that gave none.
-        const bool gasifierOk = !layout_.HasGasifier() || AppendGasifier(output);
-        return recorder_.messages.empty() && gasifierOk;
+        return calculator_.fuel().messages.empty() &&
+               (!layout_.HasGasifier() || calculator_.gasifierEstimated());
     }
 
 private:
-    static StartupState Start(PlatformServices& platform, UserInterface& ui) {
+    static RecordCalculator Start(PlatformServices& platform, UserInterface& ui,
+                                  const TableLayout& layout, const FieldRules& rules) {
         StartEngineThread(platform, ui);
-        return StartupState();
-    }
-
-    // The gasifier fields go between the fuel's and the record's line end; true for an estimate.
-    bool AppendGasifier(std::string& output) const {
-        output.pop_back();
-        bool estimated = false;
-        if (cells_.status != "ok") {
-            AppendGasifierFields(output, "not calculated", nullptr);
-        } else if (const std::string problem = GasifierInputProblem(fuel_.gasifier);
-                   !problem.empty()) {
-            AppendGasifierFields(output, problem, nullptr);
-        } else {
-            GasifierInput input = fuel_.gasifier;
-            input.steamT = DefaultSteamTemperature(input.agentT, input.pressure);
-            try {
-                const GasifierResult result = EstimateGasifier(input, 0);
-                AppendGasifierFields(output, result.ok() ? "ok" : result.refusal, &result);
-                estimated = result.ok();
-            } catch (const CoreError& error) {
-                AppendGasifierFields(output, error.what(), nullptr);
-            }
-        }
-        output += '\n';
-        return estimated;
+        return RecordCalculator(layout, rules);
     }
 
     const TableLayout& layout_;
-    const FieldRules rules_;
     const bool rawNames_;
-    MessageRecorder recorder_;
-    const StartupState startup_;
+    MessageRecorder recorder_; // the thread's interface; each result keeps its own messages
+    RecordCalculator calculator_;
     std::vector<std::string_view> fields_;
-    GivenFuel fuel_;
-    std::string errors_;
-    ResultCells cells_;
 };
 
 // The result rows in input order, with the counts the summary needs.
@@ -389,100 +310,31 @@ private:
 
 } // namespace
 
-namespace {
+RecordCalculator::RecordCalculator(const TableLayout& layout, const FieldRules& rules)
+    : layout_(layout), rules_(rules) {}
 
-// An air-dried proximate analysis is stored on AR with the total moisture; false with the row's
-// message when it cannot be.
-bool StoreProximate(const GivenFuel& fuel) {
-    constexpr int16_t F = 0;
-    int16_t basis = fuel.proxBasis;
-    std::array<double, 4> values = fuel.prox;
-    bool taken = true;
-    if (basis == BasisAD) {
-        const ProximateConversion ar = AirDriedToAsReceived(
-            values,
-            fuel.totalMoistureGiven ? std::optional<double>(fuel.totalMoisture) : std::nullopt);
-        taken = ar.error.empty();
-        if (taken) {
-            basis = BasisAR;
-            values = ar.asReceived;
-        } else {
-            MsgBox(ar.error);
-            basis = BasisNone;
-        }
-    }
-    ProxBasis = basis;
-    for (int c = ProxFixedCarbon; c <= ProxAsh; ++c)
-        ProxAnalysis(c, ColGiven, F) = values[static_cast<std::size_t>(c - 1)];
-    return taken;
-}
-
-// An air-dried ultimate analysis is stored on MF; its sample moisture is ult_moisture or the AD
-// proximate's.
-bool StoreUltimate(const GivenFuel& fuel) {
-    LaboratoryUltimate lab;
-    lab.listed = fuel.ult;
-    lab.moisture = fuel.ultMoisture;
-    lab.chlorine = fuel.chlorine;
-    int16_t basis = fuel.ultBasis;
-    if (basis == BasisAD) {
-        const UltimateConversion dry = AirDriedToDry(
-            lab, fuel.ultMoistureGiven ? std::optional<double>(fuel.ultMoisture) : std::nullopt,
-            fuel.proxBasis == BasisAD ? std::optional<double>(fuel.prox[2]) : std::nullopt);
-        if (!dry.error.empty()) {
-            MsgBox(dry.error);
-            UltBasis = BasisNone;
-            return false;
-        }
-        basis = BasisMF;
-        lab = dry.dry;
-    }
-    if (SetLaboratoryUltimate(0, basis, lab))
-        return true;
-    UltBasis = basis; // the analysis is refused, its message is the row's
-    return false;
-}
-
-std::optional<MeasuredHeatingValue> MeasuredValue(const GivenFuel& fuel) {
-    // A value on MAF in kJ/kg is the entered value as it stands (0 when none is given); any other
-    // basis or unit, and a higher heating value, is converted once the analyses are.
-    const bool converted =
-        fuel.hhvGiven ||
-        (fuel.lhvGiven && (fuel.hvBasis != BasisMAF || fuel.hvUnit != HeatingValueUnit::KJPerKg));
-    if (!converted)
-        return std::nullopt;
-    MeasuredHeatingValue measured{fuel.hhvGiven ? fuel.hhv : fuel.lhv,
-                                  fuel.hhvGiven ? HeatingValueKind::Higher
-                                                : HeatingValueKind::Lower,
-                                  fuel.hvBasis, fuel.hvUnit};
-    measured.airDriedMoisture = fuel.prox[2];
-    measured.airDriedAsh = fuel.prox[3];
-    return measured;
-}
-
-} // namespace
-
-void CalculateGivenFuel(const GivenFuel& fuel) {
-    constexpr int16_t F = 0;
-    ClearLaboratoryResults(F); // no note of the row before
-    const bool proximateTaken = StoreProximate(fuel);
-    const bool ultimateTaken = proximateTaken && StoreUltimate(fuel);
-    if (fuel.type)
-        FeedType(F) = fuel.type;
-    const std::optional<MeasuredHeatingValue> measured = MeasuredValue(fuel);
-    CoalLHV(LhvEntered, F) = measured ? 0 : fuel.lhv;
-    UpdateSums(F);
-    if (!ultimateTaken)
-        return;
-    if (measured && measured->basis == BasisAD && fuel.proxBasis != BasisAD) {
-        MsgBox("Input error: a heating value on AD needs the proximate analysis on AD");
+void RecordCalculator::Run(const std::vector<std::string_view>& record) {
+    errors_.clear();
+    if (!layout_.Read(record, rules_, given_, errors_)) {
+        Refuse(errors_);
         return;
     }
-    if (measured)
-        CoalProperties(F, *measured);
-    else
-        CoalProperties(F);
-    UpdateSums(F);
+    Calculate(given_, fuel_);
+    if (!layout_.HasGasifier())
+        return;
+    gasifier_.reset();
+    if (!fuel_.ok()) {
+        gasifierStatus_ = "not calculated";
+        return;
+    }
+    if (std::string problem = GasifierInputProblem(given_.gasifier); !problem.empty()) {
+        gasifierStatus_ = std::move(problem);
+        return;
+    }
+    GasifierInput input = given_.gasifier;
+    input.steamT = DefaultSteamTemperature(input.agentT, input.pressure);
+    gasifier_ = Gasify(fuel_, input);
+    gasifierStatus_ = gasifier_->ok() ? "ok" : gasifier_->refusal;
 }
 
 namespace {
@@ -516,6 +368,15 @@ BatchSummary RunTable(std::istream& in, const BatchSink& out, const BatchOptions
 }
 
 } // namespace
+
+void RecordCalculator::Refuse(const std::string& message) {
+    fuel_ = FuelResult{};
+    fuel_.messages.assign(1, message);
+    ClearLaboratoryResults(0); // a refused record has no notes
+    ReadResultCells(0, fuel_.messages, fuel_.cells);
+    gasifier_.reset();
+    gasifierStatus_ = "not calculated";
+}
 
 BatchSummary RunBatch(std::istream& in, const BatchSink& out, const BatchOptions& options) {
     try {

@@ -4,11 +4,16 @@
 // one or more threads, and its result row is written in input order.
 
 #include "batch/fuel_table.h"
+#include "calc/calculate.h"
+#include "gasify/gasifier.h"
 
 #include <cstddef>
 #include <functional>
 #include <istream>
+#include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace tervalo {
 
@@ -36,8 +41,36 @@ using BatchSink = std::function<bool(std::string_view bytes)>;
 // threads.
 BatchSummary RunBatch(std::istream& in, const BatchSink& out, const BatchOptions& options);
 
-// The given values of feed 0 as `calc` would set them on the start-up state, then the calculation
-// (with an hhv turned into the entered heating value).
-void CalculateGivenFuel(const GivenFuel& fuel);
+// One record of a table after another, calculated on the calling thread's program state (the
+// thread has started the engine) as RunBatch calculates them.
+class RecordCalculator {
+public:
+    RecordCalculator(const TableLayout& layout, const FieldRules& rules);
+
+    // Reads the record's fields and calculates the fuel and, when the table gives gasifier
+    // columns, its gasifier estimate. A record with a field that is not valid is not calculated:
+    // its errors are the fuel's message.
+    void Run(const std::vector<std::string_view>& record);
+    // A record that is not calculated, with its message (a quote that never closed, say).
+    void Refuse(const std::string& message);
+
+    const FuelResult& fuel() const { return fuel_; }
+    const GivenFuel& given() const { return given_; }
+    // The gasifier status column: "ok", the refusal, the input's problem or "not calculated".
+    const std::string& gasifierStatus() const { return gasifierStatus_; }
+    // The estimate when the fuel was calculated and the conditions are sound (the steam at its
+    // default temperature: the agent's, or saturated at the pressure when that is higher).
+    const GasifierResult* gasifier() const { return gasifier_ ? &*gasifier_ : nullptr; }
+    bool gasifierEstimated() const { return gasifier_ && gasifier_->ok(); }
+
+private:
+    const TableLayout& layout_;
+    const FieldRules rules_;
+    GivenFuel given_;
+    std::string errors_;
+    FuelResult fuel_;
+    std::string gasifierStatus_;
+    std::optional<GasifierResult> gasifier_;
+};
 
 } // namespace tervalo

@@ -3,6 +3,7 @@
 // The input side of a batch: the recognised columns of a fuel table, how a header line maps onto
 // them and how one record becomes the given values of a fuel.
 
+#include "calc/calculate.h"
 #include "calc/heating_value.h"
 #include "gasify/gasifier.h"
 
@@ -22,27 +23,11 @@ public:
     explicit TableError(const std::string& what) : std::runtime_error(what) {}
 };
 
-// The given values of one fuel, as a record states them.
-struct GivenFuel {
-    int16_t proxBasis = 0; // BasisNone .. BasisAR, or BasisAD for prox_basis, ult_basis, hv_basis
-    std::array<double, 4> prox{}; // FC, VM, moisture, ash
-    int16_t ultBasis = 0;
-    std::array<double, 6> ult{}; // C, O, H, N, S, ash
-    double ultMoisture = 0;      // moisture listed apart from the ultimate analysis
-    bool ultMoistureGiven = false;
-    double chlorine = 0;
-    double totalMoisture = 0; // the as-received moisture of an air-dried proximate analysis
-    bool totalMoistureGiven = false;
-    double lhv = 0;
-    bool hhvGiven = false;
-    double hhv = 0;
-    bool lhvGiven = false;
-    int16_t hvBasis = 1; // BasisMAF: the basis and unit of lhv or hhv
-    HeatingValueUnit hvUnit = HeatingValueUnit::KJPerKg;
-    const char* type = nullptr; // "Coal" or "Oil" when given
-    // The gasifier conditions of the optional columns oxygen, air, steam, pressure, temperature
-    // (empty: adiabatic), heat_loss, carbon_conversion, oxygen_purity, water, shift_approach and
-    // methane_approach; an empty field keeps the default.
+// The given values of one fuel, as a record states them, and its gasifier conditions: those of
+// the optional columns oxygen, air, steam, pressure, temperature (empty: adiabatic), heat_loss,
+// carbon_conversion, oxygen_purity, water, shift_approach and methane_approach; an empty field
+// keeps the default.
+struct GivenFuel : FuelInput {
     GasifierInput gasifier;
 };
 

@@ -1,5 +1,6 @@
 // tervalo-cli calc: sets the given values of feed 0, runs the calculation and prints the results.
 
+#include "calc/calculate.h"
 #include "calc/coal_properties.h"
 #include "calc/heating_value.h"
 #include "calc/laboratory_input.h"
@@ -263,70 +264,52 @@ bool ExportFuelFile(const std::string& name, std::ostream& out) {
                                    : ExportCoalFile(name);
 }
 
-// An ultimate analysis on AD becomes one on MF; its sample moisture is --ult-moisture or the AD
-// proximate's. False with the message shown when it cannot be converted.
-bool TakeUltimate(const CalcOptions& options, int16_t& basis, LaboratoryUltimate& lab) {
-    basis = static_cast<int16_t>(options.ult->basis);
-    std::copy(options.ult->values.begin(), options.ult->values.end(), lab.listed.begin());
-    lab.moisture = options.ultMoisture.value_or(0);
-    lab.chlorine = options.chlorine;
-    if (basis != BasisAD)
-        return true;
-    std::optional<double> proximateMoisture;
-    if (options.prox && options.prox->basis == BasisAD)
-        proximateMoisture = options.prox->values[2];
-    const UltimateConversion dry = AirDriedToDry(lab, options.ultMoisture, proximateMoisture);
-    if (!dry.error.empty()) {
-        MsgBox(dry.error);
-        return false;
-    }
-    basis = BasisMF;
-    lab = dry.dry;
-    return true;
-}
-
-// A proximate analysis on AD is stored on AR with the total moisture.
-bool TakeProximate(const CalcOptions& options, int16_t& basis, std::array<double, 4>& values) {
-    basis = static_cast<int16_t>(options.prox->basis);
-    values = options.prox->values;
-    if (basis != BasisAD)
-        return true;
-    const ProximateConversion ar = AirDriedToAsReceived(values, options.totalMoisture);
-    if (!ar.error.empty()) {
-        MsgBox(ar.error);
-        return false;
-    }
-    basis = BasisAR;
-    values = ar.asReceived;
-    return true;
-}
-
-// Stores the given values in feed 0; false when an analysis was refused (its message shown).
-bool ApplyGivenValues(const CalcOptions& options) {
-    const int16_t F = CurFeedNr;
+// The given values of the options, over those of an opened file (`input`).
+void AddGivenValues(const CalcOptions& options, FuelInput& input) {
     if (options.ult) {
-        int16_t basis = 0;
-        LaboratoryUltimate lab;
-        if (!TakeUltimate(options, basis, lab) || !SetLaboratoryUltimate(F, basis, lab))
-            return false;
+        input.ultBasis = static_cast<int16_t>(options.ult->basis);
+        input.ult = options.ult->values;
+        input.ultMoisture = options.ultMoisture.value_or(0);
+        input.ultMoistureGiven = options.ultMoisture.has_value();
+        input.chlorine = options.chlorine;
+    }
+    if (options.totalMoisture) {
+        input.totalMoisture = *options.totalMoisture;
+        input.totalMoistureGiven = true;
     }
     if (options.prox) {
-        int16_t basis = 0;
-        std::array<double, 4> values{};
-        if (!TakeProximate(options, basis, values))
-            return false;
-        ProxBasis = basis;
-        for (int c = ProxFixedCarbon; c <= ProxAsh; ++c)
-            ProxAnalysis(c, ColGiven, F) = values[static_cast<std::size_t>(c - ProxFixedCarbon)];
+        input.proxBasis = static_cast<int16_t>(options.prox->basis);
+        input.prox = options.prox->values;
     }
-    if (options.lhv)
-        CoalLHV(LhvEntered, F) = *options.lhv;
-    if (options.measured)
-        CoalLHV(LhvEntered, F) = 0; // no value of an opened file stays when the conversion fails
+    if (options.lhv) {
+        input.lhv = *options.lhv;
+        input.lhvGiven = true;
+    }
+    if (const auto& measured = options.measured) {
+        // no value of an opened file stays when the conversion fails
+        const bool higher = measured->kind == HeatingValueKind::Higher;
+        input.lhv = higher ? 0 : measured->value;
+        input.lhvGiven = !higher;
+        input.hhv = higher ? measured->value : 0;
+        input.hhvGiven = higher;
+        input.hvBasis = measured->basis;
+        input.hvUnit = measured->unit;
+    }
     if (options.type)
-        FeedType(F) = *options.type;
-    UpdateSums(F);
-    return true;
+        input.type = *options.type == "Oil" ? "Oil" : "Coal";
+}
+
+// --open, then the given values: what the calculation takes. Nothing when the file was refused
+// (its message shown).
+std::optional<FuelInput> GatherGivenValues(const CalcOptions& options) {
+    FuelInput input;
+    if (options.open) {
+        if (!OpenFuelFile(*options.open))
+            return std::nullopt;
+        input = GivenValuesOf(CurFeedNr);
+    }
+    AddGivenValues(options, input);
+    return input;
 }
 
 // One line of an analysis table: the label in 20 characters, the given value and, while the
@@ -478,10 +461,14 @@ private:
 };
 
 // The results as one JSON object with the keys of a batch result row.
+void PrintJson(std::ostream& out, const ResultCells& cells) {
+    out << ResultJson(cells);
+}
+
 void PrintJson(std::ostream& out, const std::vector<std::string>& messages) {
     ResultCells cells;
     ReadResultCells(CurFeedNr, messages, cells);
-    out << ResultJson(cells);
+    PrintJson(out, cells);
 }
 
 // No note or laboratory analysis of an earlier run in the same process stays.
@@ -495,27 +482,29 @@ int RunCalc(const CalcOptions& options, std::ostream& out, std::ostream& err) {
     ForgetEarlierRuns();
     if (options.decimalSep)
         DecimalSep = *options.decimalSep; // the file is read under the separator asked for
-    // A refused file changes nothing, and nothing else runs on it; a file that passes clears
-    // the results before its values are stored.
-    if (options.open && !OpenFuelFile(*options.open)) {
+    // A refused file changes nothing, and nothing else runs on it.
+    const std::optional<FuelInput> input = GatherGivenValues(options);
+    if (!input) {
         if (options.json)
             PrintJson(out, ui.ui().Messages());
         return kExitMessage;
     }
-    if (!ApplyGivenValues(options)) {
+    if (options.noCalc) {
+        const bool stored = SetGivenValues(*input);
         if (options.json)
             PrintJson(out, ui.ui().Messages());
-        return kExitMessage;
-    }
-    if (options.measured)
-        CoalProperties(CurFeedNr, *options.measured);
-    else if (!options.noCalc)
-        CoalProperties(CurFeedNr);
-    UpdateSums(CurFeedNr);
-    PrintNotes(err);
-    if (options.json) {
-        PrintJson(out, ui.ui().Messages());
+        if (!stored)
+            return kExitMessage;
     } else {
+        const FuelResult result = Calculate(*input);
+        if (result.givenTaken)
+            PrintNotes(err);
+        if (options.json)
+            PrintJson(out, result.cells);
+        if (!result.givenTaken)
+            return kExitMessage;
+    }
+    if (!options.json) {
         const ScopedDecimalPoint point;
         PrintAirDriedConversions(out, options);
         PrintAnalyses(out);
@@ -574,20 +563,16 @@ std::shared_ptr<FuelArguments> AddFuelOptions(CLI::App& app) {
     return given;
 }
 
-bool CalculateFuel(const FuelArguments& given) {
+FuelResult CalculateFuel(const FuelArguments& given) {
     const CalcOptions options = ConvertCalcArguments(given.texts);
     ForgetEarlierRuns();
     if (options.decimalSep)
         DecimalSep = *options.decimalSep;
-    if (options.open && !OpenFuelFile(*options.open))
-        return false;
-    if (!ApplyGivenValues(options))
-        return false;
-    if (options.measured)
-        CoalProperties(CurFeedNr, *options.measured);
-    else
-        CoalProperties(CurFeedNr);
-    return ResultsValid;
+    if (const std::optional<FuelInput> input = GatherGivenValues(options))
+        return Calculate(*input);
+    FuelResult refused;
+    ReadResultCells(CurFeedNr, {}, refused.cells);
+    return refused;
 }
 
 } // namespace tervalo::cli

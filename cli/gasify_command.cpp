@@ -9,7 +9,7 @@
 #include "core/number_text.h"
 #include "core/state.h"
 #include "files/gasifier_json.h"
-#include "gasify/gasifier.h"
+#include "gasify/gasify.h"
 
 #include <charconv>
 #include <cmath>
@@ -190,19 +190,15 @@ int RunGasify(const GasifyArguments& given, const FuelArguments& fuel, std::ostr
               std::ostream& err) {
     const GasifierInput input = ConvertGasifyArguments(given);
     ScopedCliUserInterface ui(err);
-    if (!CalculateFuel(fuel)) {
+    const FuelResult fuelResult = CalculateFuel(fuel);
+    if (!fuelResult.ok()) {
         if (ui.ui().MessageCount() == 0)
             MsgBox(kNoFuel);
         if (given.json)
             out << GasifierJson(RefusedEstimate(ui.ui().Messages().front()));
         return kExitMessage;
     }
-    GasifierResult result;
-    try {
-        result = EstimateGasifier(input, CurFeedNr);
-    } catch (const CoreError& error) { // an equilibrium that cannot be evaluated, say
-        result = RefusedEstimate(error.what());
-    }
+    const GasifierResult result = Gasify(fuelResult, input);
     if (given.json)
         out << GasifierJson(result);
     if (!result.ok()) {

@@ -18,11 +18,11 @@ function(tervalo_engine_layer folder)
 
     set(target engine_${folder})
     add_library(${target} STATIC ${L_SOURCES})
-    target_include_directories(${target} PUBLIC ${include_root})
+    target_include_directories(${target} PUBLIC $<BUILD_INTERFACE:${include_root}>)
     target_compile_features(${target} PUBLIC cxx_std_20)
     set(used ${L_USES})
     list(TRANSFORM used PREPEND engine_)
-    target_link_libraries(${target} PUBLIC ${used} PRIVATE ${L_LIBS} tervalo_warnings)
+    target_link_libraries(${target} PUBLIC ${used} PRIVATE ${L_LIBS} $<BUILD_INTERFACE:tervalo_warnings>)
 
     list(JOIN L_USES "," uses)
     set_property(GLOBAL APPEND PROPERTY TERVALO_ENGINE_LAYERS "${folder}:${uses}")

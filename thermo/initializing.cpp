@@ -4,6 +4,7 @@
 #include "core/state.h"
 #include "tervalo_version.h"
 #include "thermo/component_table.h"
+#include "thermo/startup_state.h"
 
 namespace tervalo {
 
@@ -59,6 +60,7 @@ void InitProgram() {
     DecimalSep = GetDecimalSep();
     ThousandSep = GetThousandSep();
     InitData();
+    KeepStartupState();
 }
 
 } // namespace tervalo

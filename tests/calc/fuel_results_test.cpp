@@ -1,3 +1,4 @@
+#include "calc/calculate.h"
 #include "calc/coal_properties.h"
 #include "calc/fuel_results.h"
 #include "core/indexes.h"
@@ -19,16 +20,15 @@ class FuelResultsTest : public testing::EngineTest {
 protected:
     // The example coal: proximate AR, ultimate MF.
     void GiveExample(const std::string& feedType, double enteredLhv) {
-        testing::EnterGivenValues({.proxBasis = BasisAR,
-                                   .prox = {0.48, 0.32, 0.10, 0.10},
-                                   .ultBasis = BasisMF,
-                                   .ult = {0.72, 0.09, 0.045, 0.027, 0.018, 0.10},
-                                   .lhv = enteredLhv,
-                                   .feedType = feedType},
-                                  0);
-        ui.proxPosition = BasisAR - 1;
-        ui.ultPosition = BasisMF - 1;
-        CoalProperties(0);
+        FuelInput input;
+        input.proxBasis = BasisAR;
+        input.prox = {0.48, 0.32, 0.10, 0.10};
+        input.ultBasis = BasisMF;
+        input.ult = {0.72, 0.09, 0.045, 0.027, 0.018, 0.10};
+        input.type = feedType == "Oil" ? "Oil" : "Coal";
+        input.lhv = enteredLhv;
+        input.lhvGiven = enteredLhv != 0;
+        Calculate(input);
         ASSERT_TRUE(ResultsValid);
     }
 };

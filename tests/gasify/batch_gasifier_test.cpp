@@ -1,6 +1,6 @@
 #include "batch/batch_run.h"
 #include "core/state.h"
-#include "gasify/gasifier.h"
+#include "gasify/gasify.h"
 #include "tests/support/engine_fixture.h"
 #include "tests/support/table_runner.h"
 #include "thermo/water.h"
@@ -104,13 +104,13 @@ TEST_F(BatchGasifierTest, GasifierColumnsFollowTheFuelsWithTheEstimateOfEachRow)
     const std::size_t status = header.size() - (expectedTail.size() - 1);
 
     // The same fuel and conditions straight through the engine.
-    GivenFuel fuel;
+    FuelInput fuel;
     fuel.proxBasis = BasisAR;
     fuel.prox = {0.551, 0.304, 0.05, 0.095};
     fuel.ultBasis = BasisMF;
     fuel.ult = {0.76, 0.06, 0.048, 0.016, 0.016, 0.10};
     fuel.lhv = 31500;
-    CalculateGivenFuel(fuel);
+    const FuelResult calculated = Calculate(fuel);
     GasifierInput input;
     input.oxygen = 0.8;
     input.steam = 0.2;
@@ -121,14 +121,14 @@ TEST_F(BatchGasifierTest, GasifierColumnsFollowTheFuelsWithTheEstimateOfEachRow)
     input.water = 0.3;
     input.shiftApproach = -50;
     input.methaneApproach = 20;
-    const GasifierResult adiabatic = EstimateGasifier(input, 0);
+    const GasifierResult adiabatic = Gasify(calculated, input);
     input = GasifierInput{};
     input.oxygen = 0.8;
     input.steam = 0.2;
     input.pressure = 30;
     input.steamT = DewT(30);
     input.temperature = 1500;
-    const GasifierResult given = EstimateGasifier(input, 0);
+    const GasifierResult given = Gasify(calculated, input);
 
     const struct {
         std::size_t line;

@@ -1,5 +1,6 @@
 #include "gasify/gasifier.h"
 
+#include "calc/calculate.h"
 #include "calc/coal_properties.h"
 #include "calc/heating_value.h"
 #include "calc/laboratory_input.h"
@@ -488,17 +489,13 @@ TEST_F(GasifierTest, IllinoisNo6IsFedAsItsAnalysisAsReceived) {
 
 // From the analyses through the calculation to the estimate, as the front ends run it.
 TEST_F(GasifierTest, TheCalculatedFuelFeedsTheEstimate) {
-    ui.proxPosition = BasisAR - 1;
-    ui.ultPosition = BasisMF - 1;
-    testing::EnterGivenValues({.proxBasis = BasisAR,
-                               .prox = {0.551, 0.304, 0.05, 0.095},
-                               .ultBasis = BasisMF,
-                               .ult = {0.76, 0.06, 0.048, 0.016, 0.016, 0.10},
-                               .lhv = 31500,
-                               .feedType = ""},
-                              0);
-    CoalProperties(0);
-    ASSERT_TRUE(ResultsValid);
+    FuelInput given;
+    given.proxBasis = BasisAR;
+    given.prox = {0.551, 0.304, 0.05, 0.095};
+    given.ultBasis = BasisMF;
+    given.ult = {0.76, 0.06, 0.048, 0.016, 0.016, 0.10};
+    given.lhv = 31500;
+    ASSERT_TRUE(Calculate(given).ok());
     const FuelAsFed fuel = ReadFuelAsFed(0);
     EXPECT_EQ(fuel.moisture, 0.05);
     EXPECT_EQ(fuel.ash, 0.095);

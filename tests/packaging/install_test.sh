@@ -20,7 +20,9 @@ gui=$(sed -n 's/^TERVALO_BUILD_GUI:BOOL=//p' "$build/CMakeCache.txt")
 id=org.tervalo.Tervalo
 
 # The files, and nothing from the tests or anywhere else.
-expected=$(expected_files "$gui" "$(dirname "$0")/../../examples" | sort)
+python_module=$(cd "$build/python/tervalo" 2>/dev/null && ls _engine*.so 2>/dev/null || true)
+expected=$(expected_files "$gui" "$(dirname "$0")/../../examples" --library "$python_module" |
+    sort)
 actual=$(cd "$prefix" && find . -type f | sed 's|^\./||' | sort)
 if [[ $actual != "$expected" ]]; then
     fail "installed files differ from the expected ones (< expected, > installed):
@@ -33,6 +35,31 @@ output=$("$prefix/bin/tervalo-cli" calc --open "$prefix/share/doc/tervalo/exampl
     fail "installed tervalo-cli did not calculate the installed example:
 $output"
 release=$("$prefix/bin/tervalo-cli" --version)
+
+# A user's program builds against the installed library, with CMake and with pkg-config, and
+# calculates the example coal to the command line's numbers.
+consumer=$(dirname "$0")/library_consumer
+coal=(--prox AR:0.48,0.32,0.10,0.10 --ult MF:0.72,0.09,0.045,0.027,0.018,0.10 --lhv 32000
+      --type Coal)
+expected_json=$("$prefix/bin/tervalo-cli" calc --json "${coal[@]}")
+# The same compiler as the build, and its sanitizers, which the installed library carries.
+compiler=$(sed -n 's/^CMAKE_CXX_COMPILER:[A-Z]*=//p' "$build/CMakeCache.txt")
+sanitize=$(sed -n 's/^TERVALO_SANITIZE:BOOL=//p' "$build/CMakeCache.txt")
+flags=
+[[ $sanitize == ON ]] && flags="-fsanitize=address,undefined"
+cmake -S "$consumer" -B "$work/consumer" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_CXX_COMPILER="$compiler" -DCMAKE_CXX_FLAGS="$flags" \
+    -DCMAKE_PREFIX_PATH="$prefix" >"$work/consumer.log" 2>&1 &&
+    cmake --build "$work/consumer" >>"$work/consumer.log" 2>&1 ||
+    fail "the example program did not build with find_package(Tervalo): $(tail -20 "$work/consumer.log")"
+[[ $("$work/consumer/example_coal") == "$expected_json" ]] ||
+    fail "the example program's results differ from tervalo-cli calc --json"
+# shellcheck disable=SC2046,SC2086
+"$compiler" -O2 $flags -o "$work/example_coal_pc" "$consumer/example_coal.cpp" \
+    $(PKG_CONFIG_PATH=$prefix/lib/pkgconfig pkg-config --cflags --libs tervalo) ||
+    fail "the example program did not build with pkg-config"
+[[ $("$work/example_coal_pc") == "$expected_json" ]] ||
+    fail "the example program built with pkg-config differs from tervalo-cli calc --json"
 
 check_manual_page "$prefix/share/man/man1/tervalo-cli.1.gz" "$prefix/bin/tervalo-cli" --commands
 check_help_width "$prefix/bin/tervalo-cli" --commands

@@ -15,14 +15,28 @@ $output"
 $output"
 }
 
-# The files an installation holds, relative to its prefix: the command line's, the examples of
-# EXAMPLES_FOLDER, and with GUI=ON the window program's.
+# expected_files GUI EXAMPLES_FOLDER [--library [PYTHON_MODULE]]: the files an installation holds,
+# relative to its prefix: the command line's, the examples, with --library the C++ library's
+# (which the package leaves out) and the Python module's when one is named, and with GUI=ON the
+# window program's.
 expected_files() {
-    local gui=$1 examples=$2 id=org.tervalo.Tervalo size
+    local gui=$1 examples=$2 library=${3:-} python_module=${4:-} id=org.tervalo.Tervalo size
     printf '%s\n' bin/tervalo-cli share/man/man1/tervalo-cli.1.gz \
         share/bash-completion/completions/tervalo-cli \
         share/doc/tervalo/README.md share/doc/tervalo/LICENSE
     (cd "$examples" && find . -type f | sed 's|^\./|share/doc/tervalo/examples/|')
+    # The engine as a C++ library: its headers, the library, the CMake package and pkg-config.
+    if [[ $library == --library ]]; then
+        (cd "$examples/.." && find core calc thermo gasify files batch -name '*.h' |
+            sed 's|^|include/tervalo/|')
+        printf '%s\n' include/tervalo/tervalo.h lib/libtervalo-engine.a lib/pkgconfig/tervalo.pc \
+            lib/cmake/Tervalo/TervaloConfig.cmake lib/cmake/Tervalo/TervaloConfigVersion.cmake \
+            lib/cmake/Tervalo/TervaloTargets.cmake lib/cmake/Tervalo/TervaloTargets-release.cmake
+    fi
+    if [[ -n $python_module ]]; then
+        printf 'lib/python3/dist-packages/tervalo/%s\n' __init__.py __init__.pyi py.typed \
+            "$python_module"
+    fi
     [[ $gui == ON ]] || return 0
     printf '%s\n' bin/tervalo lib/tervalo/plugins/libtervalo-desktop.so share/man/man1/tervalo.1.gz \
         share/applications/$id.desktop \

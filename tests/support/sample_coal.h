@@ -4,6 +4,8 @@
 // free (ultimate), with a measured heating value. Its fuel type stays empty, as for every
 // typed-in feed. Header only and free of the test framework, so that helper programs use it too.
 
+#include "calc/calculate.h"
+#include "calc/coal_properties.h"
 #include "core/indexes.h"
 #include "core/state.h"
 #include "tests/support/given_values.h"
@@ -24,13 +26,21 @@ inline constexpr std::array<const char*, 4> kSampleProxTexts{"0.48", "0.32", "0.
 inline constexpr std::array<const char*, 6> kSampleUltTexts{"0.72",  "0.09",  "0.045",
                                                             "0.027", "0.018", "0.10"};
 
-inline GivenValues SampleCoal() {
-    return {kSampleProxBasis, kSampleProx, kSampleUltBasis, kSampleUlt, kSampleLhv, {}};
+// The sample coal as the calculation takes it.
+inline FuelInput SampleCoalInput() {
+    FuelInput input;
+    input.proxBasis = kSampleProxBasis;
+    input.prox = kSampleProx;
+    input.ultBasis = kSampleUltBasis;
+    input.ult = kSampleUlt;
+    input.lhv = kSampleLhv;
+    input.lhvGiven = true;
+    return input;
 }
 
-// Gives the current feed the sample coal's values and bases, and its totals.
+// Gives feed 0 of the start-up state the sample coal's values and bases, and its totals.
 inline void EnterSampleCoal() {
-    EnterGivenValues(SampleCoal());
+    SetGivenValues(SampleCoalInput());
 }
 
 } // namespace tervalo::testing

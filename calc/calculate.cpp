@@ -1,0 +1,229 @@
+#include "calc/calculate.h"
+
+#include "calc/coal_properties.h"
+#include "calc/laboratory_input.h"
+#include "calc/laboratory_results.h"
+#include "core/indexes.h"
+#include "core/state.h"
+#include "core/user_interface.h"
+#include "thermo/startup_state.h"
+
+#include <atomic>
+
+namespace tervalo {
+
+namespace {
+
+constexpr int16_t kFeed = 0;
+
+// Keeps what the calculation tells the user and passes it on to the interface installed before.
+class KeepingInterface : public UserInterface {
+public:
+    KeepingInterface(UserInterface& next, std::vector<std::string>& messages)
+        : next_(next), messages_(messages) {}
+    void ShowMessage(const std::string& text, const std::string& title) override {
+        messages_.push_back(text);
+        next_.ShowMessage(text, title);
+    }
+    void ShowDetailedMessage(const std::string& text, const std::string& title,
+                             const std::string& detail) override {
+        messages_.push_back(text);
+        next_.ShowDetailedMessage(text, title, detail);
+    }
+    bool AskYesNo(const std::string& text, const std::string& title) override {
+        messages_.push_back(text);
+        return next_.AskYesNo(text, title);
+    }
+    int ProxBasisPosition() override { return next_.ProxBasisPosition(); }
+    int UltBasisPosition() override { return next_.UltBasisPosition(); }
+
+private:
+    UserInterface& next_;
+    std::vector<std::string>& messages_;
+};
+
+class ScopedInterface {
+public:
+    explicit ScopedInterface(UserInterface& ui) : previous_(Ui()) { SetUserInterface(&ui); }
+    ~ScopedInterface() { SetUserInterface(&previous_); }
+    ScopedInterface(const ScopedInterface&) = delete;
+    ScopedInterface& operator=(const ScopedInterface&) = delete;
+
+private:
+    UserInterface& previous_;
+};
+
+// Stamps are unique across threads, so that a result never matches another thread's state.
+std::atomic<std::uint64_t> nextCalculation{1};
+thread_local std::uint64_t heldCalculation = 0;
+
+FuelInput AsFractions(const FuelInput& input) {
+    FuelInput fractions = input;
+    for (double& value : fractions.prox)
+        value /= 100;
+    for (double& value : fractions.ult)
+        value /= 100;
+    fractions.ultMoisture /= 100;
+    fractions.chlorine /= 100;
+    fractions.totalMoisture /= 100;
+    fractions.percent = false;
+    return fractions;
+}
+
+// An air-dried proximate analysis is stored on AR with the total moisture; false with the
+// message shown when it cannot be.
+bool StoreProximate(const FuelInput& fuel) {
+    int16_t basis = fuel.proxBasis;
+    std::array<double, 4> values = fuel.prox;
+    bool taken = true;
+    if (basis == BasisAD) {
+        const ProximateConversion ar = AirDriedToAsReceived(
+            values,
+            fuel.totalMoistureGiven ? std::optional<double>(fuel.totalMoisture) : std::nullopt);
+        taken = ar.error.empty();
+        if (taken) {
+            basis = BasisAR;
+            values = ar.asReceived;
+        } else {
+            MsgBox(ar.error);
+            basis = BasisNone;
+        }
+    }
+    ProxBasis = basis;
+    for (int c = ProxFixedCarbon; c <= ProxAsh; ++c)
+        ProxAnalysis(c, ColGiven, kFeed) = values[static_cast<std::size_t>(c - 1)];
+    return taken;
+}
+
+// An air-dried ultimate analysis is stored on MF; its sample moisture is the moisture listed
+// apart or the AD proximate's.
+bool StoreUltimate(const FuelInput& fuel) {
+    LaboratoryUltimate lab;
+    lab.listed = fuel.ult;
+    lab.moisture = fuel.ultMoisture;
+    lab.chlorine = fuel.chlorine;
+    int16_t basis = fuel.ultBasis;
+    if (basis == BasisAD) {
+        const UltimateConversion dry = AirDriedToDry(
+            lab, fuel.ultMoistureGiven ? std::optional<double>(fuel.ultMoisture) : std::nullopt,
+            fuel.proxBasis == BasisAD ? std::optional<double>(fuel.prox[2]) : std::nullopt);
+        if (!dry.error.empty()) {
+            MsgBox(dry.error);
+            UltBasis = BasisNone;
+            return false;
+        }
+        basis = BasisMF;
+        lab = dry.dry;
+    }
+    if (SetLaboratoryUltimate(kFeed, basis, lab))
+        return true;
+    UltBasis = basis; // the analysis is refused, its message is the fuel's
+    return false;
+}
+
+// A value on MAF in kJ/kg is the entered value as it stands (0 when none is given); any other
+// basis or unit, and a higher heating value, is converted once the analyses are.
+std::optional<MeasuredHeatingValue> MeasuredValue(const FuelInput& fuel) {
+    const bool converted =
+        fuel.hhvGiven ||
+        (fuel.lhvGiven && (fuel.hvBasis != BasisMAF || fuel.hvUnit != HeatingValueUnit::KJPerKg));
+    if (!converted)
+        return std::nullopt;
+    MeasuredHeatingValue measured{fuel.hhvGiven ? fuel.hhv : fuel.lhv,
+                                  fuel.hhvGiven ? HeatingValueKind::Higher
+                                                : HeatingValueKind::Lower,
+                                  fuel.hvBasis, fuel.hvUnit};
+    measured.airDriedMoisture = fuel.prox[2];
+    measured.airDriedAsh = fuel.prox[3];
+    return measured;
+}
+
+// Stores the given values (fractions) in feed 0 of the start-up state; false when an analysis
+// is refused.
+bool StoreGivenValues(const FuelInput& fuel) {
+    heldCalculation = 0;
+    RestoreStartupState();
+    ForgetLaboratoryUltimates();
+    ClearLaboratoryResults(kFeed); // no note of the fuel before
+    const bool proximateTaken = StoreProximate(fuel);
+    const bool ultimateTaken = proximateTaken && StoreUltimate(fuel);
+    if (fuel.type)
+        FeedType(kFeed) = fuel.type;
+    CoalLHV(LhvEntered, kFeed) = MeasuredValue(fuel) ? 0 : fuel.lhv;
+    UpdateSums(kFeed);
+    return ultimateTaken;
+}
+
+bool CalculateFractions(const FuelInput& fuel) {
+    if (!StoreGivenValues(fuel))
+        return false;
+    const std::optional<MeasuredHeatingValue> measured = MeasuredValue(fuel);
+    if (measured && measured->basis == BasisAD && fuel.proxBasis != BasisAD) {
+        MsgBox("Input error: a heating value on AD needs the proximate analysis on AD");
+        return true;
+    }
+    if (measured)
+        CoalProperties(kFeed, *measured);
+    else
+        CoalProperties(kFeed);
+    UpdateSums(kFeed);
+    return true;
+}
+
+} // namespace
+
+std::optional<double> FuelResult::Value(std::string_view key) const {
+    const std::vector<ResultColumn>& columns = ResultColumns();
+    for (std::size_t i = 0; i < columns.size() && i < cells.value.size(); ++i)
+        if (columns[i].key == key)
+            return cells.written[i] ? std::optional<double>(cells.value[i]) : std::nullopt;
+    return std::nullopt;
+}
+
+void Calculate(const FuelInput& input, FuelResult& result) {
+    result.input = input;
+    result.messages.clear();
+    result.notes.clear();
+    {
+        KeepingInterface keeping(Ui(), result.messages);
+        const ScopedInterface scoped(keeping);
+        result.givenTaken = CalculateFractions(input.percent ? AsFractions(input) : input);
+    }
+    ReadResultCells(kFeed, result.messages, result.cells);
+    result.notes = result.cells.notes;
+    result.calculation = nextCalculation.fetch_add(1, std::memory_order_relaxed);
+    heldCalculation = result.calculation;
+}
+
+FuelResult Calculate(const FuelInput& input) {
+    FuelResult result;
+    Calculate(input, result);
+    return result;
+}
+
+bool SetGivenValues(const FuelInput& input) {
+    return StoreGivenValues(input.percent ? AsFractions(input) : input);
+}
+
+FuelInput GivenValuesOf(int16_t feed) {
+    FuelInput input;
+    input.proxBasis = ProxBasis;
+    for (int c = ProxFixedCarbon; c <= ProxAsh; ++c)
+        input.prox[static_cast<std::size_t>(c - 1)] = ProxAnalysis(c, ColGiven, feed);
+    input.ultBasis = UltBasis;
+    for (int c = UltCarbon; c <= UltAsh; ++c)
+        input.ult[static_cast<std::size_t>(c - 1)] = UltAnalysis(c, ColGiven, feed);
+    input.lhv = CoalLHV(LhvEntered, feed);
+    input.lhvGiven = input.lhv != 0;
+    if (FeedType(feed) == "Coal")
+        input.type = "Coal";
+    else if (FeedType(feed) == "Oil")
+        input.type = "Oil";
+    return input;
+}
+
+bool HoldsCalculation(const FuelResult& result) {
+    return result.calculation != 0 && result.calculation == heldCalculation;
+}
+
+} // namespace tervalo

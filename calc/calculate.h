@@ -1,0 +1,86 @@
+#pragma once
+
+// One fuel in, its results out: the entry point of the command line's calc and batch, the Python
+// module and other programs that use the engine as a library.
+//
+// Calculate works on the calling thread's program state, feed 0: it restores the start-up state
+// (as InitProgram left it), stores the given values, runs the calculation and reads the results.
+// The state then holds the fuel and its results, for a report, a save or an export. The thread
+// must have started the engine (InitProgram, or StartEngineThread beside the main thread).
+
+#include "calc/heating_value.h"
+#include "calc/result_cells.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tervalo {
+
+// The given values of one fuel, as a user states them.
+struct FuelInput {
+    int16_t proxBasis = 0;        // BasisMAF .. BasisAR, BasisAD (air-dried), 0 for none
+    std::array<double, 4> prox{}; // fixed carbon, volatile matter, moisture, ash
+    int16_t ultBasis = 0;         // the same codes
+    std::array<double, 6> ult{};  // C, O, H, N, S, ash
+    // Moisture listed apart from the ultimate analysis (AR, AF; on AD the sample's moisture).
+    double ultMoisture = 0;
+    bool ultMoistureGiven = false;
+    double chlorine = 0; // chlorine listed apart; it joins the ash
+    // The as-received moisture that goes with an air-dried proximate analysis.
+    double totalMoisture = 0;
+    bool totalMoistureGiven = false;
+    // A measured heating value: lhv or hhv (at most one given), on hvBasis in hvUnit. A lower
+    // value on MAF in kJ/kg is the entered value as it stands (0 is none); any other is converted
+    // once the analyses are.
+    double lhv = 0;
+    bool lhvGiven = false;
+    double hhv = 0;
+    bool hhvGiven = false;
+    int16_t hvBasis = 1; // BasisMAF; BasisAD with an air-dried proximate analysis
+    HeatingValueUnit hvUnit = HeatingValueUnit::KJPerKg;
+    const char* type = nullptr; // "Coal" or "Oil" (static texts); nullptr keeps the start-up type
+    // The analysis values, the moisture listed apart, the chlorine and the total moisture are
+    // percentages: each is divided by 100 before it is stored.
+    bool percent = false;
+};
+
+// The results of one fuel: the status ("ok", the messages the calculation showed, "; " between
+// them, or "not calculated"), every result cell of ResultColumns() with whether it was written,
+// the messages one by one and the notes on doubtful data (which do not stop the calculation).
+struct FuelResult {
+    FuelInput input;
+    ResultCells cells;
+    std::vector<std::string> messages;
+    std::vector<std::string> notes;
+    bool givenTaken = false;       // false: an analysis was refused, nothing calculated
+    std::uint64_t calculation = 0; // which calculation of its thread this was
+
+    bool ok() const { return cells.status == "ok"; }
+    const std::string& status() const { return cells.status; }
+    // The cell of a result column's key; nothing when it was not written or there is no such key.
+    std::optional<double> Value(std::string_view key) const;
+};
+
+// Calculates the fuel (see above). What the calculation tells the user is kept in the result and
+// also goes to the installed user interface.
+FuelResult Calculate(const FuelInput& input);
+// The same into `result`, which keeps its storage from one fuel to the next.
+void Calculate(const FuelInput& input, FuelResult& result);
+
+// Restores the start-up state and stores the given values in feed 0 without calculating (an
+// air-dried analysis converted to AR or MF); false when an analysis was refused (its message
+// shown).
+bool SetGivenValues(const FuelInput& input);
+
+// The given values of a feed as the program state holds them (after opening a fuel property
+// file, for instance): both analyses on their bases, the entered heating value, the fuel type.
+FuelInput GivenValuesOf(int16_t feed);
+
+// Whether the program state of the calling thread still holds this result's calculation.
+bool HoldsCalculation(const FuelResult& result);
+
+} // namespace tervalo

@@ -1,0 +1,43 @@
+#include "gasify/gasify.h"
+
+#include "core/error.h"
+#include "core/message_recorder.h"
+#include "core/user_interface.h"
+
+namespace tervalo {
+
+namespace {
+
+// Puts the fuel's calculation back into the program state without telling anyone again.
+bool Recalculate(const FuelResult& fuel) {
+    UserInterface& previous = Ui();
+    MessageRecorder quiet;
+    SetUserInterface(&quiet);
+    FuelResult again;
+    try {
+        Calculate(fuel.input, again);
+    } catch (...) {
+        SetUserInterface(&previous);
+        throw;
+    }
+    SetUserInterface(&previous);
+    return again.ok();
+}
+
+} // namespace
+
+GasifierResult Gasify(const FuelResult& fuel, const GasifierInput& input) {
+    if (!fuel.ok())
+        return RefusedEstimate(kNoFuel);
+    if (std::string problem = GasifierInputProblem(input); !problem.empty())
+        return RefusedEstimate(std::move(problem));
+    if (!HoldsCalculation(fuel) && !Recalculate(fuel))
+        return RefusedEstimate(kNoFuel);
+    try {
+        return EstimateGasifier(input, 0);
+    } catch (const CoreError& error) {
+        return RefusedEstimate(error.what());
+    }
+}
+
+} // namespace tervalo

@@ -1,0 +1,865 @@
+// The engine as the Python extension module tervalo._engine. The Python package (tervalo/) turns
+// keyword arguments and pandas tables into the fields of batch records, and the results back into
+// dicts and DataFrames; this side reads the records with the batch's own columns, calculates on
+// engine threads with the GIL released, and returns the cells as numpy arrays.
+
+#include "batch/batch_run.h"
+#include "batch/fuel_table.h"
+#include "calc/calculate.h"
+#include "calc/correlations.h"
+#include "core/error.h"
+#include "core/indexes.h"
+#include "core/message_recorder.h"
+#include "core/state.h"
+#include "files/csv_table.h"
+#include "files/fuel_file.h"
+#include "files/gasifier_json.h"
+#include "files/gasifier_table.h"
+#include "files/result_table.h"
+#include "gasify/gasify.h"
+#include "tervalo_version.h"
+#include "thermo/component_table.h"
+#include "thermo/compression.h"
+#include "thermo/engine_thread.h"
+#include "thermo/heat_capacity.h"
+#include "thermo/reactions.h"
+#include "thermo/startup_state.h"
+#include "thermo/water.h"
+
+#include <pybind11/numpy.h>
+#include <pybind11/pybind11.h>
+#include <pybind11/stl.h>
+
+#include <atomic>
+#include <charconv>
+#include <cmath>
+#include <exception>
+#include <mutex>
+#include <thread>
+#include <unordered_map>
+
+namespace py = pybind11;
+
+namespace tervalo::python {
+
+namespace {
+
+// The module's numbers and files use "." as decimal point, whatever the machine's locale.
+class PointPlatform : public PlatformServices {
+public:
+    std::string ProfileString(const std::string& section, const std::string& key,
+                              const std::string& fallback) override {
+        if (section == "intl" && key == "sDecimal")
+            return ".";
+        if (section == "intl" && key == "sThousand")
+            return ",";
+        return fallback;
+    }
+};
+
+PointPlatform pointPlatform;
+
+// Each thread that calls into the engine starts it once; messages are kept by the results.
+struct EngineOnThisThread {
+    EngineOnThisThread() { StartEngineThread(pointPlatform, recorder); }
+    MessageRecorder recorder;
+};
+
+MessageRecorder& Engine() {
+    thread_local EngineOnThisThread engine;
+    engine.recorder.messages.clear();
+    return engine.recorder;
+}
+
+std::vector<std::string> Split(const std::string& line) {
+    std::vector<std::string> parts;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t comma = line.find(',', start);
+        parts.push_back(line.substr(start, comma - start));
+        if (comma == std::string::npos)
+            return parts;
+        start = comma + 1;
+    }
+}
+
+std::string WithoutLineEnd(std::string text) {
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r'))
+        text.pop_back();
+    return text;
+}
+
+// The result table's columns, as the batch writes its header.
+std::vector<std::string> ResultHeader(bool gasifier) {
+    std::string header = WithoutLineEnd(ResultTableHeader());
+    if (gasifier)
+        header += GasifierColumnsHeader();
+    return Split(header);
+}
+
+bool SameIgnoringCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(a[i])) !=
+            std::tolower(static_cast<unsigned char>(b[i])))
+            return false;
+    return true;
+}
+
+bool IsInputColumn(std::string_view header) {
+    for (const InputColumn& column : InputColumns())
+        if (SameIgnoringCase(column.header, header))
+            return true;
+    return false;
+}
+
+// One column of the table as it came from pandas: numbers (NaN for an empty field), or texts as
+// codes into their distinct values (-1 for an empty field).
+struct InputColumnData {
+    std::string header;
+    py::array_t<double, py::array::c_style | py::array::forcecast> numbers;
+    py::array_t<std::int64_t, py::array::c_style | py::array::forcecast> codes;
+    std::vector<std::string> texts;
+    bool isNumber = false;
+    const double* number = nullptr;
+    const std::int64_t* code = nullptr;
+};
+
+// The fields of one record, rebuilt from the columns: a number as the shortest text that reads
+// back to the same double, which is what the table reader then reads.
+class RecordFields {
+public:
+    explicit RecordFields(std::size_t columns) : fields_(columns), numbers_(columns) {}
+
+    const std::vector<std::string_view>& Of(const std::vector<InputColumnData>& columns,
+                                            std::size_t row) {
+        for (std::size_t c = 0; c < columns.size(); ++c) {
+            const InputColumnData& column = columns[c];
+            if (column.number) {
+                const double value = column.number[row];
+                if (std::isnan(value)) {
+                    fields_[c] = {};
+                } else {
+                    char* begin = numbers_[c].data();
+                    const auto end = std::to_chars(begin, begin + numbers_[c].size(), value);
+                    fields_[c] = std::string_view(begin, static_cast<std::size_t>(end.ptr - begin));
+                }
+            } else {
+                const std::int64_t code = column.code[row];
+                fields_[c] = code < 0 || static_cast<std::size_t>(code) >= column.texts.size()
+                                 ? std::string_view()
+                                 : std::string_view(column.texts[static_cast<std::size_t>(code)]);
+            }
+        }
+        return fields_;
+    }
+
+private:
+    std::vector<std::string_view> fields_;
+    std::vector<std::array<char, 32>> numbers_;
+};
+
+// Texts of one output column. A column of few distinct texts (the status: mostly "ok") keeps one
+// code per row into them: each thread remembers its last text and only takes the lock for
+// another. A column of free texts (the notes, mostly different from row to row) keeps each row's
+// own text, written without a lock: each row is stored by one thread only.
+class TextColumn {
+public:
+    TextColumn(std::size_t rows, bool freeText)
+        : codes_(freeText ? 0 : rows, -1), own_(freeText ? rows : 0) {}
+
+    struct Cache {
+        std::string text;
+        std::int64_t code = -1;
+    };
+
+    void Set(std::size_t row, const std::string& text, Cache& cache) {
+        if (text.empty())
+            return; // the rows start empty
+        if (!own_.empty()) {
+            own_[row] = text;
+            return;
+        }
+        if (cache.code < 0 || text != cache.text) {
+            std::lock_guard lock(mutex_);
+            const auto [place, added] = index_.try_emplace(text, texts_.size());
+            if (added)
+                texts_.push_back(text);
+            cache.text = text;
+            cache.code = static_cast<std::int64_t>(place->second);
+        }
+        codes_[row] = cache.code;
+    }
+
+    // (codes, distinct texts), or the list of every row's text.
+    py::object ToPython() const {
+        if (!own_.empty()) {
+            py::list rows(own_.size());
+            const py::str empty("");
+            for (std::size_t r = 0; r < own_.size(); ++r)
+                rows[r] = own_[r].empty() ? empty : py::str(own_[r]);
+            return rows;
+        }
+        py::array_t<std::int64_t> codes(static_cast<py::ssize_t>(codes_.size()));
+        std::copy(codes_.begin(), codes_.end(), codes.mutable_data());
+        return py::make_tuple(codes, texts_);
+    }
+
+private:
+    std::vector<std::int64_t> codes_;
+    std::vector<std::string> own_;
+    std::vector<std::string> texts_;
+    std::unordered_map<std::string, std::size_t> index_;
+    std::mutex mutex_;
+};
+
+std::string JoinedNotes(const FuelResult& result) {
+    std::string joined;
+    for (const std::string& note : result.notes)
+        joined += (joined.empty() ? "" : "; ") + note;
+    return joined;
+}
+
+// Text columns whose rows mostly differ.
+bool IsFreeText(std::string_view name) {
+    return name == "notes" || name == "gasifier_warnings";
+}
+
+// The columns of the result table that hold texts; every other column holds numbers.
+bool IsTextColumn(std::string_view name) {
+    return name == "name" || name == "status" || name == "notes" || name == "rank" ||
+           name == "gasifier_status" || name == "gasifier_warnings";
+}
+
+// The result table of a batch held in columns: numbers row by row of each column, texts coded.
+// The fuel's numbers are its result cells by key; the gasifier's columns are the fields the
+// batch writes for them, read back (the same doubles: the shortest round-trip text).
+class ResultColumnsOut {
+public:
+    ResultColumnsOut(const std::vector<std::string>& header, std::size_t rows)
+        : header_(header), rows_(rows) {
+        const std::vector<ResultColumn>& cells = ResultColumns();
+        for (std::size_t c = 0; c < header_.size(); ++c) {
+            const std::string& name = header_[c];
+            const bool gasifier = name.rfind("gasifier_", 0) == 0;
+            Placed placed;
+            if (name == "name")
+                continue; // the input's own column: the package takes it from there
+            for (std::size_t k = 0; k < cells.size() && !gasifier; ++k)
+                if (cells[k].key == name)
+                    placed.cell = k;
+            if (IsTextColumn(name) || (placed.cell != SIZE_MAX && cells[placed.cell].readText)) {
+                placed.text = texts_.size();
+                textIndex_[name] = texts_.size();
+                texts_.push_back(std::make_unique<TextColumn>(rows, IsFreeText(name)));
+            } else {
+                placed.number = numberNames_.size();
+                numberNames_.push_back(name);
+            }
+            (gasifier ? gasifier_ : fuel_).push_back(placed);
+        }
+        numbers_ = py::array_t<double>(
+            {static_cast<py::ssize_t>(numberNames_.size()), static_cast<py::ssize_t>(rows)});
+        numberData_ = numbers_.mutable_data();
+    }
+
+    // What a thread keeps between the rows it stores.
+    struct ThreadPart {
+        std::vector<TextColumn::Cache> caches;
+        std::string notes;
+        std::string gasifierFields;
+        std::vector<std::string_view> fields;
+        std::string text;
+    };
+    ThreadPart NewThreadPart() const {
+        ThreadPart part;
+        part.caches.resize(texts_.size());
+        return part;
+    }
+
+    // Stores one calculated record (any thread: each row is written by one thread only).
+    void Store(std::size_t row, const RecordCalculator& calculator, ThreadPart& part) const {
+        const FuelResult& fuel = calculator.fuel();
+        const double none = std::nan("");
+        for (const Placed& placed : fuel_) {
+            const std::size_t cell = placed.cell;
+            const bool written =
+                cell != SIZE_MAX && cell < fuel.cells.written.size() && fuel.cells.written[cell];
+            if (placed.number != SIZE_MAX)
+                numberData_[placed.number * rows_ + row] = written ? fuel.cells.value[cell] : none;
+            else if (written && cell < fuel.cells.text.size()) // a text cell (the rank)
+                texts_[placed.text]->Set(row, fuel.cells.text[cell], part.caches[placed.text]);
+        }
+        SetText("status", row, fuel.status(), part);
+        if (!fuel.notes.empty()) {
+            part.notes = JoinedNotes(fuel);
+            SetText("notes", row, part.notes, part);
+        }
+        if (!gasifier_.empty())
+            StoreGasifier(row, calculator, part);
+    }
+
+    py::dict ToPython() const {
+        py::dict out;
+        out["header"] = header_;
+        py::dict texts;
+        for (const auto& [name, index] : textIndex_)
+            texts[py::str(name)] = texts_[index]->ToPython();
+        out["texts"] = texts;
+        out["number_names"] = numberNames_;
+        out["numbers"] = numbers_;
+        return out;
+    }
+
+private:
+    struct Placed {
+        std::size_t number = SIZE_MAX; // row of the numbers
+        std::size_t cell = SIZE_MAX;   // result cell of a fuel's number
+        std::size_t text = SIZE_MAX;   // text column
+    };
+
+    void SetText(const std::string& column, std::size_t row, const std::string& text,
+                 ThreadPart& part) const {
+        const auto place = textIndex_.find(column);
+        if (place != textIndex_.end())
+            texts_[place->second]->Set(row, text, part.caches[place->second]);
+    }
+
+    // The gasifier's fields exactly as the batch writes them, split as a table record.
+    void StoreGasifier(std::size_t row, const RecordCalculator& calculator,
+                       ThreadPart& part) const {
+        part.gasifierFields.clear();
+        AppendGasifierFields(part.gasifierFields, calculator.gasifierStatus(),
+                             calculator.gasifier());
+        char* begin = part.gasifierFields.data() + 1; // after the comma that leads the fields
+        CsvReader::Split(begin, part.gasifierFields.data() + part.gasifierFields.size(), ',',
+                         part.fields);
+        for (std::size_t g = 0; g < gasifier_.size(); ++g) {
+            const std::string_view field = g < part.fields.size() ? part.fields[g] : "";
+            const Placed& placed = gasifier_[g];
+            if (placed.text != SIZE_MAX) {
+                part.text.assign(field);
+                texts_[placed.text]->Set(row, part.text, part.caches[placed.text]);
+                continue;
+            }
+            double value = std::nan("");
+            if (!field.empty()) {
+                const auto [stop, error] =
+                    std::from_chars(field.data(), field.data() + field.size(), value);
+                if (error != std::errc() || stop != field.data() + field.size())
+                    value = std::nan("");
+            }
+            numberData_[placed.number * rows_ + row] = value;
+        }
+    }
+
+    std::vector<std::string> header_;
+    std::size_t rows_;
+    std::vector<std::unique_ptr<TextColumn>> texts_;
+    std::unordered_map<std::string, std::size_t> textIndex_;
+    std::vector<std::string> numberNames_;
+    std::vector<Placed> fuel_;     // the fuel's columns after name, in order
+    std::vector<Placed> gasifier_; // the gasifier's, in the order of their fields
+    py::array_t<double> numbers_;
+    double* numberData_ = nullptr;
+};
+
+std::vector<InputColumnData> ReadColumns(const py::list& columns, std::size_t& rows) {
+    std::vector<InputColumnData> data;
+    rows = 0;
+    bool first = true;
+    for (const py::handle item : columns) {
+        const py::tuple column = py::reinterpret_borrow<py::tuple>(item);
+        InputColumnData one;
+        one.header = column[0].cast<std::string>();
+        if (!IsInputColumn(one.header))
+            continue; // the batch ignores columns it does not know
+        std::size_t length = 0;
+        one.isNumber = column[1].cast<std::string>() == "number";
+        if (one.isNumber) {
+            one.numbers = column[2].cast<decltype(one.numbers)>();
+            length = static_cast<std::size_t>(one.numbers.size());
+        } else {
+            one.codes = column[2].cast<decltype(one.codes)>();
+            one.texts = column[3].cast<std::vector<std::string>>();
+            length = static_cast<std::size_t>(one.codes.size());
+        }
+        if (!first && length != rows)
+            throw py::value_error("the columns of the table differ in length");
+        rows = length;
+        first = false;
+        data.push_back(std::move(one));
+    }
+    for (InputColumnData& column : data) {
+        if (column.isNumber)
+            column.number = column.numbers.data();
+        else
+            column.code = column.codes.data();
+    }
+    return data;
+}
+
+std::vector<std::string_view> HeadersOf(const std::vector<InputColumnData>& columns) {
+    std::vector<std::string_view> headers;
+    for (const InputColumnData& column : columns)
+        headers.emplace_back(column.header);
+    return headers;
+}
+
+TableLayout LayoutOf(const std::vector<InputColumnData>& columns) {
+    try {
+        return TableLayout(HeadersOf(columns));
+    } catch (const TableError& error) {
+        throw py::value_error(error.what());
+    }
+}
+
+// Calculates chunks of rows on the calling thread until none is left.
+void CalculateRows(const std::vector<InputColumnData>& columns, const TableLayout& layout,
+                   const FieldRules& rules, std::size_t rows, std::atomic<std::size_t>& nextChunk,
+                   const ResultColumnsOut& out) {
+    Engine();
+    constexpr std::size_t kChunk = 256;
+    RecordCalculator calculator(layout, rules);
+    RecordFields fields(columns.size());
+    ResultColumnsOut::ThreadPart part = out.NewThreadPart();
+    while (true) {
+        const std::size_t begin = nextChunk.fetch_add(kChunk);
+        if (begin >= rows)
+            return;
+        for (std::size_t row = begin; row < std::min(rows, begin + kChunk); ++row) {
+            calculator.Run(fields.Of(columns, row));
+            out.Store(row, calculator, part);
+        }
+    }
+}
+
+py::dict RunTable(const py::list& table, bool percent, unsigned jobs) {
+    std::size_t rows = 0;
+    const std::vector<InputColumnData> columns = ReadColumns(table, rows);
+    const TableLayout layout = LayoutOf(columns);
+    const FieldRules rules{false, percent};
+    ResultColumnsOut out(ResultHeader(layout.HasGasifier()), rows);
+    if (jobs == 0)
+        jobs = std::max(1u, std::thread::hardware_concurrency());
+    jobs = static_cast<unsigned>(std::min<std::size_t>(jobs, rows / 256 + 1));
+    {
+        py::gil_scoped_release released;
+        std::atomic<std::size_t> nextChunk{0};
+        std::vector<std::exception_ptr> failures(jobs);
+        const auto work = [&](unsigned j) {
+            try {
+                CalculateRows(columns, layout, rules, rows, nextChunk, out);
+            } catch (...) {
+                failures[j] = std::current_exception();
+                nextChunk = rows; // the others stop too
+            }
+        };
+        if (jobs == 1) {
+            work(0);
+        } else {
+            // Every worker has a thread of its own, so each starts from its own start-up state.
+            std::vector<std::thread> threads;
+            for (unsigned j = 0; j < jobs; ++j)
+                threads.emplace_back(work, j);
+            for (std::thread& thread : threads)
+                thread.join();
+        }
+        for (const std::exception_ptr& failure : failures)
+            if (failure)
+                std::rethrow_exception(failure);
+    }
+    return out.ToPython();
+}
+
+// One record of named fields calculated on the calling thread.
+struct OneRecord {
+    std::vector<std::string> headers;
+    std::vector<std::string> fields;
+};
+
+std::unique_ptr<TableLayout> OneLayout(const OneRecord& record) {
+    std::vector<std::string_view> headers(record.headers.begin(), record.headers.end());
+    try {
+        return std::make_unique<TableLayout>(headers);
+    } catch (const TableError& error) {
+        throw py::value_error(error.what());
+    }
+}
+
+py::dict FuelDict(const FuelResult& fuel) {
+    py::dict out;
+    out["json"] = ResultJson(fuel.cells);
+    out["status"] = fuel.status();
+    out["messages"] = fuel.messages;
+    out["notes"] = fuel.notes;
+    out["taken"] = fuel.givenTaken;
+    return out;
+}
+
+py::dict CalculateRecord(const OneRecord& record, bool percent) {
+    Engine();
+    const std::unique_ptr<TableLayout> layout = OneLayout(record);
+    RecordCalculator calculator(*layout, FieldRules{false, percent});
+    calculator.Run(std::vector<std::string_view>(record.fields.begin(), record.fields.end()));
+    return FuelDict(calculator.fuel());
+}
+
+py::dict GasifyRecord(const OneRecord& record, bool percent, const GasifierInput& input) {
+    Engine();
+    const std::unique_ptr<TableLayout> layout = OneLayout(record);
+    RecordCalculator calculator(*layout, FieldRules{false, percent});
+    calculator.Run(std::vector<std::string_view>(record.fields.begin(), record.fields.end()));
+    py::dict out = FuelDict(calculator.fuel());
+    if (calculator.fuel().ok())
+        out["gasifier"] = GasifierJson(Gasify(calculator.fuel(), input));
+    return out;
+}
+
+// The same file messages as the window and the command line show, as the exception's text.
+std::string JoinedMessages(const std::vector<std::string>& messages) {
+    std::string joined;
+    for (const std::string& message : messages)
+        joined += (joined.empty() ? "" : "; ") + message;
+    return joined;
+}
+
+class ScopedDecimalSep {
+public:
+    explicit ScopedDecimalSep(const std::string& sep) : saved_(DecimalSep) { DecimalSep = sep; }
+    ~ScopedDecimalSep() { DecimalSep = saved_; }
+    ScopedDecimalSep(const ScopedDecimalSep&) = delete;
+    ScopedDecimalSep& operator=(const ScopedDecimalSep&) = delete;
+
+private:
+    std::string saved_;
+};
+
+py::dict OpenFuelFile(const std::string& path, const std::string& decimalSep) {
+    MessageRecorder& recorder = Engine();
+    const ScopedDecimalSep sep(decimalSep);
+    RestoreStartupState();
+    if (!ReadCoalFile(CurFeedNr, path))
+        throw py::value_error(JoinedMessages(recorder.messages));
+    const FuelInput given = GivenValuesOf(CurFeedNr);
+    py::dict out;
+    out["prox_basis"] = given.proxBasis;
+    out["prox"] = std::vector<double>(given.prox.begin(), given.prox.end());
+    out["ult_basis"] = given.ultBasis;
+    out["ult"] = std::vector<double>(given.ult.begin(), given.ult.end());
+    out["lhv"] = given.lhvGiven ? py::object(py::float_(given.lhv)) : py::object(py::none());
+    out["fuel_type"] = given.type ? py::object(py::str(given.type)) : py::object(py::none());
+    return out;
+}
+
+void SaveFuelFile(const std::string& path, const OneRecord& record, bool percent,
+                  const std::string& decimalSep) {
+    MessageRecorder& recorder = Engine();
+    const ScopedDecimalSep sep(decimalSep);
+    const std::unique_ptr<TableLayout> layout = OneLayout(record);
+    RecordCalculator calculator(*layout, FieldRules{false, percent});
+    calculator.Run(std::vector<std::string_view>(record.fields.begin(), record.fields.end()));
+    if (!calculator.fuel().givenTaken)
+        throw py::value_error(calculator.fuel().status());
+    recorder.messages.clear();
+    if (!SaveCoalFile(path))
+        throw py::value_error(JoinedMessages(recorder.messages));
+}
+
+// The thermodynamic routines run on the start-up component table, as `tervalo-cli thermo`.
+template <typename Function> auto OnStartupTable(Function&& function) {
+    Engine();
+    RestoreStartupState();
+    try {
+        return function();
+    } catch (const CoreError& error) {
+        throw py::value_error(error.what());
+    }
+}
+
+double Finite(double value) {
+    if (!std::isfinite(value))
+        throw CoreError("overflow");
+    return value;
+}
+
+py::dict Components() {
+    return OnStartupTable([] {
+        std::vector<int> slots;
+        std::vector<std::string> formulas, names;
+        std::vector<double> mw, ho, so, hv;
+        for (int slot = SlotCO2; slot <= SlotAsh; ++slot) {
+            slots.push_back(slot);
+            std::string formula = CompFormula(slot).str();
+            formula.erase(formula.find_last_not_of(' ') + 1);
+            std::string name = CompName(slot).str();
+            name.erase(name.find_last_not_of(' ') + 1);
+            formulas.push_back(formula);
+            names.push_back(name);
+            mw.push_back(CompData(slot, PropMW));
+            ho.push_back(CompData(slot, PropHo));
+            so.push_back(CompData(slot, PropSO));
+            hv.push_back(CompData(slot, PropHV));
+        }
+        py::dict out;
+        out["slot"] = slots;
+        out["formula"] = formulas;
+        out["mw"] = mw;
+        out["ho"] = ho;
+        out["so"] = so;
+        out["hv"] = hv;
+        out["name"] = names;
+        return out;
+    });
+}
+
+void BindThermo(py::module_& m) {
+    m.def(
+        "Poweri",
+        [](double base, double power) {
+            return OnStartupTable([&] { return Poweri(base, power); });
+        },
+        "Poweri(base, power): base to an integral power by repeated multiplication (1 for power 0, "
+        "0 for a negative power).");
+    m.def(
+        "Powerr",
+        [](double base, double power) {
+            return OnStartupTable([&] { return Powerr(base, power); });
+        },
+        "Powerr(base, power): base to a real power, exp(power ln base); base must be positive.");
+    m.def(
+        "Cp",
+        [](int comp, double T) { return OnStartupTable([&] { return Cp(CompData, comp, T); }); },
+        "Cp(comp, T): molar heat capacity of component slot comp at T [K], kJ/(kmol K).");
+    m.def(
+        "CpAsh", [](double T) { return OnStartupTable([&] { return CpAsh(T); }); },
+        "CpAsh(T): heat capacity of ash at T [K], kJ/(kg K).");
+    m.def(
+        "CpdT",
+        [](int comp, double T) { return OnStartupTable([&] { return CpdT(CompData, comp, T); }); },
+        "CpdT(comp, T): antiderivative of Cp dT without integration constant, kJ/kmol.");
+    m.def(
+        "CpdivTdT",
+        [](int comp, double T) {
+            return OnStartupTable([&] { return CpdivTdT(CompData, comp, T); });
+        },
+        "CpdivTdT(comp, T): antiderivative of Cp/T dT without integration constant, kJ/(kmol K).");
+    m.def(
+        "Cpmh",
+        [](int comp, double T1, double T2) {
+            return OnStartupTable([&] { return Cpmh(CompData, comp, T1, T2); });
+        },
+        "Cpmh(comp, T1, T2): mean heat capacity for the enthalpy change between T1 and T2 [K]; 0 "
+        "when T1 = T2.");
+    m.def(
+        "Cpms",
+        [](int comp, double T1, double T2) {
+            return OnStartupTable([&] { return Cpms(CompData, comp, T1, T2); });
+        },
+        "Cpms(comp, T1, T2): mean heat capacity for the entropy change between T1 and T2 [K]; 0 "
+        "when T1 = T2.");
+    m.def(
+        "H2OFunc",
+        [](double X, double TR) { return OnStartupTable([&] { return H2OFunc(X, TR); }); },
+        "H2OFunc(X, TR): reduced vapour pressure P/220.55 of water at X = 1 - TR and reduced "
+        "temperature TR.");
+    m.def(
+        "DewP", [](double T) { return OnStartupTable([&] { return DewP(T); }); },
+        "DewP(T): vapour pressure of water at T [K], bar.");
+    m.def(
+        "DewT", [](double P) { return OnStartupTable([&] { return DewT(P); }); },
+        "DewT(P): saturation temperature of water at P [bar], K.");
+    m.def(
+        "Enthalpy",
+        [](int comp, double T, double P) {
+            return OnStartupTable([&] {
+                const double h = Enthalpy(CompData, comp, T, P);
+                return py::make_tuple(h, comp);
+            });
+        },
+        "Enthalpy(comp, T, P): (molar enthalpy including the heat of formation [kJ/kmol], slot); "
+        "water vapour (slot 18) above its vapour pressure counts as liquid water, slot 22.");
+    m.def(
+        "Delta",
+        [](int reac, int propnr) {
+            return OnStartupTable([&] { return Delta(CompData, reac, propnr); });
+        },
+        "Delta(reac, propnr): change of property row propnr over reaction reac (1..5).");
+    m.def(
+        "DeltaCpdT",
+        [](int reac, double T) {
+            return OnStartupTable([&] { return DeltaCpdT(CompData, reac, T); });
+        },
+        "DeltaCpdT(reac, T): antiderivative of the change of Cp over the reaction, dT.");
+    m.def(
+        "DeltaH",
+        [](int reac, double T) { return OnStartupTable([&] { return DeltaH(reac, T); }); },
+        "DeltaH(reac, T): heat of reaction at T [K], kJ/kmol.");
+    m.def(
+        "DeltaG0", [](int reac) { return OnStartupTable([&] { return DeltaG0(CompData, reac); }); },
+        "DeltaG0(reac): standard Gibbs energy of reaction at 298.15 K, kJ/kmol.");
+    m.def(
+        "DeltaG",
+        [](int reac, double T) {
+            return OnStartupTable([&] { return DeltaG(CompData, reac, T); });
+        },
+        "DeltaG(reac, T): Gibbs energy of reaction at T [K], kJ/kmol.");
+    m.def(
+        "LnKpref", [](int reac) { return OnStartupTable([&] { return LnKpref(CompData, reac); }); },
+        "LnKpref(reac): ln K at 298.15 K.");
+    m.def(
+        "FUND",
+        [](int reac, double T) { return OnStartupTable([&] { return FUND(CompData, reac, T); }); },
+        "FUND(reac, T): antiderivative of dH(T)/(R T^2) dT.");
+    m.def(
+        "Kp", [](int reac, double T) { return OnStartupTable([&] { return Kp(reac, T); }); },
+        "Kp(reac, T): equilibrium constant at T [K] from the component table (1 for no reaction).");
+    m.def(
+        "KpCorr",
+        [](int reac, double T) { return OnStartupTable([&] { return KpCorr(reac, T); }); },
+        "KpCorr(reac, T): equilibrium constant at T [K] from fixed correlations (0 for no "
+        "reaction).");
+    m.def(
+        "Combust", [](int comp) { return OnStartupTable([&] { return Combust(CompData, comp); }); },
+        "Combust(comp): lower heating value of one kmol of the component, kJ/kmol.");
+    m.def(
+        "CpCoalCoeff",
+        [](double MAFVM) {
+            return OnStartupTable([&] {
+                if (MAFVM + 0.1 == 0) // the correlation divides by MAFVM + 0.1
+                    throw CoreError("division by zero");
+                double A0 = 0, A1 = 0, A2 = 0;
+                CpCoalCoeff(MAFVM, A0, A1, A2);
+                return py::make_tuple(Finite(A0), Finite(A1), Finite(A2));
+            });
+        },
+        "CpCoalCoeff(MAFVM): (A0, A1, A2) of Cp = A0 + A1 T + A2 T^2 per kg of MAF coal, from its "
+        "MAF volatile matter.");
+    m.def(
+        "CpOilCoeff",
+        [] {
+            return OnStartupTable([&] {
+                double A0 = 0, A1 = 0, A2 = 0;
+                CpOilCoeff(A0, A1, A2);
+                return py::make_tuple(Finite(A0), Finite(A1), Finite(A2));
+            });
+        },
+        "CpOilCoeff(): (A0, A1, A2) of Cp = A0 + A1 T + A2 T^2 per kg of oil.");
+    m.def(
+        "HvCoal1",
+        [](double OC, double OH) {
+            return OnStartupTable([&] { return Finite(HvCoal1(OC, OH)); });
+        },
+        "HvCoal1(OC, OH): MAF lower heating value [kJ/kg] from the atomic ratios O/C and O/H.");
+    m.def(
+        "HvCoal2",
+        [](double C, double O, double H, double N, double S, double ash) {
+            return OnStartupTable([&] { return Finite(HvCoal2(C, O, H, N, S, ash)); });
+        },
+        "HvCoal2(C, O, H, N, S, ash): higher heating value [kJ/kg] from mass fractions on one "
+        "basis.");
+    m.def(
+        "TCompressor",
+        [](double feedT, double feedP, double prodP, const std::map<int, double>& molf,
+           double ratio) {
+            return OnStartupTable([&] {
+                ProcessStream feed;
+                ProcessStream prod;
+                feed.T = feedT;
+                feed.P = feedP;
+                prod.P = prodP;
+                for (const auto& [slot, x] : molf) {
+                    if (slot < SlotCO2 || slot > SlotAsh)
+                        throw py::value_error("molf: slot " + std::to_string(slot) +
+                                              " is not in 1..21");
+                    feed.Molf(slot) = x;
+                }
+                feed.Ratio = ratio;
+                return TCompressor(CompData, feed, prod);
+            });
+        },
+        py::arg("feed_t"), py::arg("feed_p"), py::arg("prod_p"),
+        py::arg("molf") = std::map<int, double>{}, py::arg("ratio") = 0.0,
+        "TCompressor(feed_t, feed_p, prod_p, molf={}, ratio=0): isentropic outlet temperature [K] "
+        "of a feed at feed_t [K] and feed_p [bar] compressed to prod_p [bar]; molf maps slots "
+        "1..21 to mole fractions.");
+}
+
+// The conditions as `tervalo-cli gasify` takes them; steam without a temperature is at the agent's
+// temperature, or saturated at the pressure when that is higher.
+GasifierInput MakeGasifierInput(const py::dict& given) {
+    GasifierInput input;
+    const auto number = [&given](const char* key, double& target) {
+        if (given.contains(key) && !given[key].is_none())
+            target = given[key].cast<double>();
+    };
+    number("oxygen", input.oxygen);
+    number("oxygen_purity", input.oxygenPurity);
+    number("air", input.air);
+    number("steam", input.steam);
+    number("water", input.water);
+    number("fuel_t", input.fuelT);
+    number("agent_t", input.agentT);
+    number("pressure", input.pressure);
+    number("heat_loss", input.heatLoss);
+    number("carbon_conversion", input.carbonConversion);
+    number("shift_approach", input.shiftApproach);
+    number("methane_approach", input.methaneApproach);
+    input.steamT = input.agentT;
+    if (given.contains("steam_t") && !given["steam_t"].is_none())
+        input.steamT = given["steam_t"].cast<double>();
+    else if (input.pressure > 0 && std::isfinite(input.pressure))
+        input.steamT = DefaultSteamTemperature(input.agentT, input.pressure);
+    if (given.contains("temperature") && !given["temperature"].is_none())
+        input.temperature = given["temperature"].cast<double>();
+    return input;
+}
+
+} // namespace
+
+} // namespace tervalo::python
+
+PYBIND11_MODULE(_engine, m) {
+    using namespace tervalo;
+    using namespace tervalo::python;
+    m.doc() = "The Tervalo engine; use the package tervalo, which wraps it.";
+    m.attr("version") = kProgramVersion;
+    m.def("input_columns", [] {
+        std::vector<std::pair<std::string, bool>> columns;
+        for (const InputColumn& column : InputColumns())
+            columns.emplace_back(std::string(column.header), column.required);
+        return columns;
+    });
+    m.def("result_header", &ResultHeader, py::arg("gasifier"));
+    m.def("run_table", &RunTable, py::arg("columns"), py::arg("percent"), py::arg("jobs"));
+    m.def(
+        "calculate",
+        [](const std::vector<std::string>& headers, const std::vector<std::string>& fields,
+           bool percent) {
+            return CalculateRecord(OneRecord{headers, fields}, percent);
+        },
+        py::arg("headers"), py::arg("fields"), py::arg("percent"));
+    m.def(
+        "gasify",
+        [](const std::vector<std::string>& headers, const std::vector<std::string>& fields,
+           bool percent, const py::dict& conditions) {
+            const GasifierInput input = MakeGasifierInput(conditions);
+            if (const std::string problem = GasifierInputProblem(input); !problem.empty())
+                throw py::value_error(problem);
+            return GasifyRecord(OneRecord{headers, fields}, percent, input);
+        },
+        py::arg("headers"), py::arg("fields"), py::arg("percent"), py::arg("conditions"));
+    m.def("open_fuel_file", &OpenFuelFile, py::arg("path"), py::arg("decimal_sep"));
+    m.def(
+        "save_fuel_file",
+        [](const std::string& path, const std::vector<std::string>& headers,
+           const std::vector<std::string>& fields, bool percent, const std::string& decimalSep) {
+            SaveFuelFile(path, OneRecord{headers, fields}, percent, decimalSep);
+        },
+        py::arg("path"), py::arg("headers"), py::arg("fields"), py::arg("percent"),
+        py::arg("decimal_sep"));
+    m.def("components", &Components);
+    py::module_ thermo = m.def_submodule("thermo");
+    BindThermo(thermo);
+}

@@ -1,0 +1,21 @@
+// Calculates the example coal (proximate as received, ultimate moisture free, LHV 32000 kJ/kg
+// MAF) with the installed engine and prints the results as `tervalo-cli calc --json` does.
+
+#include <tervalo/tervalo.h>
+
+#include <iostream>
+
+int main() {
+    tervalo::InitProgram();
+    tervalo::FuelInput coal;
+    coal.proxBasis = tervalo::BasisAR;
+    coal.prox = {0.48, 0.32, 0.10, 0.10};
+    coal.ultBasis = tervalo::BasisMF;
+    coal.ult = {0.72, 0.09, 0.045, 0.027, 0.018, 0.10};
+    coal.lhv = 32000;
+    coal.lhvGiven = true;
+    coal.type = "Coal";
+    const tervalo::FuelResult result = tervalo::Calculate(coal);
+    std::cout << tervalo::ResultJson(result.cells);
+    return result.ok() ? 0 : 1;
+}
