@@ -1,7 +1,7 @@
 #include "app/program.h"
 
-#include "app/frm_coal.h"
-#include "app/frm_save_as.h"
+#include "app/dialogs/save_dialog.h"
+#include "app/main_window/main_window.h"
 #include "core/state.h"
 #include "platform/qt_platform.h"
 #include "tervalo_version.h"
@@ -177,7 +177,7 @@ int RunProgram(int argc, char** argv) {
                            screenshotSettings->path());
     }
     StderrSink stderrSink;
-    frmCoal window(screenshot ? &stderrSink : nullptr);
+    MainWindow window(screenshot ? &stderrSink : nullptr);
 
     if (!files.isEmpty()) {
         // As the Open command would, with the name completed the same way.
@@ -189,7 +189,7 @@ int RunProgram(int argc, char** argv) {
 
     if (screenshot) {
         if (!files.isEmpty())
-            window.mnuCalculate->trigger();
+            window.calculateAction->trigger();
         window.show();
         QApplication::processEvents();
         const QString target = parser.value(screenshotOption);

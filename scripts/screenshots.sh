@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Makes the pictures of docs/: the main window with its results panel and every tab of the plots
 # window, for examples/bituminous-coal.cpf, twice: rendered by Qt on the offscreen platform
-# (*-offscreen.png) and read back from a real X server, Xvfb (*-x11.png).
+# (*-offscreen.png) and read back from a real X server, Xvfb (*-x11.png); and the main window
+# under a German locale (main-de_DE-*.png) and at scale 2 on a 1920 x 1200 screen
+# (main-scale2-x11.png).
 #
 #   bash scripts/screenshots.sh [BUILD_FOLDER]
 set -euo pipefail
@@ -17,6 +19,8 @@ trap 'rm -rf "$config"' EXIT
 export XDG_CONFIG_HOME=$config # the pictures neither read nor change the user's settings
 
 QT_QPA_PLATFORM=offscreen "$tool" "$root/docs" offscreen "$example"
+LANG=de_DE.UTF-8 LC_ALL= QT_QPA_PLATFORM=offscreen "$tool" "$root/docs" de_DE-offscreen "$example" \
+    --main-only
 
 # A display of its own, ended when the script ends.
 display=:$((90 + RANDOM % 9))
@@ -28,3 +32,7 @@ for ((i = 0; i < 50; ++i)); do
     sleep 0.1
 done
 DISPLAY=$display QT_QPA_PLATFORM=xcb "$tool" "$root/docs" x11 "$example" --screen
+LANG=de_DE.UTF-8 LC_ALL= DISPLAY=$display QT_QPA_PLATFORM=xcb "$tool" "$root/docs" de_DE-x11 \
+    "$example" --screen --main-only
+QT_SCALE_FACTOR=2 DISPLAY=$display QT_QPA_PLATFORM=xcb "$tool" "$root/docs" scale2-x11 \
+    "$example" --screen --main-only

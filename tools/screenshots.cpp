@@ -1,13 +1,15 @@
 // Renders the pictures of docs/: the main window after opening and calculating a fuel property
 // file, with its results panel, and each tab of the plots window.
 //
-//   tervalo_screenshots FOLDER SUFFIX FILE.cpf [--screen]
+//   tervalo_screenshots FOLDER SUFFIX FILE.cpf [--screen] [--main-only]
 //
-// Writes FOLDER/main-SUFFIX.png and FOLDER/plot-<tab>-SUFFIX.png. With --screen the pictures are
-// read back from the display server (a real X server such as Xvfb) instead of rendered by Qt.
-#include "app/desktop_features.h"
-#include "app/frm_coal.h"
-#include "app/message_sink.h"
+// Writes FOLDER/main-SUFFIX.png and FOLDER/plot-<tab>-SUFFIX.png (with --main-only the main window
+// alone). With --screen the pictures are read back from the display server (a real X server such
+// as Xvfb) instead of rendered by Qt. The locale and the scale come from the environment (LANG,
+// QT_SCALE_FACTOR).
+#include "app/main_window/main_window.h"
+#include "app/main_window/window_features.h"
+#include "app/widgets/message_sink.h"
 #include "core/state.h"
 #include "platform/qt_platform.h"
 
@@ -59,7 +61,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     const QStringList args = QApplication::arguments();
     if (args.size() < 4) {
-        std::cerr << "usage: tervalo_screenshots FOLDER SUFFIX FILE.cpf [--screen]\n";
+        std::cerr << "usage: tervalo_screenshots FOLDER SUFFIX FILE.cpf [--screen] [--main-only]\n";
         return 2;
     }
     const QDir folder(args[1]);
@@ -70,11 +72,13 @@ int main(int argc, char** argv) {
 
     tervalo::InstallQtPlatform();
     tervalo::StderrSink sink;
-    tervalo::frmCoal window(&sink);
+    tervalo::MainWindow window(&sink);
     window.show();
     window.Features()->OpenFile(args[3].toStdString());
-    window.mnuCalculate->trigger();
+    window.calculateAction->trigger();
     bool ok = Save(window, fromScreen, folder.filePath(QStringLiteral("main-%1.png").arg(suffix)));
+    if (args.contains(QStringLiteral("--main-only")))
+        return ok ? 0 : 1;
 
     window.Features()->ShowPlots();
     QWidget* plots = window.Features()->PlotsWindow();

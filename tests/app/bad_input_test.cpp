@@ -3,9 +3,9 @@
 // the cell is left if the text could still have become a number) or none; leaving the cell stores
 // what the rules give (a refused or empty text keeps the value stored before); nothing crashes.
 
-#include "tests/app/gui_fixture.h"
+#include "tests/support/gui_fixture.h"
 
-#include "app/grid_cells.h"
+#include "app/main_window/grid_cells.h"
 
 #include "core/state.h"
 
@@ -105,14 +105,14 @@ protected:
         window.reset();
         platform.decimal.emplace(decimal);
         platform.thousand.emplace(thousand);
-        window = std::make_unique<frmCoal>(&sink);
+        window = std::make_unique<MainWindow>(&sink);
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     }
     // Puts the whole text into the cell in one change, as a paste over the selected text does
     // (so that only the final text is checked, not every text on the way there).
     void Put(int index, const QString& text) {
-        QLineEdit* cell = window->txtCoal.at(index);
+        QLineEdit* cell = window->entryCells.at(index);
         ClickInto(cell);
         QTest::keyClick(cell, Qt::Key_A, Qt::ControlModifier);
         if (text.isEmpty()) {

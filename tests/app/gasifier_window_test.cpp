@@ -1,7 +1,7 @@
-#include "tests/app/gui_fixture.h"
+#include "tests/support/gui_fixture.h"
 
-#include "app/gasifier_window.h"
-#include "app/grid_cells.h"
+#include "app/dialogs/gasifier_window.h"
+#include "app/main_window/grid_cells.h"
 #include "core/indexes.h"
 #include "core/state.h"
 #include <QCheckBox>
@@ -38,9 +38,9 @@ protected:
     GasifierWindow* Open(bool calculateFuel = true) {
         if (calculateFuel) {
             TypeExample();
-            window->mnuCalculate->trigger();
+            window->calculateAction->trigger();
         }
-        auto* action = window->findChild<QAction*>(QStringLiteral("mnuDataGasifier"));
+        auto* action = window->gasifierAction;
         EXPECT_NE(action, nullptr);
         EXPECT_EQ(action->text(), QStringLiteral("&Gasifier estimate…"));
         action->trigger();
@@ -303,11 +303,11 @@ TEST_F(GasifierWindowTest, AChangedFuelMakesTheResultsStale) {
     EXPECT_FALSE(g->copy->isEnabled());
     EXPECT_FALSE(g->table->isEnabled());
 
-    window->mnuCalculate->trigger();
+    window->calculateAction->trigger();
     g->calculate->click();
     EXPECT_FALSE(g->Stale());
     EXPECT_TRUE(g->copy->isEnabled());
-    window->mnuReset->trigger();
+    window->resetAction->trigger();
     EXPECT_TRUE(g->Stale()) << "Reset";
 
     ResultsValid = false; // what Reset leaves

@@ -1,10 +1,10 @@
 // Data > "Heating value…" as a user works with it: a measured value on its basis and in its unit
 // becomes the entered MAF lower heating value.
 
-#include "tests/app/gui_fixture.h"
+#include "tests/support/gui_fixture.h"
 
-#include "app/grid_cells.h"
-#include "app/heating_value_dialog.h"
+#include "app/dialogs/heating_value_dialog.h"
+#include "app/main_window/grid_cells.h"
 #include "core/indexes.h"
 #include "core/state.h"
 
@@ -39,10 +39,10 @@ protected:
     // Sets the dialog's controls directly (the lists by their texts).
     static void Fill(HeatingValueDialog* dialog, const QString& value, const QString& kind,
                      const QString& basis, const QString& unit) {
-        dialog->cboKind->setCurrentIndex(dialog->cboKind->findText(kind));
-        dialog->cboBasis->setCurrentIndex(dialog->cboBasis->findText(basis));
-        dialog->cboUnit->setCurrentIndex(dialog->cboUnit->findText(unit));
-        dialog->txtValue->setText(value);
+        dialog->kindList->setCurrentIndex(dialog->kindList->findText(kind));
+        dialog->basisList->setCurrentIndex(dialog->basisList->findText(basis));
+        dialog->unitList->setCurrentIndex(dialog->unitList->findText(unit));
+        dialog->valueEdit->setText(value);
     }
 
     static bool OkEnabled(HeatingValueDialog* dialog) {
@@ -50,7 +50,7 @@ protected:
     }
 
     void Calculate() {
-        window->mnuCalculate->trigger();
+        window->calculateAction->trigger();
         Process();
     }
 };
@@ -64,19 +64,19 @@ TEST_F(HeatingValueWindow, MeasuredValueBecomesTheEnteredHeatingValue) {
     ASSERT_TRUE(ResultsValid);
     HeatingValueDialog* dialog = Open();
     ASSERT_NE(dialog, nullptr);
-    ClickInto(dialog->txtValue);
-    QTest::keyClicks(dialog->txtValue, QStringLiteral("11500"));
-    Choose(dialog->cboBasis, QStringLiteral("AR"));
-    Choose(dialog->cboUnit, QStringLiteral("Btu/lb"));
+    ClickInto(dialog->valueEdit);
+    QTest::keyClicks(dialog->valueEdit, QStringLiteral("11500"));
+    Choose(dialog->basisList, QStringLiteral("AR"));
+    Choose(dialog->unitList, QStringLiteral("Btu/lb"));
     // The example's AR moisture and ash are 0.10 each, its MAF hydrogen 0.05: 11500 Btu/lb x
     // 2.326 = 26749 kJ/kg as received, / 0.8 = 33436.25, - 0.05 / 2.016 x 43852 (1087.60) =
     // 32348.65.
-    EXPECT_EQ(dialog->lblResult->text(), "Lower heating value, MAF: 32349 kJ/kg");
-    EXPECT_EQ(dialog->lblFormula->text(),
-              QString::fromUtf8("LHV = HHV × kJ/kg per Btu/lb / (1 − moisture AR − ash AR) − "
+    EXPECT_EQ(dialog->resultLabel->text(), "Lower heating value, MAF: 32349\u00a0kJ/kg");
+    EXPECT_EQ(dialog->formulaLabel->text(),
+              QString::fromUtf8("LHV = HHV × kJ/kg per\u00a0Btu/lb / (1 − moisture AR − ash AR) − "
                                 "hydrogen MAF / MW(H2) × (Ho(H2O vapour) − Ho(H2O liquid))\n"
                                 "= 11500 × 2.326 / (1 − 0.1000 − 0.1000) − 0.0500 / 2.016 × "
-                                "43852 = 32349 kJ/kg"));
+                                "43852 = 32349\u00a0kJ/kg"));
 
     QTest::mouseClick(dialog->buttons->button(QDialogButtonBox::Ok), Qt::LeftButton);
     Process();
@@ -102,7 +102,7 @@ TEST_F(HeatingValueWindow, SaysWhatTheConversionNeeds) {
     // Nothing calculated yet, and the proximate analysis has no basis.
     const std::vector<Case> beforeCalculating{
         {"empty", "", kHigher, "MAF", "kJ/kg", "Type the measured value.", false},
-        {"not_a_number", "12e", kHigher, "MAF", "kJ/kg", "Value of Measured value is non-numeric",
+        {"not_a_number", "12e", kHigher, "MAF", "kJ/kg", "The measured value is not a number.",
          false},
         {"decimal_comma_under_point", "31,5", kLower, "MAF", "MJ/kg",
          "Use decimal point, not decimal comma in Measured value.  Do not use thousand separators",
@@ -115,25 +115,25 @@ TEST_F(HeatingValueWindow, SaysWhatTheConversionNeeds) {
          "The proximate analysis has no basis: choose its basis and Calculate first.", false},
         // 31.5 MJ/kg x 1000: a lower value on MAF needs no analysis.
         {"lower_maf_needs_nothing", "31.5", kLower, "MAF", "MJ/kg",
-         "Lower heating value, MAF: 31500 kJ/kg", true},
+         "Lower heating value, MAF: 31500\u00a0kJ/kg", true},
     };
     HeatingValueDialog* dialog = Open();
     ASSERT_NE(dialog, nullptr);
     for (const Case& c : beforeCalculating) {
         SCOPED_TRACE(c.row);
         Fill(dialog, c.value, c.kind, c.basis, c.unit);
-        EXPECT_EQ(dialog->lblResult->text(), c.result);
+        EXPECT_EQ(dialog->resultLabel->text(), c.result);
         EXPECT_EQ(OkEnabled(dialog), c.ok);
     }
     dialog->reject();
     Process();
 
     // Given on MF and calculated: the AR column is not known, the dry one is.
-    Choose(window->cboProx, QStringLiteral("MF"));
+    Choose(window->proxBasisList, QStringLiteral("MF"));
     Type(ProxGivenCell(ProxFixedCarbon), QStringLiteral("0.54"));
     Type(ProxGivenCell(ProxVolatileMatter), QStringLiteral("0.36"));
     Type(ProxGivenCell(ProxAsh), QStringLiteral("0.10"));
-    Choose(window->cboUlt, QStringLiteral("MF"));
+    Choose(window->ultBasisList, QStringLiteral("MF"));
     const char* ult[] = {"0.72", "0.09", "0.045", "0.027", "0.018", "0.10"};
     for (int c = UltCarbon; c <= UltAsh; ++c)
         Type(UltGivenCell(c), QString::fromUtf8(ult[c - UltCarbon]));
@@ -148,14 +148,50 @@ TEST_F(HeatingValueWindow, SaysWhatTheConversionNeeds) {
          false},
         // 7000 kcal/kg x 4.1868 = 29307.6 dry, / (1 - 0 - 0.10) = 32564.
         {"dry_column_written", "7000", kLower, "MF", "kcal/kg",
-         "Lower heating value, MAF: 32564 kJ/kg", true},
+         "Lower heating value, MAF: 32564\u00a0kJ/kg", true},
     };
     for (const Case& c : givenDry) {
         SCOPED_TRACE(c.row);
         Fill(dialog, c.value, c.kind, c.basis, c.unit);
-        EXPECT_EQ(dialog->lblResult->text(), c.result);
+        EXPECT_EQ(dialog->resultLabel->text(), c.result);
         EXPECT_EQ(OkEnabled(dialog), c.ok);
     }
+}
+
+// A value of zero or less keeps OK disabled and says why.
+TEST_F(HeatingValueWindow, ZeroOrLessIsRefusedWithAReason) {
+    HeatingValueDialog* dialog = Open();
+    ASSERT_NE(dialog, nullptr);
+    for (const char* value : {"0", "-31.5", "0.0"}) {
+        Fill(dialog, value, kLower, "MAF", "MJ/kg");
+        EXPECT_EQ(dialog->resultLabel->text(), "The measured value must be greater than zero.")
+            << value;
+        EXPECT_FALSE(OkEnabled(dialog)) << value;
+    }
+    dialog->reject();
+    Process();
+}
+
+// The longest texts wrap inside the dialog, the lists keep their width whatever is shown.
+TEST_F(HeatingValueWindow, TextsWrapInsideTheDialogAndListsKeepTheirWidth) {
+    HeatingValueDialog* dialog = Open();
+    ASSERT_NE(dialog, nullptr);
+    Fill(dialog, "34000", kLower, "MAF", "kJ/kg");
+    Process();
+    const int listWidth = dialog->basisList->width();
+    window->proxBasisList->setCurrentIndex(BasisAR - 1);
+    ProxBasis = BasisAR;
+    Fill(dialog, "34000", kHigher, "AR", "Btu/lb");
+    Process();
+    ASSERT_TRUE(dialog->resultLabel->text().startsWith("Calculate first"));
+    for (const QLabel* label : {dialog->resultLabel, dialog->formulaLabel}) {
+        EXPECT_TRUE(label->wordWrap());
+        EXPECT_LE(label->geometry().right(), dialog->contentsRect().right());
+    }
+    EXPECT_LE(dialog->resultLabel->sizeHint().width(), dialog->width());
+    EXPECT_EQ(dialog->basisList->width(), listWidth);
+    dialog->reject();
+    Process();
 }
 
 TEST_F(HeatingValueWindow, CancelKeepsTheEnteredValue) {
@@ -180,9 +216,10 @@ TEST_F(HeatingValueWindow, ReadsAndWritesTheLocalesDecimalComma) {
     HeatingValueDialog* dialog = Open();
     ASSERT_NE(dialog, nullptr);
     Fill(dialog, QStringLiteral("31,5"), kLower, QStringLiteral("MAF"), QStringLiteral("MJ/kg"));
-    EXPECT_EQ(dialog->lblResult->text(), "Lower heating value, MAF: 31500 kJ/kg");
-    EXPECT_EQ(dialog->lblFormula->text(),
-              QString::fromUtf8("LHV = value × kJ/kg per MJ/kg\n= 31,5 × 1000 = 31500 kJ/kg"));
+    EXPECT_EQ(dialog->resultLabel->text(), "Lower heating value, MAF: 31500\u00a0kJ/kg");
+    EXPECT_EQ(
+        dialog->formulaLabel->text(),
+        QString::fromUtf8("LHV = value × kJ/kg per\u00a0MJ/kg\n= 31,5 × 1000 = 31500\u00a0kJ/kg"));
 }
 
 } // namespace

@@ -2,14 +2,14 @@
 // into the given cells, the results panel shows the heating values on every basis in the unit
 // chosen, the rank and the notes, and "Heating value…" shows the net value's latent heat.
 
-#include "tests/app/gui_fixture.h"
+#include "tests/support/gui_fixture.h"
 
-#include "app/desktop_features.h"
-#include "app/grid_cells.h"
-#include "app/heating_value_dialog.h"
-#include "app/laboratory_dialog.h"
-#include "app/laboratory_results_view.h"
-#include "app/results_panel.h"
+#include "app/dialogs/heating_value_dialog.h"
+#include "app/dialogs/laboratory_dialog.h"
+#include "app/main_window/grid_cells.h"
+#include "app/main_window/laboratory_results_view.h"
+#include "app/main_window/results_panel.h"
+#include "app/main_window/window_features.h"
 #include "core/indexes.h"
 #include "core/state.h"
 
@@ -45,7 +45,7 @@ protected:
         return buttons->button(QDialogButtonBox::Ok)->isEnabled();
     }
     void Calculate() {
-        window->mnuCalculate->trigger();
+        window->calculateAction->trigger();
         Process();
     }
 };
@@ -53,17 +53,17 @@ protected:
 TEST_F(LaboratoryWindow, AirDriedAnalysesBecomeTheGivenArAndMfColumns) {
     auto* dialog = Open<LaboratoryDialog>(Qt::Key_L);
     ASSERT_NE(dialog, nullptr);
-    const auto& p = dialog->txtProximate;
-    const auto& u = dialog->txtUltimate;
+    const auto& p = dialog->proximateCells;
+    const auto& u = dialog->ultimateCells;
     Fill({p[0], p[1], p[2], p[3]}, {"0.50", "0.35", "0.05", "0.10"});
     EXPECT_FALSE(OkEnabled(dialog->buttons));
-    EXPECT_EQ(dialog->lblConversion->text(), "Type a value for Total moisture.");
-    dialog->txtTotalMoisture->setText(QStringLiteral("0.12"));
+    EXPECT_EQ(dialog->conversionLabel->text(), "Type a value for Total moisture.");
+    dialog->totalMoistureEdit->setText(QStringLiteral("0.12"));
     Fill({u[0], u[1], u[2], u[3], u[4], u[5]}, {"0.72", "0.09", "0.055", "0.015", "0.02", "0.10"});
     ASSERT_TRUE(OkEnabled(dialog->buttons));
     // (1 − 0.12) / (1 − 0.05) = 0.926316: FC 0.4632, VM 0.3242, ash 0.0926; H (0.055 − 0.05 ×
     // 0.1119) / 0.95 = 0.0520, O (0.09 − 0.05 × 0.8881) / 0.95 = 0.0480, C 0.72 / 0.95 = 0.7579.
-    EXPECT_EQ(dialog->lblConversion->text(),
+    EXPECT_EQ(dialog->conversionLabel->text(),
               QString::fromUtf8(
                   "Proximate on AR: FC, VM and ash × (1 − total moisture) / (1 − moisture AD) = "
                   "(1 − 0.1200) / (1 − 0.0500) = 0.926316; moisture = total moisture\n"
@@ -73,8 +73,8 @@ TEST_F(LaboratoryWindow, AirDriedAnalysesBecomeTheGivenArAndMfColumns) {
                   "C 0.7579, O 0.0480, H 0.0520, N 0.0158, S 0.0211, ash 0.1053"));
     dialog->buttons->button(QDialogButtonBox::Ok)->click();
     Process();
-    EXPECT_EQ(window->cboProx->currentText(), "AR");
-    EXPECT_EQ(window->cboUlt->currentText(), "MF");
+    EXPECT_EQ(window->proxBasisList->currentText(), "AR");
+    EXPECT_EQ(window->ultBasisList->currentText(), "MF");
     EXPECT_NEAR(ProxAnalysis(ProxFixedCarbon, ColGiven, 0), 0.50 * 0.88 / 0.95, 1e-12);
     EXPECT_EQ(ProxAnalysis(ProxMoisture, ColGiven, 0), 0.12);
     EXPECT_NEAR(UltAnalysis(UltHydrogen, ColGiven, 0), 0.0520052, 1e-7);
@@ -86,17 +86,17 @@ TEST_F(LaboratoryWindow, RefusedTextsAndCancelChangeNothing) {
     TypeExample();
     auto* dialog = Open<LaboratoryDialog>(Qt::Key_L);
     ASSERT_NE(dialog, nullptr);
-    const auto& p = dialog->txtProximate;
+    const auto& p = dialog->proximateCells;
     Fill({p[0], p[1], p[2], p[3]}, {"0.50", "0.35", "x", "0.10"});
-    dialog->txtTotalMoisture->setText(QStringLiteral("0.12"));
+    dialog->totalMoistureEdit->setText(QStringLiteral("0.12"));
     EXPECT_FALSE(OkEnabled(dialog->buttons));
-    EXPECT_EQ(dialog->lblConversion->text(), "Value of Moisture is non-numeric");
+    EXPECT_EQ(dialog->conversionLabel->text(), "Value of Moisture is non-numeric");
     p[2]->setText(QStringLiteral("1"));
-    EXPECT_EQ(dialog->lblConversion->text(), "Input data leads to a division by zero");
+    EXPECT_EQ(dialog->conversionLabel->text(), "Input data leads to a division by zero");
     dialog->buttons->button(QDialogButtonBox::Cancel)->click();
     Process();
     EXPECT_EQ(ProxAnalysis(ProxMoisture, ColGiven, 0), 0.10);
-    EXPECT_EQ(window->cboUlt->currentText(), "MF");
+    EXPECT_EQ(window->ultBasisList->currentText(), "MF");
 }
 
 TEST_F(LaboratoryWindow, ReadsAndWritesTheLocalesDecimalComma) {
@@ -106,13 +106,13 @@ TEST_F(LaboratoryWindow, ReadsAndWritesTheLocalesDecimalComma) {
     Restart();
     auto* dialog = Open<LaboratoryDialog>(Qt::Key_L);
     ASSERT_NE(dialog, nullptr);
-    const auto& p = dialog->txtProximate;
+    const auto& p = dialog->proximateCells;
     Fill({p[0], p[1], p[2], p[3]}, {"0,50", "0,35", "0,05", "0,10"});
-    dialog->txtTotalMoisture->setText(QStringLiteral("0,12"));
+    dialog->totalMoistureEdit->setText(QStringLiteral("0,12"));
     ASSERT_TRUE(OkEnabled(dialog->buttons));
-    EXPECT_TRUE(dialog->lblConversion->text().endsWith(
+    EXPECT_TRUE(dialog->conversionLabel->text().endsWith(
         QStringLiteral("FC 0,4632, VM 0,3242, moisture 0,1200, ash 0,0926")))
-        << dialog->lblConversion->text().toStdString();
+        << dialog->conversionLabel->text().toStdString();
     dialog->buttons->button(QDialogButtonBox::Ok)->click();
     Process();
     EXPECT_NEAR(ProxAnalysis(ProxAsh, ColGiven, 0), 0.10 * 0.88 / 0.95, 1e-12);
@@ -131,16 +131,16 @@ TEST_F(LaboratoryWindow, PanelShowsHeatingValuesOnEveryBasisRankAndNotes) {
     EXPECT_EQ(view->lhv[0]->text(), "33438");
     EXPECT_EQ(view->lhv[2]->text(), "29723");
     EXPECT_EQ(view->lhv[3]->text(), "26507");
-    Choose(view->cboUnit, QStringLiteral("Btu/lb"));
+    Choose(view->unitList, QStringLiteral("Btu/lb"));
     EXPECT_EQ(view->hhv[0]->text(), "14843"); // 34525.8 / 2.326
-    Choose(view->cboUnit, QStringLiteral("MJ/kg"));
+    Choose(view->unitList, QStringLiteral("MJ/kg"));
     EXPECT_EQ(view->hhv[0]->text(), "34.526");
     // Parr: FC 48, M 10, A 10, S 1.8 × 0.9 = 1.62: FC_dmmf = 47.757 / 78.309 = 60.99 %;
     // HHV_AR 27620.7 / 2.326 = 11874.8 Btu/lb: (11874.8 − 81) / 88.309 = 13355.
     EXPECT_EQ(view->rank->text(),
               "high volatile B bituminous; FC dmmf 60.99 %, HHV mmmf 13355 Btu/lb");
-    EXPECT_EQ(view->lblNotes->text(), "Note: the ash of the ultimate analysis (0.1000) differs "
-                                      "from the proximate analysis's (0.1111) on MF");
+    EXPECT_EQ(view->notesLabel->text(), "Note: the ash of the ultimate analysis (0.1000) differs "
+                                        "from the proximate analysis's (0.1111) on MF");
 
     // An edit empties them until the next calculation.
     Type(ProxGivenCell(ProxFixedCarbon), QStringLiteral("0.47"));
@@ -148,7 +148,7 @@ TEST_F(LaboratoryWindow, PanelShowsHeatingValuesOnEveryBasisRankAndNotes) {
     Leave();
     EXPECT_EQ(view->hhv[0]->text(), "");
     EXPECT_EQ(view->rank->text(), "");
-    EXPECT_EQ(view->lblNotes->text(), "");
+    EXPECT_EQ(view->notesLabel->text(), "");
 }
 
 TEST_F(LaboratoryWindow, HeatingValueDialogShowsTheLatentHeatOfANetValue) {
@@ -156,14 +156,14 @@ TEST_F(LaboratoryWindow, HeatingValueDialogShowsTheLatentHeatOfANetValue) {
     Calculate();
     auto* dialog = Open<HeatingValueDialog>(Qt::Key_H);
     ASSERT_NE(dialog, nullptr);
-    dialog->cboKind->setCurrentIndex(dialog->cboKind->findText(QStringLiteral("Lower (LHV)")));
-    dialog->cboBasis->setCurrentIndex(dialog->cboBasis->findText(QStringLiteral("AR")));
-    dialog->txtValue->setText(QStringLiteral("25000"));
+    dialog->kindList->setCurrentIndex(dialog->kindList->findText(QStringLiteral("Lower (LHV)")));
+    dialog->basisList->setCurrentIndex(dialog->basisList->findText(QStringLiteral("AR")));
+    dialog->valueEdit->setText(QStringLiteral("25000"));
     // (25000 + 2434.06 × 0.10) / 0.8 = 31554.3.
-    EXPECT_EQ(dialog->lblResult->text(), "Lower heating value, MAF: 31554 kJ/kg");
-    EXPECT_EQ(dialog->lblFormula->text(),
+    EXPECT_EQ(dialog->resultLabel->text(), "Lower heating value, MAF: 31554\u00a0kJ/kg");
+    EXPECT_EQ(dialog->formulaLabel->text(),
               QString::fromUtf8("LHV = (value + Lw × moisture AR) / (1 − moisture AR − ash AR)\n"
-                                "= (25000 + 2434.06 × 0.1000) / (1 − 0.1000 − 0.1000) = 31554 "
+                                "= (25000 + 2434.06 × 0.1000) / (1 − 0.1000 − 0.1000) = 31554\u00a0"
                                 "kJ/kg\nLw: the latent heat of water, (Ho(H2O vapour) − Ho(H2O "
                                 "liquid)) / MW(H2O)"));
     dialog->reject();

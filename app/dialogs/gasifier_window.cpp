@@ -1,0 +1,491 @@
+#include "app/dialogs/gasifier_window.h"
+
+#include "app/widgets/desktop_loader.h"
+#include "core/error.h"
+#include "core/state.h"
+#include "core/user_interface.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace tervalo {
+
+namespace {
+
+// The dry gas the charts show (water is left out of the dry basis).
+constexpr GasSpecies kDrySpecies[] = {GasCO, GasCO2, GasH2, GasCH4, GasN2, GasH2S};
+
+QString Number(double value, int decimals) {
+    return QString::number(value, 'f', decimals);
+}
+
+constexpr const char* kStaleNote = "The fuel has changed since these results: Calculate again.";
+
+} // namespace
+
+void CheckedSpinBox::CheckTyped() {
+    QString text = lineEdit()->text();
+    int position = lineEdit()->cursorPosition();
+    if (validate(text, position) != QValidator::Acceptable && refused)
+        refused(text);
+}
+
+void CheckedSpinBox::focusOutEvent(QFocusEvent* event) {
+    CheckTyped();
+    QDoubleSpinBox::focusOutEvent(event);
+}
+
+void CheckedSpinBox::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        CheckTyped();
+    QDoubleSpinBox::keyPressEvent(event);
+}
+
+CheckedSpinBox* GasifierWindow::SpinBox(const QString& name, double low, double high, double value,
+                                        int decimals, double step, const QString& tip) {
+    auto* box = new CheckedSpinBox;
+    box->setObjectName(name);
+    box->setRange(low, high);
+    box->setDecimals(decimals);
+    box->setSingleStep(step);
+    box->setValue(value);
+    box->setToolTip(tip);
+    box->setKeyboardTracking(false);
+    box->refused = [this, box, name](const QString& typed) {
+        inputNote->setText(QStringLiteral("%1: \"%2\" is refused, the value lies from %3 to %4; it "
+                                          "stays %5")
+                               .arg(name, typed.trimmed(), box->textFromValue(box->minimum()),
+                                    box->textFromValue(box->maximum()),
+                                    box->textFromValue(box->value())));
+    };
+    connect(box, &QDoubleSpinBox::valueChanged, inputNote, &QLabel::clear);
+    return box;
+}
+
+GasifierWindow::GasifierWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
+    setWindowTitle(QStringLiteral("Gasifier estimate"));
+    setObjectName(QStringLiteral("frmGasifier"));
+    inputNote = new QLabel;
+    inputNote->setObjectName(QStringLiteral("inputNote"));
+    inputNote->setWordWrap(true);
+    inputNote->setStyleSheet(QStringLiteral("color: #b00020"));
+    QWidget* inputs = BuildInputs();
+
+    calculate = new QPushButton(QStringLiteral("&Calculate"));
+    copy = new QPushButton(QStringLiteral("C&opy"));
+    copy->setEnabled(false);
+    calculate->setToolTip(QStringLiteral("Estimate the gasifier for the fuel of the main window"));
+    copy->setToolTip(QStringLiteral("Copy the result table as tab-separated text"));
+    connect(calculate, &QPushButton::clicked, this, [this] { Calculate(); });
+    connect(copy, &QPushButton::clicked, this, [this] { CopyTable(); });
+    sweepVariable = new QComboBox;
+    sweepVariable->addItems(
+        {QStringLiteral("Oxygen ratio"), QStringLiteral("Steam"), QStringLiteral("Temperature")});
+    sweepVariable->setToolTip(QStringLiteral("What the curves are drawn over: the oxygen ratio "
+                                             "0.15-0.6, the steam 0-1 kg/kg or the temperature "
+                                             "1000-2000 K"));
+    auto* sweepLabel = new QLabel(QStringLiteral("S&weep over"));
+    sweepLabel->setBuddy(sweepVariable);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(calculate);
+    buttons->addWidget(copy);
+    buttons->addStretch();
+    buttons->addWidget(sweepLabel);
+    buttons->addWidget(sweepVariable);
+
+    table = new QTableWidget(0, 4);
+    table->setHorizontalHeaderLabels({QStringLiteral(""), QStringLiteral("kmol/kg"),
+                                      QStringLiteral("wet mol-%"), QStringLiteral("dry mol-%")});
+    table->verticalHeader()->hide();
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 6);
+    table->setMinimumWidth(480);
+    notes = new QLabel;
+    notes->setWordWrap(true);
+
+    CreateCharts();
+
+    auto* left = new QVBoxLayout;
+    left->addWidget(inputs);
+    left->addWidget(inputNote);
+    left->addLayout(buttons);
+    left->addWidget(table, 1);
+    left->addWidget(notes);
+    auto* right = new QVBoxLayout;
+    right->addWidget(composition, 1);
+    right->addWidget(sweep, 1);
+    auto* layout = new QHBoxLayout(this);
+    layout->addLayout(left);
+    layout->addLayout(right, 1);
+    resize(1180, 760);
+}
+
+QWidget* GasifierWindow::BuildInputs() {
+    const QString perKg = QStringLiteral(" per kg of fuel as fed");
+    oxygen =
+        SpinBox(QStringLiteral("Oxygen"), 0, 10, 0.8, 3, 0.05, QStringLiteral("kg of O2") + perKg);
+    oxygenPurity = SpinBox(QStringLiteral("Oxygen purity"), 0.01, 1, 1, 3, 0.01,
+                           QStringLiteral("Mole fraction of O2 in the oxidant, the rest N2"));
+    air = SpinBox(QStringLiteral("Air"), 0, 20, 0, 3, 0.1,
+                  QStringLiteral("kg of air (21 % O2, 79 % N2 by mole)") + perKg);
+    steam = SpinBox(QStringLiteral("Steam"), 0, 10, 0.2, 3, 0.05, QStringLiteral("kg") + perKg);
+    water = SpinBox(QStringLiteral("Water"), 0, 10, 0, 3, 0.05,
+                    QStringLiteral("kg of liquid water fed with the fuel (a slurry)") + perKg);
+    const QString feedRange = QStringLiteral(", 250 to 1500 K");
+    fuelT = SpinBox(QStringLiteral("Fuel temperature"), kLowestFeedT, kHighestFeedT, kReferenceT, 2,
+                    10, QStringLiteral("The fuel's and the water's temperature") + feedRange);
+    agentT = SpinBox(QStringLiteral("Agent temperature"), kLowestFeedT, kHighestFeedT, kReferenceT,
+                     2, 10, QStringLiteral("The oxygen's and the air's temperature") + feedRange);
+    steamT = SpinBox(QStringLiteral("Steam temperature"), kLowestFeedT, kHighestFeedT, 573.15, 2,
+                     10, QStringLiteral("The steam's temperature") + feedRange);
+    steamTDefault = new QCheckBox(QStringLiteral("sat&urated"));
+    steamTDefault->setToolTip(QStringLiteral("Steam at the agent's temperature, or at the "
+                                             "saturation temperature at the pressure when higher"));
+    pressure = SpinBox(QStringLiteral("Pressure"), 0.01, 200, 30, 3, 1,
+                       QStringLiteral("Gasifier pressure, 0.01 to 200 bar"));
+    carbonConversion = SpinBox(QStringLiteral("Carbon conversion"), 0.01, 1, 1, 3, 0.01,
+                               QStringLiteral("Gasified fraction of the fuel's carbon; the rest "
+                                              "leaves as char"));
+    shiftApproach =
+        SpinBox(QStringLiteral("Shift approach"), -kLargestApproach, kLargestApproach, 0, 1, 10,
+                QStringLiteral("K: the constant of CO + H2O = CO2 + H2 is taken at the "
+                               "gasifier temperature plus this"));
+    methaneApproach =
+        SpinBox(QStringLiteral("Methane approach"), -kLargestApproach, kLargestApproach, 0, 1, 10,
+                QStringLiteral("K: the same for CH4 + H2O = CO + 3 H2"));
+    adiabatic = new QRadioButton(QStringLiteral("&Adiabatic, heat loss [%]"));
+    adiabatic->setToolTip(QStringLiteral("The temperature is the result; the heat loss is a share "
+                                         "of the fuel's LHV as received"));
+    heatLoss = SpinBox(QStringLiteral("Heat loss"), 0, 50, 0, 2, 0.5,
+                       QStringLiteral("% of the fuel's lower heating value as received"));
+    givenTemperature = new QRadioButton(QStringLiteral("&Temperature [K]"));
+    givenTemperature->setToolTip(QStringLiteral("The temperature is given; the duty is the "
+                                                "result"));
+    temperature = SpinBox(QStringLiteral("Temperature"), kLowestAdiabaticT, kHighestAdiabaticT,
+                          1500, 1, 50, QStringLiteral("Gasifier temperature, 400 to 3500 K"));
+    adiabatic->setChecked(true);
+    temperature->setEnabled(false);
+    steamTDefault->setChecked(true);
+    steamT->setEnabled(false);
+    steamT->setValue(DefaultSteamTemperature(agentT->value(), pressure->value()));
+    connect(adiabatic, &QRadioButton::toggled, this, [this](bool on) {
+        heatLoss->setEnabled(on);
+        temperature->setEnabled(!on);
+    });
+    const auto showDefaultSteamT = [this] {
+        steamT->setEnabled(!steamTDefault->isChecked());
+        if (steamTDefault->isChecked())
+            steamT->setValue(DefaultSteamTemperature(agentT->value(), pressure->value()));
+    };
+    connect(steamTDefault, &QCheckBox::toggled, this, showDefaultSteamT);
+    connect(agentT, &QDoubleSpinBox::valueChanged, this, showDefaultSteamT);
+    connect(pressure, &QDoubleSpinBox::valueChanged, this, showDefaultSteamT);
+
+    auto* steamRow = new QHBoxLayout;
+    steamRow->addWidget(steamT, 1);
+    steamRow->addWidget(steamTDefault);
+    auto* feeds = new QFormLayout;
+    feeds->addRow(QStringLiteral("&Oxygen [kg/kg fuel]"), oxygen);
+    feeds->addRow(QStringLiteral("Oxygen &purity [mol/mol]"), oxygenPurity);
+    feeds->addRow(QStringLiteral("A&ir [kg/kg fuel]"), air);
+    feeds->addRow(QStringLiteral("&Steam [kg/kg fuel]"), steam);
+    feeds->addRow(QStringLiteral("&Water [kg/kg fuel]"), water);
+    feeds->addRow(QStringLiteral("&Fuel temperature [K]"), fuelT);
+    feeds->addRow(QStringLiteral("A&gent temperature [K]"), agentT);
+    auto* steamTLabel = new QLabel(QStringLiteral("Steam temperature [&K]"));
+    steamTLabel->setBuddy(steamT);
+    feeds->addRow(steamTLabel, steamRow);
+    auto* conditions = new QFormLayout;
+    conditions->addRow(QStringLiteral("P&ressure [bar]"), pressure);
+    conditions->addRow(QStringLiteral("Carbon co&nversion"), carbonConversion);
+    conditions->addRow(QStringLiteral("Shift approac&h [K]"), shiftApproach);
+    conditions->addRow(QStringLiteral("&Methane approach [K]"), methaneApproach);
+    conditions->addRow(adiabatic, heatLoss);
+    conditions->addRow(givenTemperature, temperature);
+
+    auto* group = new QGroupBox(QStringLiteral("Feeds and conditions"));
+    auto* columns = new QHBoxLayout(group);
+    columns->addLayout(feeds);
+    columns->addLayout(conditions);
+    return group;
+}
+
+void GasifierWindow::CreateCharts() {
+    std::string error;
+    charts_ = DesktopModule(error);
+    if (charts_) {
+        composition = charts_->createChart(this);
+        sweep = charts_->createChart(this);
+    } else { // the table still works; the charts' place says why they are missing
+        auto* reason = new QLabel(QStringLiteral("No charts: ") + QString::fromStdString(error));
+        reason->setWordWrap(true);
+        composition = reason;
+        sweep = new QWidget;
+    }
+    composition->setMinimumSize(320, 240);
+    sweep->setMinimumSize(420, 260);
+}
+
+GasifierInput GasifierWindow::Input() const {
+    GasifierInput input;
+    input.oxygen = oxygen->value();
+    input.oxygenPurity = oxygenPurity->value();
+    input.air = air->value();
+    input.steam = steam->value();
+    input.water = water->value();
+    input.fuelT = fuelT->value();
+    input.agentT = agentT->value();
+    input.pressure = pressure->value();
+    input.steamT = steamTDefault->isChecked()
+                       ? DefaultSteamTemperature(input.agentT, input.pressure)
+                       : steamT->value();
+    input.carbonConversion = carbonConversion->value();
+    input.shiftApproach = shiftApproach->value();
+    input.methaneApproach = methaneApproach->value();
+    if (givenTemperature->isChecked())
+        input.temperature = temperature->value();
+    else
+        input.heatLoss = heatLoss->value();
+    return input;
+}
+
+SweepVariable GasifierWindow::SweepChoice() const {
+    switch (sweepVariable->currentIndex()) {
+    case 1:
+        return SweepVariable::Steam;
+    case 2:
+        return SweepVariable::Temperature;
+    default:
+        return SweepVariable::OxygenRatio;
+    }
+}
+
+void GasifierWindow::SweepRange(SweepVariable variable, double& from, double& to) {
+    switch (variable) {
+    case SweepVariable::OxygenRatio:
+        from = 0.15, to = 0.6;
+        break;
+    case SweepVariable::Steam:
+        from = 0, to = 1;
+        break;
+    case SweepVariable::Temperature:
+        from = 1000, to = 2000;
+        break;
+    }
+}
+
+void GasifierWindow::Calculate() {
+    if (!ResultsValid) { // a fuel that changed or was reset since its calculation
+        ShowResult(RefusedEstimate(kNoFuel));
+        MsgBox(kNoFuel);
+        return;
+    }
+    const GasifierInput input = Input();
+    const SweepVariable variable = SweepChoice();
+    double from, to;
+    SweepRange(variable, from, to);
+    GasifierResult result;
+    std::vector<GeneralSweepPoint> points;
+    double current = 0;
+    try {
+        result = EstimateGasifier(input, CurFeedNr);
+        points = Sweep(input, variable, from, to, kSweepPoints, CurFeedNr);
+        current = variable == SweepVariable::OxygenRatio ? OxygenRatio(input, CurFeedNr)
+                  : variable == SweepVariable::Steam     ? input.steam
+                                                         : result.temperature;
+    } catch (const CoreError& error) {
+        MsgBox(error.what());
+        return;
+    }
+    stale_ = false;
+    table->setEnabled(true);
+    composition->setEnabled(true);
+    sweep->setEnabled(true);
+    ShowResult(result);
+    ShowComposition(result);
+    ShowSweep(points, result.ok() ? current : from - 1);
+}
+
+void GasifierWindow::MarkStale() {
+    stale_ = true;
+    copy->setEnabled(false);
+    table->setEnabled(false);
+    composition->setEnabled(false);
+    sweep->setEnabled(false);
+    if (table->rowCount() > 0 || !notes->text().isEmpty())
+        notes->setText(QString::fromUtf8(kStaleNote));
+}
+
+void GasifierWindow::ShowResult(const GasifierResult& r) {
+    table->setRowCount(0);
+    copy->setEnabled(r.ok());
+    if (!r.ok()) {
+        notes->setText(QString::fromStdString(r.refusal));
+        return;
+    }
+    const auto addRow = [this](const QString& label, const QStringList& values) {
+        const int row = table->rowCount();
+        table->insertRow(row);
+        table->setItem(row, 0, new QTableWidgetItem(label));
+        for (int c = 0; c < values.size(); ++c) {
+            auto* item = new QTableWidgetItem(values[c]);
+            item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            table->setItem(row, c + 1, item);
+        }
+    };
+    addRow(QStringLiteral("Temperature [K]"), {Number(r.temperature, 1)});
+    addRow(QStringLiteral("Temperature [°C]"), {Number(r.temperature - 273.15, 1)});
+    addRow(QStringLiteral("Pressure [bar]"), {Number(r.pressure, 3)});
+    for (int i = 0; i < kGasSpeciesCount; ++i)
+        addRow(QString::fromUtf8(kGasNames[i]),
+               {Number(r.moles[i], 5), Number(100 * r.wet[i], 2),
+                i == GasH2O ? QString() : Number(100 * r.dry[i], 2)});
+    addRow(QStringLiteral("Char [kmol C/kg]"), {Number(r.charCarbon, 5)});
+    addRow(QStringLiteral("Dry gas yield [Nm3/kg]"), {Number(r.gasYield, 4)});
+    addRow(QStringLiteral("CO + H2 yield [Nm3/kg]"), {Number(r.coH2Yield, 4)});
+    addRow(QStringLiteral("H2/CO [mol/mol]"), {Number(r.h2ToCo, 3)});
+    addRow(QStringLiteral("Dry syngas LHV [MJ/Nm3]"), {Number(r.syngasLhv / 1000, 3)});
+    addRow(QStringLiteral("Dry syngas HHV [MJ/Nm3]"), {Number(r.syngasHhv / 1000, 3)});
+    addRow(QStringLiteral("Cold gas efficiency, LHV [%]"), {Number(100 * r.coldGasEfficiency, 2)});
+    addRow(QStringLiteral("Cold gas efficiency, HHV [%]"),
+           {Number(100 * r.coldGasEfficiencyHhv, 2)});
+    addRow(QStringLiteral("O2/C fed [mol/mol]"), {Number(r.oxygenPerCarbon, 4)});
+    addRow(QStringLiteral("Steam/C fed [mol/mol]"), {Number(r.steamPerCarbon, 4)});
+    addRow(QStringLiteral("Water/C fed [mol/mol]"), {Number(r.waterPerCarbon, 4)});
+    addRow(QStringLiteral("Specific O2 [Nm3/1000 Nm3 CO+H2]"), {Number(r.specificOxygen, 1)});
+    addRow(QStringLiteral("Duty [kJ/kg]"), {Number(r.duty, 1)});
+    addRow(QStringLiteral("Graphite activity"), {Number(r.carbonActivity, 4)});
+    QStringList warnings;
+    for (const std::string& warning : r.warnings)
+        warnings << QString::fromStdString(warning);
+    notes->setText(warnings.join(QLatin1Char('\n')));
+}
+
+void GasifierWindow::ShowComposition(const GasifierResult& r) {
+    if (!charts_)
+        return;
+    desktop::BarChartInput bars;
+    bars.title = QStringLiteral("Dry syngas [mol-%]");
+    for (GasSpecies species : kDrySpecies) {
+        bars.categories.push_back(QString::fromUtf8(kGasNames[species]));
+        bars.values.push_back(r.ok() ? 100 * r.dry[species] : 0.0);
+    }
+    charts_->showBars(composition, bars);
+}
+
+void GasifierWindow::ShowSweep(const std::vector<GeneralSweepPoint>& points, double current) {
+    if (!charts_)
+        return;
+    desktop::LineChartInput lines;
+    const SweepVariable variable = SweepChoice();
+    SweepRange(variable, lines.xFrom, lines.xTo);
+    lines.title = QStringLiteral("Dry mol-% and cold gas efficiency (refused points left out)");
+    lines.xTitle = variable == SweepVariable::OxygenRatio ? QStringLiteral("O2 fed / O2 for "
+                                                                           "complete burning")
+                   : variable == SweepVariable::Steam     ? QStringLiteral("Steam [kg/kg fuel]")
+                                                          : QStringLiteral("Temperature [K]");
+    const auto addCurve = [&](const QString& name, auto percentOf) {
+        desktop::PlotCurve curve{name, {}, {}};
+        for (const GeneralSweepPoint& p : points)
+            if (p.result.ok()) {
+                curve.x.push_back(p.x);
+                curve.y.push_back(percentOf(p.result));
+            }
+        lines.curves.push_back(std::move(curve));
+    };
+    for (GasSpecies species : {GasCO, GasH2, GasCO2, GasCH4})
+        addCurve(QString::fromUtf8(kGasNames[species]),
+                 [species](const GasifierResult& r) { return 100 * r.dry[species]; });
+    addCurve(QStringLiteral("CGE (LHV)"),
+             [](const GasifierResult& r) { return 100 * r.coldGasEfficiency; });
+    if (current >= lines.xFrom && current <= lines.xTo)
+        lines.curves.push_back(
+            {QStringLiteral("Current case"), {current, current}, {lines.yFrom, lines.yTo}});
+    charts_->showLines(sweep, lines);
+}
+
+QString GasifierWindow::TableText() const {
+    QStringList lines;
+    QStringList header;
+    for (int c = 0; c < table->columnCount(); ++c)
+        header << table->horizontalHeaderItem(c)->text();
+    lines << header.join(QLatin1Char('\t'));
+    for (int row = 0; row < table->rowCount(); ++row) {
+        QStringList cells;
+        for (int c = 0; c < table->columnCount(); ++c) {
+            const QTableWidgetItem* item = table->item(row, c);
+            cells << (item ? item->text() : QString());
+        }
+        while (!cells.isEmpty() && cells.back().isEmpty())
+            cells.removeLast();
+        lines << cells.join(QLatin1Char('\t'));
+    }
+    return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
+}
+
+void GasifierWindow::CopyTable() {
+    QApplication::clipboard()->setText(TableText());
+}
+
+void GasifierWindow::PlaceBesideParent() {
+    const QWidget* main = parentWidget() ? parentWidget()->window() : nullptr;
+    if (!main || placed_)
+        return;
+    placed_ = true;
+    const QRect frame = main->frameGeometry();
+    const QRect screen = main->screen()->availableGeometry();
+    const QSize own = size();
+    constexpr int kGap = 8;
+    int x = frame.right() + kGap;
+    if (x + own.width() > screen.right())
+        x = frame.left() - kGap - own.width(); // to the left when the right has no room
+    x = std::clamp(x, screen.left(), std::max(screen.left(), screen.right() - own.width()));
+    const int y = std::clamp(frame.top(), screen.top(),
+                             std::max(screen.top(), screen.bottom() - own.height()));
+    move(x, y);
+}
+
+namespace {
+
+// The class has no meta-object of its own, so that findChild<GasifierWindow*> would take any
+// widget: the window is found by its name.
+GasifierWindow* FindGasifierWindow(QWidget* parent) {
+    return dynamic_cast<GasifierWindow*>(
+        parent->findChild<QWidget*>(QStringLiteral("frmGasifier"), Qt::FindDirectChildrenOnly));
+}
+
+} // namespace
+
+void ShowGasifierWindow(QWidget* parent) {
+    GasifierWindow* window = FindGasifierWindow(parent);
+    if (!window)
+        window = new GasifierWindow(parent);
+    window->PlaceBesideParent();
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+void MarkGasifierWindowStale(QWidget* parent) {
+    if (GasifierWindow* window = FindGasifierWindow(parent))
+        window->MarkStale();
+}
+
+} // namespace tervalo

@@ -1,0 +1,229 @@
+#include "app/dialogs/heating_value_dialog.h"
+
+#include "app/widgets/fuel_window.h"
+#include "core/indexes.h"
+#include "core/number_text.h"
+#include "core/state.h"
+#include "thermo/component_table.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <array>
+#include <string>
+
+namespace tervalo {
+
+namespace {
+
+constexpr std::array<HeatingValueUnit, 4> kUnits{
+    HeatingValueUnit::KJPerKg, HeatingValueUnit::MJPerKg, HeatingValueUnit::BtuPerLb,
+    HeatingValueUnit::KcalPerKg};
+constexpr std::array<const char*, 5> kBasisLabels{"", "MAF", "AF", "MF", "AR"};
+
+QString Utf8(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+std::string Number(double value, const char* pattern) {
+    return FormatNumber(value, pattern);
+}
+
+// A number and its unit, which a line break never parts (a no-break space between them).
+constexpr const char* kNoBreakSpace = "\u00a0";
+std::string WithUnit(const std::string& number, const std::string& unit) {
+    return number + kNoBreakSpace + unit;
+}
+
+// What the conversion needs from the last calculation, or nothing when it has it. The window
+// shows the converted columns only while they belong to the inputs shown, and so does this.
+std::optional<std::string> MissingResults(const MeasuredHeatingValue& measured) {
+    const bool needsColumn = measured.basis != BasisMAF;
+    const bool needsHydrogen = measured.kind == HeatingValueKind::Higher;
+    if ((!needsColumn && !needsHydrogen) || ResultsValid)
+        return std::nullopt;
+    if (needsColumn && ProxBasis == 0)
+        return "The proximate analysis has no basis: choose its basis and Calculate first.";
+    const std::string basis = kBasisLabels[static_cast<std::size_t>(measured.basis)];
+    if (needsColumn)
+        return "Calculate first: a value on " + basis +
+               " is divided by 1 - moisture - ash of the calculated " + basis + " column.";
+    return "Calculate first: a higher heating value becomes the lower one with the MAF hydrogen "
+           "of the calculation.";
+}
+
+// Why the typed value cannot be taken, or nothing.
+std::optional<std::string> Refusal(const std::string& text, double value) {
+    if (text.empty())
+        return "Type the measured value.";
+    if (const std::optional<std::string> message = NumberCheckMessage(text, "Measured value"))
+        return IsLocaleNumber(text) || message->rfind("Use decimal", 0) == 0
+                   ? *message // the separator the locale expects
+                   : "The measured value is not a number.";
+    if (value <= 0)
+        return "The measured value must be greater than zero.";
+    return std::nullopt;
+}
+
+// A unit factor with the digits it has: 1000, 2.326, 4.1868.
+std::string FactorText(double factor) {
+    std::string text = Number(factor, "0.0000");
+    text.erase(text.find_last_not_of('0') + 1);
+    if (text.size() >= DecimalSep.size() &&
+        text.compare(text.size() - DecimalSep.size(), DecimalSep.size(), DecimalSep) == 0)
+        text.erase(text.size() - DecimalSep.size());
+    return text;
+}
+
+// The formula in words and with the numbers it takes, as the engine works it out: a lower value
+// on a basis with moisture gets the heat that evaporated it back, and the share of a kg that the
+// molecule stands for leaves out moisture, ash and the chlorine listed apart.
+std::string FormulaText(const MeasuredHeatingValue& measured, const std::string& typed,
+                        double result) {
+    const int16_t F = CurFeedNr;
+    const bool higher = measured.kind == HeatingValueKind::Higher;
+    const bool onMaf = measured.basis == BasisMAF;
+    std::string words = higher ? "HHV" : "value";
+    std::string numbers = typed;
+    if (measured.unit != HeatingValueUnit::KJPerKg) {
+        words +=
+            " \u00d7 kJ/kg per" + std::string(kNoBreakSpace) + HeatingValueUnitText(measured.unit);
+        numbers += " \u00d7 " + FactorText(KJPerKgFactor(measured.unit));
+    }
+    if (!onMaf) {
+        const std::string basis = kBasisLabels[static_cast<std::size_t>(measured.basis)];
+        const double moisture = ProxAnalysis(ProxMoisture, measured.basis, F);
+        const double ash = ProxAnalysis(ProxAsh, measured.basis, F);
+        const double chlorine = 1 - moisture - ash - OrganicShare(measured.basis, F).value_or(0);
+        if (!higher && moisture != 0) {
+            words = "(" + words + " + Lw \u00d7 moisture " + basis + ")";
+            numbers = "(" + numbers + " + " + Number(LatentHeatOfWater(), "0.00") + " \u00d7 " +
+                      Number(moisture, "0.0000") + ")";
+        }
+        words += " / (1 \u2212 moisture " + basis + " \u2212 ash " + basis;
+        numbers +=
+            " / (1 \u2212 " + Number(moisture, "0.0000") + " \u2212 " + Number(ash, "0.0000");
+        if (chlorine > 1e-12) {
+            words += " \u2212 chlorine " + basis;
+            numbers += " \u2212 " + Number(chlorine, "0.0000");
+        }
+        words += ")";
+        numbers += ")";
+    }
+    if (higher) {
+        words += " \u2212 hydrogen MAF / MW(H2) \u00d7 (Ho(H2O vapour) \u2212 Ho(H2O liquid))";
+        numbers += " \u2212 " + Number(UltAnalysis(UltHydrogen, ColMAF, F), "0.0000") + " / " +
+                   Number(CompData(SlotH2, PropMW), "0.000") + " \u00d7 " +
+                   Number(CompData(SlotH2OVapour, PropHo) - CompData(SlotH2OLiquid, PropHo), "0");
+    }
+    std::string text =
+        "LHV = " + words + "\n= " + numbers + " = " + WithUnit(Number(result, "0"), "kJ/kg");
+    if (!higher && !onMaf)
+        text += "\nLw: the latent heat of water, (Ho(H2O vapour) \u2212 Ho(H2O liquid)) / MW(H2O)";
+    return text;
+}
+
+} // namespace
+
+HeatingValueDialog::HeatingValueDialog(FuelWindow& window)
+    : QDialog(window.Widget()), window_(window) {
+    setWindowTitle(QStringLiteral("Heating value"));
+    auto* form = new QFormLayout;
+    valueEdit = new QLineEdit(this);
+    form->addRow(QStringLiteral("&Measured value"), valueEdit);
+    kindList = new QComboBox(this);
+    kindList->addItems({QStringLiteral("Higher (HHV)"), QStringLiteral("Lower (LHV)")});
+    form->addRow(QStringLiteral("&Kind"), kindList);
+    basisList = new QComboBox(this);
+    for (int b = BasisMAF; b <= BasisAR; ++b)
+        basisList->addItem(QString::fromUtf8(kBasisLabels[static_cast<std::size_t>(b)]));
+    form->addRow(QStringLiteral("&Basis"), basisList);
+    unitList = new QComboBox(this);
+    for (HeatingValueUnit unit : kUnits)
+        unitList->addItem(Utf8(HeatingValueUnitText(unit)));
+    form->addRow(QStringLiteral("&Unit"), unitList);
+
+    // The combo boxes keep their width; the texts below wrap inside the dialog.
+    form->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
+    resultLabel = new QLabel(this);
+    resultLabel->setWordWrap(true);
+    formulaLabel = new QLabel(this);
+    formulaLabel->setWordWrap(true);
+    formulaLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addWidget(resultLabel);
+    layout->addWidget(formulaLabel);
+    layout->addWidget(buttons);
+    setMinimumWidth(520);
+
+    connect(valueEdit, &QLineEdit::textChanged, this, [this] { Refresh(); });
+    for (QComboBox* list : {kindList, basisList, unitList})
+        connect(list, &QComboBox::currentIndexChanged, this, [this] { Refresh(); });
+    connect(buttons, &QDialogButtonBox::accepted, this, [this] { Store(); });
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    Refresh();
+}
+
+MeasuredHeatingValue HeatingValueDialog::Chosen(double value) const {
+    MeasuredHeatingValue measured;
+    measured.value = value;
+    measured.kind =
+        kindList->currentIndex() == 0 ? HeatingValueKind::Higher : HeatingValueKind::Lower;
+    measured.basis = static_cast<int16_t>(BasisMAF + basisList->currentIndex());
+    measured.unit = kUnits[static_cast<std::size_t>(unitList->currentIndex())];
+    return measured;
+}
+
+void HeatingValueDialog::Refresh() {
+    result_.reset();
+    formulaLabel->clear();
+    const std::string text = valueEdit->text().trimmed().toStdString();
+    const MeasuredHeatingValue measured = Chosen(LocaleNumber(text).value_or(0));
+    std::optional<std::string> problem = Refusal(text, measured.value);
+    if (!problem)
+        problem = MissingResults(measured);
+    if (!problem) {
+        const HeatingValueConversion converted = ConvertToMafLhv(measured, CurFeedNr);
+        if (converted.error.empty())
+            result_ = converted.lhvMaf;
+        else
+            problem = converted.error;
+    }
+    buttons->button(QDialogButtonBox::Ok)->setEnabled(result_.has_value());
+    if (!result_) {
+        resultLabel->setText(Utf8(*problem));
+        return;
+    }
+    resultLabel->setText(
+        Utf8("Lower heating value, MAF: " + WithUnit(Number(*result_, "0"), "kJ/kg")));
+    formulaLabel->setText(Utf8(FormulaText(measured, text, *result_)));
+}
+
+void HeatingValueDialog::Store() {
+    if (!result_)
+        return;
+    double& entered = CoalLHV(LhvEntered, CurFeedNr);
+    const bool changed = entered != *result_;
+    entered = *result_;
+    if (changed)
+        window_.InvalidateResults(); // as a typed value that differs from the stored one
+    window_.UpdateCoal(CurFeedNr);
+    accept();
+}
+
+void OpenHeatingValueDialog(FuelWindow& window) {
+    auto* dialog = new HeatingValueDialog(window);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->open();
+}
+
+} // namespace tervalo

@@ -1,0 +1,104 @@
+#pragma once
+
+#include <QDialog>
+#include <QListWidget>
+
+#include <functional>
+
+#include <string>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace tervalo {
+
+class FuelWindow;
+
+// The full name the dialog builds from a typed name: the extension is appended when the fourth
+// character from the end is not a full stop (for a shorter name: when it does not start with one).
+std::string CompleteFileName(const std::string& typed, const std::string& extension);
+
+// The folder list: the current folder's ancestors from the root down, then its subfolders. A
+// click or an arrow key highlights an entry; a double click or Enter opens the highlighted one.
+class FolderList : public QListWidget {
+public:
+    explicit FolderList(QWidget* parent);
+
+    QString Path() const { return path_; }
+    // Shows the given folder; false (and nothing changed) when it cannot be listed.
+    bool SetPath(const QString& path);
+    // Makes the highlighted entry the current folder.
+    void OpenHighlighted();
+    // Moves the highlight back to the current folder.
+    void HighlightCurrent();
+
+    std::function<void()> onChange;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    QString path_;
+    int currentFolderRow_ = -1;
+};
+
+// The non-modal dialog of the Open, Save and Export commands. It deletes itself when it is
+// confirmed or cancelled.
+class SaveDialog : public QDialog {
+public:
+    explicit SaveDialog(FuelWindow& main);
+
+    // The load step: fits the dialog to FileMode and shows it.
+    void Load();
+    // Fits the dialog to the current FileMode and shows it.
+    void FitToMode();
+    // A second file command while the dialog is open: the dialog takes the new mode.
+    void Refit();
+
+    // The folder the folder list shows, and the one the file list shows.
+    QString DirPath() const;
+    QString FilePath() const;
+    void SetDirPath(const QString& path);
+
+    QWidget* listsPanel = nullptr;
+    QListWidget* fileList = nullptr;
+    QComboBox* volumeList = nullptr;
+    FolderList* folderList = nullptr;
+    QLabel* fileNameCaption = nullptr;
+    QLineEdit* fileNameEdit = nullptr;
+    QPushButton* confirmButton = nullptr;
+    QLabel* fileTypeCaption = nullptr;
+    QComboBox* fileTypeList = nullptr;
+    QPushButton* cancelButton = nullptr;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void FileTypeChosen();
+    void FileHighlighted(QListWidgetItem* item);
+    void FileActivated(QListWidgetItem* item);
+    void FolderChanged();
+    void VolumeChosen();
+    void Confirm();
+    void Cancel();
+
+    // The dialog's caption, which is also the title of its messages.
+    std::string Caption() const;
+    // Asks before an existing file is replaced; true when it may be.
+    bool MayReplace(const std::string& name);
+    // Opens, saves or exports FileName; false when the file could not be written.
+    bool RunFileCommand();
+    void FitTypeList();
+    void FillVolumes();
+    void SelectVolumeOf(const QString& path);
+
+    FuelWindow& main_;
+    QString pattern_;
+    QString filFolder_;
+    QString volume_; // the volume list's selection, to return to when a volume cannot be listed
+};
+
+} // namespace tervalo

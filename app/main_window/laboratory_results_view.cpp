@@ -1,0 +1,118 @@
+#include "app/main_window/laboratory_results_view.h"
+
+#include "app/main_window/results_panel.h"
+#include "app/widgets/twips.h"
+#include "calc/heating_value.h"
+#include "calc/laboratory_results.h"
+#include "core/number_text.h"
+#include "core/state.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QStringList>
+
+namespace tervalo {
+
+namespace {
+
+// In the results panel's columns (twips): captions at 120, the basis columns beside the unit.
+constexpr int kCaptionLeft = 120;
+constexpr int kColumns[] = {1560, 2760, 3960, 5160, 6360};
+constexpr int kCellWidth = 855, kCellHeight = 255, kWidth = 7335;
+
+struct UnitChoice {
+    HeatingValueUnit unit;
+    const char* pattern;
+};
+constexpr UnitChoice kUnits[] = {
+    {HeatingValueUnit::KJPerKg, "0"},
+    {HeatingValueUnit::MJPerKg, "0.000"},
+    {HeatingValueUnit::BtuPerLb, "0"},
+    {HeatingValueUnit::KcalPerKg, "0"},
+};
+
+QLabel* AddCaption(QWidget* parent, const Twips& twips, const QString& text, int left, int top,
+                   int width, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter) {
+    auto* label = new QLabel(text, parent);
+    label->setAlignment(alignment);
+    twips.Place(label, left, top, width, kCellHeight);
+    return label;
+}
+
+ResultCell* AddCell(QWidget* parent, const Twips& twips, int left, int top, int width) {
+    auto* cell = new ResultCell(parent);
+    twips.Place(cell, left, top, width, kCellHeight);
+    return cell;
+}
+
+} // namespace
+
+LaboratoryResultsView::LaboratoryResultsView(QWidget* parent) : QWidget(parent) {
+    const Twips twips(this);
+    resize(twips.ToPixelsX(kWidth), twips.ToPixelsY(kHeight));
+    AddCaption(this, twips, QStringLiteral("Heating values"), kCaptionLeft, 0, 1440);
+    unitList = new QComboBox(this);
+    for (const UnitChoice& choice : kUnits)
+        unitList->addItem(QString::fromStdString(HeatingValueUnitText(choice.unit)));
+    unitList->setToolTip(QStringLiteral("Unit of the heating values below"));
+    twips.Place(unitList, kColumns[0], 0, kCellWidth + 120, kCellHeight + 30);
+    const char* const bases[] = {"MAF", "AF", "MF", "AR"};
+    for (std::size_t b = 0; b < 4; ++b) {
+        AddCaption(this, twips, QString::fromUtf8(bases[b]), kColumns[b + 1], 0, kCellWidth,
+                   Qt::AlignHCenter | Qt::AlignVCenter);
+        hhv[b] = AddCell(this, twips, kColumns[b + 1], 300, kCellWidth);
+        lhv[b] = AddCell(this, twips, kColumns[b + 1], 540, kCellWidth);
+        hhv[b]->setToolTip(QStringLiteral("Higher heating value, ") + bases[b]);
+        lhv[b]->setToolTip(QStringLiteral("Lower heating value, ") + bases[b]);
+    }
+    AddCaption(this, twips, QStringLiteral("HHV"), kCaptionLeft, 300, 1440);
+    AddCaption(this, twips, QStringLiteral("LHV"), kCaptionLeft, 540, 1440);
+    AddCaption(this, twips, QStringLiteral("Rank (ASTM D388)"), kCaptionLeft, 840, 1440);
+    rank = AddCell(this, twips, kColumns[0], 840, kColumns[4] + kCellWidth - kColumns[0]);
+    rank->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    rank->setContentsMargins(4, 1, 3, 1);
+    rank->setToolTip(QStringLiteral("By Parr's mineral-matter-free values; the AR moisture "
+                                    "stands for the bed moisture"));
+    AddCaption(this, twips, QStringLiteral("Notes"), kCaptionLeft, 1140, 1440);
+    notesLabel = new QLabel(this);
+    notesLabel->setWordWrap(true);
+    notesLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    notesLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    twips.Place(notesLabel, kColumns[0], 1140, kColumns[4] + kCellWidth - kColumns[0], 420);
+    connect(unitList, &QComboBox::currentIndexChanged, this, [this] { Refresh(); });
+}
+
+void LaboratoryResultsView::Show(bool valid) {
+    valid_ = valid;
+    Refresh();
+}
+
+void LaboratoryResultsView::Refresh() {
+    const LaboratoryResults& lab = LaboratoryResultsOf(CurFeedNr);
+    const UnitChoice& unit =
+        kUnits[static_cast<std::size_t>(std::max(0, unitList->currentIndex()))];
+    const double perUnit = KJPerKgFactor(unit.unit);
+    for (std::size_t b = 0; b < 4; ++b) {
+        const std::size_t column = b + 1; // ColMAF ..
+        const bool shown = valid_ && lab.written[column];
+        hhv[b]->setText(
+            shown ? QString::fromStdString(FormatNumber(lab.hhv[column] / perUnit, unit.pattern))
+                  : QString());
+        lhv[b]->setText(
+            shown ? QString::fromStdString(FormatNumber(lab.lhv[column] / perUnit, unit.pattern))
+                  : QString());
+    }
+    if (valid_ && lab.ranked)
+        rank->setText(QString::fromStdString(
+            std::string(lab.rank.name) + "; FC dmmf " + FormatNumber(lab.rank.fcDmmf, "0.00") +
+            " %, HHV mmmf " + FormatNumber(lab.rank.hhvMmmf, "0") + " Btu/lb"));
+    else
+        rank->clear();
+    QStringList notes;
+    if (valid_)
+        for (const std::string& note : lab.notes)
+            notes << QString::fromStdString(note);
+    notesLabel->setText(notes.join(QLatin1Char('\n')));
+}
+
+} // namespace tervalo

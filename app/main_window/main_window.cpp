@@ -1,0 +1,893 @@
+#include "app/main_window/main_window.h"
+
+#include "app/dialogs/components_window.h"
+#include "app/dialogs/gasifier_window.h"
+#include "app/dialogs/heating_value_dialog.h"
+#include "app/dialogs/laboratory_dialog.h"
+#include "app/dialogs/save_dialog.h"
+#include "app/main_window/grid_cells.h"
+#include "app/main_window/window_features.h"
+#include "app/widgets/grid_font.h"
+#include "app/widgets/twips.h"
+#include "calc/coal_properties.h"
+#include "core/indexes.h"
+#include "core/initializing.h"
+#include "core/number_text.h"
+#include "core/state.h"
+#include "files/fuel_file.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPushButton>
+#include <QScopedValueRollback>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStatusBar>
+#include <QTimer>
+
+#include <algorithm>
+#include <iterator>
+#include <span>
+#include <vector>
+
+namespace tervalo {
+
+namespace {
+
+constexpr int kResultLefts[] = {2760, 3960, 5160, 6360}; // result columns 2..5
+constexpr int kHeadingLefts[] = {3000, 4200, 5400, 6600};
+constexpr const char* kBasisNames[] = {"MAF", "AF", "MF", "AR"};
+// Row captions, which also name the rows in the entry check's messages.
+constexpr const char* kProxNames[] = {"Fixed Carbon", "Volatile matter", "Moisture", "Ash"};
+constexpr const char* kUltNames[] = {"Carbon", "Oxygen", "Hydrogen", "Nitrogen", "Sulphur", "Ash"};
+constexpr const char* kHeatingValueName = "LHV (MAF) [kJ/kg]";
+
+// An entered or converted value as a cell shows it: exactly 0 is the single character "0".
+QString CellText(double value) {
+    return value != 0 ? QString::fromStdString(FormatRight(value, "##0.0000"))
+                      : QStringLiteral("0");
+}
+
+// Result cells: a single-line border, the window background and text colours of text boxes.
+// Painted directly: a style sheet per cell would double the window's start-up time.
+class CellLabel : public QLabel {
+public:
+    CellLabel(QWidget* parent, const QPalette& colours) : QLabel(parent) {
+        setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        setAutoFillBackground(true);
+        setPalette(colours);
+        setContentsMargins(3, 1, 3, 1);
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        if (FitToText())
+            return; // painted again in its new place
+        QLabel::paintEvent(event);
+        QPainter painter(this);
+        painter.setPen(palette().color(QPalette::WindowText));
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+
+private:
+    // A number wider than its cell widens the cell to the left, over its neighbour, so that it is
+    // shown whole and never cut; the cell takes its own place back once its text fits again.
+    bool FitToText() {
+        if (!home_.isValid())
+            home_ = geometry();
+        const QMargins margins = contentsMargins();
+        const int needed =
+            fontMetrics().horizontalAdvance(text()) + margins.left() + margins.right() + 2;
+        QRect wanted = home_;
+        if (needed > home_.width())
+            wanted.setLeft(home_.right() + 1 - needed);
+        if (wanted == geometry())
+            return false;
+        setGeometry(wanted);
+        raise();
+        return true;
+    }
+
+    QRect home_;
+};
+
+// The text box colours of the result cells, from the palette they would inherit.
+QPalette CellPalette(QPalette colours) {
+    colours.setColor(QPalette::Window, colours.color(QPalette::Base));
+    colours.setColor(QPalette::WindowText, colours.color(QPalette::Text));
+    return colours;
+}
+
+QString Text(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+// A column total: shown also when it is 0.
+QString TotalText(double value) {
+    return Text(FormatRight(value, "##0.0000"));
+}
+
+} // namespace
+
+MainWindow::MainWindow(MessageSink* sink) : sink_(sink) {
+    BuildControls();
+    BuildMenus();
+    SetUserInterface(this);
+    StartAfresh();
+    features_ = std::make_unique<WindowFeatures>(*this);
+}
+
+MainWindow::~MainWindow() {
+    // The base destructor closes the window, which moves the focus: no handler may run on a
+    // half-destroyed window.
+    disconnect(focusConnection_);
+    for (const auto& [index, cell] : entryCells)
+        cell->removeEventFilter(this);
+    proxBasisList->removeEventFilter(this);
+    ultBasisList->removeEventFilter(this);
+    delete dialog_.data();
+    features_.reset();
+    SetUserInterface(nullptr);
+}
+
+SaveDialog* MainWindow::FileDialog() const {
+    // A closed dialog is only waiting to be deleted.
+    return dialog_ && dialog_->isVisible() ? dialog_.data() : nullptr;
+}
+
+void MainWindow::SetMessageSink(MessageSink* sink) {
+    sink_ = sink;
+}
+
+MessageSink& MainWindow::Sink() {
+    if (sink_)
+        return *sink_;
+    if (!boxes_)
+        boxes_ = std::make_unique<MessageBoxSink>(this);
+    return *boxes_;
+}
+
+void MainWindow::BuildControls() {
+    // The grid keeps its designed layout on a page of its own; the window around it can be
+    // resized and maximised, and a window smaller than the page (a small screen, a large scale)
+    // scrolls it.
+    scroll_ = new QScrollArea(this);
+    scroll_->setFrameShape(QFrame::NoFrame);
+    scroll_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    auto* central = new QWidget(scroll_);
+    gridPage_ = central;
+    setCentralWidget(scroll_);
+    // A minimum of its own, set before the window is shown: the layout would otherwise set one
+    // when showing (which the offscreen platform reports as a warning).
+    setMinimumSize(240, 160);
+    setFont(GridFont(font()));
+    const Twips twips(this);
+    cellColours_ = CellPalette(central->palette());
+
+    BuildFuelType(central, twips);
+    BuildProximatePanel(central, twips);
+    BuildUltimatePanel(central, twips);
+    BuildHeatingValues(central, twips);
+    SetGridTabOrder();
+    focusConnection_ = connect(qApp, &QApplication::focusChanged, this,
+                               [this](QWidget* old, QWidget* now) { OnFocusChanged(old, now); });
+}
+
+void MainWindow::AddCaption(QWidget* parent, const Twips& twips, int index, const char* text,
+                            int left, int top, int width, int height) {
+    auto* label = new QLabel(QString::fromUtf8(text), parent);
+    twips.Place(label, left, top, width, height);
+    gridLabels[index] = label;
+}
+
+void MainWindow::AddResultCell(QWidget* parent, const Twips& twips, int index, int left, int top,
+                               int width, int height) {
+    auto* label = new CellLabel(parent, cellColours_);
+    twips.Place(label, left, top, width, height);
+    gridLabels[index] = label;
+}
+
+void MainWindow::AddEntryCell(QWidget* parent, const Twips& twips, int index, int left, int top) {
+    auto* cell = new QLineEdit(parent);
+    cell->setAlignment(Qt::AlignRight);
+    cell->setTextMargins(1, 0, 2, 0); // the value keeps off the frame
+    twips.Place(cell, left, top, 855, 285);
+    cell->installEventFilter(this);
+    connect(cell, &QLineEdit::textChanged, this, [this, index] { EntryEdited(index); });
+    entryCells[index] = cell;
+}
+
+QComboBox* MainWindow::AddBasisList(QWidget* parent, const Twips& twips, int top) {
+    auto* list = new QComboBox(parent); // pick-only: not editable
+    twips.Place(list, 1560, top, 855, 315);
+    list->installEventFilter(this);
+    connect(list, &QComboBox::currentIndexChanged, this, [this] { BasisChosen(); });
+    return list;
+}
+
+void MainWindow::AddAnalysisRows(QWidget* panel, const Twips& twips, int firstRow,
+                                 std::span<const char* const> names, int firstTop, int totalTop) {
+    // The component rows (caption, entry cell, four result cells), 240 twips apart.
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const int row = firstRow + static_cast<int>(i);
+        const int top = firstTop + 240 * static_cast<int>(i);
+        AddCaption(panel, twips, CellIndex(kGivenColumn, row), names[i], 120, top, 1575, 255);
+        AddEntryCell(panel, twips, CellIndex(kGivenColumn, row), 1560, top);
+        for (int column = 2; column <= 5; ++column)
+            AddResultCell(panel, twips, CellIndex(column, row), kResultLefts[column - 2], top, 855,
+                          255);
+    }
+    // The total row, whose caption index is the row alone.
+    const int totalRow = firstRow + static_cast<int>(names.size());
+    AddCaption(panel, twips, CellIndex(0, totalRow), "Total", 120, totalTop, 1575, 255);
+    for (int column = 1; column <= 5; ++column) {
+        const int left = column == 1 ? 1560 : kResultLefts[column - 2];
+        AddResultCell(panel, twips, CellIndex(column, totalRow), left, totalTop, 855, 285);
+    }
+}
+
+void MainWindow::BuildFuelType(QWidget* central, const Twips& twips) {
+    // Beside the proximate heading.
+    fuelTypeCaption = new QLabel(QStringLiteral("Fuel type"), central);
+    twips.Place(fuelTypeCaption, 7560, 0, 855, 240);
+    fuelTypeList = new QComboBox(central);
+    fuelTypeList->addItems({QStringLiteral("Coal"), QStringLiteral("Oil")});
+    twips.Place(fuelTypeList, 7560, 240, 855, 315);
+    connect(fuelTypeList, &QComboBox::activated, this,
+            [this](int position) { FuelTypeChosen(position); });
+}
+
+void MainWindow::BuildProximatePanel(QWidget* central, const Twips& twips) {
+    proxPanel = new QWidget(central);
+    twips.Place(proxPanel, 360, 240, 7335, 1935);
+    AddCaption(proxPanel, twips, CellIndex(1, 1), "Proximate analysis", 120, 0, 1575, 255);
+    proxBasisList = AddBasisList(proxPanel, twips, 0);
+    for (int column = 2; column <= 5; ++column)
+        AddCaption(proxPanel, twips, CellIndex(column, 1), kBasisNames[column - 2],
+                   kHeadingLefts[column - 2], 0, 495, 255);
+    AddAnalysisRows(proxPanel, twips, 2, kProxNames, 360, 1440);
+}
+
+void MainWindow::BuildUltimatePanel(QWidget* central, const Twips& twips) {
+    ultPanel = new QWidget(central);
+    twips.Place(ultPanel, 360, 2160, 7335, 2535);
+    AddCaption(ultPanel, twips, CellIndex(1, 7), "Ultimate analysis", 120, 120, 1575, 255);
+    ultBasisList = AddBasisList(ultPanel, twips, 120);
+    AddAnalysisRows(ultPanel, twips, 8, kUltNames, 480, 2040);
+}
+
+void MainWindow::BuildHeatingValues(QWidget* central, const Twips& twips) {
+    // Directly on the window: headings, the values (row 16) and their percentages (row 17).
+    AddCaption(central, twips, CellIndex(2, 15), "entered", 2040, 4920, 1335, 255);
+    AddCaption(central, twips, CellIndex(3, 15), "Correlation 1", 3360, 4920, 975, 255);
+    AddCaption(central, twips, CellIndex(4, 15), "Correlation 2", 4800, 4920, 1575, 255);
+    AddCaption(central, twips, CellIndex(kGivenColumn, kLhvRow), kHeatingValueName, 480, 5280, 1455,
+               255);
+    AddEntryCell(central, twips, kLhvEntryCell, 2040, 5280);
+    AddResultCell(central, twips, CellIndex(LhvColumn(LhvCorrelation1), kLhvRow), 3480, 5280, 855,
+                  285);
+    AddResultCell(central, twips, CellIndex(LhvColumn(LhvCorrelation2), kLhvRow), 4920, 5280, 855,
+                  285);
+    AddCaption(central, twips, CellIndex(kGivenColumn, kLhvPercentRow), "%", 480, 5640, 1335, 255);
+    gridLabels[CellIndex(kGivenColumn, kLhvPercentRow)]->setAlignment(Qt::AlignRight |
+                                                                      Qt::AlignVCenter);
+    const int percentLefts[] = {2040, 3480, 4920};
+    for (int k = LhvEntered; k <= LhvCorrelation2; ++k)
+        AddResultCell(central, twips, CellIndex(LhvColumn(k), kLhvPercentRow),
+                      percentLefts[k - LhvEntered], 5640, 855, 285);
+}
+
+void MainWindow::SetGridTabOrder() {
+    // Fuel type, proximate basis and cells, ultimate basis and cells, heating value.
+    std::vector<QWidget*> order{fuelTypeList, proxBasisList};
+    for (int c = ProxFixedCarbon; c <= ProxAsh; ++c)
+        order.push_back(entryCells[ProxGivenCell(c)]);
+    order.push_back(ultBasisList);
+    for (int c = UltCarbon; c <= UltAsh; ++c)
+        order.push_back(entryCells[UltGivenCell(c)]);
+    order.push_back(entryCells[kLhvEntryCell]);
+    for (std::size_t i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
+}
+
+void MainWindow::ConnectCommand(QAction* action, std::function<void()> command) {
+    connect(action, &QAction::triggered, this, [this, command = std::move(command)] {
+        if (TakeFocusedControl())
+            command();
+    });
+}
+
+void MainWindow::BuildMenus() {
+    QMenuBar* bar = menuBar();
+    fileMenu = bar->addMenu(QStringLiteral("&File"));
+    const auto addFileCommand = [this](const char* text, std::function<void()> command) {
+        QAction* action = fileMenu->addAction(QString::fromUtf8(text));
+        ConnectCommand(action, std::move(command));
+        return action;
+    };
+    // An item that opens a dialog ends with "…".
+    openAction = addFileCommand("&Open\u2026", [this] { OpenFile(); });
+    saveAction = addFileCommand("&Save", [this] { SaveFile(); });
+    saveAsAction = addFileCommand("Save &As\u2026", [this] { SaveFileAs(); });
+    exportAction = addFileCommand("&Export\u2026", [this] { ExportFile(); });
+    fileMenu->addSeparator();
+    printAction = addFileCommand("&Print\u2026", [this] { features_->Print(); });
+    fileMenu->addSeparator();
+    quitAction = addFileCommand("E&xit", [this] { close(); }); // the close asks
+    resetAction = bar->addAction(QStringLiteral("&Reset"));
+    ConnectCommand(resetAction, [this] { Reset(); });
+    calculateAction = bar->addAction(QStringLiteral("&Calculate"));
+    ConnectCommand(calculateAction, [this] { Calculate(); });
+    dataMenu = bar->addMenu(QStringLiteral("&Data"));
+    componentsAction = dataMenu->addAction(QString::fromUtf8("&Components\u2026"));
+    ConnectCommand(componentsAction, [this] { ShowData(); });
+    heatingValueAction = dataMenu->addAction(QString::fromUtf8("&Heating value\u2026"));
+    ConnectCommand(heatingValueAction, [this] { OpenHeatingValueDialog(*this); });
+    laboratoryAction = dataMenu->addAction(QString::fromUtf8("&Laboratory analysis\u2026"));
+    ConnectCommand(laboratoryAction, [this] { OpenLaboratoryDialog(*this); });
+    gasifierAction = dataMenu->addAction(QStringLiteral("&Gasifier estimate…"));
+    gasifierAction->setObjectName(QStringLiteral("gasifierAction"));
+    ConnectCommand(gasifierAction, [this] { ShowGasifierWindow(this); });
+    helpAction = bar->addAction(QStringLiteral("&Help"));
+    ConnectCommand(helpAction, [this] { ShowHelp(); });
+}
+
+void MainWindow::StartAfresh() {
+    InitProgram();
+    EditsOn = false;
+    const Twips twips(this);
+    move(twips.ToPixelsX(1100), twips.ToPixelsY(950));
+    FitToGrid(twips);
+    for (const char* name : kBasisNames)
+        ultBasisList->addItem(QString::fromUtf8(name));
+    for (const char* name : kBasisNames)
+        proxBasisList->addItem(QString::fromUtf8(name));
+    setWindowTitle(QString::fromUtf8(kAppTitle));
+    ResultsValid = false;
+    UpdateCoal(CurFeedNr);
+    EditsOn = true;
+    // Typing starts in the first entry cell.
+    entryCells[ProxGivenCell(ProxFixedCarbon)]->setFocus(Qt::OtherFocusReason);
+}
+
+void MainWindow::FitToGrid(const Twips& twips) {
+    // The page is as wide as designed and ends one margin below the percentage row, the lowest
+    // row of the grid.
+    constexpr int kGridWidth = 8600, kGridBottom = 5640 + 285, kMargin = 240;
+    gridPage_->resize(twips.ToPixelsX(kGridWidth), twips.ToPixelsY(kGridBottom + kMargin));
+    scroll_->setWidget(gridPage_);
+    FitWindowToGrid();
+}
+
+void MainWindow::GrowGrid(int pixels) {
+    gridPage_->resize(gridPage_->width(), gridPage_->height() + pixels);
+    FitWindowToGrid();
+}
+
+void MainWindow::FitWindowToGrid() {
+    // The whole page where the screen has room for it; on a smaller screen the window fits the
+    // screen (its frame included) and the page scrolls.
+    int height = gridPage_->height() + menuBar()->sizeHint().height();
+    if (QStatusBar* status = findChild<QStatusBar*>(QString(), Qt::FindDirectChildrenOnly))
+        height += status->sizeHint().height();
+    QSize wanted(gridPage_->width(), height);
+    if (const QScreen* shown = screen()) {
+        const QRect room = shown->availableGeometry();
+        const QSize frame = isVisible() ? frameGeometry().size() - geometry().size() : QSize();
+        // A page taller than the screen scrolls up and down only: the window is wider by the
+        // scroll bar.
+        if (wanted.height() > room.height() - frame.height())
+            wanted.rwidth() += scroll_->verticalScrollBar()->sizeHint().width();
+        wanted = wanted.boundedTo(room.size() - frame);
+        resize(wanted);
+        // Moved up or left where the window would reach out of the screen.
+        QPoint corner = isVisible() ? frameGeometry().topLeft() : pos();
+        const QSize outer = wanted + frame;
+        corner.setX(std::max(room.left(), std::min(corner.x(), room.right() + 1 - outer.width())));
+        corner.setY(std::max(room.top(), std::min(corner.y(), room.bottom() + 1 - outer.height())));
+        move(corner);
+        return;
+    }
+    resize(wanted);
+}
+
+void MainWindow::UpdateCoal(int16_t FeedNr) {
+    // Not checked: a heating value that rounds to no digit shows as an empty text, which the
+    // check would tell as "non-numeric" although the user typed nothing.
+    const QScopedValueRollback refreshing(refreshing_, true);
+    UpdateSums(FeedNr);
+    proxBasisList->setCurrentIndex(ProxBasis - 1);
+    ultBasisList->setCurrentIndex(UltBasis - 1);
+    fuelTypeList->setCurrentIndex(FeedType(FeedNr) == "Oil" ? 1 : 0);
+    ShowGivens(FeedNr);
+    ShowResultColumns(FeedNr);
+    ShowHeatingValues(FeedNr);
+    FitResultTexts();
+    if (features_)
+        features_->Refreshed();
+    MarkGasifierWindowStale(this);
+}
+
+void MainWindow::FitResultTexts() {
+    for (const auto& [index, label] : gridLabels)
+        if (dynamic_cast<CellLabel*>(label))
+            FitTextToCell(*label);
+}
+
+void MainWindow::ShowGivens(int16_t F) {
+    for (int c = ProxFixedCarbon; c <= ProxAsh; ++c)
+        WriteCell(ProxGivenCell(c), CellText(ProxAnalysis(c, ColGiven, F)));
+    gridLabels[CellIndex(kGivenColumn, kProxTotalRow)]->setText(
+        TotalText(ProxAnalysis(ProxTotal, ColGiven, F)));
+    for (int c = UltCarbon; c <= UltAsh; ++c)
+        WriteCell(UltGivenCell(c), CellText(UltAnalysis(c, ColGiven, F)));
+    gridLabels[CellIndex(kGivenColumn, kUltTotalRow)]->setText(
+        TotalText(UltAnalysis(UltTotal, ColGiven, F)));
+    WriteCell(kLhvEntryCell, CoalLHV(LhvEntered, F) != 0
+                                 ? Text(FormatNumber(CoalLHV(LhvEntered, F), "######"))
+                                 : QStringLiteral("0"));
+}
+
+void MainWindow::ShowResultColumns(int16_t F) {
+    if (!ResultsValid) {
+        ClearCoalResults();
+        return;
+    }
+    // A cell the last calculation did not write holds no result of this fuel: it stays empty.
+    for (int b = ColMAF; b <= ColAR; ++b) {
+        const int column = AnalysisColumn(b);
+        for (int c = ProxFixedCarbon; c <= ProxAsh; ++c)
+            gridLabels[CellIndex(column, ProxRow(c))]->setText(
+                ProxWritten(c, b, F) ? CellText(ProxAnalysis(c, b, F)) : QString());
+        gridLabels[CellIndex(column, kProxTotalRow)]->setText(
+            ProxColumnWritten(b, F) ? TotalText(ProxAnalysis(ProxTotal, b, F)) : QString());
+        for (int c = UltCarbon; c <= UltAsh; ++c)
+            gridLabels[CellIndex(column, UltRow(c))]->setText(
+                UltWritten(c, b, F) ? CellText(UltAnalysis(c, b, F)) : QString());
+        gridLabels[CellIndex(column, kUltTotalRow)]->setText(
+            UltColumnWritten(b, F) ? TotalText(UltAnalysis(UltTotal, b, F)) : QString());
+    }
+}
+
+void MainWindow::ShowHeatingValues(int16_t F) {
+    // The correlations shown are those the last calculation wrote, and only until the inputs
+    // change.
+    const auto shown = [this, F](int slot) { return heatingValuesCurrent_ && LhvWritten(slot, F); };
+    for (int slot : {LhvCorrelation1, LhvCorrelation2})
+        gridLabels[CellIndex(LhvColumn(slot), kLhvRow)]->setText(
+            shown(slot) ? Text(FormatRight(CoalLHV(slot, F), "######")) : QString());
+    // Percentages of correlation 2.
+    const double reference = CoalLHV(LhvCorrelation2, F);
+    for (int slot : {LhvEntered, LhvCorrelation1, LhvCorrelation2}) {
+        const bool known = slot == LhvEntered || shown(slot);
+        QLabel* cell = gridLabels[CellIndex(LhvColumn(slot), kLhvPercentRow)];
+        if (known && shown(LhvCorrelation2) && reference != 0)
+            cell->setText(Text(FormatRight(CoalLHV(slot, F) / reference * 100, "##0.000")));
+        else
+            cell->clear();
+    }
+}
+
+void MainWindow::WriteCell(int index, const QString& text) {
+    writtenText_[index] = text;
+    MarkEntry(index, std::nullopt);
+    // An unchanged text is not written again: the cell the Tab key has just entered keeps its
+    // text selected, so that typing replaces it.
+    QLineEdit* cell = entryCells[index];
+    if (cell->text() == text)
+        return;
+    const bool selected =
+        cell->hasFocus() && cell->hasSelectedText() && cell->selectedText() == cell->text();
+    cell->setText(text);
+    if (selected)
+        cell->selectAll();
+}
+
+bool MainWindow::Typed(int index) const {
+    return entryCells.at(index)->text() != writtenText_.at(index);
+}
+
+void MainWindow::ClearGivens() {
+    proxBasisList->setCurrentIndex(BasisAR - 1);
+    for (int c = ProxFixedCarbon; c <= ProxAsh; ++c)
+        WriteCell(ProxGivenCell(c), QString());
+    gridLabels[CellIndex(kGivenColumn, kProxTotalRow)]->clear();
+    ultBasisList->setCurrentIndex(BasisAR - 1);
+    for (int c = UltCarbon; c <= UltAsh; ++c)
+        WriteCell(UltGivenCell(c), QString());
+    gridLabels[CellIndex(kGivenColumn, kUltTotalRow)]->clear();
+}
+
+void MainWindow::ClearCoalResults() {
+    for (int b = ColMAF; b <= ColAR; ++b) {
+        const int column = AnalysisColumn(b);
+        for (int r = ProxRow(ProxFixedCarbon); r <= kProxTotalRow; ++r)
+            gridLabels[CellIndex(column, r)]->clear();
+        for (int r = UltRow(UltCarbon); r <= kUltTotalRow; ++r)
+            gridLabels[CellIndex(column, r)]->clear();
+    }
+}
+
+void MainWindow::InvalidateResults() {
+    resetUndo_.reset();
+    ResultsValid = false;
+    heatingValuesCurrent_ = false;
+    ShowResultColumns(CurFeedNr);
+    ShowHeatingValues(CurFeedNr);
+    FitResultTexts();
+    if (features_)
+        features_->Refreshed();
+    MarkGasifierWindowStale(this);
+}
+
+void MainWindow::ShowData() {
+    if (!data_)
+        data_ = new ComponentsWindow(this);
+    data_->ShowData();
+}
+
+bool MainWindow::OpenCoalFile(const std::string& name) {
+    if (features_ && !features_->ConfirmDiscard(name))
+        return false;
+    const bool applied = ReadCoalFile(CurFeedNr, name);
+    if (applied) {
+        heatingValuesCurrent_ = false;
+        resetUndo_.reset();
+    }
+    UpdateCoal(CurFeedNr);
+    if (applied && features_)
+        features_->FileOpened(name);
+    return applied;
+}
+
+void MainWindow::FileSaved(const std::string& name) {
+    if (features_)
+        features_->FileSaved(name);
+}
+
+SaveAnswer MainWindow::AskSave(const std::string& text, const std::string& title) {
+    return Sink().AskSave(text, title);
+}
+
+void MainWindow::ShowMessage(const std::string& text, const std::string& title) {
+    ShowDetailedMessage(text, title, {});
+}
+
+void MainWindow::ShowDetailedMessage(const std::string& text, const std::string& title,
+                                     const std::string& detail) {
+    ++messagesShown_;
+    if (focusHandlers_ > 0) {
+        // A modal box opened inside a focus handler would re-enter it; show it once the
+        // handler has finished.
+        QTimer::singleShot(
+            0, this, [this, text, title, detail] { Sink().ShowDetailed(text, title, detail); });
+        return;
+    }
+    Sink().ShowDetailed(text, title, detail);
+}
+
+bool MainWindow::AskYesNo(const std::string& text, const std::string& title) {
+    return Sink().Ask(text, title);
+}
+
+int MainWindow::ProxBasisPosition() {
+    return proxBasisList->currentIndex();
+}
+
+int MainWindow::UltBasisPosition() {
+    return ultBasisList->currentIndex();
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    // Ctrl+Z in a cell that has nothing of its own to undo (a Reset emptied it) is Edit > Undo.
+    if (event->type() == QEvent::ShortcutOverride && CanUndoReset() &&
+        static_cast<QKeyEvent*>(event)->matches(QKeySequence::Undo))
+        if (const auto* cell = qobject_cast<QLineEdit*>(watched); cell && !cell->isUndoAvailable())
+            return true; // not claimed by the cell: the shortcut runs
+    if (event->type() == QEvent::FocusIn)
+        focused_ = static_cast<QWidget*>(watched);
+    if (event->type() == QEvent::FocusOut)
+        lastFocusOutReason_[static_cast<QWidget*>(watched)] =
+            static_cast<QFocusEvent*>(event)->reason();
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::OnFocusChanged(QWidget* old, QWidget* now) {
+    // Leaving a control is the focus moving to another control of this window; a message box,
+    // the file dialog, a menu or another application taking the focus is not.
+    if (!old || !now || now->window() != this || old->window() != this)
+        return;
+    const auto reason = lastFocusOutReason_.find(old);
+    if (reason == lastFocusOutReason_.end())
+        return;
+    if (reason->second == Qt::ActiveWindowFocusReason || reason->second == Qt::PopupFocusReason ||
+        reason->second == Qt::MenuBarFocusReason)
+        return;
+    if (focused_ == old)
+        focused_ = nullptr;
+    ++focusHandlers_;
+    if (old == proxBasisList) {
+        TakeProxBasis();
+    } else if (old == ultBasisList) {
+        TakeUltBasis();
+    } else if (const int index = EntryIndexOf(old)) {
+        EntryLeft(index);
+    }
+    --focusHandlers_;
+}
+
+int MainWindow::EntryIndexOf(const QWidget* widget) const {
+    for (const auto& [index, cell] : entryCells)
+        if (cell == widget)
+            return index;
+    return 0;
+}
+
+bool MainWindow::TakeFocusedControl() {
+    // The control that holds the focus, or held it when a menu, the menu bar or a box took the
+    // keyboard, is taken as left, so that a command works on what the user sees.
+    QWidget* control = focused_;
+    if (!control)
+        return true;
+    if (control == proxBasisList) {
+        TakeProxBasis();
+    } else if (control == ultBasisList) {
+        TakeUltBasis();
+    } else if (const int index = EntryIndexOf(control)) {
+        const bool typed = Typed(index);
+        if (!StoreEntry(index))
+            return false; // the text stays for the user to mend
+        if (typed)
+            UpdateCoal(CurFeedNr);
+    }
+    return true;
+}
+
+std::string MainWindow::FieldName(int index) const {
+    return gridLabels.at(CellIndex(kGivenColumn, index % 100))->text().toStdString();
+}
+
+void MainWindow::EntryEdited(int index) {
+    if (!EditsOn || refreshing_)
+        return;
+    // No box while typing: a text that is not a number is marked, and the status bar says why;
+    // the box comes when the cell is left or a command needs the value. A text that more typing
+    // can still make a number is not marked.
+    const std::string text = entryCells[index]->text().toStdString();
+    const bool unfinished = !IsLocaleNumber(text) && IsLocaleNumber(text + "0");
+    MarkEntry(index, unfinished ? std::nullopt : NumberCheckMessage(text, FieldName(index)));
+}
+
+void MainWindow::MarkEntry(int index, const std::optional<std::string>& problem) {
+    QLineEdit* cell = entryCells[index];
+    const bool marked = !cell->styleSheet().isEmpty();
+    if (problem) {
+        if (!marked)
+            cell->setStyleSheet(QStringLiteral("QLineEdit { border: 2px solid #c00000; }"));
+        statusBar()->showMessage(QString::fromStdString(*problem));
+    } else if (marked) {
+        cell->setStyleSheet(QString());
+        statusBar()->clearMessage();
+    }
+}
+
+bool MainWindow::StoreEntry(int index) {
+    ProxBasis = static_cast<int16_t>(proxBasisList->currentIndex() + 1);
+    UltBasis = static_cast<int16_t>(ultBasisList->currentIndex() + 1);
+    QLineEdit* cell = entryCells[index];
+    // Only what the user typed is stored: the program's own texts are rounded.
+    if (!EditsOn || !Typed(index))
+        return true;
+    const std::string text = cell->text().toStdString();
+    // A refused text keeps the value stored before: "0,5" under a decimal point would otherwise
+    // be stored as 5 (the comma read as a thousand separator).
+    if (const std::optional<std::string> message = NumberCheckMessage(text, FieldName(index))) {
+        MsgBox(*message);
+        return false;
+    }
+    const double value = *LocaleNumber(text);
+    const int row = index % 100;
+    double* stored = nullptr;
+    if (row >= ProxRow(ProxFixedCarbon) && row <= ProxRow(ProxAsh)) {
+        stored = &ProxAnalysis(row - kProxRowOffset, ColGiven, CurFeedNr);
+    } else if (row >= UltRow(UltCarbon) && row <= UltRow(UltAsh)) {
+        stored = &UltAnalysis(row - kUltRowOffset, ColGiven, CurFeedNr);
+        UltAnalysis(row - kUltRowOffset, UltBasis, CurFeedNr) = value;
+    } else {
+        stored = &CoalLHV(LhvEntered, CurFeedNr);
+    }
+    const bool changed = *stored != value;
+    *stored = value;
+    writtenText_[index] = cell->text(); // stored as it stands
+    if (changed)
+        InvalidateResults();
+    return true;
+}
+
+void MainWindow::EntryLeft(int index) {
+    StoreEntry(index);
+    // Also after a refused text: the cell shows the stored value again.
+    if (EditsOn)
+        UpdateCoal(CurFeedNr);
+}
+
+void MainWindow::TakeProxBasis() {
+    ProxBasis = static_cast<int16_t>(proxBasisList->currentIndex() + 1);
+}
+
+void MainWindow::TakeUltBasis() {
+    UltBasis = static_cast<int16_t>(ultBasisList->currentIndex() + 1);
+}
+
+void MainWindow::BasisChosen() {
+    if (EditsOn && !refreshing_)
+        InvalidateResults();
+}
+
+void MainWindow::FuelTypeChosen(int position) {
+    const std::string type = fuelTypeList->itemText(position).toStdString();
+    if (type == FeedType(CurFeedNr))
+        return;
+    FeedType(CurFeedNr) = type;
+    InvalidateResults();
+}
+
+void MainWindow::OpenFile() {
+    EditsOn = false;
+    FileMode = kModeOpen;
+    ShowFileDialog();
+    EditsOn = true;
+}
+
+void MainWindow::SaveFile() {
+    // To the file opened or saved last; a fuel without a file asks for a name.
+    if (features_ && !features_->DocumentName().isEmpty())
+        features_->SaveToDocument();
+    else
+        SaveFileAs();
+}
+
+void MainWindow::SaveFileAs() {
+    // The grid shows what the file will hold.
+    CalculateAndShow();
+    FileMode = kModeSave;
+    ShowFileDialog();
+}
+
+void MainWindow::ExportFile() {
+    CalculateAndShow();
+    FileMode = kModeExport;
+    ShowFileDialog();
+}
+
+void MainWindow::ShowFileDialog() {
+    if (FileDialog()) {
+        // The open dialog takes the new command's mode, so that what it shows (caption, type,
+        // pattern, button) is what confirming will do.
+        dialog_->Refit();
+        return;
+    }
+    dialog_ = new SaveDialog(*this);
+    dialog_->Load();
+}
+
+MainWindow::GivenSnapshot MainWindow::TakeGivens() const {
+    const int16_t F = CurFeedNr;
+    GivenSnapshot givens;
+    for (int j = ProxTotal; j <= ProxAsh; ++j)
+        for (int b = ColGiven; b <= ColAR; ++b)
+            givens.prox[static_cast<std::size_t>(j)][static_cast<std::size_t>(b)] =
+                ProxAnalysis(j, b, F);
+    for (int j = UltTotal; j <= UltAsh; ++j)
+        for (int b = ColGiven; b <= ColAR; ++b)
+            givens.ult[static_cast<std::size_t>(j)][static_cast<std::size_t>(b)] =
+                UltAnalysis(j, b, F);
+    givens.enteredLhv = CoalLHV(LhvEntered, F);
+    givens.proxBasis = ProxBasis;
+    givens.ultBasis = UltBasis;
+    givens.fuelType = FeedType(F);
+    return givens;
+}
+
+void MainWindow::Reset() {
+    resetUndo_ = TakeGivens();
+    EditsOn = false;
+    const int16_t F = CurFeedNr;
+    for (int j = ProxTotal; j <= ProxAsh; ++j)
+        for (int b = ColGiven; b <= ColAR; ++b)
+            ProxAnalysis(j, b, F) = 0;
+    for (int j = UltTotal; j <= UltAsh; ++j)
+        for (int b = ColGiven; b <= ColAR; ++b)
+            UltAnalysis(j, b, F) = 0;
+    for (int slot : {LhvEntered, LhvCorrelation1, LhvCorrelation2})
+        CoalLHV(slot, F) = 0;
+    ClearWrittenCells();
+    // The results were those of the values just emptied.
+    ResultsValid = false;
+    heatingValuesCurrent_ = false;
+    ClearCoalResults();
+    ClearGivens();
+    WriteCell(kLhvEntryCell, QString());
+    for (int k = LhvCorrelation1; k <= LhvCorrelation2; ++k)
+        gridLabels[CellIndex(LhvColumn(k), kLhvRow)]->clear();
+    for (int k = LhvEntered; k <= LhvCorrelation2; ++k)
+        gridLabels[CellIndex(LhvColumn(k), kLhvPercentRow)]->clear();
+    EditsOn = true;
+    MarkGasifierWindowStale(this);
+}
+
+void MainWindow::UndoReset() {
+    if (!resetUndo_)
+        return;
+    const GivenSnapshot givens = *resetUndo_;
+    resetUndo_.reset();
+    const int16_t F = CurFeedNr;
+    for (int j = ProxTotal; j <= ProxAsh; ++j)
+        for (int b = ColGiven; b <= ColAR; ++b)
+            ProxAnalysis(j, b, F) =
+                givens.prox[static_cast<std::size_t>(j)][static_cast<std::size_t>(b)];
+    for (int j = UltTotal; j <= UltAsh; ++j)
+        for (int b = ColGiven; b <= ColAR; ++b)
+            UltAnalysis(j, b, F) =
+                givens.ult[static_cast<std::size_t>(j)][static_cast<std::size_t>(b)];
+    CoalLHV(LhvEntered, F) = givens.enteredLhv;
+    ProxBasis = givens.proxBasis;
+    UltBasis = givens.ultBasis;
+    FeedType(F) = givens.fuelType;
+    // The values are back, their results are not: Calculate gets them again.
+    ResultsValid = false;
+    heatingValuesCurrent_ = false;
+    EditsOn = false;
+    UpdateCoal(F);
+    EditsOn = true;
+}
+
+void MainWindow::CalculateAndShow() {
+    CoalProperties(CurFeedNr);
+    heatingValuesCurrent_ = true;
+    UpdateCoal(CurFeedNr);
+}
+
+void MainWindow::Calculate() {
+    CalculateAndShow();
+}
+
+void MainWindow::ShowHelp() {
+    features_->ShowHelp();
+}
+
+void MainWindow::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    // Once the window manager has framed the window, the frame is known: the whole window, frame
+    // included, goes on the screen.
+    if (!fittedToFrame_) {
+        fittedToFrame_ = true;
+        QTimer::singleShot(0, this, [this] { FitWindowToGrid(); });
+    }
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    // Every way of closing the window asks: Save / Discard / Cancel with unsaved changes, else
+    // "Are you sure?".
+    if (features_ && !features_->ConfirmClose()) {
+        event->ignore();
+        return;
+    }
+    // The program ends with its main window; its other windows go with it.
+    if (dialog_)
+        dialog_->close();
+    if (data_)
+        data_->hide();
+    event->accept();
+}
+
+} // namespace tervalo

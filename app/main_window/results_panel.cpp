@@ -1,0 +1,146 @@
+#include "app/main_window/results_panel.h"
+
+#include "app/main_window/laboratory_results_view.h"
+#include "app/widgets/grid_font.h"
+#include "app/widgets/twips.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QPainter>
+
+namespace tervalo {
+
+namespace {
+
+// The panel's layout in twips, in the grid's columns: captions at 120, cells at the entry column
+// and the four result columns of the analyses (1560 .. 6360), rows 240 apart.
+constexpr int kCaptionLeft = 120;
+constexpr int kColumns[] = {1560, 2760, 3960, 5160, 6360};
+constexpr int kCellWidth = 855, kWideCell = 1095, kCellHeight = 255;
+
+// The cells in the order of FuelResults: left, top, width.
+struct Place {
+    int left, top, width;
+};
+constexpr Place kPlaces[] = {
+    {kColumns[0], 600, kCellWidth}, // LHV used
+    {kColumns[1], 600, kWideCell},  // where it came from
+    {kColumns[4], 600, kCellWidth}, // mole weight
+    {kColumns[0], 240, kCellWidth}, // atoms C, O, H, N, S
+    {kColumns[1], 240, kCellWidth}, {kColumns[2], 240, kCellWidth}, {kColumns[3], 240, kCellWidth},
+    {kColumns[4], 240, kCellWidth}, {kColumns[0], 840, kCellWidth}, // molar LHV
+    {kColumns[4], 840, kCellWidth},                                 // heat of formation
+    {kColumns[0], 1440, kWideCell},                                 // Cp A, B, C
+    {kColumns[1], 1440, kWideCell}, {kColumns[2], 1440, kWideCell},
+};
+
+struct Caption {
+    int left, top, width;
+    const char* text;
+    Qt::Alignment alignment;
+};
+constexpr Qt::Alignment kLeft = Qt::AlignLeft | Qt::AlignVCenter;
+constexpr Qt::Alignment kCentre = Qt::AlignHCenter | Qt::AlignVCenter;
+constexpr Qt::Alignment kRight = Qt::AlignRight | Qt::AlignVCenter;
+const Caption kCaptions[] = {
+    {kCaptionLeft, 0, 1575, "Fuel molecule", kLeft},
+    {kColumns[0], 0, kCellWidth, "C", kCentre},
+    {kColumns[1], 0, kCellWidth, "O", kCentre},
+    {kColumns[2], 0, kCellWidth, "H", kCentre},
+    {kColumns[3], 0, kCellWidth, "N", kCentre},
+    {kColumns[4], 0, kCellWidth, "S", kCentre},
+    {kCaptionLeft, 240, 1440, "Atom counts", kLeft},
+    {kCaptionLeft, 600, 1440, "LHV used [kJ/kg]", kLeft},
+    {3960, 600, 2280, "Mole weight [kg/kmol]", kRight},
+    {kCaptionLeft, 840, 1440, "LHV [kJ/kmol]", kLeft},
+    {3000, 840, 3240, "Heat of formation [kJ/kmol]", kRight},
+    {kColumns[0], 1200, kWideCell, "A", kCentre},
+    {kColumns[1], 1200, kWideCell, "B", kCentre},
+    {kColumns[2], 1200, kWideCell, "C", kCentre},
+    {kCaptionLeft, 1440, 1440, "Cp = A + BT + CT\u00B2", kLeft},
+    {5160, 1440, 2160, "kJ/(kmol K), /K, /K\u00B2", kLeft},
+};
+constexpr int kPanelWidth = 7335;
+static_assert(ResultsPanel::kHeight ==
+              ResultsPanel::kLaboratoryTop + LaboratoryResultsView::kHeight);
+
+} // namespace
+
+ResultCell::ResultCell(QWidget* parent) : QLabel(parent) {
+    setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    setAutoFillBackground(true);
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, colours.color(QPalette::Base));
+    colours.setColor(QPalette::WindowText, colours.color(QPalette::Text));
+    setPalette(colours);
+    setContentsMargins(3, 1, 3, 1);
+    setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    setFocusPolicy(Qt::ClickFocus);
+}
+
+QString ResultCell::CopyText() const {
+    return hasSelectedText() ? selectedText() : text();
+}
+
+void ResultCell::paintEvent(QPaintEvent* event) {
+    QLabel::paintEvent(event);
+    QPainter painter(this);
+    painter.setPen(hasFocus() ? palette().color(QPalette::Highlight)
+                              : palette().color(QPalette::WindowText));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+void ResultCell::keyPressEvent(QKeyEvent* event) {
+    if (event->matches(QKeySequence::Copy)) {
+        QApplication::clipboard()->setText(CopyText());
+        event->accept();
+        return;
+    }
+    QLabel::keyPressEvent(event);
+}
+
+void ResultCell::contextMenuEvent(QContextMenuEvent* event) {
+    QMenu menu(this);
+    QAction* copy = menu.addAction(QStringLiteral("&Copy"));
+    copy->setEnabled(!text().isEmpty());
+    connect(copy, &QAction::triggered, this,
+            [this] { QApplication::clipboard()->setText(CopyText()); });
+    menu.exec(event->globalPos());
+}
+
+ResultsPanel::ResultsPanel(QWidget* parent) : QWidget(parent) {
+    const Twips twips(this);
+    resize(twips.ToPixelsX(kPanelWidth), twips.ToPixelsY(ResultsPanel::kHeight));
+    for (const Caption& c : kCaptions) {
+        auto* label = new QLabel(QString::fromUtf8(c.text), this);
+        label->setAlignment(c.alignment);
+        twips.Place(label, c.left, c.top, c.width, kCellHeight);
+    }
+    for (const Place& place : kPlaces) {
+        auto* cell = new ResultCell(this);
+        twips.Place(cell, place.left, place.top, place.width, kCellHeight);
+        cells.push_back(cell);
+    }
+    laboratory = new LaboratoryResultsView(this);
+    laboratory->move(0, twips.ToPixelsY(kLaboratoryTop));
+}
+
+void ResultsPanel::Show(const std::vector<ResultRow>& rows) {
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        if (i < rows.size()) {
+            cells[i]->setText(QString::fromStdString(rows[i].value));
+            const QString unit = QString::fromStdString(rows[i].unit);
+            cells[i]->setToolTip(QString::fromStdString(rows[i].name) +
+                                 (unit.isEmpty() ? QString() : QStringLiteral(", ") + unit));
+        } else {
+            cells[i]->clear();
+        }
+        FitTextToCell(*cells[i]);
+    }
+    laboratory->Show(!rows.empty());
+}
+
+} // namespace tervalo

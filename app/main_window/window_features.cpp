@@ -1,0 +1,544 @@
+#include "app/main_window/window_features.h"
+
+#include "app/dialogs/help_window.h"
+#include "app/dialogs/save_dialog.h"
+#include "app/main_window/main_window.h"
+#include "app/main_window/results_panel.h"
+#include "app/widgets/desktop_loader.h"
+#include "app/widgets/twips.h"
+#include "calc/coal_properties.h"
+#include "calc/fuel_results.h"
+#include "calc/laboratory_results.h"
+#include "core/error.h"
+#include "core/indexes.h"
+#include "core/state.h"
+#include "files/fuel_file.h"
+#include "files/fuel_report.h"
+#include "files/printed_report.h"
+#include "thermo/component_table.h"
+#include "thermo/plot_series.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDateTime>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QSettings>
+#include <QStatusBar>
+#include <QTextBrowser>
+#include <QTimer>
+
+#include <cstdio>
+
+namespace tervalo {
+
+namespace {
+
+constexpr int kRecentCount = 8;
+// The bottom of the grid's lowest row (the percentages) and the margin below rows, in twips.
+constexpr int kGridBottom = 5640 + 285, kMargin = 240;
+constexpr const char* kRecentKey = "recentFiles";
+
+// Temperature ranges and resolutions of the plots.
+constexpr double kCpFrom = 298, kCpTo = 2500;
+constexpr int kCpPoints = 221;
+constexpr double kKpFrom = 600, kKpTo = 1800;
+constexpr int kKpPoints = 121;
+constexpr double kDewFromT = 273.16, kDewToT = 647.1;
+constexpr double kDewFromP = 0.00612, kDewToP = 220.55;
+constexpr int kDewPoints = 200;
+
+const char* const kReactions[] = {"C + H2O -> CO + H2", "C + CO2 -> 2 CO", "C + 2 H2 -> CH4",
+                                  "CO + H2O -> CO2 + H2", "CH4 + H2O -> CO + 3 H2"};
+
+QSettings Settings() {
+    return QSettings(QStringLiteral("tervalo"), QStringLiteral("tervalo"));
+}
+
+QString Trimmed(const std::string& text) {
+    return QString::fromStdString(text).trimmed();
+}
+
+desktop::PlotCurve ToPlot(const QString& name, const Curve& curve) {
+    return {name, curve.x, curve.y};
+}
+
+// The .cpf file among dropped URLs, if any.
+QString DroppedFuelFile(const QMimeData* data) {
+    if (!data || !data->hasUrls())
+        return {};
+    for (const QUrl& url : data->urls())
+        if (url.isLocalFile() &&
+            url.toLocalFile().endsWith(QStringLiteral(".cpf"), Qt::CaseInsensitive))
+            return url.toLocalFile();
+    return {};
+}
+
+} // namespace
+
+WindowFeatures::WindowFeatures(MainWindow& window) : QObject(&window), window_(window) {
+    BuildMenus();
+    SetShortcuts();
+    SetToolTips();
+    status_ = new QLabel(&window_);
+    window_.statusBar()->addWidget(status_, 1);
+    window_.setAcceptDrops(true);
+    window_.installEventFilter(this);
+    // The status bar below the grid; the window grows by the results panel with the first
+    // results (a window kept taller from the start would cost start-up time and memory).
+    window_.FitWindowToGrid();
+    savedState_ = Fingerprint();
+    for (QComboBox* list : {window_.proxBasisList, window_.ultBasisList, window_.fuelTypeList})
+        connect(list, &QComboBox::currentIndexChanged, this, [this] { UpdateTitle(); });
+    connect(window_.resetAction, &QAction::triggered, this, [this] { Refreshed(); });
+    connect(undoResetAction, &QAction::triggered, this, [this] { Refreshed(); });
+    Refreshed();
+}
+
+void WindowFeatures::BuildMenus() {
+    QMenuBar* bar = window_.menuBar();
+
+    recentMenu = new QMenu(QStringLiteral("Recent &files"), &window_);
+    window_.fileMenu->insertMenu(window_.saveAction, recentMenu);
+    connect(recentMenu, &QMenu::aboutToShow, this, [this] { FillRecentMenu(); });
+    exportPdfAction = new QAction(QString::fromUtf8("Export P&DF\u2026"), &window_);
+    // After Print, before the separator above Exit.
+    const QList<QAction*> fileActions = window_.fileMenu->actions();
+    window_.fileMenu->insertAction(fileActions.at(fileActions.indexOf(window_.printAction) + 1),
+                                   exportPdfAction);
+    connect(exportPdfAction, &QAction::triggered, this, [this] { ExportPdf(); });
+
+    editMenu = new QMenu(QStringLiteral("&Edit"), &window_);
+    bar->insertMenu(window_.resetAction, editMenu);
+    undoResetAction = editMenu->addAction(QStringLiteral("&Undo Reset"));
+    undoResetAction->setEnabled(false);
+    connect(undoResetAction, &QAction::triggered, this, [this] { window_.UndoReset(); });
+    copyResultsAction = editMenu->addAction(QStringLiteral("&Copy results"));
+    connect(copyResultsAction, &QAction::triggered, this, [this] { CopyResults(); });
+
+    plotsAction = window_.dataMenu->addAction(QString::fromUtf8("&Plots\u2026"));
+    connect(plotsAction, &QAction::triggered, this, [this] { ShowPlots(); });
+
+    // Help becomes a menu: the help window and About.
+    bar->removeAction(window_.helpAction);
+    helpMenu = bar->addMenu(QStringLiteral("&Help"));
+    window_.helpAction->setText(QStringLiteral("Tervalo &Help"));
+    helpMenu->addAction(window_.helpAction);
+    aboutAction = helpMenu->addAction(QStringLiteral("&About Tervalo"));
+    connect(aboutAction, &QAction::triggered, this, [this] { ShowAbout(); });
+}
+
+void WindowFeatures::SetShortcuts() {
+    window_.openAction->setShortcut(QKeySequence(QStringLiteral("Ctrl+O")));
+    window_.saveAction->setShortcut(QKeySequence(QStringLiteral("Ctrl+S")));
+    window_.saveAsAction->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+S")));
+    window_.exportAction->setShortcut(QKeySequence(QStringLiteral("Ctrl+E")));
+    window_.printAction->setShortcut(QKeySequence(QStringLiteral("Ctrl+P")));
+    window_.quitAction->setShortcut(QKeySequence(QStringLiteral("Ctrl+Q")));
+    window_.calculateAction->setShortcuts(
+        {QKeySequence(QStringLiteral("F5")), QKeySequence(QStringLiteral("Ctrl+R"))});
+    window_.helpAction->setShortcut(QKeySequence(QStringLiteral("F1")));
+    copyResultsAction->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+C")));
+    undoResetAction->setShortcut(QKeySequence::Undo);
+}
+
+void WindowFeatures::SetToolTips() {
+    const char* const prox[] = {"Fixed carbon", "Volatile matter", "Moisture", "Ash"};
+    const char* const ult[] = {"Carbon", "Oxygen", "Hydrogen", "Nitrogen", "Sulphur", "Ash"};
+    const char* const bases[] = {"moisture and ash free", "ash free", "moisture free (dry)",
+                                 "as received"};
+    const auto tip = [this](int index, const QString& text) {
+        if (const auto cell = window_.entryCells.find(index); cell != window_.entryCells.end())
+            cell->second->setToolTip(text);
+        if (const auto label = window_.gridLabels.find(index); label != window_.gridLabels.end())
+            label->second->setToolTip(text);
+    };
+    const auto rows = [&](int firstRow, const auto& names, int totalRow, const char* analysis) {
+        for (std::size_t i = 0; i < std::size(names); ++i) {
+            const int row = firstRow + static_cast<int>(i);
+            const QString name = QString::fromUtf8(names[i]);
+            tip(CellIndex(1, row),
+                name + QStringLiteral(", mass fraction, on the basis chosen in the list above"));
+            for (int c = 2; c <= 5; ++c)
+                tip(CellIndex(c, row),
+                    name + QStringLiteral(", mass fraction, ") + QString::fromUtf8(bases[c - 2]));
+        }
+        const QString total = QStringLiteral("Sum of the %1, mass fraction").arg(analysis);
+        tip(totalRow, total);
+        tip(CellIndex(1, totalRow), total + QStringLiteral(", as entered"));
+        for (int c = 2; c <= 5; ++c)
+            tip(CellIndex(c, totalRow),
+                total + QStringLiteral(", ") + QString::fromUtf8(bases[c - 2]));
+    };
+    rows(2, prox, 6, "proximate analysis");
+    rows(8, ult, 14, "ultimate analysis");
+    for (int c = 2; c <= 5; ++c)
+        tip(CellIndex(c, 1),
+            QStringLiteral("%1: %2").arg(window_.gridLabels.at(CellIndex(c, 1))->text(),
+                                         QString::fromUtf8(bases[c - 2])));
+    tip(CellIndex(1, 1), QStringLiteral("Proximate analysis: fixed carbon, volatile matter, "
+                                        "moisture and ash, mass fractions"));
+    tip(CellIndex(1, 7), QStringLiteral("Ultimate analysis: the elements and ash, mass fractions"));
+    const QString lhv = QStringLiteral("kJ/kg, moisture and ash free");
+    tip(CellIndex(1, 16), QStringLiteral("Lower heating value, ") + lhv);
+    tip(CellIndex(2, 16), QStringLiteral("Measured lower heating value (optional), ") + lhv);
+    tip(CellIndex(3, 16), QStringLiteral("Correlation 1: from the dry ultimate analysis, ") + lhv);
+    tip(CellIndex(4, 16),
+        QStringLiteral("Correlation 2: from the atomic O/C and O/H ratios, ") + lhv);
+    tip(CellIndex(2, 15),
+        QStringLiteral("The lower heating value you measured (optional), ") + lhv);
+    tip(CellIndex(3, 15),
+        QStringLiteral("Lower heating value from the dry ultimate analysis, ") + lhv);
+    tip(CellIndex(4, 15),
+        QStringLiteral("Lower heating value from the atomic O/C and O/H ratios, ") + lhv);
+    tip(CellIndex(1, 17), QStringLiteral("Each heating value as a percentage of correlation 2"));
+    for (int c = 2; c <= 4; ++c)
+        tip(CellIndex(c, 17),
+            QStringLiteral("Heating value above as a percentage of correlation 2"));
+    window_.proxBasisList->setToolTip(
+        QStringLiteral("Basis the proximate analysis was measured on"));
+    window_.ultBasisList->setToolTip(QStringLiteral("Basis the ultimate analysis was measured on"));
+    window_.fuelTypeList->setToolTip(QStringLiteral("Coal or oil: sets the heat capacity and the "
+                                                    "choice of the heating value"));
+}
+
+void WindowFeatures::Refreshed() {
+    const std::vector<ResultRow> rows = FuelResults(CurFeedNr);
+    if (!rows.empty() && !panel_) {
+        panel_ = new ResultsPanel(window_.GridPage());
+        const Twips twips(&window_);
+        // In line with the analyses, one margin below the lowest row of the grid.
+        panel_->move(twips.ToPixelsX(360), twips.ToPixelsY(kGridBottom + kMargin));
+        panel_->show();
+        window_.GrowGrid(twips.ToPixelsY(ResultsPanel::kHeight + kMargin));
+    }
+    if (panel_)
+        panel_->Show(rows);
+    undoResetAction->setEnabled(window_.CanUndoReset());
+    UpdateStatus();
+    UpdateTitle();
+    if (plots_)
+        if (const desktop::Module* module = Module())
+            module->updatePlots(plots_, PlotData());
+}
+
+void WindowFeatures::UpdateStatus() {
+    QString text = ResultsValid ? QStringLiteral("Results are up to date.")
+                                : QStringLiteral("No valid results: Calculate (F5) to get them.");
+    if (ResultsValid) // notes on doubtful data, also in the results panel
+        for (const std::string& note : LaboratoryResultsOf(CurFeedNr).notes)
+            text += QLatin1Char(' ') + QString::fromStdString(note);
+    status_->setText(text);
+}
+
+void WindowFeatures::UpdateTitle() {
+    QString title = QString::fromUtf8(kAppTitle);
+    if (!documentName_.isEmpty())
+        title += QStringLiteral(" - ") + QFileInfo(documentName_).fileName();
+    if (Modified())
+        title += QLatin1Char('*');
+    window_.setWindowTitle(title);
+}
+
+std::string WindowFeatures::Fingerprint() const {
+    // What a saved file keeps: the given analyses, the entered heating value, the fuel type and
+    // the bases chosen.
+    std::string text;
+    char field[32];
+    const auto add = [&](double value) {
+        std::snprintf(field, sizeof field, "%a;", value);
+        text += field;
+    };
+    for (int c = ProxFixedCarbon; c <= ProxAsh; ++c)
+        add(ProxAnalysis(c, ColGiven, CurFeedNr));
+    for (int c = UltCarbon; c <= UltAsh; ++c)
+        add(UltAnalysis(c, ColGiven, CurFeedNr));
+    add(CoalLHV(LhvEntered, CurFeedNr));
+    add(window_.proxBasisList->currentIndex());
+    add(window_.ultBasisList->currentIndex());
+    return text + window_.fuelTypeList->currentText().toStdString();
+}
+
+bool WindowFeatures::Modified() const {
+    return Fingerprint() != savedState_;
+}
+
+void WindowFeatures::FileOpened(const std::string& name) {
+    documentName_ = QString::fromStdString(name);
+    savedState_ = Fingerprint();
+    Remember(name);
+    UpdateTitle();
+}
+
+void WindowFeatures::FileSaved(const std::string& name) {
+    FileOpened(name);
+    if (closeAfterSave_) {
+        closeAfterSave_ = false;
+        // After the dialog has closed: the question was answered with Save.
+        QTimer::singleShot(0, &window_, [this] {
+            closeConfirmed_ = true;
+            if (!window_.close())
+                closeConfirmed_ = false;
+        });
+    }
+}
+
+bool WindowFeatures::SaveBeforeLosing() {
+    const QString name = documentName_.isEmpty() ? QStringLiteral("the fuel data")
+                                                 : QFileInfo(documentName_).fileName();
+    const std::string question = "Save the changes to " + name.toStdString() + "?";
+    switch (window_.AskSave(question, kAppTitle)) {
+    case SaveAnswer::Discard:
+        return true;
+    case SaveAnswer::Cancel:
+        return false;
+    case SaveAnswer::Save:
+        break;
+    }
+    if (documentName_.isEmpty()) {
+        // No name yet: the Save command asks for one; what was about to happen waits.
+        window_.saveAction->trigger();
+        return false;
+    }
+    return SaveToDocument();
+}
+
+bool WindowFeatures::SaveToDocument() {
+    // Calculated first, as the file holds the converted columns; a calculation that tells
+    // something (an analysis that does not add up, an empty feed) saves nothing: the file keeps
+    // what it holds.
+    const int told = window_.MessagesShown();
+    window_.CalculateAndShow();
+    if (window_.MessagesShown() != told)
+        return false;
+    const std::string file = documentName_.toStdString();
+    if (!SaveCoalFile(file))
+        return false;
+    FileSaved(file);
+    return true;
+}
+
+bool WindowFeatures::ConfirmClose() {
+    if (closeConfirmed_)
+        return true;
+    if (!Modified())
+        return window_.AskYesNo("Are you sure?", kAppTitle);
+    const bool goOn = SaveBeforeLosing();
+    if (!goOn && window_.FileDialog() && FileMode == kModeSave) {
+        // Save on a fuel without a name: the file dialog asks for one, and the window closes
+        // once the fuel is saved (not when the dialog is cancelled).
+        closeAfterSave_ = true;
+        connect(window_.FileDialog(), &QDialog::rejected, this,
+                [this] { closeAfterSave_ = false; });
+    }
+    return goOn;
+}
+
+bool WindowFeatures::ConfirmDiscard(const std::string& name) {
+    // A file that cannot be read changes nothing: only its message is worth showing.
+    if (!QFileInfo(QString::fromStdString(name)).isReadable())
+        return true;
+    return !Modified() || SaveBeforeLosing();
+}
+
+bool WindowFeatures::OpenFile(const std::string& name) {
+    FileMode = kModeOpen;
+    FileExt = "cpf";
+    FileName = name;
+    return window_.OpenCoalFile(name);
+}
+
+QStringList WindowFeatures::RecentFiles() const {
+    return Settings().value(QString::fromUtf8(kRecentKey)).toStringList();
+}
+
+void WindowFeatures::Remember(const std::string& name) {
+    const QString path = QFileInfo(QString::fromStdString(name)).absoluteFilePath();
+    QStringList files = RecentFiles();
+    files.removeAll(path);
+    files.prepend(path);
+    while (files.size() > kRecentCount)
+        files.removeLast();
+    Settings().setValue(QString::fromUtf8(kRecentKey), files);
+}
+
+void WindowFeatures::FillRecentMenu() {
+    recentMenu->clear();
+    const QStringList files = RecentFiles();
+    for (qsizetype i = 0; i < files.size(); ++i) {
+        const QString path = files[i];
+        QAction* item = recentMenu->addAction(
+            QStringLiteral("&%1 %2").arg(i + 1).arg(QFileInfo(path).fileName()));
+        item->setToolTip(path);
+        item->setStatusTip(path);
+        connect(item, &QAction::triggered, this, [this, path] { OpenFile(path.toStdString()); });
+    }
+    if (files.isEmpty())
+        recentMenu->addAction(QStringLiteral("(none)"))->setEnabled(false);
+    recentMenu->addSeparator();
+    QAction* clear = recentMenu->addAction(QStringLiteral("&Clear the list"));
+    clear->setEnabled(!files.isEmpty());
+    connect(clear, &QAction::triggered, this,
+            [] { Settings().remove(QString::fromUtf8(kRecentKey)); });
+}
+
+bool WindowFeatures::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == &window_ && event->type() == QEvent::DragEnter) {
+        auto* drag = static_cast<QDragEnterEvent*>(event);
+        if (!DroppedFuelFile(drag->mimeData()).isEmpty())
+            drag->acceptProposedAction();
+        return true;
+    }
+    if (watched == &window_ && event->type() == QEvent::Drop) {
+        auto* drop = static_cast<QDropEvent*>(event);
+        const QString file = DroppedFuelFile(drop->mimeData());
+        if (!file.isEmpty()) {
+            drop->acceptProposedAction();
+            // Opened once the drop has finished: the questions and messages are modal.
+            QMetaObject::invokeMethod(
+                this, [this, file] { OpenFile(file.toStdString()); }, Qt::QueuedConnection);
+        }
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void WindowFeatures::CopyResults() {
+    const std::string text = FuelResultsText(CurFeedNr);
+    if (text.empty()) {
+        window_.statusBar()->showMessage(QStringLiteral("No results to copy: calculate first."),
+                                         5000);
+        return;
+    }
+    QApplication::clipboard()->setText(QString::fromStdString(text));
+    window_.statusBar()->showMessage(QStringLiteral("Results copied."), 5000);
+}
+
+const desktop::Module* WindowFeatures::Module() {
+    std::string error;
+    const desktop::Module* module = DesktopModule(error);
+    if (!module)
+        MsgBox(error);
+    return module;
+}
+
+desktop::PlotsInput WindowFeatures::PlotData() {
+    desktop::PlotsInput input;
+    input.fuelName = FuelName();
+    input.cpFrom = kCpFrom;
+    input.cpTo = kCpTo;
+    input.showMessage = [](const std::string& text) { MsgBox(text); };
+    if (ResultsValid) {
+        input.fuelCp = ToPlot(QStringLiteral("Fuel molecule"),
+                              CpCurve(CompData, SlotFuel, kCpFrom, kCpTo, kCpPoints));
+        const CpLimits limits = FindCpLimits(CompData, SlotFuel, kCpFrom, kCpTo);
+        input.cpMaximumAt = limits.maximumAt;
+        input.cpZeroAt = limits.zeroAt;
+    }
+    for (int slot = SlotCO2; slot <= SlotH2OLiquid; ++slot) {
+        if (slot == SlotFuel || slot == SlotAsh)
+            continue;
+        const QString name = Trimmed(CompFormula(slot).str()) + QStringLiteral(" (") +
+                             Trimmed(CompName(slot).str()) + QStringLiteral(")");
+        input.componentCp.push_back(
+            ToPlot(name, CpCurve(CompData, slot, kCpFrom, kCpTo, kCpPoints)));
+    }
+    for (int reaction = 1; reaction <= 5; ++reaction) {
+        const QString name = QString::fromUtf8(kReactions[reaction - 1]);
+        input.lnKp.push_back(ToPlot(name + QStringLiteral(" (table)"),
+                                    LnKpCurve(reaction, kKpFrom, kKpTo, kKpPoints)));
+        input.lnKp.push_back(ToPlot(name + QStringLiteral(" (correlation)"),
+                                    LnKpCorrCurve(reaction, kKpFrom, kKpTo, kKpPoints)));
+    }
+    input.dewP =
+        ToPlot(QStringLiteral("Vapour pressure (DewP)"), DewPCurve(kDewFromT, kDewToT, kDewPoints));
+    input.dewT = ToPlot(QStringLiteral("Saturation temperature (DewT)"),
+                        DewTCurve(LogSpaced(kDewFromP, kDewToP, kDewPoints)));
+    return input;
+}
+
+void WindowFeatures::ShowPlots() {
+    const desktop::Module* module = Module();
+    if (!module)
+        return;
+    try {
+        if (plots_) {
+            module->updatePlots(plots_, PlotData());
+        } else {
+            plots_ = module->createPlots(&window_, PlotData());
+        }
+    } catch (const CoreError& error) {
+        MsgBox(std::string("Cannot draw the plots: ") + error.what());
+        return;
+    }
+    plots_->raise();
+    plots_->activateWindow();
+}
+
+desktop::ReportInput WindowFeatures::ReportData() {
+    desktop::ReportInput report;
+    report.fileName = documentName_;
+    report.date = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm"));
+    for (const std::string& line : PrintedReportLines(CurFeedNr, FuelName().toStdString()))
+        report.lines.push_back(QString::fromStdString(line));
+    return report;
+}
+
+QString WindowFeatures::FuelName() const {
+    return documentName_.isEmpty() ? QStringLiteral("(not saved)")
+                                   : QFileInfo(documentName_).fileName();
+}
+
+void WindowFeatures::Print() {
+    const desktop::Module* module = Module();
+    if (!module)
+        return;
+    // The report shows what the grid shows after a calculation, as Save writes it.
+    window_.calculateAction->trigger();
+    module->openPrintPreview(&window_, ReportData());
+}
+
+void WindowFeatures::ExportPdf() {
+    const desktop::Module* module = Module();
+    if (!module)
+        return;
+    window_.calculateAction->trigger();
+    auto* dialog = new QFileDialog(&window_, QStringLiteral("Export PDF"));
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setOption(QFileDialog::DontUseNativeDialog);
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    dialog->setDefaultSuffix(QStringLiteral("pdf"));
+    dialog->setNameFilter(QStringLiteral("PDF document (*.pdf)"));
+    if (!documentName_.isEmpty())
+        dialog->selectFile(QFileInfo(documentName_).completeBaseName() + QStringLiteral(".pdf"));
+    connect(dialog, &QFileDialog::fileSelected, this, [this, module](const QString& path) {
+        if (module->writePdf(ReportData(), path) == 0)
+            MsgBox("Cannot write file " + path.toStdString());
+        else
+            window_.statusBar()->showMessage(QStringLiteral("Written: ") + path, 5000);
+    });
+    dialog->open();
+}
+
+void WindowFeatures::ShowHelp() {
+    if (!help_)
+        help_ = new HelpWindow(&window_);
+    help_->show();
+    help_->raise();
+    help_->activateWindow();
+}
+
+void WindowFeatures::ShowAbout() {
+    OpenAbout(&window_);
+}
+
+} // namespace tervalo

@@ -1,0 +1,65 @@
+#include "tests/support/gui_fixture.h"
+
+#include "app/dialogs/components_window.h"
+#include "app/main_window/grid_cells.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+namespace tervalo::testing {
+namespace {
+
+using ComponentWindow = GuiTest;
+
+QStringList Row(ComponentsWindow* data, int slot) {
+    QStringList texts;
+    for (int c = 0; c <= 5; ++c)
+        texts << data->valueLabels.at(CellIndex(c, slot))->text();
+    return texts;
+}
+
+TEST_F(ComponentWindow, DataMenuListsTheFuelSlotOfTheLastCalculation) {
+    window->componentsAction->trigger();
+    Process();
+    ComponentsWindow* data = window->DataWindow();
+    ASSERT_NE(data, nullptr);
+    EXPECT_TRUE(data->isVisible());
+    EXPECT_EQ(Row(data, 20), QStringList({"Coal    ", "  100.000", " -43988.4", "    0.00",
+                                          " 3325200", "Fixed Carbon and VM "}));
+    EXPECT_EQ(data->valueLabels.at(201)->text(), "-393785.0");
+    EXPECT_NE(data->valueLabels.at(22)->text(), "valueLabels") << "liquid water is listed too";
+
+    QTest::mouseClick(data->okButton, Qt::LeftButton);
+    EXPECT_FALSE(data->isVisible());
+
+    TypeExample();
+    window->calculateAction->trigger();
+    window->componentsAction->trigger();
+    Process();
+    EXPECT_EQ(window->DataWindow(), data) << "hidden, not closed";
+    EXPECT_TRUE(data->isVisible());
+    const QStringList fuel = Row(data, 20);
+    EXPECT_EQ(fuel[1], "  100.000");
+    EXPECT_NE(fuel[2], " -43988.4") << "the calculated heat of formation";
+    EXPECT_NE(fuel[4], " 3325200");
+    EXPECT_EQ(fuel[2].size(), 9);
+    EXPECT_EQ(fuel[4].size(), 8);
+}
+
+TEST_F(ComponentWindow, CaptionAndKeysThatCloseIt) {
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
+        window->componentsAction->trigger();
+        Process();
+        ComponentsWindow* data = window->DataWindow();
+        ASSERT_NE(data, nullptr);
+        EXPECT_EQ(data->windowTitle(), "Components");
+        ASSERT_TRUE(data->isVisible());
+        QTest::keyClick(data, key);
+        EXPECT_FALSE(data->isVisible()) << key;
+    }
+}
+
+} // namespace
+} // namespace tervalo::testing

@@ -1,0 +1,504 @@
+#include "tests/support/gui_fixture.h"
+
+#include "app/main_window/grid_cells.h"
+#include "app/main_window/laboratory_results_view.h"
+#include "app/main_window/results_panel.h"
+#include "app/main_window/window_features.h"
+#include "core/number_text.h"
+#include "core/state.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStatusBar>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+
+#include <functional>
+#include <utility>
+
+namespace tervalo::testing {
+namespace {
+
+using MainWindow = GuiTest;
+
+constexpr std::array<int, 11> kEntryCells = EntryCells();
+
+TEST_F(MainWindow, StartsWithZerosNoBasisAndEmptyResults) {
+    EXPECT_EQ(window->windowTitle(), "Tervalo");
+    for (int index : kEntryCells)
+        EXPECT_EQ(Cell(index), "0") << index;
+    EXPECT_EQ(window->proxBasisList->currentIndex(), -1);
+    EXPECT_EQ(window->ultBasisList->currentIndex(), -1);
+    EXPECT_EQ(window->fuelTypeList->currentText(), "Coal");
+    EXPECT_EQ(Label(CellIndex(kGivenColumn, kProxTotalRow)), "   0.0000");
+    EXPECT_EQ(Label(CellIndex(kGivenColumn, kUltTotalRow)), "   0.0000");
+    for (int b = ColMAF; b <= ColAR; ++b)
+        for (int r : {ProxRow(ProxFixedCarbon), kProxTotalRow, UltRow(UltCarbon), kUltTotalRow})
+            EXPECT_EQ(Label(CellIndex(AnalysisColumn(b), r)), "")
+                << CellIndex(AnalysisColumn(b), r);
+    for (int k = LhvCorrelation1; k <= LhvCorrelation2; ++k)
+        EXPECT_EQ(Label(CellIndex(LhvColumn(k), kLhvRow)), "") << "no calculation has written it";
+    for (int k = LhvEntered; k <= LhvCorrelation2; ++k)
+        EXPECT_EQ(Label(CellIndex(LhvColumn(k), kLhvPercentRow)), "");
+    EXPECT_FALSE(window->proxBasisList->isEditable());
+}
+
+TEST_F(MainWindow, FirstEntryCellHasTheFocusAtStartUp) {
+    EXPECT_EQ(QApplication::focusWidget(), window->entryCells.at(ProxGivenCell(ProxFixedCarbon)));
+}
+
+// The boxes carry an icon: a warning about the input, an error with the system's reason, a
+// question.
+TEST_F(MainWindow, MessageBoxesCarryTheirIcon) {
+    MessageBoxSink boxes(window.get());
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    const auto answerNextBox = [&icon] {
+        QTimer::singleShot(0, [&icon] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            icon = box->icon();
+            box->reject();
+        });
+    };
+    answerNextBox();
+    boxes.Show("Value of Moisture is non-numeric", "Tervalo");
+    EXPECT_EQ(icon, QMessageBox::Warning);
+    answerNextBox();
+    boxes.ShowDetailed("Cannot write coal.cpf", "Save Coal file", "No space left on device");
+    EXPECT_EQ(icon, QMessageBox::Critical);
+    answerNextBox();
+    boxes.Ask("Are you sure?", "Tervalo");
+    EXPECT_EQ(icon, QMessageBox::Question);
+    answerNextBox();
+    boxes.AskSave("Save the changes to the fuel data?", "Tervalo");
+    EXPECT_EQ(icon, QMessageBox::Question);
+}
+
+// The window opens at the grid's size, ending with the status bar one margin (240 twips) below
+// the lowest row: the grid's, and from the first results on the results panel's. It can be
+// resized (a smaller window scrolls the grid) and maximised.
+TEST_F(MainWindow, WindowOpensAtTheGridsSizeAndCanBeResized) {
+    const auto marginBelow = [this](const QWidget* lowest) {
+        const int bottom = lowest->mapTo(window.get(), QPoint(0, lowest->height())).y();
+        return window->height() - window->statusBar()->height() - bottom;
+    };
+    const int margin = 240 * window->logicalDpiY() / 1440;
+    EXPECT_EQ(window->width(), 8600 * window->logicalDpiX() / 1440);
+    EXPECT_NEAR(
+        marginBelow(window->gridLabels.at(CellIndex(LhvColumn(LhvCorrelation2), kLhvPercentRow))),
+        margin, 2);
+
+    TypeExample();
+    window->calculateAction->trigger();
+    Process();
+    ASSERT_NE(window->Features()->Panel(), nullptr);
+    // The panel's lowest row is the laboratory view's notes.
+    EXPECT_NEAR(marginBelow(window->Features()->Panel()->laboratory->notesLabel), margin, 2);
+
+    const QSize designed = window->size();
+    window->resize(300, 200);
+    Process();
+    EXPECT_EQ(window->size(), QSize(300, 200));
+    auto* scroll = qobject_cast<QScrollArea*>(window->centralWidget());
+    ASSERT_NE(scroll, nullptr);
+    EXPECT_GT(scroll->verticalScrollBar()->maximum(), 0) << "the grid scrolls";
+    window->resize(designed);
+    window->showMaximized();
+    Process();
+    EXPECT_TRUE(window->isMaximized());
+    window->showNormal();
+}
+
+// Run by the test app_tests.scaled_screen, on a 1920 x 1200 screen at scale 2 (960 x 600 device
+// independent pixels): the whole window, results panel and status bar included, is on the screen.
+TEST_F(MainWindow, WholeWindowIsOnAScaledScreen) {
+    const QScreen* screen = window->screen();
+    ASSERT_NE(screen, nullptr);
+    if (screen->geometry().size() * screen->devicePixelRatio() != QSize(1920, 1200) ||
+        screen->devicePixelRatio() != 2)
+        GTEST_SKIP() << "needs the scaled screen of app_tests.scaled_screen";
+    TypeExample();
+    window->calculateAction->trigger();
+    Process();
+    ASSERT_NE(window->Features()->Panel(), nullptr);
+    const QRect room = screen->availableGeometry();
+    EXPECT_TRUE(room.contains(window->frameGeometry()))
+        << window->frameGeometry().height() << " in " << room.height();
+    const QWidget* status = window->statusBar();
+    EXPECT_TRUE(room.contains(QRect(status->mapToGlobal(QPoint(0, 0)), status->size())));
+}
+
+TEST_F(MainWindow, LeavingACellStoresItAndRefreshesTheGrid) {
+    Type(ProxGivenCell(ProxFixedCarbon), "0.48");
+    EXPECT_EQ(ProxAnalysis(ProxFixedCarbon, ColGiven, 0), 0.0)
+        << "stored only when the cell is left";
+    Leave();
+    EXPECT_EQ(ProxAnalysis(ProxFixedCarbon, ColGiven, 0), 0.48);
+    EXPECT_EQ(Cell(ProxGivenCell(ProxFixedCarbon)), "   0.4800");
+    EXPECT_EQ(Label(CellIndex(kGivenColumn, kProxTotalRow)), "   0.4800");
+
+    // A click into another cell leaves the cell as well; minus five hundredths keeps its sign.
+    Type(kLhvEntryCell, "-0.05");
+    ClickInto(window->entryCells.at(ProxGivenCell(ProxVolatileMatter)));
+    EXPECT_EQ(CoalLHV(LhvEntered, 0), -0.05);
+    EXPECT_EQ(Cell(kLhvEntryCell), "") << "rounds to no digit at all, and that is not told";
+    Type(UltGivenCell(UltHydrogen), "-0.05");
+    ClickInto(window->entryCells.at(UltGivenCell(UltNitrogen)));
+    EXPECT_EQ(Cell(UltGivenCell(UltHydrogen)), "  -0.0500");
+}
+
+TEST_F(MainWindow, EmptiedCellIsToldAndKeepsItsValue) {
+    Type(ProxGivenCell(ProxMoisture), "0.1");
+    Leave();
+    ClickInto(window->entryCells.at(ProxGivenCell(ProxMoisture)));
+    window->entryCells.at(ProxGivenCell(ProxMoisture))->selectAll();
+    QTest::keyClick(window->entryCells.at(ProxGivenCell(ProxMoisture)), Qt::Key_Delete);
+    EXPECT_EQ(TakeMessages(), std::vector<std::string>{}) << "told when the cell is left";
+    Leave();
+    EXPECT_EQ(TakeMessages(), std::vector<std::string>{"Value of Moisture is non-numeric"});
+    EXPECT_EQ(ProxAnalysis(ProxMoisture, ColGiven, 0), 0.1);
+    EXPECT_EQ(Cell(ProxGivenCell(ProxMoisture)), "   0.1000");
+}
+
+// Tab into a filled cell selects its text, so that typing replaces it, also when leaving the cell
+// before it refreshed the grid.
+TEST_F(MainWindow, TabIntoAFilledCellSelectsItsText) {
+    Type(ProxGivenCell(ProxFixedCarbon), "0.09");
+    Leave();
+    QLineEdit* volatileMatter = window->entryCells.at(ProxGivenCell(ProxVolatileMatter));
+    ASSERT_TRUE(volatileMatter->hasFocus());
+    QTest::keyClicks(volatileMatter, "0.3");
+    QTest::keyClick(volatileMatter, Qt::Key_Backtab);
+    Process();
+    QLineEdit* fixedCarbon = window->entryCells.at(ProxGivenCell(ProxFixedCarbon));
+    ASSERT_TRUE(fixedCarbon->hasFocus());
+    EXPECT_EQ(fixedCarbon->selectedText(), "   0.0900");
+    QTest::keyClicks(fixedCarbon, "0.11");
+    EXPECT_EQ(fixedCarbon->text(), "0.11");
+    Leave();
+    EXPECT_EQ(ProxAnalysis(ProxFixedCarbon, ColGiven, 0), 0.11);
+    EXPECT_EQ(TakeMessages(), std::vector<std::string>{});
+}
+
+TEST_F(MainWindow, RefusedTextIsToldAndNotStored) {
+    struct Case {
+        const char* typed;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"0,5", "Use decimal point, not decimal comma in Carbon.  Do not use thousand separators"},
+        {"x", "Value of Carbon is non-numeric"},
+    };
+    for (const Case& c : cases) {
+        Type(UltGivenCell(UltCarbon), QString::fromUtf8(c.typed));
+        EXPECT_EQ(TakeMessages(), std::vector<std::string>{}) << "no box while typing";
+        EXPECT_EQ(window->statusBar()->currentMessage(), c.message) << c.typed;
+        EXPECT_FALSE(window->entryCells.at(UltGivenCell(UltCarbon))->styleSheet().isEmpty())
+            << "marked";
+        EXPECT_EQ(Cell(UltGivenCell(UltCarbon)), c.typed) << "the text stays in the cell";
+        Leave();
+        EXPECT_EQ(TakeMessages(), std::vector<std::string>{c.message}) << "the box on leaving";
+        EXPECT_TRUE(window->entryCells.at(UltGivenCell(UltCarbon))->styleSheet().isEmpty());
+        EXPECT_EQ(UltAnalysis(UltCarbon, ColGiven, 0), 0.0) << c.typed;
+        EXPECT_EQ(Cell(UltGivenCell(UltCarbon)), "0") << c.typed;
+    }
+}
+
+TEST_F(MainWindow, DecimalCommaLocaleShowsAndReadsCommas) {
+    window.reset();
+    platform.decimal = ",";
+    platform.thousand = ".";
+    window = std::make_unique<tervalo::MainWindow>(&sink);
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    Type(ProxGivenCell(ProxFixedCarbon), "0.5");
+    // "0." may still become a number (the point is the thousand separator); "0.5" reads as 05
+    // but is marked, and told when the cell is left.
+    EXPECT_EQ(window->statusBar()->currentMessage(),
+              "Use decimal comma, not decimal point in Fixed Carbon");
+    EXPECT_EQ(TakeMessages(), std::vector<std::string>{});
+    Type(ProxGivenCell(ProxFixedCarbon), "0,5");
+    Leave();
+    EXPECT_EQ(ProxAnalysis(ProxFixedCarbon, ColGiven, 0), 0.5);
+    EXPECT_EQ(Cell(ProxGivenCell(ProxFixedCarbon)), "   0,5000");
+}
+
+// A message box, another window or a menu taking the focus is not leaving the cell: the half-typed
+// text must neither be stored nor overwritten by a refresh.
+TEST_F(MainWindow, FocusTakenByAnotherWindowOrMenuIsNotLeaving) {
+    QWidget box;
+    sink.whileShown = [&box] {
+        box.show();
+        box.activateWindow();
+        (void)QTest::qWaitForWindowActive(&box);
+        box.hide();
+    };
+    Type(ProxGivenCell(ProxFixedCarbon), "0.3-");
+    EXPECT_EQ(TakeMessages(), std::vector<std::string>{}) << "no box while typing";
+    EXPECT_EQ(window->statusBar()->currentMessage(), "Value of Fixed Carbon is non-numeric");
+    sink.whileShown();
+    sink.whileShown = nullptr;
+    QApplication::setActiveWindow(window.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    EXPECT_EQ(Cell(ProxGivenCell(ProxFixedCarbon)), "0.3-");
+    EXPECT_EQ(ProxAnalysis(ProxFixedCarbon, ColGiven, 0), 0.0);
+
+    // The menu bar opened with its access key and closed again.
+    QLineEdit* cell = window->entryCells.at(ProxGivenCell(ProxFixedCarbon));
+    cell->setFocus();
+    QTest::keyClick(cell, Qt::Key_Backspace);
+    QTest::keyClick(window.get(), Qt::Key_F, Qt::AltModifier);
+    Process();
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : window.get(),
+                    Qt::Key_Escape);
+    Process();
+    EXPECT_EQ(Cell(ProxGivenCell(ProxFixedCarbon)), "0.3");
+    EXPECT_EQ(ProxAnalysis(ProxFixedCarbon, ColGiven, 0), 0.0);
+
+    Leave();
+    EXPECT_EQ(ProxAnalysis(ProxFixedCarbon, ColGiven, 0), 0.3);
+}
+
+TEST_F(MainWindow, CalculateShowsConvertedColumnsAndHeatingValues) {
+    TypeExample();
+    Type(kLhvEntryCell, "25000");
+    Leave();
+    window->calculateAction->trigger();
+    ASSERT_TRUE(ResultsValid);
+    // AR given: the AR column shows the entered values, the MF column the ultimate analysis.
+    EXPECT_EQ(Label(CellIndex(AnalysisColumn(ColAR), ProxRow(ProxFixedCarbon))), "   0.4800");
+    EXPECT_EQ(Label(CellIndex(AnalysisColumn(ColMF), UltRow(UltCarbon))), "   0.7200");
+    EXPECT_EQ(Label(CellIndex(AnalysisColumn(ColMAF), kProxTotalRow)), "   1.0000");
+    EXPECT_EQ(Label(CellIndex(AnalysisColumn(ColMF), kUltTotalRow)), "   1.0000");
+    EXPECT_EQ(Cell(kLhvEntryCell), "25000");
+    // Heating values in seven-character fields; percentages of correlation 2 in eight.
+    for (int index : {CellIndex(LhvColumn(LhvCorrelation1), kLhvRow),
+                      CellIndex(LhvColumn(LhvCorrelation2), kLhvRow)})
+        EXPECT_EQ(Label(index).size(), 7) << index;
+    EXPECT_EQ(Label(CellIndex(LhvColumn(LhvCorrelation2), kLhvPercentRow)), " 100.000");
+    const double expected = 25000 / CoalLHV(LhvCorrelation2, 0) * 100;
+    EXPECT_NEAR(Label(CellIndex(LhvColumn(LhvEntered), kLhvPercentRow)).trimmed().toDouble(),
+                expected, 0.0005);
+    EXPECT_EQ(Label(CellIndex(LhvColumn(LhvEntered), kLhvPercentRow)).size(), 8);
+}
+
+TEST_F(MainWindow, UltimateEntryAlsoGoesIntoItsBasisColumn) {
+    TypeExample();
+    window->calculateAction->trigger();
+    ASSERT_TRUE(ResultsValid);
+    Type(UltGivenCell(UltCarbon), "0.7");
+    Leave();
+    EXPECT_EQ(UltAnalysis(UltCarbon, ColGiven, 0), 0.7);
+    EXPECT_EQ(UltAnalysis(UltCarbon, BasisMF, 0), 0.7);
+    Type(ProxGivenCell(ProxFixedCarbon), "0.5");
+    Leave();
+    EXPECT_EQ(ProxAnalysis(ProxFixedCarbon, ColGiven, 0), 0.5);
+    EXPECT_EQ(ProxAnalysis(ProxFixedCarbon, BasisAR, 0), 0.48)
+        << "a proximate entry goes into the given column only";
+}
+
+TEST_F(MainWindow, PercentagesStayInTheCarbonCellAndSumIsRefused) {
+    TypeExample();
+    Type(UltGivenCell(UltCarbon), "70");
+    Leave();
+    EXPECT_EQ(UltAnalysis(UltCarbon, ColGiven, 0), 70.0);
+    window->calculateAction->trigger();
+    const std::vector<std::string> messages = TakeMessages();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].rfind("Ultimate analysis: sum of massfractions = ", 0), 0u)
+        << messages[0];
+    EXPECT_FALSE(ResultsValid);
+}
+
+// Two given values that each fit a 64-bit float can sum to more: the total is not finite and its
+// cell stays empty (never "Inf"), and the calculation names it in its message.
+TEST_F(MainWindow, TotalThatIsNotFiniteShowsAsAnEmptyCell) {
+    TypeExample();
+    const QString huge = "1" + QString(308, u'0'); // a number after every key, unlike 1e308
+    Type(UltGivenCell(UltCarbon), huge);
+    Type(UltGivenCell(UltOxygen), huge);
+    Leave();
+    EXPECT_EQ(Label(CellIndex(kGivenColumn, kUltTotalRow)), "         ");
+    window->calculateAction->trigger();
+    EXPECT_EQ(TakeMessages(), std::vector<std::string>{
+                                  "Ultimate analysis: sum of massfractions =  not finite <> 1.0"});
+    EXPECT_FALSE(ResultsValid);
+}
+
+TEST_F(MainWindow, ResetEmptiesTheGridSelectsARAndInvalidatesTheResults) {
+    TypeExample();
+    Type(kLhvEntryCell, "25000");
+    Leave();
+    window->calculateAction->trigger();
+    ASSERT_TRUE(ResultsValid);
+
+    window->resetAction->trigger();
+    EXPECT_EQ(window->proxBasisList->currentText(), "AR");
+    EXPECT_EQ(window->ultBasisList->currentText(), "AR");
+    for (int index : kEntryCells)
+        EXPECT_EQ(Cell(index), "") << index;
+    for (int index : {CellIndex(kGivenColumn, kProxTotalRow), CellIndex(kGivenColumn, kUltTotalRow),
+                      CellIndex(AnalysisColumn(ColMAF), ProxRow(ProxFixedCarbon)),
+                      CellIndex(AnalysisColumn(ColAR), kProxTotalRow),
+                      CellIndex(AnalysisColumn(ColMF), UltRow(UltCarbon)),
+                      CellIndex(AnalysisColumn(ColAR), kUltTotalRow),
+                      CellIndex(LhvColumn(LhvCorrelation1), kLhvRow),
+                      CellIndex(LhvColumn(LhvCorrelation2), kLhvRow),
+                      CellIndex(LhvColumn(LhvEntered), kLhvPercentRow),
+                      CellIndex(LhvColumn(LhvCorrelation1), kLhvPercentRow),
+                      CellIndex(LhvColumn(LhvCorrelation2), kLhvPercentRow)})
+        EXPECT_EQ(Label(index), "") << index;
+    EXPECT_FALSE(ResultsValid) << "the results were those of the emptied values";
+    EXPECT_EQ(ProxAnalysis(ProxFixedCarbon, ColGiven, 0), 0.0);
+    EXPECT_EQ(UltAnalysis(UltCarbon, BasisMF, 0), 0.0);
+    EXPECT_EQ(CoalLHV(LhvEntered, 0), 0.0);
+    EXPECT_EQ(ProxBasis, BasisAR) << "the bases keep what was chosen before the reset";
+    EXPECT_EQ(UltBasis, BasisMF);
+}
+
+// Edit > Undo (Ctrl+Z, also from the emptied cell that has the focus) brings back the given
+// values, the bases and the fuel type of before the Reset; the results need a new Calculate.
+TEST_F(MainWindow, ResetIsUndoneByEditUndo) {
+    TypeExample();
+    Type(kLhvEntryCell, "25000");
+    Leave();
+    Choose(window->fuelTypeList, "Oil");
+    window->calculateAction->trigger();
+    ASSERT_TRUE(ResultsValid);
+    const QString carbon = Cell(UltGivenCell(UltCarbon));
+    const int16_t proxBasis = ProxBasis, ultBasis = UltBasis;
+    const double fixedCarbon = ProxAnalysis(ProxFixedCarbon, ColGiven, 0);
+    const double carbonOnItsBasis = UltAnalysis(UltCarbon, UltBasis, 0);
+
+    window->resetAction->trigger();
+    Process();
+    ClickInto(window->entryCells[ProxGivenCell(ProxFixedCarbon)]);
+    Press(Qt::Key_Z, Qt::ControlModifier);
+    Process();
+    EXPECT_EQ(ProxAnalysis(ProxFixedCarbon, ColGiven, 0), fixedCarbon);
+    EXPECT_EQ(UltAnalysis(UltCarbon, ultBasis, 0), carbonOnItsBasis);
+    EXPECT_EQ(CoalLHV(LhvEntered, 0), 25000.0);
+    EXPECT_EQ(ProxBasis, proxBasis);
+    EXPECT_EQ(UltBasis, ultBasis);
+    EXPECT_EQ(FeedType(0), "Oil");
+    EXPECT_EQ(window->fuelTypeList->currentText(), "Oil");
+    EXPECT_EQ(window->ultBasisList->currentIndex(), ultBasis - 1);
+    EXPECT_EQ(Cell(UltGivenCell(UltCarbon)), carbon);
+    EXPECT_EQ(Cell(kLhvEntryCell), "25000");
+    EXPECT_FALSE(ResultsValid);
+    EXPECT_FALSE(window->CanUndoReset()) << "one Reset, one undo";
+}
+
+// Exit, the window's frame and the window manager's keys all ask once; only Yes closes. With
+// nothing unsaved the question is "Are you sure?" (with unsaved changes: the Desktop tests).
+TEST_F(MainWindow, EveryWayOfClosingAsks) {
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        {"File > Exit", [this] { window->quitAction->trigger(); }},
+        {"frame or Alt+F4", [this] { window->windowHandle()->close(); }},
+    };
+    const int cell = ProxGivenCell(ProxFixedCarbon);
+    for (const auto& [way, close] : ways) {
+        SCOPED_TRACE(way);
+        window->show();
+        sink.answer = false;
+        close();
+        std::vector<RecordingUserInterface::Shown> shown = TakeShown();
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_EQ(shown[0].text, "Are you sure?");
+        EXPECT_EQ(shown[0].title, "Tervalo");
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_EQ(Cell(cell), "0");
+
+        sink.answer = true;
+        close();
+        shown = TakeShown();
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_EQ(shown[0].text, "Are you sure?");
+        EXPECT_FALSE(window->isVisible());
+    }
+}
+
+TEST_F(MainWindow, MenusCarryTheirAccessKeys) {
+    QStringList captions;
+    for (QAction* action : window->menuBar()->actions())
+        captions << action->text();
+    EXPECT_EQ(captions, QStringList({"&File", "&Edit", "&Reset", "&Calculate", "&Data", "&Help"}));
+    QStringList items;
+    for (QAction* action : window->fileMenu->actions())
+        items << (action->isSeparator() ? QStringLiteral("-") : action->text());
+    // Items that open a dialog end with "…".
+    EXPECT_EQ(items, QStringList({"&Open\u2026", "Recent &files", "&Save", "Save &As\u2026",
+                                  "&Export\u2026", "-", "&Print\u2026", "Export P&DF\u2026", "-",
+                                  "E&xit"}));
+    QStringList data;
+    for (QAction* action : window->dataMenu->actions())
+        data << action->text();
+    for (const QString& item : data)
+        EXPECT_TRUE(item.endsWith(QChar(0x2026))) << item.toStdString();
+}
+
+TEST_F(MainWindow, EscapeNeverHidesTheWindow) {
+    ClickInto(window->entryCells.at(ProxGivenCell(ProxFixedCarbon)));
+    QTest::keyClick(window->entryCells.at(ProxGivenCell(ProxFixedCarbon)), Qt::Key_Escape);
+    QTest::keyClick(window.get(), Qt::Key_Escape);
+    Process();
+    EXPECT_TRUE(window->isVisible());
+}
+
+TEST_F(MainWindow, FuelTypeListSetsTheFeedsType) {
+    Choose(window->fuelTypeList, "Oil");
+    EXPECT_EQ(FeedType(0), "Oil");
+    Choose(window->fuelTypeList, "Coal");
+    EXPECT_EQ(FeedType(0), "Coal");
+}
+
+TEST_F(MainWindow, ChoosingABasisIsStoredWhenTheListIsLeft) {
+    Choose(window->proxBasisList, "MF");
+    EXPECT_EQ(ProxBasis, 0);
+    ClickInto(window->entryCells.at(ProxGivenCell(ProxFixedCarbon)));
+    EXPECT_EQ(ProxBasis, BasisMF);
+    EXPECT_EQ(window->proxBasisList->currentText(), "MF") << "the refresh shows the stored basis";
+}
+
+} // namespace
+} // namespace tervalo::testing
+
+namespace tervalo::testing {
+namespace {
+
+// A converted value too wide for its cell is shown whole: the cell grows to the left over its
+// neighbour, and takes its place back when the value fits again.
+TEST_F(MainWindow, AValueWiderThanItsCellWidensTheCell) {
+    TypeExample();
+    auto* cell = qobject_cast<QLabel*>(window->gridLabels[CellIndex(kGivenColumn, kUltTotalRow)]);
+    ASSERT_NE(cell, nullptr);
+    static_cast<void>(window->grab()); // paints the cells in their places
+    const QRect home = cell->geometry();
+    Type(UltGivenCell(UltCarbon), "123456789012.5");
+    Leave();
+    EXPECT_EQ(cell->text().toStdString(),
+              FormatRight(UltAnalysis(UltTotal, ColGiven, 0), "##0.0000")); // whole, not cut
+    EXPECT_GT(cell->text().size(), 9);
+    static_cast<void>(window->grab());
+    Process();
+    EXPECT_GE(cell->width(), cell->fontMetrics().horizontalAdvance(cell->text()));
+    EXPECT_EQ(cell->geometry().right(), home.right());
+    Type(UltGivenCell(UltCarbon), "0.72");
+    Leave();
+    static_cast<void>(window->grab());
+    Process();
+    EXPECT_EQ(cell->geometry(), home);
+}
+
+} // namespace
+} // namespace tervalo::testing
