@@ -2,12 +2,12 @@
 
 #include "calc/calculate.h"
 #include "calc/laboratory_results.h"
-#include "core/engine_thread.h"
 #include "core/message_recorder.h"
 #include "files/csv_table.h"
 #include "files/gasifier_table.h"
 #include "files/result_table.h"
 #include "gasify/gasify.h"
+#include "thermo/engine_thread.h"
 
 #include <array>
 #include <condition_variable>

@@ -5,11 +5,11 @@
 
 #include "calc/laboratory_results.h"
 #include "core/indexes.h"
-#include "core/initializing.h"
 #include "core/state.h"
 #include "gasify/equilibrium.h"
 #include "gasify/gasifier.h"
 #include "thermo/component_table.h"
+#include "thermo/initializing.h"
 #include "thermo/reactions.h"
 
 #include <benchmark/benchmark.h>

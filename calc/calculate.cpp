@@ -4,9 +4,9 @@
 #include "calc/laboratory_input.h"
 #include "calc/laboratory_results.h"
 #include "core/indexes.h"
-#include "core/startup_state.h"
 #include "core/state.h"
 #include "core/user_interface.h"
+#include "thermo/startup_state.h"
 
 #include <atomic>
 

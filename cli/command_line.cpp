@@ -3,8 +3,8 @@
 #include "cli/cli_support.h"
 #include "cli/commands.h"
 #include "core/error.h"
-#include "core/initializing.h"
 #include "core/state.h"
+#include "thermo/initializing.h"
 
 #include <CLI/CLI.hpp>
 

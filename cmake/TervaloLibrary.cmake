@@ -6,16 +6,27 @@ include(CMakePackageConfigHelpers)
 set(TERVALO_CMAKE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/Tervalo)
 set(TERVALO_HEADER_DIR ${CMAKE_INSTALL_INCLUDEDIR}/tervalo)
 
-# Position-independent, so that a shared object (the Python module, a user's plugin) can link it.
-set_target_properties(tervalo_core PROPERTIES POSITION_INDEPENDENT_CODE ON
+# The installed archive holds the objects of every engine layer (cmake/TervaloEngine.cmake), so
+# that a user links one library. Position-independent, so that a shared object (the Python
+# module, a user's plugin) can link the engine.
+set(engine_layers engine_core engine_thermo engine_calc engine_gasify engine_files engine_batch)
+set_target_properties(${engine_layers} PROPERTIES POSITION_INDEPENDENT_CODE ON)
+set(engine_objects ${engine_layers})
+list(TRANSFORM engine_objects REPLACE "(.+)" "$<TARGET_OBJECTS:\\1>")
+add_library(tervalo_engine_archive STATIC ${engine_objects})
+set_target_properties(tervalo_engine_archive PROPERTIES POSITION_INDEPENDENT_CODE ON
                       OUTPUT_NAME tervalo-engine EXPORT_NAME engine)
+target_compile_features(tervalo_engine_archive INTERFACE cxx_std_20)
+find_package(Threads REQUIRED)
+target_link_libraries(tervalo_engine_archive INTERFACE Threads::Threads
+                      $<LINK_ONLY:nlohmann_json::nlohmann_json>)
 # <tervalo/tervalo.h>, and the engine's own includes ("calc/calculate.h") below it.
-target_include_directories(tervalo_core INTERFACE
+target_include_directories(tervalo_engine_archive INTERFACE
                            $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}>
                            $<INSTALL_INTERFACE:${TERVALO_HEADER_DIR}>)
-add_library(Tervalo::engine ALIAS tervalo_core)
+add_library(Tervalo::engine ALIAS tervalo_engine)
 
-install(TARGETS tervalo_core EXPORT TervaloTargets
+install(TARGETS tervalo_engine_archive EXPORT TervaloTargets
         ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT dev)
 # Every header of the engine's folders: the entry points and all they include.
 foreach(folder core calc thermo gasify files batch)

@@ -29,7 +29,8 @@ heating value by two correlations and derives a hypothetical fuel molecule.
 It saves and reads fuel property files (.cpf) and exports the results.
 .
 This package holds the window program tervalo and the command line
-tervalo-cli, with desktop entry, file type, manual pages and bash completion.")
+tervalo-cli, with desktop entry, file type, manual pages and bash completion,
+and the Python 3 module tervalo for scripts and notebooks.")
 set(CPACK_PACKAGE_CONTACT ${CPACK_DEBIAN_PACKAGE_MAINTAINER})
 set(CPACK_PACKAGE_INSTALL_DIRECTORY /usr)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
@@ -39,8 +40,26 @@ set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://tervalo.org/)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# One package from the programs' files and the Debian documents.
+# One package from the programs' files, the Python module and the Debian documents. The C++
+# library (component "dev": headers, static library, CMake and pkg-config files) stays out: a
+# program's package shipping development files is what lintian and Debian's policy ask to be a
+# separate -dev package, and the library is there to build from source against.
 set(CPACK_DEB_COMPONENT_INSTALL ON)
 set(CPACK_COMPONENTS_GROUPING ALL_COMPONENTS_IN_ONE)
 set(CPACK_COMPONENTS_ALL Unspecified debian)
+# The module tervalo._engine is built for one interpreter version (its file name carries the ABI
+# tag), so the package needs that python3 and no later one; dpkg-shlibdeps adds the module's C and
+# C++ runtimes. Installing byte-compiles the module's Python files and removing deletes what the
+# interpreter wrote beside them (data/debian/postinst, prerm), as Debian's Python packages do.
+if(TARGET tervalo_python)
+    list(APPEND CPACK_COMPONENTS_ALL python)
+    string(REGEX MATCH "^([0-9]+)\\.([0-9]+)" python_version ${TERVALO_PYTHON_VERSION})
+    math(EXPR python_next_minor "${CMAKE_MATCH_2} + 1")
+    set(CPACK_DEBIAN_PACKAGE_DEPENDS "python3 (>= ${python_version}~), \
+python3 (<< ${CMAKE_MATCH_1}.${python_next_minor}), python3-numpy, python3-pandas")
+    set(CPACK_DEBIAN_PACKAGE_SUGGESTS python3-matplotlib)
+    set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA ${PROJECT_SOURCE_DIR}/data/debian/postinst
+                                           ${PROJECT_SOURCE_DIR}/data/debian/prerm)
+    set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+endif()
 include(CPack)

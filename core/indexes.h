@@ -32,8 +32,8 @@ inline constexpr int ColAR = 4;
 // Heating-value slots of CoalLHV (first index; 0 is not used). All MAF, kJ/kg.
 //
 // The slot names follow the grid's captions, not the correlations' function names: "Correlation 1"
-// (slot 2) is the one computed from the dry ultimate analysis, which the module calls HvCoal2, and
-// "Correlation 2" (slot 3) is the one from the atomic O/C and O/H ratios, HvCoal1.
+// (slot 2) is the one computed from the dry ultimate analysis, HvCoal2, and "Correlation 2"
+// (slot 3) is the one from the atomic O/C and O/H ratios, HvCoal1.
 inline constexpr int LhvEntered = 1;
 inline constexpr int LhvCorrelation1 = 2;
 inline constexpr int LhvCorrelation2 = 3;
@@ -63,7 +63,7 @@ inline constexpr int SlotFuel = 20;
 inline constexpr int SlotAsh = 21;
 inline constexpr int SlotH2OLiquid = 22;
 
-// Cells of the main window are control-array elements indexed 100 x column + row.
+// The main window's grid numbers its cells 100 x column + row.
 constexpr int CellIndex(int column, int row) {
     return 100 * column + row;
 }

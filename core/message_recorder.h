@@ -1,8 +1,8 @@
 #pragma once
 
 // A user interface that shows nothing: it keeps every message for its caller (a batch row's
-// status, a fuzz target's checks), answers every question No, and reports the stored bases as the
-// selected positions of the basis lists.
+// status), answers every question No, and reports the stored bases as the selected positions of
+// the basis lists.
 
 #include "core/state.h"
 #include "core/user_interface.h"

@@ -4,8 +4,8 @@
 // InitProgram gives every value its start-up value again.
 //
 // Every thread has its own copy (thread_local): the window and the command line run the engine on
-// their one thread as before, and a thread that calculates beside them (the batch's workers) owns
-// its state and starts it with InitProgram (see core/engine_thread.h).
+// their one thread, and a thread that calculates beside them (the batch's workers) owns its state
+// and starts it with InitProgram (see thermo/engine_thread.h).
 
 #include "core/bounded_array.h"
 
@@ -57,8 +57,9 @@ inline constexpr const char* kModeExport = "Export Coal file";
 inline thread_local std::string DecimalSep;
 inline thread_local std::string ThousandSep;
 
-// Process streams of the simulator that shares the component-data module:
-// (stream 0..7, property 0..6, component 0..21).
+// Process streams (stream 0..7, property 0..6, component 0..21): the isentropic outlet
+// temperature (thermo/compression.h) reads a stream's mole fractions, temperature and pressure
+// here. Start-up clears them and nothing in this program writes them.
 inline thread_local BoundedArray<double, 8, 7, 22> StreamData;
 
 } // namespace tervalo

@@ -7,11 +7,9 @@
 #include "batch/fuel_table.h"
 #include "calc/calculate.h"
 #include "calc/correlations.h"
-#include "core/engine_thread.h"
 #include "core/error.h"
 #include "core/indexes.h"
 #include "core/message_recorder.h"
-#include "core/startup_state.h"
 #include "core/state.h"
 #include "files/csv_table.h"
 #include "files/fuel_file.h"
@@ -22,8 +20,10 @@
 #include "tervalo_version.h"
 #include "thermo/component_table.h"
 #include "thermo/compression.h"
+#include "thermo/engine_thread.h"
 #include "thermo/heat_capacity.h"
 #include "thermo/reactions.h"
+#include "thermo/startup_state.h"
 #include "thermo/water.h"
 
 #include <pybind11/numpy.h>

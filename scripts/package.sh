@@ -24,7 +24,8 @@ cxxflags="$(dpkg-buildflags --get CXXFLAGS) $(dpkg-buildflags --get CPPFLAGS)"
 # The last map that matches wins: the build folder may lie inside the source folder.
 cxxflags+=" -ffile-prefix-map=$root=. -ffile-prefix-map=$build=build"
 ldflags=$(dpkg-buildflags --get LDFLAGS)
-# The linker flags (-z relro -z now) go to the programs, the plot module and any shared library.
+# The linker flags (-z relro -z now) go to the programs, the plot module, the Python module (a
+# CMake MODULE library, as the plot module) and any shared library.
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTERVALO_BUILD_TESTS=OFF \
     -DCMAKE_INSTALL_PREFIX=/usr \
     -DCMAKE_CXX_FLAGS="$cxxflags" -DCMAKE_EXE_LINKER_FLAGS="$ldflags" \

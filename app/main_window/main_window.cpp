@@ -11,10 +11,10 @@
 #include "app/widgets/twips.h"
 #include "calc/coal_properties.h"
 #include "core/indexes.h"
-#include "core/initializing.h"
 #include "core/number_text.h"
 #include "core/state.h"
 #include "files/fuel_file.h"
+#include "thermo/initializing.h"
 
 #include <QAction>
 #include <QApplication>

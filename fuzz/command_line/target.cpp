@@ -145,7 +145,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                          where + "JSON " + fuzz::Printable(first.out));
     }
     FUZZ_REQUIRE(!HasIndexError(first.err), where + "stderr " + fuzz::Printable(first.err));
-    FUZZ_REQUIRE(engine.ui.messages.empty(), where + "a message bypassed the command line");
+    FUZZ_REQUIRE(engine.ui.shown.empty(), where + "a message bypassed the command line");
 
     SetUserInterface(&engine.ui); // the command line restores the default one when it ends
     const Run second = RunOnce(args, where);

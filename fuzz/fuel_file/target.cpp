@@ -10,11 +10,11 @@
 // written (to the file's four decimals, the heating value to a whole number); saving and reading
 // what was read back gives the same values again.
 
-#include "core/initializing.h"
 #include "core/number_text.h"
 #include "core/state.h"
 #include "files/fuel_file.h"
 #include "fuzz/support/fuzz_support.h"
+#include "thermo/initializing.h"
 
 #include <array>
 #include <cmath>
@@ -88,7 +88,7 @@ void StartUnder(const fuzz::LocaleProfile& profile, fuzz::ScopedEngine& engine) 
     InitProgram();
     DecimalSep = profile.decimal;
     ThousandSep = profile.thousand;
-    engine.ui.messages.clear();
+    engine.ui.shown.clear();
 }
 
 // Reads the bytes; the reader must neither throw nor leave anything half applied.
@@ -129,7 +129,7 @@ void CheckRoundTrip(const Feed& given, const fuzz::LocaleProfile& writer,
     static const fuzz::LocaleProfile readers[] = {{".", ","}, {",", "."}};
     const std::optional<std::string> checked = CheckedCoalFileBytes(kName);
     if (!checked) { // a value does not fit its field: the save says so and writes nothing
-        FUZZ_REQUIRE(!engine.ui.messages.empty(), where + ": a save was refused without a word");
+        FUZZ_REQUIRE(!engine.ui.shown.empty(), where + ": a save was refused without a word");
         return;
     }
     const std::string saved = *checked;

@@ -97,7 +97,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool wrongSeparator = (DecimalSep == "," && text.find('.') != std::string::npos) ||
                                 (DecimalSep == "." && text.find(',') != std::string::npos);
     FUZZ_REQUIRE(failed == (!value || wrongSeparator), where);
-    FUZZ_REQUIRE(engine.ui.messages.size() == (failed ? 1u : 0u), where);
+    FUZZ_REQUIRE(engine.ui.shown.size() == (failed ? 1u : 0u), where);
     if (failed)
         FUZZ_REQUIRE(std::memcmp(&checked, &untouched, sizeof checked) == 0, where);
     else

@@ -59,7 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string text = original;
     const std::optional<double> read = ReadNumber(fileSep, text);
     FUZZ_REQUIRE(text == original, where + " rewritten to " + Printable(text));
-    FUZZ_REQUIRE(engine.ui.messages.empty(), where);
+    FUZZ_REQUIRE(engine.ui.shown.empty(), where);
     if (fileSep != "0" && fileSep != "." && fileSep != ",") {
         FUZZ_REQUIRE(!read, where);
     } else {
@@ -74,7 +74,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             FUZZ_REQUIRE(Same(read, LocaleNumber(original)), where);
     }
 
-    engine.ui.messages.clear();
+    engine.ui.shown.clear();
     std::string rewritten = original;
     const std::optional<double> converted = CommaToPoint(rewritten);
     const std::size_t comma = original.find(',');
@@ -83,7 +83,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                      : original.substr(0, comma) + "." + original.substr(comma + 1);
     FUZZ_REQUIRE(rewritten == expected, where + " rewritten to " + Printable(rewritten));
     FUZZ_REQUIRE(converted.has_value() == IsLocaleNumber(rewritten), where);
-    FUZZ_REQUIRE(engine.ui.messages.size() == (converted ? 0u : 1u), where);
+    FUZZ_REQUIRE(engine.ui.shown.size() == (converted ? 0u : 1u), where);
     if (converted)
         FUZZ_REQUIRE(*converted == PointNumber(rewritten), where);
     if (converted && DecimalSep == ".")

@@ -4,10 +4,9 @@
 // records messages instead of showing them, a reader that takes the input apart, and the check
 // that ends the run with a report when an invariant does not hold.
 
-#include "core/message_recorder.h"
 #include "core/platform_services.h"
-#include "core/state.h"
 #include "core/user_interface.h"
+#include "tests/support/message_recorder.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -69,7 +68,7 @@ public:
     ScopedEngine(const ScopedEngine&) = delete;
     ScopedEngine& operator=(const ScopedEngine&) = delete;
 
-    MessageRecorder ui;
+    testing::RecordingUserInterface ui;
 
 private:
     FuzzPlatform platform_;

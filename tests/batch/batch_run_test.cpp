@@ -7,6 +7,7 @@
 #include "core/state.h"
 #include "files/csv_table.h"
 #include "tests/support/engine_fixture.h"
+#include "tests/support/table_runner.h"
 #include "thermo/component_table.h"
 
 #include <gtest/gtest.h>
@@ -132,32 +133,11 @@ std::vector<std::string> CalcArgs(const RandomFuel& fuel) {
     return args;
 }
 
-struct BatchOutput {
-    std::string bytes;
-    BatchSummary summary;
-};
-
-BatchOutput RunTable(const std::string& table, const BatchOptions& options) {
-    std::istringstream in(table);
-    BatchOutput output;
-    output.summary = RunBatch(
-        in,
-        [&](std::string_view bytes) {
-            output.bytes += bytes;
-            return true;
-        },
-        options);
-    return output;
-}
-
-std::vector<std::vector<std::string>> ReadCsv(const std::string& bytes) {
-    std::istringstream in(bytes);
-    CsvReader reader(in);
-    std::vector<std::vector<std::string>> records;
-    std::vector<std::string_view> fields;
-    while (reader.Next(fields))
-        records.emplace_back(fields.begin(), fields.end());
-    return records;
+// A run the tests expect to take the table: its header is usable.
+testing::TableRun RunTable(const std::string& table, const BatchOptions& options) {
+    testing::TableRun run = testing::RunTable(table, options);
+    EXPECT_FALSE(run.refusal) << *run.refusal;
+    return run;
 }
 
 // The text of a number in the JSON object as written (a parser reads "-0" as the integer 0).
@@ -181,8 +161,8 @@ TEST_F(BatchRunTest, EveryRowEqualsCalcJsonForRandomFuelsOfEveryBasisCombination
                 fuels.push_back(MakeFuel(random, p, u));
                 table += TableRow(fuels.back(), fuels.size());
             }
-    const BatchOutput batch = RunTable(table, BatchOptions{false, 3, 7});
-    const auto records = ReadCsv(batch.bytes);
+    const testing::TableRun batch = RunTable(table, BatchOptions{false, 3, 7});
+    const auto records = testing::CsvRecords(batch.bytes);
     ASSERT_EQ(records.size(), fuels.size() + 1);
     const std::vector<std::string>& keys = records[0];
 
@@ -248,11 +228,11 @@ TEST_F(BatchRunTest, AnyNumberOfThreadsWritesTheBytesOfOne) {
         if (i % 97 == 0)
             table += "broken " + std::to_string(i) + ",Coal,AR,x\n";
     }
-    const BatchOutput one = RunTable(table, BatchOptions{false, 1, 1024});
+    const testing::TableRun one = RunTable(table, BatchOptions{false, 1, 1024});
     EXPECT_GT(one.summary.rowsWithMessage, 200u);
     for (const BatchOptions options :
          {BatchOptions{false, 4, 1024}, BatchOptions{false, 4, 3}, BatchOptions{false, 7, 100}}) {
-        const BatchOutput many = RunTable(table, options);
+        const testing::TableRun many = RunTable(table, options);
         EXPECT_TRUE(many.bytes == one.bytes) << options.jobs << " jobs, " << options.rowsPerChunk;
         EXPECT_EQ(many.summary.rows, one.summary.rows);
         EXPECT_EQ(many.summary.rowsWithMessage, one.summary.rowsWithMessage);
@@ -265,7 +245,7 @@ TEST_F(BatchRunTest, TheCallersStateAndInterfaceAreLeftAlone) {
     const std::string table = std::string(kHeader) + "a,Coal,AR,0.48,0.32,0.10,0.10,MF,0.72,"
                                                      "0.09,0.045,0.027,0.018,0.10,\nb,,AR,x\n";
     for (unsigned jobs : {1u, 3u}) {
-        const BatchOutput output = RunTable(table, BatchOptions{false, jobs, 1});
+        const testing::TableRun output = RunTable(table, BatchOptions{false, jobs, 1});
         EXPECT_EQ(output.summary.rowsWithMessage, 1u);
     }
     EXPECT_EQ(ProxAnalysis(ProxFixedCarbon, ColGiven, 0), 0.25);
@@ -311,8 +291,8 @@ TEST_F(BatchRunTest, BareCarriageReturnsEndRecords) {
     };
     for (const std::string& table : tables) {
         for (unsigned jobs : {1u, 3u}) {
-            const BatchOutput output = RunTable(table, BatchOptions{false, jobs, 2});
-            const auto records = ReadCsv(output.bytes);
+            const testing::TableRun output = RunTable(table, BatchOptions{false, jobs, 2});
+            const auto records = testing::CsvRecords(output.bytes);
             ASSERT_EQ(records.size(), 4u) << output.bytes;
             for (std::size_t r = 1; r <= 3; ++r) {
                 EXPECT_EQ(records[r][0], std::string(1, static_cast<char>('A' + r - 1)));
@@ -345,8 +325,8 @@ TEST_F(BatchRunTest, AnUnterminatedQuoteIsTheRowsError) {
                                                      "0.09,0.045,0.027,0.018,0.10,\n"
                                                      "\"b,Coal,AR,0.48\n";
     for (unsigned jobs : {1u, 2u}) {
-        const BatchOutput output = RunTable(table, BatchOptions{false, jobs, 1});
-        const auto records = ReadCsv(output.bytes);
+        const testing::TableRun output = RunTable(table, BatchOptions{false, jobs, 1});
+        const auto records = testing::CsvRecords(output.bytes);
         ASSERT_EQ(records.size(), 3u);
         EXPECT_EQ(records[1][1], "ok");
         EXPECT_EQ(records[2][1], "unterminated quote");
@@ -376,7 +356,7 @@ TEST_F(BatchRunTest, NamesThatASpreadsheetWouldRunAreWrittenAsText) {
     for (const bool raw : {false, true}) {
         BatchOptions options;
         options.rawNames = raw;
-        const auto records = ReadCsv(RunTable(table, options).bytes);
+        const auto records = testing::CsvRecords(RunTable(table, options).bytes);
         ASSERT_EQ(records.size(), std::size(names) + 1);
         for (std::size_t i = 0; i < std::size(names); ++i) {
             const std::string& written = names[i].second;
@@ -437,7 +417,7 @@ TEST_F(BatchRunTest, GasifierRowsThatWarnEqualTheEstimateOfGasify) {
     std::string table = header;
     for (const std::string& t : temperatures)
         table += "at " + t + "," + fuel + t + "\n";
-    const auto records = ReadCsv(RunTable(table, BatchOptions{}).bytes);
+    const auto records = testing::CsvRecords(RunTable(table, BatchOptions{}).bytes);
     ASSERT_EQ(records.size(), 4u);
     const std::vector<std::string>& keys = records[0];
     std::vector<std::size_t> warnings;

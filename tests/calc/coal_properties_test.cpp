@@ -1,9 +1,10 @@
 #include "calc/coal_properties.h"
-#include "core/initializing.h"
 #include "core/state.h"
 #include "tests/support/engine_fixture.h"
+#include "tests/support/given_values.h"
 #include "tests/support/sample_coal.h"
 #include "thermo/component_table.h"
+#include "thermo/initializing.h"
 
 #include <gtest/gtest.h>
 
@@ -36,14 +37,15 @@ const Ult kUltMF = testing::kSampleUlt;
 
 const std::string kDivisionByZero = "Input data leads to a division by zero";
 
+// The analyses of a fuel without measured heating value, with the totals the messages show.
 void Give(int16_t proxBasis, const Prox& prox, int16_t ultBasis, const Ult& ult, int16_t feed = 0) {
-    ProxBasis = proxBasis;
-    UltBasis = ultBasis;
-    for (int c = ProxFixedCarbon; c <= ProxAsh; ++c)
-        ProxAnalysis(c, ColGiven, feed) = prox[static_cast<std::size_t>(c - ProxFixedCarbon)];
-    for (int c = UltCarbon; c <= UltAsh; ++c)
-        UltAnalysis(c, ColGiven, feed) = ult[static_cast<std::size_t>(c - UltCarbon)];
-    UpdateSums(feed); // the grid keeps the totals that the messages show
+    testing::EnterGivenValues({.proxBasis = proxBasis,
+                               .prox = prox,
+                               .ultBasis = ultBasis,
+                               .ult = ult,
+                               .lhv = 0,
+                               .feedType = ""},
+                              feed);
 }
 
 double P(int c, int b) {

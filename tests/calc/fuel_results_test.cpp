@@ -5,6 +5,7 @@
 #include "core/number_text.h"
 #include "core/state.h"
 #include "tests/support/engine_fixture.h"
+#include "tests/support/given_values.h"
 #include "thermo/component_table.h"
 
 #include <gtest/gtest.h>

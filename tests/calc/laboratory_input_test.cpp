@@ -6,6 +6,7 @@
 #include "core/indexes.h"
 #include "core/state.h"
 #include "tests/support/engine_fixture.h"
+#include "tests/support/given_values.h"
 #include "thermo/component_table.h"
 
 #include <gtest/gtest.h>
@@ -27,10 +28,13 @@ const LaboratoryUltimate kIllinois{
     {0.6375, 0.0702, 0.0450, 0.0125, 0.0251, 0.0970}, 0.1112, 0.0015};
 
 void GiveIllinoisProximate() {
-    ProxBasis = BasisAR;
-    const double prox[] = {0.4419, 0.3499, 0.1112, 0.0970};
-    for (int c = ProxFixedCarbon; c <= ProxAsh; ++c)
-        ProxAnalysis(c, ColGiven, 0) = prox[c - 1];
+    testing::EnterGivenValues({.proxBasis = BasisAR,
+                               .prox = {0.4419, 0.3499, 0.1112, 0.0970},
+                               .ultBasis = BasisNone,
+                               .ult = {},
+                               .lhv = 0,
+                               .feedType = ""},
+                              0);
 }
 
 TEST_F(LaboratoryInputTest, WaterIsSplitByTheComponentTablesMoleWeights) {

@@ -14,6 +14,7 @@
 #include "core/indexes.h"
 #include "core/state.h"
 #include "tests/support/engine_fixture.h"
+#include "tests/support/given_values.h"
 #include "thermo/component_table.h"
 
 #include <gtest/gtest.h>
@@ -34,10 +35,15 @@ using Ult = std::array<double, 6>;  // C, O, H, N, S, ash
 
 class LaboratoryNumbersTest : public testing::EngineTest {
 protected:
+    // The proximate analysis alone; GiveUltimate then adds the laboratory's ultimate one.
     void GiveProximate(int16_t basis, const Prox& prox) {
-        ProxBasis = basis;
-        for (int c = ProxFixedCarbon; c <= ProxAsh; ++c)
-            ProxAnalysis(c, ColGiven, 0) = prox[static_cast<std::size_t>(c - 1)];
+        testing::EnterGivenValues({.proxBasis = basis,
+                                   .prox = prox,
+                                   .ultBasis = BasisNone,
+                                   .ult = {},
+                                   .lhv = 0,
+                                   .feedType = ""},
+                                  0);
     }
     void GiveUltimate(int16_t basis, const Ult& ult, double moisture = 0, double chlorine = 0) {
         LaboratoryUltimate lab;

@@ -4,10 +4,11 @@
 
 #include "calc/coal_properties.h"
 #include "core/indexes.h"
-#include "core/initializing.h"
 #include "core/state.h"
 #include "tests/support/engine_fixture.h"
+#include "tests/support/given_values.h"
 #include "thermo/component_table.h"
+#include "thermo/initializing.h"
 
 #include <gtest/gtest.h>
 
@@ -25,13 +26,13 @@ const Prox kProxAR{0.48, 0.32, 0.10, 0.10};
 const Ult kUltMF{0.72, 0.09, 0.045, 0.027, 0.018, 0.10};
 
 void Give(int16_t proxBasis, const Prox& prox, int16_t ultBasis, const Ult& ult) {
-    ProxBasis = proxBasis;
-    UltBasis = ultBasis;
-    for (int c = ProxFixedCarbon; c <= ProxAsh; ++c)
-        ProxAnalysis(c, ColGiven, 0) = prox[static_cast<std::size_t>(c - 1)];
-    for (int c = UltCarbon; c <= UltAsh; ++c)
-        UltAnalysis(c, ColGiven, 0) = ult[static_cast<std::size_t>(c - 1)];
-    UpdateSums(0);
+    testing::EnterGivenValues({.proxBasis = proxBasis,
+                               .prox = prox,
+                               .ultBasis = ultBasis,
+                               .ult = ult,
+                               .lhv = 0,
+                               .feedType = ""},
+                              0);
 }
 
 class WrittenCellsTest : public testing::EngineTest {};

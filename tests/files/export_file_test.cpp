@@ -3,9 +3,12 @@
 #include "calc/coal_properties.h"
 #include "core/indexes.h"
 #include "core/state.h"
-#include "tests/files/files_test_support.h"
 #include "tests/support/engine_fixture.h"
+#include "tests/support/file_bytes.h"
+#include "tests/support/sample_coal.h"
+#include "tests/support/scratch_folder.h"
 #include "thermo/component_table.h"
+#include "thermo/initializing.h"
 
 #include <cmath>
 

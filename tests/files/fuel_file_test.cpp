@@ -3,10 +3,14 @@
 #include "calc/coal_properties.h"
 #include "core/indexes.h"
 #include "core/state.h"
-#include "tests/files/files_test_support.h"
 #include "tests/support/engine_fixture.h"
+#include "tests/support/file_bytes.h"
+#include "tests/support/given_values.h"
 #include "tests/support/in_child.h"
+#include "tests/support/sample_coal.h"
+#include "tests/support/scratch_folder.h"
 #include "thermo/component_table.h"
+#include "thermo/initializing.h"
 
 #include <algorithm>
 #include <cmath>
@@ -138,16 +142,16 @@ TEST_F(FuelFileTest, OpenAfterSaveRestoresTheInputsAndClearsTheResults) {
 
 TEST_F(FuelFileTest, LargeAndNegativeValuesComeBackAsWritten) {
     const int F = CurFeedNr;
-    ProxBasis = BasisMAF;
-    UltBasis = BasisAR;
-    const double prox[] = {12.5, -0.25, 9.99996, 12345.6789};
-    const double ult[] = {-12.3456, 0.5, 99.0001, -0.0001, 0, 1234.5};
-    for (int c = ProxFixedCarbon; c <= ProxAsh; ++c)
-        ProxAnalysis(c, ColGiven, F) = prox[c - ProxFixedCarbon];
-    for (int c = UltCarbon; c <= UltAsh; ++c)
-        UltAnalysis(c, ColGiven, F) = ult[c - UltCarbon];
+    const std::array<double, 4> prox{12.5, -0.25, 9.99996, 12345.6789};
+    const std::array<double, 6> ult{-12.3456, 0.5, 99.0001, -0.0001, 0, 1234.5};
     for (const double lhv : {123456.0, -54321.0, 9999999.0}) {
-        CoalLHV(LhvEntered, F) = lhv;
+        testing::EnterGivenValues({.proxBasis = BasisMAF,
+                                   .prox = prox,
+                                   .ultBasis = BasisAR,
+                                   .ult = ult,
+                                   .lhv = lhv,
+                                   .feedType = ""},
+                                  F);
         const std::string name = folder / "big.cpf";
         ASSERT_TRUE(SaveCoalFile(name));
         ASSERT_TRUE(ReadCoalFile(F, name));
@@ -157,8 +161,6 @@ TEST_F(FuelFileTest, LargeAndNegativeValuesComeBackAsWritten) {
         for (int c = UltCarbon; c <= UltAsh; ++c)
             EXPECT_DOUBLE_EQ(UltAnalysis(c, ColGiven, F), ult[c - UltCarbon]) << c;
         EXPECT_EQ(CoalLHV(LhvEntered, F), lhv);
-        for (int c = ProxFixedCarbon; c <= ProxAsh; ++c)
-            ProxAnalysis(c, ColGiven, F) = prox[c - ProxFixedCarbon];
     }
 }
 

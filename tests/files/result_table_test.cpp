@@ -3,11 +3,11 @@
 #include "calc/coal_properties.h"
 #include "calc/result_cells.h"
 #include "core/indexes.h"
-#include "core/initializing.h"
 #include "core/state.h"
 #include "files/csv_table.h"
 #include "tests/support/engine_fixture.h"
 #include "thermo/component_table.h"
+#include "thermo/initializing.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

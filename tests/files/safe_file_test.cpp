@@ -2,8 +2,10 @@
 #include "files/fuel_file.h"
 #include "files/safe_file.h"
 
-#include "tests/files/files_test_support.h"
 #include "tests/support/engine_fixture.h"
+#include "tests/support/file_bytes.h"
+#include "tests/support/sample_coal.h"
+#include "tests/support/scratch_folder.h"
 
 #include <climits>
 #include <filesystem>

@@ -2,6 +2,7 @@
 #include "core/state.h"
 #include "gasify/gasify.h"
 #include "tests/support/engine_fixture.h"
+#include "tests/support/table_runner.h"
 #include "thermo/water.h"
 
 #include <charconv>
@@ -16,16 +17,15 @@ constexpr const char* kFuelHeader =
     "name,prox_basis,fc,vm,moisture,ash,ult_basis,c,o,h,n,s,ult_ash,lhv";
 constexpr const char* kCoal = "AR,0.551,0.304,0.05,0.095,MF,0.76,0.06,0.048,0.016,0.016,0.10,31500";
 
+// What the batch writes for a table whose header is usable, and its summary if asked.
 std::string RunTable(const std::string& table, unsigned jobs = 1, BatchSummary* summary = nullptr) {
-    std::istringstream in(table);
-    std::string out;
     BatchOptions options;
     options.jobs = jobs;
-    const BatchSummary done = RunBatch(
-        in, [&](std::string_view bytes) { return out.append(bytes), true; }, options);
+    const testing::TableRun run = testing::RunTable(table, options);
+    EXPECT_FALSE(run.refusal) << *run.refusal;
     if (summary)
-        *summary = done;
-    return out;
+        *summary = run.summary;
+    return run.bytes;
 }
 
 // The fields of a result line (the tests' fields hold no quoted commas but the status).

@@ -8,7 +8,10 @@
 #include "core/error.h"
 #include "core/indexes.h"
 #include "core/state.h"
-#include "tests/gasify/gasify_fixture.h"
+#include "tests/support/engine_fixture.h"
+#include "tests/support/fails_with.h"
+#include "tests/support/fuel_slot.h"
+#include "tests/support/given_values.h"
 #include "thermo/component_table.h"
 #include "thermo/heat_capacity.h"
 #include "thermo/reactions.h"
@@ -366,12 +369,8 @@ TEST_F(GasifierTest, InputsOutOfRangeAreErrorsNotResults) {
 
 TEST_F(GasifierTest, NeedsACalculatedFuel) {
     ResultsValid = false;
-    try {
-        EstimateGasifier(Agents(0.8, 0, 0.2, 30, std::nullopt), 0);
-        FAIL() << "no error";
-    } catch (const CoreError& e) {
-        EXPECT_STREQ(e.what(), kNoFuel);
-    }
+    EXPECT_TRUE(testing::FailsWith(
+        [] { EstimateGasifier(Agents(0.8, 0, 0.2, 30, std::nullopt), 0); }, kNoFuel));
 }
 
 TEST_F(GasifierTest, Warnings) {

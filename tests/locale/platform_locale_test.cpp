@@ -3,14 +3,14 @@
 // TERVALO_EXPECT_THOUSAND). Run directly, without the matrix, the tests that need it skip.
 
 #include "core/indexes.h"
-#include "core/initializing.h"
 #include "core/number_text.h"
 #include "core/state.h"
 #include "files/fuel_file.h"
 #include "files/fuel_report.h"
 #include "platform/qt_platform.h"
-#include "tests/locale/fuel_values.h"
 #include "tests/support/engine_fixture.h"
+#include "tests/support/given_values.h"
+#include "thermo/initializing.h"
 
 #include <gtest/gtest.h>
 
@@ -145,7 +145,7 @@ TEST_F(PlatformLocale, WritesFuelFilesForTheOtherLocales) {
     const fs::path folder = ExchangeFolder() / *Env("TERVALO_LOCALE_TAG");
     fs::create_directories(folder);
     for (int n = 0; n < kFuelFiles; ++n) {
-        testing::StoreGivenValues(testing::GivenValueSet(n), CurFeedNr);
+        testing::EnterGivenValues(testing::GivenValueSet(n));
         ASSERT_TRUE(SaveCoalFile((folder / (std::to_string(n) + ".cpf")).string()));
     }
 }

@@ -5,8 +5,8 @@
 #include "core/number_text.h"
 #include "core/state.h"
 #include "files/fuel_file.h"
-#include "tests/locale/fuel_values.h"
 #include "tests/support/engine_fixture.h"
+#include "tests/support/given_values.h"
 
 #include <cmath>
 #include <filesystem>
@@ -106,7 +106,7 @@ TEST_F(LocaleRoundTrip, FuelFilesOpenUnderEveryLocale) {
             for (int n = 0; n < 40; ++n) {
                 const testing::GivenValues given = testing::GivenValueSet(n);
                 UseLocale(writer.decimal, writer.thousand);
-                testing::StoreGivenValues(given, CurFeedNr);
+                testing::EnterGivenValues(given);
                 ASSERT_TRUE(SaveCoalFile(name));
                 UseLocale(reader.decimal, reader.thousand);
                 ASSERT_TRUE(ReadCoalFile(CurFeedNr, name));

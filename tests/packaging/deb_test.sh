@@ -16,10 +16,13 @@ debs=("$work"/out/*.deb)
 ((${#debs[@]} == 1)) || fail "cpack made ${#debs[@]} packages, not one"
 deb=${debs[0]}
 
-# What a plain installation holds, under /usr; the licence is in Debian's copyright file.
+# What a plain installation holds but the C++ library, under /usr; the licence is in Debian's
+# copyright file.
 gui=$(sed -n 's/^TERVALO_BUILD_GUI:BOOL=//p' "$build/CMakeCache.txt")
+python_module=$(cd "$build/python/tervalo" 2>/dev/null && ls _engine*.so 2>/dev/null || true)
 expected=$({
-    expected_files "$gui" "$(dirname "$0")/../../examples" | grep -vx share/doc/tervalo/LICENSE
+    expected_files "$gui" "$(dirname "$0")/../../examples" --python "$python_module" |
+        grep -vx share/doc/tervalo/LICENSE
     printf '%s\n' share/doc/tervalo/copyright share/doc/tervalo/changelog.Debian.gz
 } | sed 's|^|usr/|' | sort)
 actual=$(dpkg-deb --fsys-tarfile "$deb" | tar -t | grep -v '/$' | sed 's|^\./||' | sort)
@@ -48,11 +51,46 @@ for library in libc6 libstdc++6 libqt6core6; do
     [[ $depends == *"$library "* ]] || fail "Depends lacks $library: $depends"
 done
 
+# The module needs the interpreter version it was built for, numpy and pandas; matplotlib only
+# for the example.
+if [[ -n $python_module ]]; then
+    python=$(sed -n 's/^TERVALO_PYTHON:INTERNAL=//p' "$build/CMakeCache.txt")
+    python_version=$("$python" -c 'import sys; print("%d.%d" % sys.version_info[:2])')
+    next_version=$("$python" -c 'import sys; print("%d.%d" % (sys.version_info[0], sys.version_info[1] + 1))')
+    for dependency in "python3 (>= $python_version~)" "python3 (<< $next_version)" \
+        python3-numpy python3-pandas; do
+        [[ ", $depends, " == *", $dependency, "* ]] || fail "Depends lacks $dependency: $depends"
+    done
+    [[ $depends != *matplotlib* ]] || fail "Depends names matplotlib: $depends"
+    [[ $(dpkg-deb --field "$deb" Suggests) == python3-matplotlib ]] ||
+        fail "Suggests is not python3-matplotlib: $(dpkg-deb --field "$deb" Suggests)"
+    # Installing byte-compiles the module, removing deletes its byte code.
+    dpkg-deb -e "$deb" "$work/control"
+    [[ -x $work/control/postinst ]] && grep -q 'py3compile -p tervalo' "$work/control/postinst" ||
+        fail "the package does not byte-compile its module when installed"
+    [[ -x $work/control/prerm ]] && grep -q 'py3clean -p tervalo' "$work/control/prerm" ||
+        fail "the package does not delete its module's byte code when removed"
+fi
+
 dpkg-deb -x "$deb" "$work/root"
 output=$("$work/root/usr/bin/tervalo-cli" calc \
     --open "$work/root/usr/share/doc/tervalo/examples/heavy-oil.cpf")
 [[ $output == *"Ultimate analysis"* ]] || fail "packaged tervalo-cli did not calculate:
 $output"
+
+# The packaged module, imported from the package's files (not the build's), calculates: the MAF
+# carbon of an ultimate analysis on MF with 10 % ash is 0.72 / 0.9.
+if [[ -n $python_module ]]; then
+    site=$work/root/usr/lib/python3/dist-packages
+    output=$(cd "$work" && PYTHONPATH=$site "$python" -s -c '
+import tervalo
+fuel = tervalo.calc(prox=("AR", [0.48, 0.32, 0.10, 0.10]),
+                    ult=("MF", [0.72, 0.09, 0.045, 0.027, 0.018, 0.10]), lhv=32000)
+print(tervalo.__file__, tervalo._engine.__file__, round(fuel["ult_maf_c"], 12))') ||
+        fail "the packaged module does not import: $output"
+    [[ $output == "$site/tervalo/__init__.py $site/tervalo/$python_module 0.8" ]] ||
+        fail "the packaged module did not calculate from the package's files: $output"
+fi
 
 # The release notes name this release and every command of the command line.
 changelog=$(zcat "$work/root/usr/share/doc/tervalo/changelog.Debian.gz")

@@ -21,8 +21,8 @@ id=org.tervalo.Tervalo
 
 # The files, and nothing from the tests or anywhere else.
 python_module=$(cd "$build/python/tervalo" 2>/dev/null && ls _engine*.so 2>/dev/null || true)
-expected=$(expected_files "$gui" "$(dirname "$0")/../../examples" --library "$python_module" |
-    sort)
+expected=$(expected_files "$gui" "$(dirname "$0")/../../examples" --library \
+    --python "$python_module" | sort)
 actual=$(cd "$prefix" && find . -type f | sed 's|^\./||' | sort)
 if [[ $actual != "$expected" ]]; then
     fail "installed files differ from the expected ones (< expected, > installed):

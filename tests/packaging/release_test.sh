@@ -42,7 +42,8 @@ while IFS= read -r file; do
     readelf -l "$file" | grep -q GNU_RELRO || fail "${file#"$root"} has no RELRO segment"
     elves+=("${file#"$root"}")
 done < <(find "$root" -type f)
-((${#elves[@]} >= 3)) || fail "found only these programs: ${elves[*]}"
+# The two programs, the plot module and the Python module at least.
+((${#elves[@]} >= 4)) || fail "found only these programs: ${elves[*]}"
 
 # lintian -I: exactly the tags of the README's list (the lines of its Install section that start
 # with a tag's letter and the package's name).

@@ -15,18 +15,27 @@ $output"
 $output"
 }
 
-# expected_files GUI EXAMPLES_FOLDER [--library [PYTHON_MODULE]]: the files an installation holds,
-# relative to its prefix: the command line's, the examples, with --library the C++ library's
-# (which the package leaves out) and the Python module's when one is named, and with GUI=ON the
-# window program's.
+# expected_files GUI EXAMPLES_FOLDER [--library] [--python PYTHON_MODULE]: the files an
+# installation holds, relative to its prefix: the command line's, the examples, with --library the
+# C++ library's (which the package leaves out), with --python the Python module's (none when the
+# module's file name is empty), and with GUI=ON the window program's.
 expected_files() {
-    local gui=$1 examples=$2 library=${3:-} python_module=${4:-} id=org.tervalo.Tervalo size
+    local gui=$1 examples=$2 library='' python_module='' id=org.tervalo.Tervalo size
+    shift 2
+    while (($#)); do
+        case $1 in
+        --library) library=yes ;;
+        --python) python_module=$2 && shift ;;
+        *) fail "expected_files: unknown option $1" ;;
+        esac
+        shift
+    done
     printf '%s\n' bin/tervalo-cli share/man/man1/tervalo-cli.1.gz \
         share/bash-completion/completions/tervalo-cli \
         share/doc/tervalo/README.md share/doc/tervalo/LICENSE
     (cd "$examples" && find . -type f | sed 's|^\./|share/doc/tervalo/examples/|')
     # The engine as a C++ library: its headers, the library, the CMake package and pkg-config.
-    if [[ $library == --library ]]; then
+    if [[ -n $library ]]; then
         (cd "$examples/.." && find core calc thermo gasify files batch -name '*.h' |
             sed 's|^|include/tervalo/|')
         printf '%s\n' include/tervalo/tervalo.h lib/libtervalo-engine.a lib/pkgconfig/tervalo.pc \

@@ -13,7 +13,6 @@
 
 #include "calc/coal_properties.h"
 #include "core/indexes.h"
-#include "core/initializing.h"
 #include "core/platform_services.h"
 #include "core/state.h"
 #include "core/user_interface.h"
@@ -21,6 +20,7 @@
 #include "files/fuel_file.h"
 #include "files/safe_file.h"
 #include "tests/support/sample_coal.h"
+#include "thermo/initializing.h"
 
 #include <csignal>
 #include <cstdio>

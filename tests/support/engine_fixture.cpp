@@ -1,30 +1,11 @@
 #include "tests/support/engine_fixture.h"
 
-#include "core/initializing.h"
+#include "calc/coal_properties.h"
 #include "core/state.h"
+#include "tests/support/sample_coal.h"
+#include "thermo/initializing.h"
 
 namespace tervalo::testing {
-
-void RecordingUserInterface::ShowMessage(const std::string& text, const std::string& title) {
-    shown.push_back({text, title, {}});
-}
-
-void RecordingUserInterface::ShowDetailedMessage(const std::string& text, const std::string& title,
-                                                 const std::string& detail) {
-    shown.push_back({text, title, detail});
-}
-
-bool RecordingUserInterface::AskYesNo(const std::string& text, const std::string& title) {
-    shown.push_back({text, title, {}});
-    return answer;
-}
-
-int RecordingUserInterface::ProxBasisPosition() {
-    return proxPosition.value_or(ProxBasis - 1);
-}
-int RecordingUserInterface::UltBasisPosition() {
-    return ultPosition.value_or(UltBasis - 1);
-}
 
 std::string FakePlatform::ProfileString(const std::string& section, const std::string& key,
                                         const std::string& fallback) {
@@ -66,6 +47,13 @@ std::vector<std::string> EngineTest::TakeMessages() {
         texts.push_back(message.text);
     ui.shown.clear();
     return texts;
+}
+
+void CalculateSampleCoal() {
+    EnterSampleCoal();
+    CoalProperties(CurFeedNr);
+    UpdateSums(CurFeedNr);
+    ASSERT_TRUE(ResultsValid);
 }
 
 std::vector<RecordingUserInterface::Shown> EngineTest::TakeShown() {

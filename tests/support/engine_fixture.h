@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/platform_services.h"
-#include "core/user_interface.h"
+#include "tests/support/message_recorder.h"
 
 #include <gtest/gtest.h>
 
@@ -10,28 +10,6 @@
 #include <vector>
 
 namespace tervalo::testing {
-
-// Records every message and question instead of showing it. The basis lists answer with the
-// given positions, or with the stored bases when none is given.
-class RecordingUserInterface : public UserInterface {
-public:
-    void ShowMessage(const std::string& text, const std::string& title) override;
-    void ShowDetailedMessage(const std::string& text, const std::string& title,
-                             const std::string& detail) override;
-    bool AskYesNo(const std::string& text, const std::string& title) override;
-    int ProxBasisPosition() override;
-    int UltBasisPosition() override;
-
-    struct Shown {
-        std::string text;
-        std::string title;
-        std::string detail; // empty for a message without one, and for questions
-    };
-    std::vector<Shown> shown;
-    std::optional<int> proxPosition;
-    std::optional<int> ultPosition;
-    bool answer = false;
-};
 
 // A machine whose locale the test chooses.
 class FakePlatform : public PlatformServices {
@@ -66,5 +44,8 @@ protected:
     RecordingUserInterface ui;
     FakePlatform platform;
 };
+
+// Enters the sample coal (sample_coal.h) and calculates it; the test stops unless that succeeds.
+void CalculateSampleCoal();
 
 } // namespace tervalo::testing

@@ -1,7 +1,7 @@
 #pragma once
 
-// Whole-file reads and writes and folder listings of the file tests. Header only and free of the
-// test framework, so that helper programs use it too.
+// Whole-file reads and writes, folder listings and the kept files of the file tests. Header only
+// and free of the test framework, so that helper programs use it too.
 
 #include <algorithm>
 #include <filesystem>
@@ -20,6 +20,11 @@ inline std::string ReadBytes(const std::filesystem::path& path) {
 // Writes the file anew with exactly these bytes.
 inline void WriteBytes(const std::filesystem::path& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+// The bytes of a kept file of tests/files/data (what the files' writers must write).
+inline std::string Fixture(const std::string& name) {
+    return ReadBytes(std::filesystem::path(TERVALO_SOURCE_DIR) / "tests/files/data" / name);
 }
 
 // The names in a folder, sorted.

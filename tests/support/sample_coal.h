@@ -8,9 +8,9 @@
 #include "calc/coal_properties.h"
 #include "core/indexes.h"
 #include "core/state.h"
+#include "tests/support/given_values.h"
 
 #include <array>
-#include <cstddef>
 
 namespace tervalo::testing {
 

@@ -1,6 +1,6 @@
 #include "core/state.h"
 #include "tests/support/engine_fixture.h"
-#include "tests/thermo/thermo_matchers.h"
+#include "tests/support/fails_with.h"
 #include "thermo/component_table.h"
 #include "thermo/compression.h"
 #include "thermo/heat_capacity.h"

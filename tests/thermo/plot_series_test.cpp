@@ -1,7 +1,7 @@
 #include "calc/correlations.h"
 #include "core/indexes.h"
 #include "tests/support/engine_fixture.h"
-#include "tests/thermo/thermo_matchers.h"
+#include "tests/support/fails_with.h"
 #include "thermo/component_table.h"
 #include "thermo/heat_capacity.h"
 #include "thermo/plot_series.h"

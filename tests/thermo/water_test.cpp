@@ -1,5 +1,5 @@
 #include "tests/support/engine_fixture.h"
-#include "tests/thermo/thermo_matchers.h"
+#include "tests/support/fails_with.h"
 #include "thermo/component_table.h"
 #include "thermo/heat_capacity.h"
 #include "thermo/water.h"

@@ -1,11 +1,12 @@
-#include "core/engine_thread.h"
+#include "thermo/engine_thread.h"
 
 #include "calc/coal_properties.h"
 #include "core/indexes.h"
-#include "core/initializing.h"
 #include "core/state.h"
 #include "tests/support/engine_fixture.h"
+#include "tests/support/given_values.h"
 #include "thermo/component_table.h"
+#include "thermo/initializing.h"
 
 #include <gtest/gtest.h>
 
@@ -48,14 +49,8 @@ struct Outcome {
 Outcome Calculate(const Fuel& fuel, testing::RecordingUserInterface& ui) {
     InitProgram();
     ui.shown.clear();
-    ProxBasis = fuel.proxBasis;
-    UltBasis = fuel.ultBasis;
-    for (int c = 1; c <= 4; ++c)
-        ProxAnalysis(c, ColGiven, 0) = fuel.prox[static_cast<std::size_t>(c - 1)];
-    for (int c = 1; c <= 6; ++c)
-        UltAnalysis(c, ColGiven, 0) = fuel.ult[static_cast<std::size_t>(c - 1)];
-    FeedType(0) = fuel.type;
-    UpdateSums(0);
+    testing::EnterGivenValues({fuel.proxBasis, fuel.prox, fuel.ultBasis, fuel.ult, 0, fuel.type},
+                              0);
     CoalProperties(0);
 
     Outcome outcome;

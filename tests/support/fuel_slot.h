@@ -1,13 +1,12 @@
 #pragma once
 
 // Fuels put straight into the fuel slot, with the heating values on the basis they are fed on, as
-// the calculation would leave them.
+// the calculation would leave them, for the tests of what reads the fuel slot (the gasifier
+// estimate). Header only and free of the test framework.
 
 #include "calc/laboratory_results.h"
 #include "core/indexes.h"
 #include "core/state.h"
-#include "gasify/gasifier.h"
-#include "tests/support/engine_fixture.h"
 #include "thermo/component_table.h"
 
 #include <array>

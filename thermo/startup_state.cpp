@@ -1,4 +1,4 @@
-#include "core/startup_state.h"
+#include "thermo/startup_state.h"
 
 #include "core/fixed_text.h"
 #include "core/indexes.h"

@@ -1,7 +1,7 @@
-#include "core/initializing.h"
 #include "core/state.h"
 #include "tests/support/engine_fixture.h"
 #include "thermo/component_table.h"
+#include "thermo/initializing.h"
 
 namespace tervalo {
 namespace {

@@ -1,5 +1,8 @@
 #pragma once
 
+// The start-up of the program state. It sits above core/, beside the component table that it
+// fills, so that core/ depends on no other folder.
+
 #include <string>
 
 namespace tervalo {

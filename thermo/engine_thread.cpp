@@ -1,6 +1,6 @@
-#include "core/engine_thread.h"
+#include "thermo/engine_thread.h"
 
-#include "core/initializing.h"
+#include "thermo/initializing.h"
 
 namespace tervalo {
 

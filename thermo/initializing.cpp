@@ -1,16 +1,16 @@
-#include "core/initializing.h"
+#include "thermo/initializing.h"
 
 #include "core/platform_services.h"
-#include "core/startup_state.h"
 #include "core/state.h"
 #include "tervalo_version.h"
 #include "thermo/component_table.h"
+#include "thermo/startup_state.h"
 
 namespace tervalo {
 
 namespace {
 
-// The profile read delivers at most 126 characters (a buffer of 127 with its terminating zero).
+// A separator read from the profile keeps at most this many bytes; a longer value is cut there.
 constexpr std::size_t kProfileCapacity = 126;
 
 std::string CutToCapacity(std::string value) {
