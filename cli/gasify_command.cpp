@@ -59,7 +59,7 @@ const char* const kGasifyUsage =
     "  --fuel-t K                   fuel and water temperature (default 298.15)\n"
     "  --agent-t K                  oxygen and air temperature (default 298.15)\n"
     "  --steam-t K                  steam temperature (default: the agent temperature, or the\n"
-    "                               saturation temperature at the pressure when higher)\n"
+    "                               saturation temperature at the pressure when higher).\n"
     "                               Feed temperatures lie between 250 and 1500 K.\n"
     "  --pressure BAR               gasifier pressure (default 1.01325)\n"
     "  --temperature K              gasifier temperature, 400 to 3500 K: the duty is the result\n"
