@@ -9,7 +9,6 @@
 #include "core/user_interface.h"
 #include "thermo/component_table.h"
 
-#include <charconv>
 #include <cmath>
 #include <string>
 
@@ -29,13 +28,7 @@ constexpr double kNotedDeviation = 0.05;
 
 // Appends a number with a fixed count of decimals and "." as decimal point, whatever the locale.
 void AppendFixed(std::string& text, double value, int decimals) {
-    char digits[64];
-    const auto end =
-        std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, decimals);
-    if (end.ec == std::errc())
-        text.append(digits, end.ptr);
-    else
-        text += PlainNumberText(value);
+    text += FixedPointText(value, decimals);
 }
 
 const char* const kBasisLabels[] = {"", "MAF", "AF", "MF", "AR"};
