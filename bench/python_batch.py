@@ -2,8 +2,9 @@
 """The Python module's batch benchmark, in one run on the same rows: tervalo.batch(df) with 1 and
 4 jobs against `tervalo-cli batch` (output to /dev/null) with 1 and 4 jobs, and the notebook path
 (read_csv, then tervalo.batch) against the pandas script bench/batch_pandas.py end to end. Medians
-of RUNS runs; one-job runs are pinned to one core, four-job runs to four (os.sched_setaffinity,
-taskset for the processes). Wall time and CPU time (user + system) of each.
+of RUNS rounds, each of which runs every case once in turn; one-job runs are pinned to one core,
+four-job runs to four (os.sched_setaffinity, taskset for the processes). Wall time and CPU time
+(user + system) of each.
 
     PYTHONPATH=build/python /usr/bin/python3 bench/python_batch.py [BUILD] [N] [RUNS]
         (defaults: build, 200000, 3)
@@ -41,20 +42,30 @@ def own_cpu():
     return usage.ru_utime + usage.ru_stime
 
 
-def measure(run, cores, child):
-    """Median wall and CPU seconds of RUNS calls of run()."""
-    walls, cpus = [], []
+def once(run, cores, child):
+    """Wall and CPU seconds of one call of run() on the given cores."""
     os.sched_setaffinity(0, cores)
     try:
-        for _ in range(RUNS):
-            cpu_before = children_cpu() if child else own_cpu()
-            start = time.perf_counter()
-            run()
-            walls.append(time.perf_counter() - start)
-            cpus.append((children_cpu() if child else own_cpu()) - cpu_before)
+        cpu_before = children_cpu() if child else own_cpu()
+        start = time.perf_counter()
+        run()
+        wall = time.perf_counter() - start
+        return wall, (children_cpu() if child else own_cpu()) - cpu_before
     finally:
         os.sched_setaffinity(0, range(os.cpu_count()))
-    return statistics.median(walls), statistics.median(cpus)
+
+
+def measure(runs):
+    """Median wall, median CPU and best wall seconds of each run over RUNS rounds. Each round
+    calls every run once, in turn, so that a machine that speeds up or slows down meanwhile (a
+    shared host) weighs on all of them alike."""
+    times = {name: [] for name, *_ in runs}
+    for _ in range(RUNS):
+        for name, run, cores, child in runs:
+            times[name].append(once(run, cores, child))
+    return [(name, (statistics.median(w for w, _ in times[name]),
+                    statistics.median(c for _, c in times[name]),
+                    min(w for w, _ in times[name]))) for name, *_ in runs]
 
 
 def process(*args, cores):
@@ -71,33 +82,29 @@ def main():
                    check=True)
     frame = pd.read_csv(table, float_precision="round_trip")
     print(f"{N} fuels (proximate AR, ultimate MF); load average "
-          f"{os.getloadavg()[0]:.2f} on {os.cpu_count()} cores; medians of {RUNS} runs\n")
+          f"{os.getloadavg()[0]:.2f} on {os.cpu_count()} cores; medians of {RUNS} rounds\n")
 
-    rows = [
+    rows = measure([
         ("tervalo-cli batch --jobs 1 > /dev/null",
-         measure(process(CLI, "batch", "--jobs", "1", table, cores=ONE_CORE), ONE_CORE, True)),
-        ("tervalo.batch(df, jobs=1)",
-         measure(lambda: tervalo.batch(frame, jobs=1), ONE_CORE, False)),
+         process(CLI, "batch", "--jobs", "1", table, cores=ONE_CORE), ONE_CORE, True),
+        ("tervalo.batch(df, jobs=1)", lambda: tervalo.batch(frame, jobs=1), ONE_CORE, False),
         ("tervalo-cli batch --jobs 4 > /dev/null",
-         measure(process(CLI, "batch", "--jobs", "4", table, cores=FOUR_CORES), FOUR_CORES,
-                 True)),
-        ("tervalo.batch(df, jobs=4)",
-         measure(lambda: tervalo.batch(frame, jobs=4), FOUR_CORES, False)),
+         process(CLI, "batch", "--jobs", "4", table, cores=FOUR_CORES), FOUR_CORES, True),
+        ("tervalo.batch(df, jobs=4)", lambda: tervalo.batch(frame, jobs=4), FOUR_CORES, False),
         ("pd.read_csv + tervalo.batch(jobs=1)",
-         measure(lambda: tervalo.batch(pd.read_csv(table, float_precision="round_trip"),
-                                       jobs=1), ONE_CORE, False)),
+         lambda: tervalo.batch(pd.read_csv(table, float_precision="round_trip"), jobs=1),
+         ONE_CORE, False),
         ("pd.read_csv + tervalo.batch(jobs=1) + to_csv",
-         measure(lambda: tervalo.batch(pd.read_csv(table, float_precision="round_trip"),
-                                       jobs=1).to_csv(os.devnull, index=False), ONE_CORE,
-                 False)),
+         lambda: tervalo.batch(pd.read_csv(table, float_precision="round_trip"),
+                               jobs=1).to_csv(os.devnull, index=False), ONE_CORE, False),
         ("python3 bench/batch_pandas.py (read, calculate, write)",
-         measure(process(sys.executable, ROOT / "bench" / "batch_pandas.py", table, os.devnull,
-                         cores=ONE_CORE), ONE_CORE, True)),
-    ]
-    print("| Run | wall s | CPU s | fuels/s (wall) |")
-    print("|---|---:|---:|---:|")
-    for name, (wall, cpu) in rows:
-        print(f"| {name} | {wall:.3f} | {cpu:.3f} | {N / wall:,.0f} |")
+         process(sys.executable, ROOT / "bench" / "batch_pandas.py", table, os.devnull,
+                 cores=ONE_CORE), ONE_CORE, True),
+    ])
+    print("| Run | wall s | CPU s | best wall s | fuels/s (wall) |")
+    print("|---|---:|---:|---:|---:|")
+    for name, (wall, cpu, best) in rows:
+        print(f"| {name} | {wall:.3f} | {cpu:.3f} | {best:.3f} | {N / wall:,.0f} |")
     figures = dict(rows)
     cli1, mod1 = figures["tervalo-cli batch --jobs 1 > /dev/null"], figures[
         "tervalo.batch(df, jobs=1)"]
@@ -106,7 +113,8 @@ def main():
     script = figures["python3 bench/batch_pandas.py (read, calculate, write)"]
     print(f"\nmodule / command line, one job: {mod1[0] / cli1[0]:.2f} x wall "
           f"({mod1[1] / cli1[1]:.2f} x CPU); goal at most 1.25")
-    print(f"module, 1 job / 4 jobs: {mod1[0] / mod4[0]:.2f} x faster; goal at least 2.8")
+    print(f"module, 1 job / 4 jobs: {mod1[0] / mod4[0]:.2f} x faster (best runs: "
+          f"{mod1[2] / mod4[2]:.2f} x); goal at least 2.8")
     print(f"pandas script / notebook path: {script[0] / notebook[0]:.2f} x; goal above 1")
 
 

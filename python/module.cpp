@@ -34,7 +34,9 @@
 #include <charconv>
 #include <cmath>
 #include <exception>
+#include <map>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <unordered_map>
 
@@ -160,47 +162,97 @@ private:
     std::vector<std::array<char, 32>> numbers_;
 };
 
-// Texts of one output column. A column of few distinct texts (the status: mostly "ok") keeps one
-// code per row into them: each thread remembers its last text and only takes the lock for
-// another. A column of free texts (the notes, mostly different from row to row) keeps each row's
-// own text, written without a lock: each row is stored by one thread only.
-class TextColumn {
+// Texts kept for the rows of the chunk one thread stores: appended into blocks that never move,
+// so each row's text is a view and the rows cost no allocation of their own.
+class TextBlocks {
 public:
-    TextColumn(std::size_t rows, bool freeText)
-        : codes_(freeText ? 0 : rows, -1), own_(freeText ? rows : 0) {}
-
-    struct Cache {
-        std::string text;
-        std::int64_t code = -1;
-    };
-
-    void Set(std::size_t row, const std::string& text, Cache& cache) {
-        if (text.empty())
-            return; // the rows start empty
-        if (!own_.empty()) {
-            own_[row] = text;
-            return;
+    std::string_view Keep(std::string_view text) {
+        if (blocks_.empty() || used_ + text.size() > blockSize_) {
+            blockSize_ = std::max<std::size_t>(kBlock, text.size());
+            blocks_.push_back(std::make_unique<char[]>(blockSize_));
+            used_ = 0;
         }
-        if (cache.code < 0 || text != cache.text) {
-            std::lock_guard lock(mutex_);
-            const auto [place, added] = index_.try_emplace(text, texts_.size());
-            if (added)
-                texts_.push_back(text);
-            cache.text = text;
-            cache.code = static_cast<std::int64_t>(place->second);
-        }
-        codes_[row] = cache.code;
+        char* place = blocks_.back().get() + used_;
+        std::copy(text.begin(), text.end(), place);
+        used_ += text.size();
+        return {place, text.size()};
     }
 
-    // (codes, distinct texts), or the list of every row's text.
-    py::object ToPython() const {
-        if (!own_.empty()) {
-            py::list rows(own_.size());
-            const py::str empty("");
-            for (std::size_t r = 0; r < own_.size(); ++r)
-                rows[r] = own_[r].empty() ? empty : py::str(own_[r]);
-            return rows;
+    // Forgets every text kept; the first block stays for the next ones.
+    void Clear() {
+        if (blocks_.size() > 1 || blockSize_ > kBlock) {
+            blocks_.clear();
+            blockSize_ = 0;
         }
+        used_ = 0;
+    }
+
+private:
+    static constexpr std::size_t kBlock = 1 << 16;
+    std::vector<std::unique_ptr<char[]>> blocks_;
+    std::size_t blockSize_ = 0;
+    std::size_t used_ = 0;
+};
+
+// Texts of one output column. A column of few distinct texts (the status: mostly "ok"; the rank)
+// keeps one code per row into them: each thread remembers the codes it has met and only takes
+// the lock for a text new to it. A column of free texts (the notes, mostly different from row to
+// row) is an object array of Python str: the thread that stores a chunk keeps its texts, then
+// makes them str with the GIL while the other threads calculate on. Each row is stored by one
+// thread only.
+class TextColumn {
+public:
+    // Made with the GIL held.
+    TextColumn(std::size_t rows, bool freeText) : codes_(freeText ? 0 : rows, -1) {
+        if (!freeText)
+            return;
+        own_.resize(rows);
+        objects_ =
+            py::array(py::dtype("O"), std::vector<py::ssize_t>{static_cast<py::ssize_t>(rows)});
+        slots_ = static_cast<PyObject**>(objects_.mutable_data());
+        empty_ = py::str("");
+    }
+
+    // What a thread keeps of this column between the rows it stores.
+    struct Cache {
+        std::map<std::string, std::int64_t, std::less<>> codes;
+    };
+
+    bool IsFreeText() const { return slots_ != nullptr; }
+
+    void Set(std::size_t row, std::string_view text, Cache& cache, TextBlocks& blocks) {
+        if (text.empty())
+            return; // the rows start empty
+        if (IsFreeText()) {
+            own_[row] = blocks.Keep(text);
+            return;
+        }
+        auto known = cache.codes.find(text);
+        if (known == cache.codes.end()) {
+            std::lock_guard lock(mutex_);
+            const auto [place, added] = index_.try_emplace(std::string(text), texts_.size());
+            if (added)
+                texts_.emplace_back(text);
+            known = cache.codes.emplace(text, static_cast<std::int64_t>(place->second)).first;
+        }
+        codes_[row] = known->second;
+    }
+
+    // Makes the free texts of rows [begin, end) Python str (with the GIL held).
+    void MakeStr(std::size_t begin, std::size_t end) {
+        for (std::size_t r = begin; r < end; ++r) {
+            py::str text = own_[r].empty() ? empty_ : py::str(own_[r].data(), own_[r].size());
+            PyObject* before = slots_[r]; // null in a new object array
+            slots_[r] = text.release().ptr();
+            Py_XDECREF(before);
+            own_[r] = {};
+        }
+    }
+
+    // (codes, distinct texts), or the object array of every row's text.
+    py::object ToPython() const {
+        if (IsFreeText())
+            return objects_;
         py::array_t<std::int64_t> codes(static_cast<py::ssize_t>(codes_.size()));
         std::copy(codes_.begin(), codes_.end(), codes.mutable_data());
         return py::make_tuple(codes, texts_);
@@ -208,17 +260,22 @@ public:
 
 private:
     std::vector<std::int64_t> codes_;
-    std::vector<std::string> own_;
     std::vector<std::string> texts_;
     std::unordered_map<std::string, std::size_t> index_;
     std::mutex mutex_;
+    std::vector<std::string_view> own_; // a free text's rows until they are str
+    py::array objects_;
+    PyObject** slots_ = nullptr;
+    py::str empty_;
 };
 
-std::string JoinedNotes(const FuelResult& result) {
-    std::string joined;
-    for (const std::string& note : result.notes)
-        joined += (joined.empty() ? "" : "; ") + note;
-    return joined;
+void JoinNotes(const FuelResult& result, std::string& joined) {
+    joined.clear();
+    for (const std::string& note : result.notes) {
+        if (!joined.empty())
+            joined += "; ";
+        joined += note;
+    }
 }
 
 // Text columns whose rows mostly differ.
@@ -262,15 +319,17 @@ public:
         numbers_ = py::array_t<double>(
             {static_cast<py::ssize_t>(numberNames_.size()), static_cast<py::ssize_t>(rows)});
         numberData_ = numbers_.mutable_data();
+        statusText_ = TextIndexOf("status");
+        notesText_ = TextIndexOf("notes");
     }
 
     // What a thread keeps between the rows it stores.
     struct ThreadPart {
         std::vector<TextColumn::Cache> caches;
+        TextBlocks blocks; // the free texts of the chunk being stored
         std::string notes;
         std::string gasifierFields;
         std::vector<std::string_view> fields;
-        std::string text;
     };
     ThreadPart NewThreadPart() const {
         ThreadPart part;
@@ -289,15 +348,23 @@ public:
             if (placed.number != SIZE_MAX)
                 numberData_[placed.number * rows_ + row] = written ? fuel.cells.value[cell] : none;
             else if (written && cell < fuel.cells.text.size()) // a text cell (the rank)
-                texts_[placed.text]->Set(row, fuel.cells.text[cell], part.caches[placed.text]);
+                SetText(placed.text, row, fuel.cells.text[cell], part);
         }
-        SetText("status", row, fuel.status(), part);
+        SetText(statusText_, row, fuel.status(), part);
         if (!fuel.notes.empty()) {
-            part.notes = JoinedNotes(fuel);
-            SetText("notes", row, part.notes, part);
+            JoinNotes(fuel, part.notes);
+            SetText(notesText_, row, part.notes, part);
         }
         if (!gasifier_.empty())
             StoreGasifier(row, calculator, part);
+    }
+
+    // Makes the free texts of a stored chunk, rows [begin, end), Python str (with the GIL held).
+    void MakeStr(std::size_t begin, std::size_t end, ThreadPart& part) const {
+        for (const std::unique_ptr<TextColumn>& column : texts_)
+            if (column->IsFreeText())
+                column->MakeStr(begin, end);
+        part.blocks.Clear();
     }
 
     py::dict ToPython() const {
@@ -319,11 +386,15 @@ private:
         std::size_t text = SIZE_MAX;   // text column
     };
 
-    void SetText(const std::string& column, std::size_t row, const std::string& text,
-                 ThreadPart& part) const {
+    std::size_t TextIndexOf(const std::string& column) const {
         const auto place = textIndex_.find(column);
-        if (place != textIndex_.end())
-            texts_[place->second]->Set(row, text, part.caches[place->second]);
+        return place == textIndex_.end() ? SIZE_MAX : place->second;
+    }
+
+    void SetText(std::size_t column, std::size_t row, std::string_view text,
+                 ThreadPart& part) const {
+        if (column != SIZE_MAX)
+            texts_[column]->Set(row, text, part.caches[column], part.blocks);
     }
 
     // The gasifier's fields exactly as the batch writes them, split as a table record.
@@ -339,8 +410,7 @@ private:
             const std::string_view field = g < part.fields.size() ? part.fields[g] : "";
             const Placed& placed = gasifier_[g];
             if (placed.text != SIZE_MAX) {
-                part.text.assign(field);
-                texts_[placed.text]->Set(row, part.text, part.caches[placed.text]);
+                SetText(placed.text, row, field, part);
                 continue;
             }
             double value = std::nan("");
@@ -363,6 +433,8 @@ private:
     std::vector<Placed> gasifier_; // the gasifier's, in the order of their fields
     py::array_t<double> numbers_;
     double* numberData_ = nullptr;
+    std::size_t statusText_ = SIZE_MAX;
+    std::size_t notesText_ = SIZE_MAX;
 };
 
 std::vector<InputColumnData> ReadColumns(const py::list& columns, std::size_t& rows) {
@@ -415,23 +487,27 @@ TableLayout LayoutOf(const std::vector<InputColumnData>& columns) {
     }
 }
 
-// Calculates chunks of rows on the calling thread until none is left.
+// Calculates chunks of rows on the calling thread until none is left, without the GIL; takes it
+// after each chunk for the moment its free texts become Python str.
 void CalculateRows(const std::vector<InputColumnData>& columns, const TableLayout& layout,
                    const FieldRules& rules, std::size_t rows, std::atomic<std::size_t>& nextChunk,
                    const ResultColumnsOut& out) {
-    Engine();
     constexpr std::size_t kChunk = 256;
+    const py::gil_scoped_acquire python; // this thread's own Python state
+    std::optional<py::gil_scoped_release> calculating(std::in_place);
+    Engine();
     RecordCalculator calculator(layout, rules);
     RecordFields fields(columns.size());
     ResultColumnsOut::ThreadPart part = out.NewThreadPart();
-    while (true) {
-        const std::size_t begin = nextChunk.fetch_add(kChunk);
-        if (begin >= rows)
-            return;
-        for (std::size_t row = begin; row < std::min(rows, begin + kChunk); ++row) {
+    for (std::size_t begin; (begin = nextChunk.fetch_add(kChunk)) < rows;) {
+        const std::size_t end = std::min(rows, begin + kChunk);
+        for (std::size_t row = begin; row < end; ++row) {
             calculator.Run(fields.Of(columns, row));
             out.Store(row, calculator, part);
         }
+        calculating.reset();
+        out.MakeStr(begin, end, part);
+        calculating.emplace();
     }
 }
 
@@ -471,6 +547,40 @@ py::dict RunTable(const py::list& table, bool percent, unsigned jobs) {
                 std::rethrow_exception(failure);
     }
     return out.ToPython();
+}
+
+// Codes of a column of objects by identity: (codes, the distinct objects in the order first met),
+// or None once more than `limit` distinct objects are met. Tables read by pandas share one object
+// for equal short texts, so this is a cheap way to code the few texts of a basis or fuel-type
+// column.
+py::object ObjectCodes(const py::array& objects, std::size_t limit) {
+    if (objects.dtype().kind() != 'O' || objects.ndim() != 1 ||
+        objects.strides(0) != static_cast<py::ssize_t>(sizeof(PyObject*)))
+        throw py::value_error("a one-dimensional contiguous array of objects is expected");
+    const std::size_t rows = static_cast<std::size_t>(objects.shape(0));
+    const auto* const* slots = static_cast<PyObject* const*>(objects.data());
+    py::array_t<std::int64_t> codes(static_cast<py::ssize_t>(rows));
+    std::int64_t* code = codes.mutable_data();
+    std::unordered_map<const PyObject*, std::int64_t> known;
+    py::list distinct;
+    const PyObject* last = nullptr;
+    std::int64_t lastCode = -1;
+    for (std::size_t r = 0; r < rows; ++r) {
+        if (slots[r] != last) {
+            const auto [place, added] =
+                known.try_emplace(slots[r], static_cast<std::int64_t>(known.size()));
+            if (added) {
+                if (known.size() > limit)
+                    return py::none();
+                PyObject* object = const_cast<PyObject*>(slots[r]);
+                distinct.append(object ? py::handle(object) : py::none()); // null reads as None
+            }
+            last = slots[r];
+            lastCode = place->second;
+        }
+        code[r] = lastCode;
+    }
+    return py::make_tuple(codes, distinct);
 }
 
 // One record of named fields calculated on the calling thread.
@@ -833,6 +943,7 @@ PYBIND11_MODULE(_engine, m) {
     });
     m.def("result_header", &ResultHeader, py::arg("gasifier"));
     m.def("run_table", &RunTable, py::arg("columns"), py::arg("percent"), py::arg("jobs"));
+    m.def("object_codes", &ObjectCodes, py::arg("objects"), py::arg("limit"));
     m.def(
         "calculate",
         [](const std::vector<std::string>& headers, const std::vector<std::string>& fields,

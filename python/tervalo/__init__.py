@@ -223,10 +223,25 @@ def _columns_of(table):
             columns.append((name, "number", column.to_numpy(dtype=np.float64, na_value=np.nan),
                             None))
         else:
-            codes, uniques = pd.factorize(column, use_na_sentinel=True)
-            texts = [_text(u) for u in uniques]
-            columns.append((name, "text", codes.astype(np.int64, copy=False), texts))
+            columns.append((name, "text", *_text_codes(column)))
     return columns
+
+
+def _text_codes(column):
+    """A column of texts as codes into its distinct field texts (-1 for a missing value)."""
+    import numpy as np
+    import pandas as pd
+
+    # pandas' reader shares one object among equal short texts, so a basis or fuel-type column
+    # mostly holds a few objects: coded by identity, only those few become texts.
+    objects = np.ascontiguousarray(column.to_numpy(dtype=object))
+    coded = _engine.object_codes(objects, 1024)
+    if coded is None:
+        codes, distinct = pd.factorize(column, use_na_sentinel=True)
+    else:
+        codes, distinct = coded
+    texts = ["" if pd.api.types.is_scalar(v) and pd.isna(v) else _text(v) for v in distinct]
+    return codes.astype(np.int64, copy=False), texts
 
 
 def _texts(codes, texts):
@@ -250,7 +265,9 @@ def _names(table, rows):
         return np.full(rows, "", dtype=object)
     column = table[names[0]]
     if column.dtype == object:
-        return column.where(column.notna(), "").to_numpy(dtype=object)
+        values = column.to_numpy(dtype=object, copy=True)
+        values[pd.isna(values)] = ""
+        return values
     return np.array([_text(v) for v in column], dtype=object)
 
 
@@ -286,7 +303,7 @@ def batch(table, *, percent=False, jobs=None):
             frame.insert(place, name, _names(table, len(frame)))
         elif name not in numbers:
             column = texts[name]
-            frame.insert(place, name, column if isinstance(column, list) else _texts(*column))
+            frame.insert(place, name, _texts(*column) if isinstance(column, tuple) else column)
     return frame
 
 

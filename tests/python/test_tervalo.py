@@ -215,6 +215,28 @@ def test_batch_gives_the_command_lines_doubles_with_one_and_four_jobs(gasifier):
     assert_same_table(tervalo.batch({c: table[c] for c in table.columns}, jobs=2), expected)
 
 
+def test_text_columns_read_alike_whatever_holds_their_texts():
+    """Equal texts read the same whether the column shares one object among them (as read_csv
+    does), holds a new object in every row, or is a string or category column; a missing
+    value is an empty field."""
+    table = read_exact(random_table(3000, 11))
+    table.loc[::97, "prox_basis"] = np.nan
+    expected = tervalo.batch(table, jobs=2)  # NaN is an empty field, as the other tests show
+    table.loc[::97, "prox_basis"] = None
+    texts = ["fuel_type", "prox_basis", "ult_basis", "hv_basis", "hv_unit"]
+    own_objects = table.copy()
+    for column in texts:
+        own_objects[column] = [v if not isinstance(v, str) else (v + ".")[:-1]
+                               for v in table[column]]
+    assert len({id(v) for v in own_objects["ult_basis"]}) > 2000  # beyond the identity codes
+    for kind in ("string", "category"):
+        typed = table.copy()
+        typed[texts] = typed[texts].astype(kind)
+        assert_same_table(tervalo.batch(typed, jobs=2), expected)
+    assert_same_table(tervalo.batch(own_objects, jobs=2), expected)
+    assert_same_table(tervalo.batch(table, jobs=2), expected)
+
+
 @needs_cli
 def test_the_published_coals_as_a_table():
     expected = read_exact(subprocess.run([CLI, "batch", "--percent", str(PUBLISHED)],
