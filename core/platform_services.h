@@ -1,6 +1,8 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <utility>
 
 namespace tervalo {
 
@@ -23,6 +25,28 @@ public:
     virtual std::string MonthAbbreviation(int month);
     // The current local date and time.
     virtual LocalTime Now();
+};
+
+// A machine of fixed separators and, when given, a fixed clock: for a caller whose numbers and
+// files must not depend on the machine it runs on (the Python module, reproducible runs). An
+// empty thousands separator is a locale without one.
+struct FixedSeparators {
+    std::string decimal = ".";
+    std::string thousand = ",";
+    std::string time = ":";
+};
+class FixedPlatform : public PlatformServices {
+public:
+    explicit FixedPlatform(FixedSeparators separators = {}, std::optional<LocalTime> clock = {})
+        : separators_(std::move(separators)), clock_(clock) {}
+
+    std::string ProfileString(const std::string& section, const std::string& key,
+                              const std::string& fallback) override;
+    LocalTime Now() override;
+
+private:
+    FixedSeparators separators_;
+    std::optional<LocalTime> clock_;
 };
 
 // Installs the services on the calling thread (nullptr restores the defaults); every thread

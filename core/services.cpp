@@ -65,6 +65,23 @@ LocalTime PlatformServices::Now() {
                      parts.tm_hour,        parts.tm_min,     parts.tm_sec};
 }
 
+std::string FixedPlatform::ProfileString(const std::string& section, const std::string& key,
+                                         const std::string& fallback) {
+    if (section != "intl")
+        return fallback;
+    if (key == "sDecimal")
+        return separators_.decimal;
+    if (key == "sThousand" && !separators_.thousand.empty())
+        return separators_.thousand;
+    if (key == "sTime")
+        return separators_.time;
+    return fallback;
+}
+
+LocalTime FixedPlatform::Now() {
+    return clock_ ? *clock_ : PlatformServices::Now();
+}
+
 void SetPlatformServices(PlatformServices* services) {
     currentPlatform = services ? services : &defaultPlatform;
 }

@@ -47,19 +47,7 @@ namespace tervalo::python {
 namespace {
 
 // The module's numbers and files use "." as decimal point, whatever the machine's locale.
-class PointPlatform : public PlatformServices {
-public:
-    std::string ProfileString(const std::string& section, const std::string& key,
-                              const std::string& fallback) override {
-        if (section == "intl" && key == "sDecimal")
-            return ".";
-        if (section == "intl" && key == "sThousand")
-            return ",";
-        return fallback;
-    }
-};
-
-PointPlatform pointPlatform;
+FixedPlatform pointPlatform;
 
 // Each thread that calls into the engine starts it once; messages are kept by the results.
 struct EngineOnThisThread {
@@ -73,18 +61,6 @@ MessageRecorder& Engine() {
     return engine.recorder;
 }
 
-std::vector<std::string> Split(const std::string& line) {
-    std::vector<std::string> parts;
-    std::size_t start = 0;
-    while (true) {
-        const std::size_t comma = line.find(',', start);
-        parts.push_back(line.substr(start, comma - start));
-        if (comma == std::string::npos)
-            return parts;
-        start = comma + 1;
-    }
-}
-
 std::string WithoutLineEnd(std::string text) {
     while (!text.empty() && (text.back() == '\n' || text.back() == '\r'))
         text.pop_back();
@@ -96,7 +72,9 @@ std::vector<std::string> ResultHeader(bool gasifier) {
     std::string header = WithoutLineEnd(ResultTableHeader());
     if (gasifier)
         header += GasifierColumnsHeader();
-    return Split(header);
+    std::vector<std::string_view> fields;
+    CsvReader::Split(header.data(), header.data() + header.size(), ',', fields);
+    return {fields.begin(), fields.end()};
 }
 
 bool SameIgnoringCase(std::string_view a, std::string_view b) {

@@ -34,30 +34,12 @@ inline const LocaleProfile& ProfileFor(std::uint8_t selector) {
     return kProfiles[selector % std::size(kProfiles)];
 }
 
-// A machine with the given separators and a fixed clock, so that every run is deterministic.
-class FuzzPlatform : public PlatformServices {
-public:
-    explicit FuzzPlatform(const LocaleProfile& profile) : profile_(profile) {}
-    std::string ProfileString(const std::string& section, const std::string& key,
-                              const std::string& fallback) override {
-        if (section == "intl" && key == "sDecimal")
-            return profile_.decimal;
-        if (section == "intl" && key == "sThousand" && *profile_.thousand)
-            return profile_.thousand;
-        if (section == "intl" && key == "sTime")
-            return ":";
-        return fallback;
-    }
-    LocalTime Now() override { return LocalTime{2026, 9, 7, 14, 5, 9}; }
-
-private:
-    LocaleProfile profile_;
-};
-
-// Installs a platform and a recording user interface for one input.
+// Installs a platform and a recording user interface for one input: a machine with the given
+// separators and a fixed clock, so that every run is deterministic.
 class ScopedEngine {
 public:
-    explicit ScopedEngine(const LocaleProfile& profile) : platform_(profile) {
+    explicit ScopedEngine(const LocaleProfile& profile)
+        : platform_({profile.decimal, profile.thousand, ":"}, LocalTime{2026, 9, 7, 14, 5, 9}) {
         SetPlatformServices(&platform_);
         SetUserInterface(&ui);
     }
@@ -71,7 +53,7 @@ public:
     testing::RecordingUserInterface ui;
 
 private:
-    FuzzPlatform platform_;
+    FixedPlatform platform_;
 };
 
 // The text with control and non-ASCII bytes escaped, for reports.

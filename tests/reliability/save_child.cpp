@@ -35,22 +35,6 @@ using namespace tervalo;
 
 namespace {
 
-// Fixed separators and clock, so that every complete save writes the same bytes.
-class FixedPlatform : public PlatformServices {
-public:
-    std::string ProfileString(const std::string& section, const std::string& key,
-                              const std::string& fallback) override {
-        if (section == "intl" && key == "sDecimal")
-            return ".";
-        if (section == "intl" && key == "sThousand")
-            return ",";
-        if (section == "intl" && key == "sTime")
-            return ":";
-        return fallback;
-    }
-    LocalTime Now() override { return LocalTime{2026, 9, 7, 14, 5, 9}; }
-};
-
 // Unbuffered lines, so that a killed process has said exactly what it reached.
 void Say(const std::string& line) {
     const std::string text = line + "\n";
@@ -89,7 +73,8 @@ int main(int argc, char** argv) {
     }
     const std::string file = argv[2];
 
-    FixedPlatform platform;
+    // Fixed separators and clock, so that every complete save writes the same bytes.
+    FixedPlatform platform({}, LocalTime{2026, 9, 7, 14, 5, 9});
     PrintingUi ui;
     SetPlatformServices(&platform);
     SetUserInterface(&ui);
