@@ -37,17 +37,6 @@ const Ult kUltMF = testing::kSampleUlt;
 
 const std::string kDivisionByZero = "Input data leads to a division by zero";
 
-// The analyses of a fuel without measured heating value, with the totals the messages show.
-void Give(int16_t proxBasis, const Prox& prox, int16_t ultBasis, const Ult& ult, int16_t feed = 0) {
-    testing::EnterGivenValues({.proxBasis = proxBasis,
-                               .prox = prox,
-                               .ultBasis = ultBasis,
-                               .ult = ult,
-                               .lhv = 0,
-                               .feedType = ""},
-                              feed);
-}
-
 double P(int c, int b) {
     return ProxAnalysis(c, b, 0);
 }
@@ -77,7 +66,7 @@ Molecule MoleculeOf(const std::array<double, 5>& maf) {
 class CoalPropertiesTest : public testing::EngineTest {};
 
 TEST_F(CoalPropertiesTest, ProximateAsReceivedIsConvertedToEveryBasis) {
-    Give(BasisAR, kProxAR, BasisMF, kUltMF);
+    testing::EnterAnalyses(BasisAR, kProxAR, BasisMF, kUltMF);
     CoalProperties(0);
     ASSERT_TRUE(ResultsValid);
     const double expected[4][4]{
@@ -94,7 +83,7 @@ TEST_F(CoalPropertiesTest, ProximateAsReceivedIsConvertedToEveryBasis) {
 
 // The worked example: MF ultimate analysis, MAF volatile matter 0.4, no given LHV, coal.
 TEST_F(CoalPropertiesTest, DerivedPropertiesOfTheWorkedExample) {
-    Give(BasisAR, kProxAR, BasisMF, kUltMF);
+    testing::EnterAnalyses(BasisAR, kProxAR, BasisMF, kUltMF);
     ResultsValid = false;
     CoalProperties(0);
     ASSERT_TRUE(ResultsValid);
@@ -142,7 +131,7 @@ TEST_F(CoalPropertiesTest, DerivedPropertiesOfTheWorkedExample) {
 
 TEST_F(CoalPropertiesTest, UltimateAsReceivedPassesThroughEveryBasis) {
     const Ult ar{0.63, 0.17, 0.06, 0.025, 0.015, 0.10};
-    Give(BasisAR, kProxAR, BasisAR, ar);
+    testing::EnterAnalyses(BasisAR, kProxAR, BasisAR, ar);
     CoalProperties(0);
     ASSERT_TRUE(ResultsValid);
     const double M = 0.10, A = 0.10;
@@ -165,7 +154,7 @@ TEST_F(CoalPropertiesTest, UltimateAsReceivedPassesThroughEveryBasis) {
 TEST_F(CoalPropertiesTest, AshFreeFuelGivesTheSameResultAsReceivedAndAshFree) {
     const Prox prox{0.5, 0.4, 0.1, 0};
     const Ult ult{0.7, 0.2, 0.07, 0.02, 0.01, 0};
-    Give(BasisAR, prox, BasisAR, ult);
+    testing::EnterAnalyses(BasisAR, prox, BasisAR, ult);
     CoalProperties(0);
     ASSERT_TRUE(ResultsValid);
     double viaAR[6];
@@ -173,7 +162,7 @@ TEST_F(CoalPropertiesTest, AshFreeFuelGivesTheSameResultAsReceivedAndAshFree) {
         viaAR[c] = U(c, 1);
 
     InitProgram();
-    Give(BasisAF, prox, BasisAF, ult);
+    testing::EnterAnalyses(BasisAF, prox, BasisAF, ult);
     CoalProperties(0);
     ASSERT_TRUE(ResultsValid);
     for (int c = 1; c <= 5; ++c)
@@ -181,7 +170,7 @@ TEST_F(CoalPropertiesTest, AshFreeFuelGivesTheSameResultAsReceivedAndAshFree) {
 }
 
 TEST_F(CoalPropertiesTest, HydrogenFreeFuelUsesNoOxygenToHydrogenTerm) {
-    Give(BasisMAF, {0.6, 0.4, 0, 0}, BasisMAF, {0.9, 0.1, 0, 0, 0, 0});
+    testing::EnterAnalyses(BasisMAF, {0.6, 0.4, 0, 0}, BasisMAF, {0.9, 0.1, 0, 0, 0, 0});
     CoalProperties(0);
     ASSERT_TRUE(ResultsValid);
     const Molecule m = MoleculeOf({0.9, 0.1, 0, 0, 0});
@@ -193,7 +182,7 @@ TEST_F(CoalPropertiesTest, OilUsesTheGivenHeatingValueAndConstantHeatCapacity) {
     for (const double given : {30000.0, 40000.0}) {
         SCOPED_TRACE(given);
         InitProgram();
-        Give(BasisAR, kProxAR, BasisMF, kUltMF);
+        testing::EnterAnalyses(BasisAR, kProxAR, BasisMF, kUltMF);
         FeedType(0) = "Oil";
         CoalLHV(LhvEntered, 0) = given; // 40000 is far more than 25 % from correlation 2
         CoalProperties(0);
@@ -211,7 +200,7 @@ TEST_F(CoalPropertiesTest, OilUsesTheGivenHeatingValueAndConstantHeatCapacity) {
 }
 
 TEST_F(CoalPropertiesTest, GivenHeatingValueIsUsedWithinAQuarterOfCorrelation2) {
-    Give(BasisAR, kProxAR, BasisMF, kUltMF);
+    testing::EnterAnalyses(BasisAR, kProxAR, BasisMF, kUltMF);
     CoalProperties(0);
     const double correlation2 = CoalLHV(LhvCorrelation2, 0);
     struct Case {
@@ -248,9 +237,9 @@ TEST_F(CoalPropertiesTest, GivenHeatingValueIsUsedWithinAQuarterOfCorrelation2) 
 }
 
 TEST_F(CoalPropertiesTest, TheFuelSlotHoldsTheLastFeedCalculated) {
-    Give(BasisAR, kProxAR, BasisMF, kUltMF, 0);
+    testing::EnterAnalyses(BasisAR, kProxAR, BasisMF, kUltMF, 0);
     CoalProperties(0);
-    Give(BasisMAF, {0.6, 0.4, 0, 0}, BasisMAF, {0.9, 0.1, 0, 0, 0, 0}, 1);
+    testing::EnterAnalyses(BasisMAF, {0.6, 0.4, 0, 0}, BasisMAF, {0.9, 0.1, 0, 0, 0, 0}, 1);
     CoalProperties(1);
     ASSERT_TRUE(ResultsValid);
     EXPECT_EQ(ElemMatrix(SlotFuel, ElemH), 0);
@@ -356,7 +345,7 @@ TEST_F(CoalPropertiesTest, EachCheckShowsItsMessage) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         InitProgram();
-        Give(c.proxBasis, c.prox, c.ultBasis, c.ult);
+        testing::EnterAnalyses(c.proxBasis, c.prox, c.ultBasis, c.ult);
         ResultsValid = true; // as after an earlier calculation
         CoalProperties(0);
         EXPECT_FALSE(ResultsValid);
@@ -381,7 +370,7 @@ TEST_F(CoalPropertiesTest, SumsWithinTheToleranceBothWaysPass) {
             Prox prox{0.6, 0.4, 0, 0};
             Ult ult{0.8, 0.1, 0.05, 0.03, 0.02, 0};
             (ultimate ? ult[0] : prox[0]) += c.delta;
-            Give(BasisMAF, prox, BasisMAF, ult);
+            testing::EnterAnalyses(BasisMAF, prox, BasisMAF, ult);
             CoalProperties(0);
             EXPECT_EQ(ResultsValid, c.passes);
             const std::vector<std::string> messages = TakeMessages();
@@ -398,7 +387,7 @@ TEST_F(CoalPropertiesTest, SumsWithinTheToleranceBothWaysPass) {
 TEST_F(CoalPropertiesTest, BasesAreReadWhenTheirStepComes) {
     ui.proxPosition = 3; // AR
     ui.ultPosition = 2;  // MF
-    Give(BasisNone, {0.48, 0.32, 0.10, 0.15}, BasisNone, kUltMF);
+    testing::EnterAnalyses(BasisNone, {0.48, 0.32, 0.10, 0.15}, BasisNone, kUltMF);
     CoalProperties(0);
     EXPECT_EQ(ProxBasis, BasisAR);
     EXPECT_EQ(UltBasis, BasisNone); // the proximate stage failed: the ultimate list is not read
@@ -413,7 +402,7 @@ TEST_F(CoalPropertiesTest, BasesAreReadWhenTheirStepComes) {
 
 TEST_F(CoalPropertiesTest, ValuesCopiedBeforeAnErrorStay) {
     const Prox mf{0.5, 0.35, 0.05, 0.1};
-    Give(BasisMF, mf, BasisMAF, {0.8, 0.1, 0.05, 0.03, 0.02, 0});
+    testing::EnterAnalyses(BasisMF, mf, BasisMAF, {0.8, 0.1, 0.05, 0.03, 0.02, 0});
     CoalProperties(0);
     EXPECT_EQ(TakeMessages(),
               std::vector<std::string>{"Input error: Moisture in MF analysis not zero"});
@@ -458,7 +447,8 @@ TEST_P(AcceptedCombinationsTest, ConvertsOrReportsAndWritesOnlyItsColumns) {
         for (int c = 1; c <= 6; ++c)
             UltAnalysis(c, b, 0) = kOld;
     }
-    Give(combination.prox, proxData[combination.prox], combination.ult, ultData[combination.ult]);
+    testing::EnterAnalyses(combination.prox, proxData[combination.prox], combination.ult,
+                           ultData[combination.ult]);
 
     CoalProperties(0);
 
@@ -646,7 +636,7 @@ TEST_F(CoalPropertiesTest, ZeroDivisorsEndTheCalculation) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         InitProgram();
-        Give(c.proxBasis, c.prox, c.ultBasis, c.ult);
+        testing::EnterAnalyses(c.proxBasis, c.prox, c.ultBasis, c.ult);
         ResultsValid = true;
         const std::map<std::string, double> before = Cells();
 

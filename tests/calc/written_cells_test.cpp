@@ -25,25 +25,15 @@ using Ult = std::array<double, 6>;  // C, O, H, N, S, ash
 const Prox kProxAR{0.48, 0.32, 0.10, 0.10};
 const Ult kUltMF{0.72, 0.09, 0.045, 0.027, 0.018, 0.10};
 
-void Give(int16_t proxBasis, const Prox& prox, int16_t ultBasis, const Ult& ult) {
-    testing::EnterGivenValues({.proxBasis = proxBasis,
-                               .prox = prox,
-                               .ultBasis = ultBasis,
-                               .ult = ult,
-                               .lhv = 0,
-                               .feedType = ""},
-                              0);
-}
-
 class WrittenCellsTest : public testing::EngineTest {};
 
 TEST_F(WrittenCellsTest, AnotherFuelOnAnotherBasisLeavesNoValueOfTheFirst) {
-    Give(BasisAR, kProxAR, BasisMF, kUltMF);
+    testing::EnterAnalyses(BasisAR, kProxAR, BasisMF, kUltMF);
     CoalProperties(0);
     ASSERT_TRUE(ResultsValid);
     ASSERT_TRUE(LhvWritten(LhvCorrelation1, 0));
 
-    Give(BasisAR, kProxAR, BasisMAF, {0.85, 0.08, 0.05, 0.01, 0.01, 0});
+    testing::EnterAnalyses(BasisAR, kProxAR, BasisMAF, {0.85, 0.08, 0.05, 0.01, 0.01, 0});
     CoalProperties(0);
     ASSERT_TRUE(ResultsValid);
     for (int b : {ColAF, ColMF, ColAR}) {
@@ -58,11 +48,11 @@ TEST_F(WrittenCellsTest, AnotherFuelOnAnotherBasisLeavesNoValueOfTheFirst) {
 }
 
 TEST_F(WrittenCellsTest, AFailedCalculationEmptiesTheResultsOfThePreviousOne) {
-    Give(BasisAR, kProxAR, BasisMF, kUltMF);
+    testing::EnterAnalyses(BasisAR, kProxAR, BasisMF, kUltMF);
     CoalProperties(0);
     ASSERT_TRUE(ResultsValid);
 
-    Give(BasisAR, {0.5, 0.32, 0.10, 0.10}, BasisMF, kUltMF); // proximate sum 1.02
+    testing::EnterAnalyses(BasisAR, {0.5, 0.32, 0.10, 0.10}, BasisMF, kUltMF); // proximate sum 1.02
     CoalProperties(0);
     EXPECT_EQ(TakeMessages().size(), 1u);
     EXPECT_FALSE(ResultsValid);
@@ -77,7 +67,7 @@ TEST_F(WrittenCellsTest, AFailedCalculationEmptiesTheResultsOfThePreviousOne) {
 }
 
 TEST_F(WrittenCellsTest, StartUpClearsTheRecord) {
-    Give(BasisAR, kProxAR, BasisMF, kUltMF);
+    testing::EnterAnalyses(BasisAR, kProxAR, BasisMF, kUltMF);
     CoalProperties(0);
     ASSERT_TRUE(ProxColumnWritten(ColAR, 0));
     InitProgram();
@@ -87,7 +77,7 @@ TEST_F(WrittenCellsTest, StartUpClearsTheRecord) {
 }
 
 TEST_F(WrittenCellsTest, AnOilWithoutHeatingValueHasNoResult) {
-    Give(BasisAR, kProxAR, BasisMF, kUltMF);
+    testing::EnterAnalyses(BasisAR, kProxAR, BasisMF, kUltMF);
     FeedType(0) = "Oil";
     const double startUpHeatingValue = CompData(SlotFuel, PropHV);
     CoalProperties(0);
@@ -99,7 +89,7 @@ TEST_F(WrittenCellsTest, AnOilWithoutHeatingValueHasNoResult) {
 }
 
 TEST_F(WrittenCellsTest, ACoalAfterAnOilGivesTheFuelSlotBackItsFormula) {
-    Give(BasisAR, kProxAR, BasisMF, kUltMF);
+    testing::EnterAnalyses(BasisAR, kProxAR, BasisMF, kUltMF);
     FeedType(0) = "Oil";
     CoalLHV(LhvEntered, 0) = 40000;
     CoalProperties(0);
@@ -152,7 +142,7 @@ TEST_F(WrittenCellsTest, MeasuredHeatingValuesBecomeTheEnteredMafLowerValue) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         InitProgram();
-        Give(BasisAR, kProxAR, BasisMF, kUltMF);
+        testing::EnterAnalyses(BasisAR, kProxAR, BasisMF, kUltMF);
         CoalProperties(0, c.measured);
         EXPECT_TRUE(ResultsValid);
         EXPECT_NEAR(CoalLHV(LhvEntered, 0), c.expected, 1e-9 * c.expected);
@@ -160,7 +150,7 @@ TEST_F(WrittenCellsTest, MeasuredHeatingValuesBecomeTheEnteredMafLowerValue) {
 }
 
 TEST_F(WrittenCellsTest, AMeasuredValueOnAColumnTheAnalysisDoesNotGiveIsRefused) {
-    Give(BasisMF, {0.54, 0.36, 0, 0.1}, BasisMF, kUltMF);
+    testing::EnterAnalyses(BasisMF, {0.54, 0.36, 0, 0.1}, BasisMF, kUltMF);
     CoalProperties(0, {25000, HeatingValueKind::Higher, BasisAR, HeatingValueUnit::KJPerKg});
     EXPECT_EQ(TakeMessages(), std::vector<std::string>{"Input error: the proximate analysis gives "
                                                        "no AR column for the heating value's "

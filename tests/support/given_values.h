@@ -39,6 +39,17 @@ inline void EnterGivenValues(const GivenValues& given, int16_t feed = CurFeedNr)
     UpdateSums(feed);
 }
 
+// Gives the feed these analyses, without a measured heating value or fuel type.
+inline void EnterAnalyses(int16_t proxBasis, const std::array<double, 4>& prox, int16_t ultBasis,
+                          const std::array<double, 6>& ult, int16_t feed = CurFeedNr) {
+    GivenValues given;
+    given.proxBasis = proxBasis;
+    given.prox = prox;
+    given.ultBasis = ultBasis;
+    given.ult = ult;
+    EnterGivenValues(given, feed);
+}
+
 // Given values that a fuel property file holds exactly to its written decimals: analyses with
 // one digit before the separator (the file keeps characters 25 to 30), heating values of at most
 // five digits. Set number n is the same in every process.
