@@ -15,10 +15,9 @@ namespace tervalo {
 
 namespace {
 
-// In the results panel's columns (twips): captions at 120, the basis columns beside the unit.
-constexpr int kCaptionLeft = 120;
-constexpr int kColumns[] = {1560, 2760, 3960, 5160, 6360};
-constexpr int kCellWidth = 855, kCellHeight = 255, kWidth = 7335;
+// In the results panel's grid: the basis columns beside the unit.
+using namespace panel_grid;
+constexpr int kWidth = 7335;
 
 struct UnitChoice {
     HeatingValueUnit unit;

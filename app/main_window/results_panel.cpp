@@ -15,11 +15,9 @@ namespace tervalo {
 
 namespace {
 
-// The panel's layout in twips, in the grid's columns: captions at 120, cells at the entry column
-// and the four result columns of the analyses (1560 .. 6360), rows 240 apart.
-constexpr int kCaptionLeft = 120;
-constexpr int kColumns[] = {1560, 2760, 3960, 5160, 6360};
-constexpr int kCellWidth = 855, kWideCell = 1095, kCellHeight = 255;
+// The molecule's rows are 240 apart in the panel's grid; a few cells are wider.
+using namespace panel_grid;
+constexpr int kWideCell = 1095;
 
 // The cells in the order of FuelResults: left, top, width.
 struct Place {

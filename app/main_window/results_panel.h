@@ -11,6 +11,14 @@ namespace tervalo {
 
 class LaboratoryResultsView;
 
+// The panel's grid in twips, the grid's columns: captions at 120, cells at the entry column and
+// the four result columns of the analyses (1560 .. 6360).
+namespace panel_grid {
+constexpr int kCaptionLeft = 120;
+constexpr int kColumns[] = {1560, 2760, 3960, 5160, 6360};
+constexpr int kCellWidth = 855, kCellHeight = 255;
+} // namespace panel_grid
+
 // A result cell of the panel: bordered like the grid's, its value selectable; Ctrl+C or the
 // context menu copies the value (or the selected part of it).
 class ResultCell : public QLabel {

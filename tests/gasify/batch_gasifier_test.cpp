@@ -2,6 +2,7 @@
 #include "core/state.h"
 #include "gasify/gasify.h"
 #include "tests/support/engine_fixture.h"
+#include "tests/support/sample_coal.h"
 #include "tests/support/table_runner.h"
 #include "thermo/water.h"
 
@@ -104,13 +105,7 @@ TEST_F(BatchGasifierTest, GasifierColumnsFollowTheFuelsWithTheEstimateOfEachRow)
     const std::size_t status = header.size() - (expectedTail.size() - 1);
 
     // The same fuel and conditions straight through the engine.
-    FuelInput fuel;
-    fuel.proxBasis = BasisAR;
-    fuel.prox = {0.551, 0.304, 0.05, 0.095};
-    fuel.ultBasis = BasisMF;
-    fuel.ult = {0.76, 0.06, 0.048, 0.016, 0.016, 0.10};
-    fuel.lhv = 31500;
-    const FuelResult calculated = Calculate(fuel);
+    const FuelResult calculated = Calculate(testing::ExampleBituminousInput());
     GasifierInput input;
     input.oxygen = 0.8;
     input.steam = 0.2;

@@ -12,6 +12,7 @@
 #include "tests/support/fails_with.h"
 #include "tests/support/fuel_slot.h"
 #include "tests/support/given_values.h"
+#include "tests/support/sample_coal.h"
 #include "thermo/component_table.h"
 #include "thermo/heat_capacity.h"
 #include "thermo/reactions.h"
@@ -489,13 +490,7 @@ TEST_F(GasifierTest, IllinoisNo6IsFedAsItsAnalysisAsReceived) {
 
 // From the analyses through the calculation to the estimate, as the front ends run it.
 TEST_F(GasifierTest, TheCalculatedFuelFeedsTheEstimate) {
-    FuelInput given;
-    given.proxBasis = BasisAR;
-    given.prox = {0.551, 0.304, 0.05, 0.095};
-    given.ultBasis = BasisMF;
-    given.ult = {0.76, 0.06, 0.048, 0.016, 0.016, 0.10};
-    given.lhv = 31500;
-    ASSERT_TRUE(Calculate(given).ok());
+    ASSERT_TRUE(Calculate(testing::ExampleBituminousInput()).ok());
     const FuelAsFed fuel = ReadFuelAsFed(0);
     EXPECT_EQ(fuel.moisture, 0.05);
     EXPECT_EQ(fuel.ash, 0.095);

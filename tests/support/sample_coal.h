@@ -43,4 +43,16 @@ inline void EnterSampleCoal() {
     SetGivenValues(SampleCoalInput());
 }
 
+// The bituminous coal of examples/bituminous-coal.cpf, with its entered LHV of 31500 kJ/kg MAF.
+inline FuelInput ExampleBituminousInput() {
+    FuelInput input;
+    input.proxBasis = BasisAR;
+    input.prox = {0.551, 0.304, 0.05, 0.095};
+    input.ultBasis = BasisMF;
+    input.ult = {0.76, 0.06, 0.048, 0.016, 0.016, 0.10};
+    input.lhv = 31500;
+    input.lhvGiven = true;
+    return input;
+}
+
 } // namespace tervalo::testing
