@@ -77,7 +77,7 @@ void ThirtyPointSweep(benchmark::State& state) {
     UseBituminousCoal();
     const GasifierInput input = EntrainedFlow();
     for (auto _ : state)
-        benchmark::DoNotOptimize(OxygenRatioSweep(input, 0.15, 0.6, 30, 0));
+        benchmark::DoNotOptimize(Sweep(input, SweepVariable::OxygenRatio, 0.15, 0.6, 30, 0));
 }
 
 void ThirtyPointSteamSweep(benchmark::State& state) {

@@ -183,13 +183,6 @@ Outlet OutletAt(const Balance& balance, const Feed& feed, const GasifierInput& i
     return outlet;
 }
 
-GasifierResult Refused(const char* message) {
-    GasifierResult result;
-    result.status = GasifierStatus::Refused;
-    result.refusal = message;
-    return result;
-}
-
 // The activity of graphite in the gas: the water-gas equilibrium C + H2O = CO + H2, or, in a gas
 // without water, the Boudouard equilibrium C + CO2 = 2 CO.
 double CarbonActivity(const std::array<double, kGasSpeciesCount>& x, double T, double P) {
@@ -370,9 +363,9 @@ GasifierResult EstimateGasifier(const GasifierInput& input, int16_t FeedNr) {
     const Balance balance = BalanceOf(feed, input);
     switch (CheckElements(balance.reacting)) {
     case ElementFeasibility::NotEnoughOxygen:
-        return Refused(kNotEnoughOxygen);
+        return RefusedEstimate(kNotEnoughOxygen);
     case ElementFeasibility::TooMuchOxygen:
-        return Refused(kTooMuchOxygen);
+        return RefusedEstimate(kTooMuchOxygen);
     case ElementFeasibility::Feasible:
         break;
     }
@@ -391,7 +384,7 @@ GasifierResult EstimateGasifier(const GasifierInput& input, int16_t FeedNr) {
         const std::optional<double> root = gasify_detail::FirstRootByScan(
             excess, kLowestAdiabaticT, kHighestAdiabaticT, kScanIntervals, 1e-12 * scale, 1e-9);
         if (!root)
-            return Refused(kNoAdiabaticTemperature);
+            return RefusedEstimate(kNoAdiabaticTemperature);
         T = *root;
     }
     const Outlet outlet = OutletAt(balance, feed, input, T);
@@ -427,19 +420,9 @@ GasifierInput WithOxygenRatio(const GasifierInput& input, double ratio, int16_t 
     return changed;
 }
 
-std::vector<SweepPoint> OxygenRatioSweep(const GasifierInput& input, double from, double to,
-                                         int points, int16_t FeedNr) {
+std::vector<SweepPoint> Sweep(const GasifierInput& input, SweepVariable variable, double from,
+                              double to, int points, int16_t FeedNr) {
     std::vector<SweepPoint> sweep;
-    for (int i = 0; i < points; ++i) {
-        const double ratio = points > 1 ? from + (to - from) * i / (points - 1) : from;
-        sweep.push_back({ratio, EstimateGasifier(WithOxygenRatio(input, ratio, FeedNr), FeedNr)});
-    }
-    return sweep;
-}
-
-std::vector<GeneralSweepPoint> Sweep(const GasifierInput& input, SweepVariable variable,
-                                     double from, double to, int points, int16_t FeedNr) {
-    std::vector<GeneralSweepPoint> sweep;
     for (int i = 0; i < points; ++i) {
         const double x = points > 1 ? from + (to - from) * i / (points - 1) : from;
         GasifierInput changed = input;
@@ -455,9 +438,9 @@ std::vector<GeneralSweepPoint> Sweep(const GasifierInput& input, SweepVariable v
             changed.heatLoss = 0;
             break;
         }
-        GeneralSweepPoint point{x, {}};
+        SweepPoint point{x, {}};
         if (std::string problem = GasifierInputProblem(changed); !problem.empty())
-            point.result.refusal = std::move(problem);
+            point.result = RefusedEstimate(std::move(problem));
         else
             point.result = EstimateGasifier(changed, FeedNr);
         sweep.push_back(std::move(point));

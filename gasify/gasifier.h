@@ -133,19 +133,10 @@ double OxygenRatio(const GasifierInput& input, int16_t FeedNr);
 // ratio asked for.
 GasifierInput WithOxygenRatio(const GasifierInput& input, double ratio, int16_t FeedNr);
 
-struct SweepPoint {
-    double oxygenRatio = 0;
-    GasifierResult result;
-};
-
-// `points` estimates at oxygen ratios spread evenly from `from` to `to`.
-std::vector<SweepPoint> OxygenRatioSweep(const GasifierInput& input, double from, double to,
-                                         int points, int16_t FeedNr);
-
 // What a sweep varies: the oxygen ratio, the steam (kg/kg fuel) or the gasifier temperature (K).
 enum class SweepVariable { OxygenRatio, Steam, Temperature };
 
-struct GeneralSweepPoint {
+struct SweepPoint {
     double x = 0; // the value of the swept variable
     GasifierResult result;
 };
@@ -153,7 +144,7 @@ struct GeneralSweepPoint {
 // `points` estimates with the variable spread evenly from `from` to `to`, the rest as in `input`.
 // A temperature sweep gives the temperature; the others keep the input's. A point whose input is
 // out of range is left refused with the problem as its refusal.
-std::vector<GeneralSweepPoint> Sweep(const GasifierInput& input, SweepVariable variable,
-                                     double from, double to, int points, int16_t FeedNr);
+std::vector<SweepPoint> Sweep(const GasifierInput& input, SweepVariable variable, double from,
+                              double to, int points, int16_t FeedNr);
 
 } // namespace tervalo

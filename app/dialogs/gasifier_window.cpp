@@ -302,7 +302,7 @@ void GasifierWindow::Calculate() {
     double from, to;
     SweepRange(variable, from, to);
     GasifierResult result;
-    std::vector<GeneralSweepPoint> points;
+    std::vector<SweepPoint> points;
     double current = 0;
     try {
         result = EstimateGasifier(input, CurFeedNr);
@@ -390,7 +390,7 @@ void GasifierWindow::ShowComposition(const GasifierResult& r) {
     charts_->showBars(composition, bars);
 }
 
-void GasifierWindow::ShowSweep(const std::vector<GeneralSweepPoint>& points, double current) {
+void GasifierWindow::ShowSweep(const std::vector<SweepPoint>& points, double current) {
     if (!charts_)
         return;
     desktop::LineChartInput lines;
@@ -403,7 +403,7 @@ void GasifierWindow::ShowSweep(const std::vector<GeneralSweepPoint>& points, dou
                                                           : QStringLiteral("Temperature [K]");
     const auto addCurve = [&](const QString& name, auto percentOf) {
         desktop::PlotCurve curve{name, {}, {}};
-        for (const GeneralSweepPoint& p : points)
+        for (const SweepPoint& p : points)
             if (p.result.ok()) {
                 curve.x.push_back(p.x);
                 curve.y.push_back(percentOf(p.result));

@@ -95,7 +95,7 @@ private:
     void CreateCharts();
     void ShowResult(const GasifierResult& result);
     void ShowComposition(const GasifierResult& result);
-    void ShowSweep(const std::vector<GeneralSweepPoint>& points, double current);
+    void ShowSweep(const std::vector<SweepPoint>& points, double current);
     void CopyTable();
     CheckedSpinBox* SpinBox(const QString& name, double low, double high, double value,
                             int decimals, double step, const QString& tip);

@@ -112,8 +112,8 @@ TEST_F(GasifierWindowTest, CalculateShowsTheEngineResultTheChartsAndCopies) {
     ASSERT_EQ(marker->count(), 2);
     EXPECT_DOUBLE_EQ(marker->at(0).x(), OxygenRatio(g->Input(), CurFeedNr));
     EXPECT_DOUBLE_EQ(marker->at(1).x(), marker->at(0).x());
-    const auto points =
-        OxygenRatioSweep(g->Input(), 0.15, 0.6, GasifierWindow::kSweepPoints, CurFeedNr);
+    const auto points = Sweep(g->Input(), SweepVariable::OxygenRatio, 0.15, 0.6,
+                              GasifierWindow::kSweepPoints, CurFeedNr);
     const auto shown = std::count_if(points.begin(), points.end(),
                                      [](const SweepPoint& p) { return p.result.ok(); });
     EXPECT_GT(shown, 20);
@@ -128,9 +128,9 @@ TEST_F(GasifierWindowTest, CalculateShowsTheEngineResultTheChartsAndCopies) {
     const auto* efficiency = static_cast<QLineSeries*>(curves.back());
     EXPECT_EQ(co->name(), "CO");
     EXPECT_EQ(efficiency->name(), "CGE (LHV)");
-    EXPECT_DOUBLE_EQ(co->at(0).x(), first.oxygenRatio);
+    EXPECT_DOUBLE_EQ(co->at(0).x(), first.x);
     EXPECT_DOUBLE_EQ(co->at(0).y(), 100 * first.result.dry[GasCO]);
-    EXPECT_DOUBLE_EQ(efficiency->at(efficiency->count() - 1).x(), last.oxygenRatio);
+    EXPECT_DOUBLE_EQ(efficiency->at(efficiency->count() - 1).x(), last.x);
     EXPECT_DOUBLE_EQ(efficiency->at(efficiency->count() - 1).y(),
                      100 * last.result.coldGasEfficiency);
 

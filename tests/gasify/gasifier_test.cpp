@@ -511,17 +511,17 @@ TEST_F(GasifierTest, OxygenRatioSweep) {
     EXPECT_EQ(moreAir.oxygen, 0);
     EXPECT_NEAR(OxygenRatio(moreAir, 0), 0.5, 1e-14);
 
-    const std::vector<SweepPoint> sweep = OxygenRatioSweep(base, 0.2, 0.6, 30, 0);
+    const std::vector<SweepPoint> sweep = Sweep(base, SweepVariable::OxygenRatio, 0.2, 0.6, 30, 0);
     ASSERT_EQ(sweep.size(), 30u);
-    EXPECT_DOUBLE_EQ(sweep.front().oxygenRatio, 0.2);
-    EXPECT_DOUBLE_EQ(sweep.back().oxygenRatio, 0.6);
+    EXPECT_DOUBLE_EQ(sweep.front().x, 0.2);
+    EXPECT_DOUBLE_EQ(sweep.back().x, 0.6);
     // More oxygen burns more of the fuel: the adiabatic temperature rises and the cold gas
     // efficiency falls all along.
     for (std::size_t i = 1; i < sweep.size(); ++i) {
         const GasifierResult &before = sweep[i - 1].result, &r = sweep[i].result;
-        ASSERT_TRUE(r.ok()) << sweep[i].oxygenRatio;
-        EXPECT_GT(r.temperature, before.temperature) << sweep[i].oxygenRatio;
-        EXPECT_LT(r.coldGasEfficiency, before.coldGasEfficiency) << sweep[i].oxygenRatio;
+        ASSERT_TRUE(r.ok()) << sweep[i].x;
+        EXPECT_GT(r.temperature, before.temperature) << sweep[i].x;
+        EXPECT_LT(r.coldGasEfficiency, before.coldGasEfficiency) << sweep[i].x;
     }
 }
 
@@ -632,7 +632,7 @@ TEST_F(GasifierTest, SweepsOverSteamAndTemperature) {
         EXPECT_GT(steam[i].result.h2ToCo, steam[i - 1].result.h2ToCo);
     }
     const auto hot = Sweep(input, SweepVariable::Temperature, 1000, 2000, 3, 0);
-    for (const GeneralSweepPoint& p : hot)
+    for (const SweepPoint& p : hot)
         EXPECT_EQ(p.result.temperature, p.x);
     // A point out of range is refused with the reason, not thrown.
     const auto tooHot = Sweep(input, SweepVariable::Temperature, 3400, 3600, 2, 0);
