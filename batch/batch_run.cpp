@@ -9,7 +9,6 @@
 #include "gasify/gasify.h"
 #include "thermo/engine_thread.h"
 
-#include <array>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>

@@ -5,8 +5,6 @@
 #include "core/state.h"
 
 #include <algorithm>
-#include <charconv>
-#include <cmath>
 #include <cstdint>
 #include <optional>
 

@@ -42,17 +42,6 @@ private:
     std::vector<std::string>& messages_;
 };
 
-class ScopedInterface {
-public:
-    explicit ScopedInterface(UserInterface& ui) : previous_(Ui()) { SetUserInterface(&ui); }
-    ~ScopedInterface() { SetUserInterface(&previous_); }
-    ScopedInterface(const ScopedInterface&) = delete;
-    ScopedInterface& operator=(const ScopedInterface&) = delete;
-
-private:
-    UserInterface& previous_;
-};
-
 // Stamps are unique across threads, so that a result never matches another thread's state.
 std::atomic<std::uint64_t> nextCalculation{1};
 thread_local std::uint64_t heldCalculation = 0;
@@ -186,7 +175,7 @@ void Calculate(const FuelInput& input, FuelResult& result) {
     result.notes.clear();
     {
         KeepingInterface keeping(Ui(), result.messages);
-        const ScopedInterface scoped(keeping);
+        const ScopedUserInterface scoped(keeping);
         result.givenTaken = CalculateFractions(input.percent ? AsFractions(input) : input);
     }
     ReadResultCells(kFeed, result.messages, result.cells);

@@ -26,11 +26,6 @@ constexpr double kAshTolerance = 0.001;
 // Between these shares of correlation 2 an entered heating value is taken but noted.
 constexpr double kNotedDeviation = 0.05;
 
-// Appends a number with a fixed count of decimals and "." as decimal point, whatever the locale.
-void AppendFixed(std::string& text, double value, int decimals) {
-    text += FixedPointText(value, decimals);
-}
-
 const char* const kBasisLabels[] = {"", "MAF", "AF", "MF", "AR"};
 
 // The hypothetical molecule of 100 kg/kmol of organic matter: atoms per molecule and mole weight.
@@ -250,9 +245,9 @@ private:
             return;
         std::string& note = NewNote();
         note += "the ash of the ultimate analysis (";
-        AppendFixed(note, ultimateAsh, 4);
+        note += FixedPointText(ultimateAsh, 4);
         note += ") differs from the proximate analysis's (";
-        AppendFixed(note, proximateAsh, 4);
+        note += FixedPointText(proximateAsh, 4);
         note += ") on ";
         note += kBasisLabels[UB];
     }
@@ -467,7 +462,7 @@ private:
             return;
         std::string& note = NewNote();
         note += "the entered heating value differs from correlation 2 by ";
-        AppendFixed(note, 100 * deviation, 1);
+        note += FixedPointText(100 * deviation, 1);
         note += " %";
         if (replaced)
             note += "; correlation 2 is used";

@@ -139,9 +139,9 @@ HeatingValueConversion ConvertToMafLhv(const MeasuredHeatingValue& measured, int
 
 std::optional<double> LowerHeatingValueAsFedPerKg(int16_t feed) {
     const LaboratoryResults& results = LaboratoryResultsOf(feed);
-    if (!ResultsValid || !results.written[BasisAR])
+    if (!ResultsValid || !results.written[ColAR])
         return std::nullopt;
-    return results.lhv[BasisAR];
+    return results.lhv[ColAR];
 }
 
 } // namespace tervalo

@@ -34,6 +34,19 @@ public:
 void SetUserInterface(UserInterface* ui);
 UserInterface& Ui();
 
+// Installs an interface on the calling thread for the life of the object, then puts the one
+// before back (also when an exception leaves the scope).
+class ScopedUserInterface {
+public:
+    explicit ScopedUserInterface(UserInterface& ui) : previous_(Ui()) { SetUserInterface(&ui); }
+    ~ScopedUserInterface() { SetUserInterface(&previous_); }
+    ScopedUserInterface(const ScopedUserInterface&) = delete;
+    ScopedUserInterface& operator=(const ScopedUserInterface&) = delete;
+
+private:
+    UserInterface& previous_;
+};
+
 // Shorthand for the program's message boxes, titled "Tervalo" unless told otherwise.
 void MsgBox(const std::string& text, const std::string& title = kAppTitle);
 

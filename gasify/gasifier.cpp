@@ -21,8 +21,6 @@
 
 namespace tervalo {
 
-using gasify_detail::IncreasingRoot;
-
 namespace {
 
 constexpr double kAirOxygen = 0.21; // mole fraction of O2 in air, the rest N2

@@ -10,17 +10,10 @@ namespace {
 
 // Puts the fuel's calculation back into the program state without telling anyone again.
 bool Recalculate(const FuelResult& fuel) {
-    UserInterface& previous = Ui();
     MessageRecorder quiet;
-    SetUserInterface(&quiet);
+    const ScopedUserInterface scoped(quiet);
     FuelResult again;
-    try {
-        Calculate(fuel.input, again);
-    } catch (...) {
-        SetUserInterface(&previous);
-        throw;
-    }
-    SetUserInterface(&previous);
+    Calculate(fuel.input, again);
     return again.ok();
 }
 

@@ -615,7 +615,7 @@ TEST_F(Desktop, UnsavedChangesAskToSaveDiscardOrCancel) {
         EXPECT_EQ(now.contains("31234"), c.rewritten);
     }
 
-    // Nothing unsaved: the close asks "Are you sure?" as before.
+    // Nothing unsaved: the close asks "Are you sure?".
     window->show();
     Process();
     ASSERT_FALSE(Features().Modified());

@@ -28,13 +28,7 @@ const LaboratoryUltimate kIllinois{
     {0.6375, 0.0702, 0.0450, 0.0125, 0.0251, 0.0970}, 0.1112, 0.0015};
 
 void GiveIllinoisProximate() {
-    testing::EnterGivenValues({.proxBasis = BasisAR,
-                               .prox = {0.4419, 0.3499, 0.1112, 0.0970},
-                               .ultBasis = BasisNone,
-                               .ult = {},
-                               .lhv = 0,
-                               .feedType = ""},
-                              0);
+    testing::EnterAnalyses(BasisAR, {0.4419, 0.3499, 0.1112, 0.0970}, BasisNone, {}, 0);
 }
 
 TEST_F(LaboratoryInputTest, WaterIsSplitByTheComponentTablesMoleWeights) {

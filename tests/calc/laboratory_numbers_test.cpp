@@ -37,13 +37,7 @@ class LaboratoryNumbersTest : public testing::EngineTest {
 protected:
     // The proximate analysis alone; GiveUltimate then adds the laboratory's ultimate one.
     void GiveProximate(int16_t basis, const Prox& prox) {
-        testing::EnterGivenValues({.proxBasis = basis,
-                                   .prox = prox,
-                                   .ultBasis = BasisNone,
-                                   .ult = {},
-                                   .lhv = 0,
-                                   .feedType = ""},
-                                  0);
+        testing::EnterAnalyses(basis, prox, BasisNone, {}, 0);
     }
     void GiveUltimate(int16_t basis, const Ult& ult, double moisture = 0, double chlorine = 0) {
         LaboratoryUltimate lab;

@@ -7,6 +7,7 @@
 #include "core/state.h"
 #include "tests/support/engine_fixture.h"
 #include "tests/support/given_values.h"
+#include "tests/support/sample_coal.h"
 #include "thermo/component_table.h"
 #include "thermo/initializing.h"
 
@@ -22,8 +23,8 @@ namespace {
 using Prox = std::array<double, 4>; // FC, VM, moisture, ash
 using Ult = std::array<double, 6>;  // C, O, H, N, S, ash
 
-const Prox kProxAR{0.48, 0.32, 0.10, 0.10};
-const Ult kUltMF{0.72, 0.09, 0.045, 0.027, 0.018, 0.10};
+const Prox kProxAR = testing::kSampleProx;
+const Ult kUltMF = testing::kSampleUlt;
 
 class WrittenCellsTest : public testing::EngineTest {};
 

@@ -575,9 +575,10 @@ TEST_F(GasifierTest, ColdGasEfficiencyOnTheHeatingValuesAsReceived) {
     EXPECT_NEAR(r.coldGasEfficiencyHhv, gasHhv / HhvAsReceived(kLignite, 0.33, 0.05), 1e-12);
     EXPECT_NEAR(r.syngasLhv, gasLhv / r.gasYield, 1e-9);
     EXPECT_NEAR(r.syngasHhv, gasHhv / r.gasYield, 1e-9);
-    // On the old base (LHV_MAF (1 - M - A), H2S counted) the efficiency reads 4 points lower.
-    const double oldBase = (gasLhv + 518520 * n[GasH2S]) / (31728.631 * 0.62);
-    EXPECT_GT(r.coldGasEfficiency - oldBase, 0.03);
+    // On the MAF value times the organic share, with H2S counted as fuel gas, the efficiency
+    // would read 4 points lower: the latent heat of the moisture is what tells them apart.
+    const double organicShareBase = (gasLhv + 518520 * n[GasH2S]) / (31728.631 * 0.62);
+    EXPECT_GT(r.coldGasEfficiency - organicShareBase, 0.03);
 }
 
 TEST_F(GasifierTest, WhatEngineersReadOffAGasifier) {
