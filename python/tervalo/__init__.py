@@ -95,9 +95,6 @@ def _record(prox=None, ult=None, lhv=None, hhv=None, hv_basis="MAF", hv_unit="kJ
     record.update(lhv=lhv, hhv=hhv, hv_basis=hv_basis, hv_unit=hv_unit,
                   ult_moisture=ult_moisture, cl=cl)
     if total_moisture is not None:
-        if "total_moisture" not in _INPUT_COLUMNS:
-            raise ValueError("total_moisture needs the air-dried basis, which this version "
-                             "of the engine does not have")
         record["total_moisture"] = total_moisture
     headers = [h for h in record if h in _INPUT_COLUMNS]
     return headers, [_text(record[h], nan="nan") for h in headers]

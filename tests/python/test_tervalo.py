@@ -22,7 +22,6 @@ CLI = os.environ.get("TERVALO_CLI")
 needs_cli = pytest.mark.skipif(not CLI or not os.path.exists(CLI), reason="no tervalo-cli")
 BASES = ["MAF", "AF", "MF", "AR"]
 PUBLISHED = SOURCE / "examples" / "published-coals.csv"
-AIR_DRIED = "total_moisture" in {name for name, _ in tervalo._engine.input_columns()}
 
 
 def cli(*args, check=True):
@@ -93,7 +92,6 @@ def test_calc_gives_what_calc_json_gives_for_every_basis_combination():
 
 
 @needs_cli
-@pytest.mark.skipif(not AIR_DRIED, reason="this engine has no air-dried basis")
 def test_air_dried_analyses_give_what_calc_json_gives():
     coal = ("MF", [0.72, 0.09, 0.045, 0.027, 0.018, 0.10])
     cases = [
@@ -384,7 +382,7 @@ def test_the_example_survey_runs(tmp_path):
     run = subprocess.run([sys.executable, str(script), "--figure", str(figure)],
                          capture_output=True, text=True, env={**os.environ, "MPLBACKEND": "Agg"})
     assert run.returncode == 0, run.stderr
-    assert "Illinois No. 6" in run.stdout and "lhv_ar" in run.stdout or "lhv" in run.stdout
+    assert "Illinois No. 6" in run.stdout and "lhv_ar" in run.stdout
     assert figure.read_bytes()[:8] == b"\x89PNG\r\n\x1a\n"
 
 
