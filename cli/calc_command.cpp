@@ -182,8 +182,6 @@ void ConvertHeatingValue(const CalcArguments& given, CalcOptions& options) {
     if (measured.basis == BasisAD) {
         if (!options.prox || options.prox->basis != BasisAD)
             throw UsageError("--hv-basis AD needs the proximate analysis on AD (--prox AD:...)");
-        measured.airDriedMoisture = options.prox->values[2];
-        measured.airDriedAsh = options.prox->values[3];
     }
     if (measured.kind == HeatingValueKind::Lower && measured.basis == BasisMAF &&
         measured.unit == HeatingValueUnit::KJPerKg) {
@@ -448,18 +446,6 @@ void PrintNotes(std::ostream& err) {
         err << note << '\n';
 }
 
-// The summary on stdout always writes "." as decimal point, whatever the files use.
-class ScopedDecimalPoint {
-public:
-    ScopedDecimalPoint() : saved_(DecimalSep) { DecimalSep = "."; }
-    ~ScopedDecimalPoint() { DecimalSep = saved_; }
-    ScopedDecimalPoint(const ScopedDecimalPoint&) = delete;
-    ScopedDecimalPoint& operator=(const ScopedDecimalPoint&) = delete;
-
-private:
-    std::string saved_;
-};
-
 // The results as one JSON object with the keys of a batch result row.
 void PrintJson(std::ostream& out, const ResultCells& cells) {
     out << ResultJson(cells);
@@ -505,7 +491,7 @@ int RunCalc(const CalcOptions& options, std::ostream& out, std::ostream& err) {
             return kExitMessage;
     }
     if (!options.json) {
-        const ScopedDecimalPoint point;
+        const ScopedDecimalSeparator point("."); // the summary always writes "."
         PrintAirDriedConversions(out, options);
         PrintAnalyses(out);
         if (ResultsValid) {

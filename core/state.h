@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 
 namespace tervalo {
 
@@ -56,6 +57,21 @@ inline constexpr const char* kModeExport = "Export Coal file";
 // Locale state: the separators read from the profile at start-up.
 inline thread_local std::string DecimalSep;
 inline thread_local std::string ThousandSep;
+
+// Sets the calling thread's decimal separator for the life of the object, then puts the one
+// before back.
+class ScopedDecimalSeparator {
+public:
+    explicit ScopedDecimalSeparator(std::string sep) : saved_(DecimalSep) {
+        DecimalSep = std::move(sep);
+    }
+    ~ScopedDecimalSeparator() { DecimalSep = saved_; }
+    ScopedDecimalSeparator(const ScopedDecimalSeparator&) = delete;
+    ScopedDecimalSeparator& operator=(const ScopedDecimalSeparator&) = delete;
+
+private:
+    std::string saved_;
+};
 
 // Process streams (stream 0..7, property 0..6, component 0..21): the isentropic outlet
 // temperature (thermo/compression.h) reads a stream's mole fractions, temperature and pressure

@@ -247,12 +247,13 @@ private:
     py::str empty_;
 };
 
-void JoinNotes(const FuelResult& result, std::string& joined) {
+// Texts joined by "; " into `joined`, whose memory is reused from call to call.
+void JoinInto(const std::vector<std::string>& texts, std::string& joined) {
     joined.clear();
-    for (const std::string& note : result.notes) {
+    for (const std::string& text : texts) {
         if (!joined.empty())
             joined += "; ";
-        joined += note;
+        joined += text;
     }
 }
 
@@ -330,7 +331,7 @@ public:
         }
         SetText(statusText_, row, fuel.status(), part);
         if (!fuel.notes.empty()) {
-            JoinNotes(fuel, part.notes);
+            JoinInto(fuel.notes, part.notes);
             SetText(notesText_, row, part.notes, part);
         }
         if (!gasifier_.empty())
@@ -608,25 +609,13 @@ py::dict GasifyRecord(const OneRecord& record, bool percent, const GasifierInput
 // The same file messages as the window and the command line show, as the exception's text.
 std::string JoinedMessages(const std::vector<std::string>& messages) {
     std::string joined;
-    for (const std::string& message : messages)
-        joined += (joined.empty() ? "" : "; ") + message;
+    JoinInto(messages, joined);
     return joined;
 }
 
-class ScopedDecimalSep {
-public:
-    explicit ScopedDecimalSep(const std::string& sep) : saved_(DecimalSep) { DecimalSep = sep; }
-    ~ScopedDecimalSep() { DecimalSep = saved_; }
-    ScopedDecimalSep(const ScopedDecimalSep&) = delete;
-    ScopedDecimalSep& operator=(const ScopedDecimalSep&) = delete;
-
-private:
-    std::string saved_;
-};
-
 py::dict OpenFuelFile(const std::string& path, const std::string& decimalSep) {
     MessageRecorder& recorder = Engine();
-    const ScopedDecimalSep sep(decimalSep);
+    const ScopedDecimalSeparator sep(decimalSep);
     RestoreStartupState();
     if (!ReadCoalFile(CurFeedNr, path))
         throw py::value_error(JoinedMessages(recorder.messages));
@@ -644,7 +633,7 @@ py::dict OpenFuelFile(const std::string& path, const std::string& decimalSep) {
 void SaveFuelFile(const std::string& path, const OneRecord& record, bool percent,
                   const std::string& decimalSep) {
     MessageRecorder& recorder = Engine();
-    const ScopedDecimalSep sep(decimalSep);
+    const ScopedDecimalSeparator sep(decimalSep);
     const std::unique_ptr<TableLayout> layout = OneLayout(record);
     RecordCalculator calculator(*layout, FieldRules{false, percent});
     calculator.Run(std::vector<std::string_view>(record.fields.begin(), record.fields.end()));

@@ -17,7 +17,7 @@ set -euo pipefail
 # python3-pybind11 build the Python module, python3-dev gives its headers, python3-pytest runs its
 # tests, python3-numpy carries its columns and python3-matplotlib draws the example's figure;
 # locales gives localedef, which makes the C library locales the window tests run under.
-packages=(build-essential cmake ninja-build pkg-config qt6-base-dev libgtest-dev libgmock-dev
+packages=(build-essential cmake ninja-build pkg-config git qt6-base-dev libgtest-dev libgmock-dev
           clang-format clang-14 libclang-rt-14-dev llvm-14 libcli11-dev strace
           help2man librsvg2-bin dpkg-dev file lintian desktop-file-utils appstream
           shared-mime-info xdg-utils libfile-mimeinfo-perl libxml2-utils man-db bash-completion
