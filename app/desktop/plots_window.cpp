@@ -63,11 +63,11 @@ const QColor kCurveColours[] = {QColor(31, 119, 180), QColor(148, 103, 189), QCo
                                 QColor(23, 190, 207), QColor(227, 119, 194), QColor(127, 127, 127),
                                 QColor(0, 0, 139),    QColor(188, 189, 34)};
 
-// Temperature ticks at round values: 300, 800, 1300 ... K.
-void RoundTemperatureTicks(QValueAxis& axis) {
+// Temperature ticks at round values: 300, 800, 1300 ... K (or every `interval` K from 300).
+void RoundTemperatureTicks(QValueAxis& axis, double interval = 500) {
     axis.setTickType(QValueAxis::TicksDynamic);
     axis.setTickAnchor(300);
-    axis.setTickInterval(500);
+    axis.setTickInterval(interval);
 }
 
 // The smallest and largest y of the chart's line series.
@@ -218,9 +218,10 @@ void ReadingChartView::mouseMoveEvent(QMouseEvent* event) {
     vertical_->show();
     horizontal_->show();
     // One line: a reading wider than the readout ends in "…".
-    readout_->setText(readout_->fontMetrics().elidedText(Reading(chart()->mapToValue(at)),
-                                                         Qt::ElideRight, readout_->width()));
-    readout_->setToolTip(Reading(chart()->mapToValue(at)));
+    const QString reading = Reading(chart()->mapToValue(at));
+    readout_->setText(
+        readout_->fontMetrics().elidedText(reading, Qt::ElideRight, readout_->width()));
+    readout_->setToolTip(reading);
 }
 
 namespace {
@@ -477,9 +478,7 @@ void PlotsWindow::DrawWater() {
                                                                              input_.dewP.y.end()));
     QValueAxis* dewPAxis = ValueAxis(QStringLiteral("Temperature T [K]"), First(input_.dewP, 273),
                                      Last(input_.dewP, 647), false);
-    dewPAxis->setTickType(QValueAxis::TicksDynamic);
-    dewPAxis->setTickAnchor(300);
-    dewPAxis->setTickInterval(50);
+    RoundTemperatureTicks(*dewPAxis, 50);
     Axes(*dewPChart_, dewPAxis, LogAxis(QStringLiteral("Vapour pressure p [bar]"), pLo, pHi));
 
     Clear(*dewTChart_);

@@ -41,12 +41,9 @@ protected:
     }
 
     void StartUnder(const std::string& decimal, const std::string& thousand) {
-        window.reset();
         platform.decimal = decimal;
         platform.thousand = thousand;
-        window = std::make_unique<tervalo::MainWindow>(&sink);
-        window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        Restart();
     }
 
     // A point number of the example as the window shows it under this locale.
