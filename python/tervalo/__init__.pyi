@@ -26,6 +26,9 @@ def calc(prox: _Analysis = ..., ult: _Analysis = ..., lhv: Optional[_Number] = N
          ult_moisture: Optional[_Number] = None, total_moisture: Optional[_Number] = None,
          cl: Optional[_Number] = None, fuel_type: str = "Coal", percent: bool = False) -> Fuel: ...
 
+def blend(parts: Sequence[Tuple[Union[Fuel, Mapping[str, Any]], _Number]], *,
+          names: Optional[Sequence[str]] = None) -> Fuel: ...
+
 def units(column: str) -> Optional[str]: ...
 
 def gasify(fuel: Union[Fuel, _Table, None] = None, *, oxygen: _Numbers = 0.0,
