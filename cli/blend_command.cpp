@@ -23,8 +23,7 @@ namespace tervalo::cli {
 namespace {
 
 const char* const kBlendUsage =
-    "Usage: tervalo-cli blend PART:FRACTION PART:FRACTION... [--table FILE] [--percent]\n"
-    "                         [--save FILE] [--json]\n\n"
+    "Usage: tervalo-cli blend PART:FRACTION PART:FRACTION... [OPTIONS]\n\n"
     "Blends fuels by mass as received and calculates the blend as one fuel. Each PART is a fuel\n"
     "property file (.cpf) or, with --table, the name of a row of that table; FRACTION is its mass\n"
     "fraction as received, with '.' as decimal point (the argument is split at its last ':').\n"
