@@ -42,6 +42,9 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <filesystem>
+#include <system_error>
+#include <vector>
 
 namespace tervalo {
 
@@ -401,38 +404,56 @@ bool WindowFeatures::OpenFile(const std::string& name) {
     return window_.OpenCoalFile(name);
 }
 
-QStringList WindowFeatures::RecentFiles() const {
-    return Settings().value(QString::fromUtf8(kRecentKey)).toStringList();
+std::vector<std::string> WindowFeatures::RecentFiles() const {
+    // Each name's bytes, as the file system has them: a name that is not UTF-8 reopens as well.
+    // A list kept by an earlier version holds texts.
+    std::vector<std::string> files;
+    for (const QVariant& file : Settings().value(QString::fromUtf8(kRecentKey)).toList()) {
+        const QByteArray bytes =
+            file.typeId() == QMetaType::QByteArray ? file.toByteArray() : file.toString().toUtf8();
+        if (!bytes.isEmpty())
+            files.push_back(bytes.toStdString());
+    }
+    return files;
 }
 
 void WindowFeatures::Remember(const std::string& name) {
-    const QString path = QFileInfo(QString::fromStdString(name)).absoluteFilePath();
-    QStringList files = RecentFiles();
-    files.removeAll(path);
-    files.prepend(path);
-    while (files.size() > kRecentCount)
-        files.removeLast();
-    Settings().setValue(QString::fromUtf8(kRecentKey), files);
+    std::error_code failed;
+    std::filesystem::path path = std::filesystem::absolute(name, failed);
+    if (failed)
+        path = name;
+    const std::string file = path.lexically_normal().string();
+    std::vector<std::string> files = RecentFiles();
+    std::erase(files, file);
+    files.insert(files.begin(), file);
+    if (files.size() > kRecentCount)
+        files.resize(kRecentCount);
+    QVariantList kept;
+    for (const std::string& each : files)
+        kept.append(QByteArray::fromStdString(each));
+    Settings().setValue(QString::fromUtf8(kRecentKey), kept);
 }
 
 void WindowFeatures::FillRecentMenu() {
     recentMenu->clear();
-    const QStringList files = RecentFiles();
-    for (qsizetype i = 0; i < files.size(); ++i) {
-        const QString path = files[i];
-        QAction* item = recentMenu->addAction(
-            QStringLiteral("&%1 %2").arg(i + 1).arg(QFileInfo(path).fileName()));
-        item->setToolTip(path);
-        item->setStatusTip(path);
-        connect(item, &QAction::triggered, this, [this, path] { OpenFile(path.toStdString()); });
+    const std::vector<std::string> files = RecentFiles();
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        const std::string file = files[i];
+        const QString shown = QString::fromStdString(EscapeForDisplay(file));
+        const QString fileName = QString::fromStdString(
+            EscapeForDisplay(std::filesystem::path(file).filename().string()));
+        QAction* item = recentMenu->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(fileName));
+        item->setToolTip(shown);
+        item->setStatusTip(shown);
+        connect(item, &QAction::triggered, this, [this, file] { OpenFile(file); });
     }
-    if (files.isEmpty())
+    if (files.empty())
         recentMenu->addAction(QCoreApplication::translate("WindowFeatures", "(none)"))
             ->setEnabled(false);
     recentMenu->addSeparator();
     QAction* clear =
         recentMenu->addAction(QCoreApplication::translate("WindowFeatures", "&Clear the list"));
-    clear->setEnabled(!files.isEmpty());
+    clear->setEnabled(!files.empty());
     connect(clear, &QAction::triggered, this,
             [] { Settings().remove(QString::fromUtf8(kRecentKey)); });
 }

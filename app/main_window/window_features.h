@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <string>
+#include <vector>
 
 class QAction;
 class QLabel;
@@ -53,7 +54,8 @@ public:
 
     bool Modified() const;
     QString DocumentName() const { return documentName_; }
-    QStringList RecentFiles() const;
+    // The recent files' names, newest first.
+    std::vector<std::string> RecentFiles() const;
 
     ResultsPanel* Panel() const { return panel_; }
     QWidget* PlotsWindow() const { return plots_; }

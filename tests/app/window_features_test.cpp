@@ -1057,7 +1057,7 @@ TEST_F(Desktop, RefusedFileIsToldOnceAndChangesNothing) {
         {"missing.cpf", ""},
     };
     const QString title = window->windowTitle();
-    const QStringList recent = Features().RecentFiles();
+    const std::vector<std::string> recent = Features().RecentFiles();
     const QString fixedCarbon = Cell(ProxGivenCell(ProxFixedCarbon));
     const double value = ProxAnalysis(ProxFixedCarbon, ColGiven, 0);
     for (const Case& c : cases) {
@@ -1133,9 +1133,9 @@ TEST_F(Desktop, RecentFilesKeepTheLastEightNewestFirst) {
         ASSERT_TRUE(Features().OpenFile(files.back()));
         TakeMessages();
     }
-    QStringList expected;
+    std::vector<std::string> expected;
     for (int i = 9; i >= 2; --i)
-        expected << QString::fromStdString(files[static_cast<std::size_t>(i - 1)]);
+        expected.push_back(files[static_cast<std::size_t>(i - 1)]);
     EXPECT_EQ(Features().RecentFiles(), expected);
 
     // Kept for the next start; the menu lists them and opens one.
@@ -1151,7 +1151,7 @@ TEST_F(Desktop, RecentFilesKeepTheLastEightNewestFirst) {
     items[3]->trigger();
     Process();
     EXPECT_EQ(window->windowTitle(), "Tervalo - coal6.cpf");
-    EXPECT_EQ(Features().RecentFiles().front().toStdString(), files[5]);
+    EXPECT_EQ(Features().RecentFiles().front(), files[5]);
 }
 
 TEST_F(Desktop, DroppedFuelFileOpens) {
@@ -1228,6 +1228,21 @@ TEST_F(Desktop, FileNameThatIsNotUtf8IsShownWithItsBytesAndSavedUnderThem) {
     EXPECT_EQ(TakeMessages(), std::vector<std::string>{});
     EXPECT_NE(ReadBytes(latin1), before);
     EXPECT_EQ(FolderNames(Folder()), std::vector<std::string>{"cr\xE9me.cpf"});
+
+    // The recent files keep the name's bytes: at the next start the menu shows them written out
+    // and reopens the file.
+    EXPECT_EQ(Features().RecentFiles().front(), latin1);
+    window.reset();
+    window = std::make_unique<MainWindow>(&sink);
+    window->show();
+    emit Features().recentMenu->aboutToShow();
+    QAction* first = Features().recentMenu->actions().front();
+    EXPECT_EQ(first->text(), "&1 cr\\xe9me.cpf");
+    first->trigger();
+    Process();
+    EXPECT_EQ(TakeMessages(), std::vector<std::string>{});
+    EXPECT_EQ(window->windowTitle(), "Tervalo - cr\\xe9me.cpf");
+    EXPECT_EQ(Cell(CellIndex(2, 16)), "31000");
 }
 
 } // namespace
