@@ -5,6 +5,7 @@
 #include "app/main_window/main_window.h"
 #include "app/main_window/results_panel.h"
 #include "app/widgets/desktop_loader.h"
+#include "app/widgets/one_line_label.h"
 #include "app/widgets/screen_fit.h"
 #include "app/widgets/twips.h"
 #include "app/widgets/typed_number.h"
@@ -96,13 +97,17 @@ WindowFeatures::WindowFeatures(MainWindow& window) : QObject(&window), window_(w
     BuildMenus();
     SetShortcuts();
     SetToolTips();
-    status_ = new QLabel(&window_);
+    status_ = new OneLineLabel(&window_);
     window_.statusBar()->addWidget(status_, 1);
     window_.setAcceptDrops(true);
     window_.installEventFilter(this);
-    // The status bar below the grid; the window grows by the results panel with the first
-    // results (a window kept taller from the start would cost start-up time and memory).
-    window_.FitWindowToGrid();
+    // The results panel below the grid from the start, empty until the first results: the window
+    // keeps its size when they come.
+    panel_ = new ResultsPanel(window_.GridPage());
+    const Twips twips(&window_);
+    // In line with the analyses, one margin below the lowest row of the grid.
+    panel_->move(twips.ToPixelsX(360), twips.ToPixelsY(kGridBottom + kMargin));
+    window_.GrowGrid(twips.ToPixelsY(ResultsPanel::kHeight + kMargin));
     savedState_ = Fingerprint();
     for (QComboBox* list : {window_.proxBasisList, window_.ultBasisList, window_.fuelTypeList})
         connect(list, &QComboBox::currentIndexChanged, this, [this] { UpdateTitle(); });
@@ -254,16 +259,7 @@ void WindowFeatures::SetToolTips() {
 
 void WindowFeatures::Refreshed() {
     const std::vector<ResultRow> rows = FuelResults(CurFeedNr);
-    if (!rows.empty() && !panel_) {
-        panel_ = new ResultsPanel(window_.GridPage());
-        const Twips twips(&window_);
-        // In line with the analyses, one margin below the lowest row of the grid.
-        panel_->move(twips.ToPixelsX(360), twips.ToPixelsY(kGridBottom + kMargin));
-        panel_->show();
-        window_.GrowGrid(twips.ToPixelsY(ResultsPanel::kHeight + kMargin));
-    }
-    if (panel_)
-        panel_->Show(rows);
+    panel_->Show(rows);
     undoResetAction->setEnabled(window_.CanUndoReset());
     UpdateStatus();
     UpdateTitle();
@@ -280,7 +276,7 @@ void WindowFeatures::UpdateStatus() {
     if (ResultsValid) // notes on doubtful data, also in the results panel
         for (const std::string& note : LaboratoryResultsOf(CurFeedNr).notes)
             text += QLatin1Char(' ') + WithLocalNumbers(note);
-    status_->setText(text);
+    status_->SetText(text);
 }
 
 void WindowFeatures::UpdateTitle() {

@@ -175,10 +175,12 @@ void ExpectPoints(const QLineSeries* series, Routine routine, const char* what) 
 }
 
 TEST_F(Desktop, ResultsPanelShowsTheMoleculeAfterACalculationOnly) {
-    EXPECT_EQ(Features().Panel(), nullptr) << "built with the first results";
-    Calculated();
     ResultsPanel* panel = Features().Panel();
     ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(std::all_of(panel->cells.begin(), panel->cells.end(), [](const ResultCell* cell) {
+        return cell->text().isEmpty();
+    })) << "empty until the first results";
+    Calculated();
     EXPECT_TRUE(panel->isVisible());
     const std::vector<ResultRow> rows = FuelResults(CurFeedNr);
     ASSERT_EQ(panel->cells.size(), rows.size());
@@ -190,6 +192,20 @@ TEST_F(Desktop, ResultsPanelShowsTheMoleculeAfterACalculationOnly) {
     EXPECT_EQ(window->statusBar()->findChild<QLabel*>()->text(),
               "Results are up to date. Note: the ash of the ultimate analysis (0.1000) differs "
               "from the proximate analysis's (0.1111) on MF");
+    // Longer than the status bar: as much as fits, marked as cut, the whole in the tooltip; the
+    // window keeps its width.
+    OneLineLabel* statusLabel = Features().Status();
+    const QString note =
+        statusLabel->text() + QStringLiteral(" And a second note as long as the first one.");
+    const QSize windowSize = window->size();
+    statusLabel->SetText(note);
+    Process();
+    EXPECT_EQ(window->size(), windowSize);
+    EXPECT_TRUE(statusLabel->ShownText().endsWith(QChar(0x2026)))
+        << statusLabel->ShownText().toStdString();
+    EXPECT_LE(statusLabel->fontMetrics().horizontalAdvance(statusLabel->ShownText()),
+              statusLabel->contentsRect().width());
+    EXPECT_EQ(statusLabel->toolTip(), note);
 
     // An edit empties the panel until the next calculation; so does one that fails.
     const auto empty = [panel] {
