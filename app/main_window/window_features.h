@@ -52,7 +52,8 @@ public:
     void FileSaved(const std::string& name);
 
     bool Modified() const;
-    QString DocumentName() const { return documentName_; }
+    // The file the fuel was opened from or saved to last, as shown; empty for none.
+    QString DocumentName() const;
     QStringList RecentFiles() const;
 
     ResultsPanel* Panel() const { return panel_; }
@@ -62,7 +63,8 @@ public:
 
     QMenu* editMenu = nullptr;
     QAction* copyResultsAction = nullptr;
-    QAction* undoResetAction = nullptr;
+    QAction* undoAction = nullptr;
+    QAction* redoAction = nullptr;
     QMenu* recentMenu = nullptr;
     QAction* exportPdfAction = nullptr;
     QAction* plotsAction = nullptr;
@@ -86,16 +88,12 @@ private:
     desktop::ReportInput ReportData();
     // The name the reports give the fuel: its file's name, or "(not saved)".
     QString FuelName() const;
-    std::string Fingerprint() const;
 
     MainWindow& window_;
     ResultsPanel* panel_ = nullptr;
     QPointer<QWidget> plots_;
     QPointer<HelpWindow> help_;
     QLabel* status_ = nullptr;
-    QString documentName_;        // the file last opened or saved as shown, empty for none
-    std::string documentFile_;    // its name's bytes, which a save writes to
-    std::string savedState_;      // the fingerprint of the feed as last opened or saved
     bool closeAfterSave_ = false; // a close waits for the file dialog's save
     bool closeConfirmed_ = false; // the close was answered already
 };
