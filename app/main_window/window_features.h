@@ -2,12 +2,14 @@
 
 #include "app/desktop/desktop_module.h"
 #include "app/dialogs/help_window.h"
+#include "app/widgets/one_line_label.h"
 
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
 
 #include <string>
+#include <vector>
 
 class QAction;
 class QLabel;
@@ -54,12 +56,13 @@ public:
     bool Modified() const;
     // The file the fuel was opened from or saved to last, as shown; empty for none.
     QString DocumentName() const;
-    QStringList RecentFiles() const;
+    // The recent files' names, newest first.
+    std::vector<std::string> RecentFiles() const;
 
     ResultsPanel* Panel() const { return panel_; }
     QWidget* PlotsWindow() const { return plots_; }
     HelpWindow* Help() const { return help_; }
-    QLabel* Status() const { return status_; }
+    OneLineLabel* Status() const { return status_; }
 
     QMenu* editMenu = nullptr;
     QAction* copyResultsAction = nullptr;
@@ -93,7 +96,7 @@ private:
     ResultsPanel* panel_ = nullptr;
     QPointer<QWidget> plots_;
     QPointer<HelpWindow> help_;
-    QLabel* status_ = nullptr;
+    OneLineLabel* status_ = nullptr;
     bool closeAfterSave_ = false; // a close waits for the file dialog's save
     bool closeConfirmed_ = false; // the close was answered already
 };
