@@ -5,7 +5,6 @@
 #include "cli/commands.h"
 #include <tervalo/batch/fuel_rows.h>
 #include <tervalo/calc/blend.h>
-#include <tervalo/core/state.h>
 #include <tervalo/files/file_input.h>
 #include <tervalo/files/fuel_file.h>
 #include <tervalo/files/result_table.h>
@@ -74,9 +73,10 @@ NamedFraction ParsePart(const std::string& text) {
 // A fuel property file's given values and the name its recipe gives it (the file's name
 // without folder and extension). Nothing when it is refused (the user told why).
 std::optional<BlendPart> ReadPartFile(const std::string& path) {
-    if (!ReadCoalFile(CurFeedNr, path))
+    std::optional<FuelFile> file = ReadCoalFile(path);
+    if (!file)
         return std::nullopt;
-    return BlendPart{std::filesystem::path(path).stem().string(), GivenValuesOf(CurFeedNr), 0};
+    return BlendPart{std::filesystem::path(path).stem().string(), file->input, 0};
 }
 
 FuelRows ReadTable(const std::string& name, bool percent) {
@@ -192,10 +192,9 @@ void PrintSummary(std::ostream& out, const BlendedFuel& blend, const FuelResult&
 // Writes the blend's fuel property file under exactly the given name, or to standard output
 // for "-".
 bool SaveBlendFile(const std::string& name, const FuelResult& result, std::ostream& out) {
-    HoldFuel(result);
     if (name != "-")
-        return SaveCoalFile(name);
-    const std::optional<std::string> bytes = CheckedCoalFileBytes(name);
+        return SaveCoalFile(name, result);
+    const std::optional<std::string> bytes = CheckedCoalFileBytes(name, result);
     if (bytes && !out.write(bytes->data(), static_cast<std::streamsize>(bytes->size())))
         throw OutputError(OutputErrorReason(out));
     return bytes.has_value();

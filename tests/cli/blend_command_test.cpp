@@ -6,7 +6,6 @@
 #include "tests/support/file_bytes.h"
 #include "tests/support/scratch_folder.h"
 #include <tervalo/calc/calculate.h>
-#include <tervalo/core/state.h>
 #include <tervalo/files/fuel_file.h>
 
 #include <gtest/gtest.h>
@@ -61,8 +60,9 @@ TEST_F(BlendCommandTest, SavedBlendReadsBackAsTheBlendPrinted) {
 
     // The file holds the given values on AR to its four decimals and the measured heating value
     // as the MAF lower value the blend was calculated with.
-    ASSERT_TRUE(ReadCoalFile(CurFeedNr, saved));
-    const FuelInput read = GivenValuesOf(CurFeedNr);
+    const std::optional<FuelFile> file = ReadCoalFile(saved);
+    ASSERT_TRUE(file);
+    const FuelInput& read = file->input;
     EXPECT_EQ(read.proxBasis, BasisAR);
     EXPECT_EQ(read.ultBasis, BasisAR);
     const double proximate[] = {0.44602, 0.35188, 0.12226, 0.07984};
