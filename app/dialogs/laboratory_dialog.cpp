@@ -1,5 +1,6 @@
 #include "app/dialogs/laboratory_dialog.h"
 
+#include "app/widgets/engine_text.h"
 #include "app/widgets/fuel_window.h"
 #include <tervalo/calc/coal_properties.h>
 #include <tervalo/core/indexes.h>
@@ -122,7 +123,7 @@ void LaboratoryDialog::Refresh() {
     proximate_.reset();
     ultimate_.reset();
     const auto refuse = [this](const std::string& text) {
-        conversionLabel->setText(QString::fromStdString(text));
+        conversionLabel->setText(ShownEngineText(text));
         buttons->button(QDialogButtonBox::Ok)->setEnabled(false);
     };
 

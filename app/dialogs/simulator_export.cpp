@@ -6,6 +6,7 @@
 #include <tervalo/core/user_interface.h>
 #include <tervalo/files/simulator_file.h>
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QStringList>
 
@@ -41,7 +42,8 @@ void ExportForSimulator(QWidget* parent) {
         MsgBox("No valid results to export");
         return;
     }
-    auto* dialog = new QFileDialog(parent, QStringLiteral("Export for simulator"));
+    auto* dialog = new QFileDialog(
+        parent, QCoreApplication::translate("SimulatorExport", "Export for simulator"));
     dialog->setObjectName(QStringLiteral("simulatorExportDialog"));
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setOption(QFileDialog::DontUseNativeDialog);

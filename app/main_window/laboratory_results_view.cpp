@@ -3,6 +3,7 @@
 #include "app/widgets/typed_number.h"
 
 #include "app/main_window/results_panel.h"
+#include "app/widgets/engine_text.h"
 #include "app/widgets/twips.h"
 #include <tervalo/calc/heating_value.h>
 #include <tervalo/calc/laboratory_results.h>
@@ -112,7 +113,7 @@ void LaboratoryResultsView::Refresh() {
     QStringList notes;
     if (valid_)
         for (const std::string& note : lab.notes)
-            notes << WithLocalNumbers(note);
+            notes << ShownEngineText(note);
     notesLabel->setText(notes.join(QLatin1Char('\n')));
 }
 

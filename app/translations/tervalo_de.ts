@@ -2,13 +2,307 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>ComponentsWindow</name>
+    <message>
+        <source>Full name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Components</source>
+        <translation>Komponenten</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>Eigenschaften</translation>
+    </message>
+</context>
+<context>
+    <name>EngineText</name>
+    <message>
+        <source>Proximate analysis error: sum of massfractions = %1 &lt;&gt; 1.0</source>
+        <translation>Fehler in der Immediatanalyse: Summe der Massenanteile = %1 &lt;&gt; 1.0</translation>
+    </message>
+    <message>
+        <source>Ultimate analysis: sum of massfractions = %1 &lt;&gt; 1.0</source>
+        <translation>Elementaranalyse: Summe der Massenanteile = %1 &lt;&gt; 1.0</translation>
+    </message>
+    <message>
+        <source>Select the basis of the proximate analysis</source>
+        <translation>Wählen Sie den Bezug der Immediatanalyse</translation>
+    </message>
+    <message>
+        <source>Select the basis of the ultimate analysis</source>
+        <translation>Wählen Sie den Bezug der Elementaranalyse</translation>
+    </message>
+    <message>
+        <source>Input error: Moisture in MF analysis not zero</source>
+        <translation>Eingabefehler: Wasser in der Analyse MF nicht null</translation>
+    </message>
+    <message>
+        <source>Input error: Ash in AF analysis not zero</source>
+        <translation>Eingabefehler: Asche in der Analyse AF nicht null</translation>
+    </message>
+    <message>
+        <source>Input error: Moisture or ash in MAF analysis not zero</source>
+        <translation>Eingabefehler: Wasser oder Asche in der Analyse MAF nicht null</translation>
+    </message>
+    <message>
+        <source>Proximate MF or MAF not allowed with  Ultimate AF</source>
+        <translation>Immediatanalyse MF oder MAF ist mit Elementaranalyse AF nicht erlaubt</translation>
+    </message>
+    <message>
+        <source>Only Proximate AR allowed with Ultimate AR</source>
+        <translation>Mit Elementaranalyse AR ist nur Immediatanalyse AR erlaubt</translation>
+    </message>
+    <message>
+        <source>Input data leads to negative MAF weight fractions.  Is AR actually MF?</source>
+        <translation>Die Eingabe ergibt negative Massenanteile MAF.  Ist AR eigentlich MF?</translation>
+    </message>
+    <message>
+        <source>Input data leads to a division by zero</source>
+        <translation>Die Eingabe führt zu einer Division durch null</translation>
+    </message>
+    <message>
+        <source>Input data leads to a result that is not finite</source>
+        <translation>Die Eingabe führt zu einem nicht endlichen Ergebnis</translation>
+    </message>
+    <message>
+        <source>Input error: no heating value entered for the oil</source>
+        <translation>Eingabefehler: für das Öl ist kein Heizwert eingegeben</translation>
+    </message>
+    <message>
+        <source>Input error: the heating value must be positive</source>
+        <translation>Eingabefehler: der Heizwert muss positiv sein</translation>
+    </message>
+    <message>
+        <source>Input error: the moisture of the ultimate analysis differs from the proximate analysis&apos;s; give the ultimate analysis on AD</source>
+        <translation>Eingabefehler: das Wasser der Elementaranalyse weicht von dem der Immediatanalyse ab; geben Sie die Elementaranalyse auf AD an</translation>
+    </message>
+    <message>
+        <source>Input error: select the basis of the heating value</source>
+        <translation>Eingabefehler: wählen Sie den Bezug des Heizwerts</translation>
+    </message>
+    <message>
+        <source>Input error: the proximate analysis gives no %1 column for the heating value&apos;s basis</source>
+        <translation>Eingabefehler: die Immediatanalyse ergibt keine Spalte %1 für den Bezug des Heizwerts</translation>
+    </message>
+    <message>
+        <source>Input error: a heating value on AD needs the proximate analysis on AD</source>
+        <translation>Eingabefehler: ein Heizwert auf AD braucht die Immediatanalyse auf AD</translation>
+    </message>
+    <message>
+        <source>Input error: Moisture of the ultimate analysis negative</source>
+        <translation>Eingabefehler: Wasser der Elementaranalyse negativ</translation>
+    </message>
+    <message>
+        <source>Input error: Chlorine of the ultimate analysis negative</source>
+        <translation>Eingabefehler: Chlor der Elementaranalyse negativ</translation>
+    </message>
+    <message>
+        <source>Input error: Moisture listed apart from an ultimate analysis on %1</source>
+        <translation>Eingabefehler: Wasser getrennt von einer Elementaranalyse auf %1 angegeben</translation>
+    </message>
+    <message>
+        <source>Value of %1 is non-numeric</source>
+        <translation>Wert von %1 ist keine Zahl</translation>
+    </message>
+    <message>
+        <source>Use decimal comma, not decimal point in %1</source>
+        <translation>Verwenden Sie in %1 das Dezimalkomma, nicht den Dezimalpunkt</translation>
+    </message>
+    <message>
+        <source>Use decimal point, not decimal comma in %1.  Do not use thousand separators</source>
+        <translation>Verwenden Sie in %1 den Dezimalpunkt, nicht das Dezimalkomma.  Keine Tausendertrennzeichen verwenden</translation>
+    </message>
+    <message>
+        <source>Note: the entered heating value differs from correlation 2 by %1 %; correlation 2 is used</source>
+        <translation>Hinweis: der eingegebene Heizwert weicht um %1 % von Korrelation 2 ab; Korrelation 2 wird verwendet</translation>
+    </message>
+    <message>
+        <source>Note: the entered heating value differs from correlation 2 by %1 %</source>
+        <translation>Hinweis: der eingegebene Heizwert weicht um %1 % von Korrelation 2 ab</translation>
+    </message>
+    <message>
+        <source>Note: the ash of the ultimate analysis (%1) differs from the proximate analysis&apos;s (%2) on %3</source>
+        <translation>Hinweis: die Asche der Elementaranalyse (%1) weicht auf %3 von der der Immediatanalyse (%2) ab</translation>
+    </message>
+    <message>
+        <source>Note: a negative value in the analysis (%1)</source>
+        <translation>Hinweis: ein negativer Wert in der Analyse (%1)</translation>
+    </message>
+    <message>
+        <source>Cannot write file %1</source>
+        <translation>Die Datei %1 kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>Cannot read fuel property file %1</source>
+        <translation>Die Brennstoffdatei %1 kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>File is not Brenox.cpf format</source>
+        <translation>Die Datei hat nicht das Format Brenox.cpf</translation>
+    </message>
+    <message>
+        <source>Fuel type not &apos;Coal&apos; or &apos;Oil&apos;</source>
+        <translation>Brennstoffart nicht &apos;Coal&apos; oder &apos;Oil&apos;</translation>
+    </message>
+    <message>
+        <source>No valid results to export</source>
+        <translation>Keine gültigen Ergebnisse zum Exportieren</translation>
+    </message>
+    <message>
+        <source>Invalid file name</source>
+        <translation>Ungültiger Dateiname</translation>
+    </message>
+    <message>
+        <source>%1 already exists. Replace it?</source>
+        <translation>%1 existiert bereits. Ersetzen?</translation>
+    </message>
+    <message>
+        <source>File: %1</source>
+        <translation>Datei: %1</translation>
+    </message>
+    <message>
+        <source>Open Coal file</source>
+        <translation>Brennstoffdatei öffnen</translation>
+    </message>
+    <message>
+        <source>Save Coal file</source>
+        <translation>Brennstoffdatei speichern</translation>
+    </message>
+    <message>
+        <source>Export Coal file</source>
+        <translation>Brennstoffdatei exportieren</translation>
+    </message>
+    <message>
+        <source>The proximate analysis has no basis: choose its basis and Calculate first.</source>
+        <translation>Die Immediatanalyse hat keinen Bezug: wählen Sie ihren Bezug und berechnen Sie zuerst.</translation>
+    </message>
+    <message>
+        <source>Calculate first: a value on %1 is divided by 1 - moisture - ash of the calculated %2 column.</source>
+        <translation>Zuerst berechnen: ein Wert auf %1 wird durch 1 - Wasser - Asche der berechneten Spalte %2 geteilt.</translation>
+    </message>
+    <message>
+        <source>Calculate first: a higher heating value becomes the lower one with the MAF hydrogen of the calculation.</source>
+        <translation>Zuerst berechnen: ein Brennwert wird mit dem Wasserstoff MAF der Berechnung zum Heizwert.</translation>
+    </message>
+    <message>
+        <source>Type the measured value.</source>
+        <translation>Geben Sie den Messwert ein.</translation>
+    </message>
+    <message>
+        <source>The measured value is not a number.</source>
+        <translation>Der Messwert ist keine Zahl.</translation>
+    </message>
+    <message>
+        <source>The measured value must be greater than zero.</source>
+        <translation>Der Messwert muss größer als null sein.</translation>
+    </message>
+    <message>
+        <source>Not enough oxygen to gasify the carbon: add oxygen, air or steam</source>
+        <translation>Zu wenig Sauerstoff, um den Kohlenstoff zu vergasen: mehr Sauerstoff, Luft oder Dampf zugeben</translation>
+    </message>
+    <message>
+        <source>Too much oxygen: the fuel would burn completely</source>
+        <translation>Zu viel Sauerstoff: der Brennstoff würde vollständig verbrennen</translation>
+    </message>
+    <message>
+        <source>No adiabatic temperature between 400 and 3500 K</source>
+        <translation>Keine adiabate Temperatur zwischen 400 und 3500 K</translation>
+    </message>
+    <message>
+        <source>Calculate the fuel first: the gasifier estimate needs the fuel molecule</source>
+        <translation>Berechnen Sie zuerst den Brennstoff: die Vergaserabschätzung braucht das Brennstoffmolekül</translation>
+    </message>
+    <message>
+        <source>Carbon would remain at equilibrium (graphite activity %1 &gt; 1); the given carbon conversion is assumed</source>
+        <translation>Im Gleichgewicht bliebe Kohlenstoff zurück (Graphitaktivität %1 &gt; 1); der angegebene Kohlenstoffumsatz wird angenommen</translation>
+    </message>
+    <message>
+        <source>The temperature %1 K lies outside 600-2000 K, where the estimate is meant for</source>
+        <translation>Die Temperatur %1 K liegt außerhalb von 600-2000 K, wofür die Abschätzung gedacht ist</translation>
+    </message>
+    <message>
+        <source>The fuel temperature %1 K lies above %2 K, where the fuel&apos;s heat capacity stops rising</source>
+        <translation>Die Brennstofftemperatur %1 K liegt über %2 K, wo die Wärmekapazität des Brennstoffs aufhört zu steigen</translation>
+    </message>
+    <message>
+        <source>Steam at %1 K condenses at %2 bar (saturation %3 K)</source>
+        <translation>Dampf von %1 K kondensiert bei %2 bar (Sättigung %3 K)</translation>
+    </message>
+    <message>
+        <source>The ash&apos;s heat capacity is held at its value at %1 K, where its correlation peaks: at %2 K the %3 % ash holds %4 % of the fuel&apos;s heating value more than the correlation gives</source>
+        <translation>Die Wärmekapazität der Asche wird auf ihrem Wert bei %1 K gehalten, wo ihre Korrelation ihr Maximum hat: bei %2 K enthalten die %3 % Asche %4 % des Heizwerts des Brennstoffs mehr, als die Korrelation ergibt</translation>
+    </message>
+    <message>
+        <source>fixed carbon</source>
+        <translation>fester Kohlenstoff</translation>
+    </message>
+    <message>
+        <source>volatile matter</source>
+        <translation>flüchtige Bestandteile</translation>
+    </message>
+    <message>
+        <source>moisture</source>
+        <translation>Wasser</translation>
+    </message>
+    <message>
+        <source>ash</source>
+        <translation>Asche</translation>
+    </message>
+    <message>
+        <source>carbon</source>
+        <translation>Kohlenstoff</translation>
+    </message>
+    <message>
+        <source>oxygen</source>
+        <translation>Sauerstoff</translation>
+    </message>
+    <message>
+        <source>hydrogen</source>
+        <translation>Wasserstoff</translation>
+    </message>
+    <message>
+        <source>nitrogen</source>
+        <translation>Stickstoff</translation>
+    </message>
+    <message>
+        <source>sulphur</source>
+        <translation>Schwefel</translation>
+    </message>
+    <message>
+        <source>ultimate ash</source>
+        <translation>Asche der Elementaranalyse</translation>
+    </message>
+    <message>
+        <source>Measured value</source>
+        <translation>Messwert</translation>
+    </message>
+    <message>
+        <source>Input error: an air-dried analysis needs the total moisture (--total-moisture)</source>
+        <translation>Eingabefehler: eine lufttrockene Analyse braucht den Gesamtwassergehalt (--total-moisture)</translation>
+    </message>
+    <message>
+        <source>Input error: an air-dried ultimate analysis needs its moisture: the proximate analysis on AD or --ult-moisture</source>
+        <translation>Eingabefehler: eine lufttrockene Elementaranalyse braucht ihren Wassergehalt: die Immediatanalyse auf AD oder --ult-moisture</translation>
+    </message>
+    <message>
+        <source>Analysis basis error</source>
+        <translation>Fehler im Analysenbezug</translation>
+    </message>
+</context>
+<context>
     <name>GasifierWindow</name>
     <message>
         <source>The fuel has changed since these results: Calculate again.</source>
         <translation>Der Brennstoff hat sich seit diesen Ergebnissen geändert: erneut berechnen.</translation>
     </message>
     <message>
-        <source>%1: "%2" is refused, the value lies from %3 to %4; it stays %5</source>
+        <source>%1: &quot;%2&quot; is refused, the value lies from %3 to %4; it stays %5</source>
         <translation>%1: „%2“ wird abgelehnt, der Wert liegt zwischen %3 und %4; er bleibt %5</translation>
     </message>
     <message>
@@ -108,7 +402,7 @@
         <translation>Brennstofftemperatur</translation>
     </message>
     <message>
-        <source>The fuel's and the water's temperature</source>
+        <source>The fuel&apos;s and the water&apos;s temperature</source>
         <translation>Die Temperatur des Brennstoffs und des Wassers</translation>
     </message>
     <message>
@@ -116,7 +410,7 @@
         <translation>Vergasungsmitteltemperatur</translation>
     </message>
     <message>
-        <source>The oxygen's and the air's temperature</source>
+        <source>The oxygen&apos;s and the air&apos;s temperature</source>
         <translation>Die Temperatur des Sauerstoffs und der Luft</translation>
     </message>
     <message>
@@ -124,7 +418,7 @@
         <translation>Dampftemperatur</translation>
     </message>
     <message>
-        <source>The steam's temperature</source>
+        <source>The steam&apos;s temperature</source>
         <translation>Die Temperatur des Dampfes</translation>
     </message>
     <message>
@@ -132,7 +426,7 @@
         <translation>ge&amp;sättigt</translation>
     </message>
     <message>
-        <source>Steam at the agent's temperature, or at the saturation temperature at the pressure when higher</source>
+        <source>Steam at the agent&apos;s temperature, or at the saturation temperature at the pressure when higher</source>
         <translation>Dampf bei der Temperatur des Vergasungsmittels oder bei der Sättigungstemperatur zum Druck, wenn diese höher ist</translation>
     </message>
     <message>
@@ -148,7 +442,7 @@
         <translation>Kohlenstoffumsatz</translation>
     </message>
     <message>
-        <source>Gasified fraction of the fuel's carbon; the rest leaves as char</source>
+        <source>Gasified fraction of the fuel&apos;s carbon; the rest leaves as char</source>
         <translation>Vergaster Anteil des Brennstoffkohlenstoffs; der Rest verlässt den Vergaser als Koks</translation>
     </message>
     <message>
@@ -172,7 +466,7 @@
         <translation>&amp;Adiabat, Wärmeverlust [%]</translation>
     </message>
     <message>
-        <source>The temperature is the result; the heat loss is a share of the fuel's LHV as received</source>
+        <source>The temperature is the result; the heat loss is a share of the fuel&apos;s LHV as received</source>
         <translation>Die Temperatur ist das Ergebnis; der Wärmeverlust ist ein Anteil am Heizwert des Brennstoffs im Anlieferungszustand</translation>
     </message>
     <message>
@@ -180,7 +474,7 @@
         <translation>Wärmeverlust</translation>
     </message>
     <message>
-        <source>% of the fuel's lower heating value as received</source>
+        <source>% of the fuel&apos;s lower heating value as received</source>
         <translation>% des Heizwerts des Brennstoffs im Anlieferungszustand</translation>
     </message>
     <message>
@@ -374,6 +668,10 @@
         <source>&amp;Unit</source>
         <translation>&amp;Einheit</translation>
     </message>
+    <message>
+        <source>Lower heating value, MAF: %1</source>
+        <translation>Heizwert, MAF: %1</translation>
+    </message>
 </context>
 <context>
     <name>HelpWindow</name>
@@ -405,7 +703,7 @@
         <translation>&amp;Elementaranalyse, luftgetrocknet (AD)</translation>
     </message>
     <message>
-        <source>Hydrogen and oxygen with the water's</source>
+        <source>Hydrogen and oxygen with the water&apos;s</source>
         <translation>Wasserstoff und Sauerstoff einschließlich des Wassers</translation>
     </message>
     <message>
@@ -483,6 +781,70 @@
         <source>&amp;Help</source>
         <translation>&amp;Hilfe</translation>
     </message>
+    <message>
+        <source>Fixed Carbon</source>
+        <translation>Fester Kohlenstoff</translation>
+    </message>
+    <message>
+        <source>Volatile matter</source>
+        <translation>Flüchtige</translation>
+    </message>
+    <message>
+        <source>Moisture</source>
+        <translation>Wasser</translation>
+    </message>
+    <message>
+        <source>Ash</source>
+        <translation>Asche</translation>
+    </message>
+    <message>
+        <source>Carbon</source>
+        <translation>Kohlenstoff</translation>
+    </message>
+    <message>
+        <source>Oxygen</source>
+        <translation>Sauerstoff</translation>
+    </message>
+    <message>
+        <source>Hydrogen</source>
+        <translation>Wasserstoff</translation>
+    </message>
+    <message>
+        <source>Nitrogen</source>
+        <translation>Stickstoff</translation>
+    </message>
+    <message>
+        <source>Sulphur</source>
+        <translation>Schwefel</translation>
+    </message>
+    <message>
+        <source>LHV (MAF) [kJ/kg]</source>
+        <translation>Hu (MAF) [kJ/kg]</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Summe</translation>
+    </message>
+    <message>
+        <source>Proximate analysis</source>
+        <translation>Immediatanalyse</translation>
+    </message>
+    <message>
+        <source>Ultimate analysis</source>
+        <translation>Elementaranalyse</translation>
+    </message>
+    <message>
+        <source>entered</source>
+        <translation>eingegeben</translation>
+    </message>
+    <message>
+        <source>Correlation 1</source>
+        <translation>Korrelation 1</translation>
+    </message>
+    <message>
+        <source>Correlation 2</source>
+        <translation>Korrelation 2</translation>
+    </message>
 </context>
 <context>
     <name>PlotsWindow</name>
@@ -535,7 +897,7 @@
         <translation>%1-Bild (*.%2)</translation>
     </message>
     <message>
-        <source>Heat capacity (calculate to see the fuel molecule's)</source>
+        <source>Heat capacity (calculate to see the fuel molecule&apos;s)</source>
         <translation>Wärmekapazität (berechnen, um die des Brennstoffmoleküls zu sehen)</translation>
     </message>
     <message>
@@ -589,6 +951,48 @@
     <message>
         <source>Saturation temperature T [K]</source>
         <translation>Sättigungstemperatur T [K]</translation>
+    </message>
+</context>
+<context>
+    <name>SaveDialog</name>
+    <message>
+        <source>File &amp;name:</source>
+        <translation>Datei&amp;name:</translation>
+    </message>
+    <message>
+        <source>File &amp;type:</source>
+        <translation>Datei&amp;typ:</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Coal properties (*.cpf)</source>
+        <translation>Brennstoffdaten (*.cpf)</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>Ö&amp;ffnen</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <source>Coal properties (*.csv)</source>
+        <translation>Brennstoffdaten (*.csv)</translation>
+    </message>
+    <message>
+        <source>&amp;Export</source>
+        <translation>&amp;Exportieren</translation>
+    </message>
+</context>
+<context>
+    <name>SimulatorExport</name>
+    <message>
+        <source>Export for simulator</source>
+        <translation>Für Simulator exportieren</translation>
     </message>
 </context>
 <context>

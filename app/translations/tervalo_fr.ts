@@ -2,13 +2,307 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>ComponentsWindow</name>
+    <message>
+        <source>Full name</source>
+        <translation>Nom complet</translation>
+    </message>
+    <message>
+        <source>Components</source>
+        <translation>Composants</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>Propriétés</translation>
+    </message>
+</context>
+<context>
+    <name>EngineText</name>
+    <message>
+        <source>Proximate analysis error: sum of massfractions = %1 &lt;&gt; 1.0</source>
+        <translation>Erreur d&apos;analyse immédiate : somme des fractions massiques = %1 &lt;&gt; 1.0</translation>
+    </message>
+    <message>
+        <source>Ultimate analysis: sum of massfractions = %1 &lt;&gt; 1.0</source>
+        <translation>Analyse élémentaire : somme des fractions massiques = %1 &lt;&gt; 1.0</translation>
+    </message>
+    <message>
+        <source>Select the basis of the proximate analysis</source>
+        <translation>Choisissez la base de l&apos;analyse immédiate</translation>
+    </message>
+    <message>
+        <source>Select the basis of the ultimate analysis</source>
+        <translation>Choisissez la base de l&apos;analyse élémentaire</translation>
+    </message>
+    <message>
+        <source>Input error: Moisture in MF analysis not zero</source>
+        <translation>Erreur de saisie : humidité non nulle dans l&apos;analyse MF</translation>
+    </message>
+    <message>
+        <source>Input error: Ash in AF analysis not zero</source>
+        <translation>Erreur de saisie : cendres non nulles dans l&apos;analyse AF</translation>
+    </message>
+    <message>
+        <source>Input error: Moisture or ash in MAF analysis not zero</source>
+        <translation>Erreur de saisie : humidité ou cendres non nulles dans l&apos;analyse MAF</translation>
+    </message>
+    <message>
+        <source>Proximate MF or MAF not allowed with  Ultimate AF</source>
+        <translation>Analyse immédiate MF ou MAF non permise avec l&apos;analyse élémentaire AF</translation>
+    </message>
+    <message>
+        <source>Only Proximate AR allowed with Ultimate AR</source>
+        <translation>Seule l&apos;analyse immédiate AR est permise avec l&apos;analyse élémentaire AR</translation>
+    </message>
+    <message>
+        <source>Input data leads to negative MAF weight fractions.  Is AR actually MF?</source>
+        <translation>Les données donnent des fractions massiques MAF négatives.  AR est-il en fait MF ?</translation>
+    </message>
+    <message>
+        <source>Input data leads to a division by zero</source>
+        <translation>Les données conduisent à une division par zéro</translation>
+    </message>
+    <message>
+        <source>Input data leads to a result that is not finite</source>
+        <translation>Les données conduisent à un résultat non fini</translation>
+    </message>
+    <message>
+        <source>Input error: no heating value entered for the oil</source>
+        <translation>Erreur de saisie : aucun pouvoir calorifique saisi pour l&apos;huile</translation>
+    </message>
+    <message>
+        <source>Input error: the heating value must be positive</source>
+        <translation>Erreur de saisie : le pouvoir calorifique doit être positif</translation>
+    </message>
+    <message>
+        <source>Input error: the moisture of the ultimate analysis differs from the proximate analysis&apos;s; give the ultimate analysis on AD</source>
+        <translation>Erreur de saisie : l&apos;humidité de l&apos;analyse élémentaire diffère de celle de l&apos;analyse immédiate ; donnez l&apos;analyse élémentaire sur AD</translation>
+    </message>
+    <message>
+        <source>Input error: select the basis of the heating value</source>
+        <translation>Erreur de saisie : choisissez la base du pouvoir calorifique</translation>
+    </message>
+    <message>
+        <source>Input error: the proximate analysis gives no %1 column for the heating value&apos;s basis</source>
+        <translation>Erreur de saisie : l&apos;analyse immédiate ne donne pas de colonne %1 pour la base du pouvoir calorifique</translation>
+    </message>
+    <message>
+        <source>Input error: a heating value on AD needs the proximate analysis on AD</source>
+        <translation>Erreur de saisie : un pouvoir calorifique sur AD demande l&apos;analyse immédiate sur AD</translation>
+    </message>
+    <message>
+        <source>Input error: Moisture of the ultimate analysis negative</source>
+        <translation>Erreur de saisie : humidité de l&apos;analyse élémentaire négative</translation>
+    </message>
+    <message>
+        <source>Input error: Chlorine of the ultimate analysis negative</source>
+        <translation>Erreur de saisie : chlore de l&apos;analyse élémentaire négatif</translation>
+    </message>
+    <message>
+        <source>Input error: Moisture listed apart from an ultimate analysis on %1</source>
+        <translation>Erreur de saisie : humidité donnée à part d&apos;une analyse élémentaire sur %1</translation>
+    </message>
+    <message>
+        <source>Value of %1 is non-numeric</source>
+        <translation>La valeur de %1 n&apos;est pas numérique</translation>
+    </message>
+    <message>
+        <source>Use decimal comma, not decimal point in %1</source>
+        <translation>Utilisez la virgule décimale, pas le point décimal, dans %1</translation>
+    </message>
+    <message>
+        <source>Use decimal point, not decimal comma in %1.  Do not use thousand separators</source>
+        <translation>Utilisez le point décimal, pas la virgule décimale, dans %1.  N&apos;utilisez pas de séparateur de milliers</translation>
+    </message>
+    <message>
+        <source>Note: the entered heating value differs from correlation 2 by %1 %; correlation 2 is used</source>
+        <translation>Remarque : le pouvoir calorifique saisi s&apos;écarte de %1 % de la corrélation 2 ; la corrélation 2 est utilisée</translation>
+    </message>
+    <message>
+        <source>Note: the entered heating value differs from correlation 2 by %1 %</source>
+        <translation>Remarque : le pouvoir calorifique saisi s&apos;écarte de %1 % de la corrélation 2</translation>
+    </message>
+    <message>
+        <source>Note: the ash of the ultimate analysis (%1) differs from the proximate analysis&apos;s (%2) on %3</source>
+        <translation>Remarque : les cendres de l&apos;analyse élémentaire (%1) diffèrent de celles de l&apos;analyse immédiate (%2) sur %3</translation>
+    </message>
+    <message>
+        <source>Note: a negative value in the analysis (%1)</source>
+        <translation>Remarque : une valeur négative dans l&apos;analyse (%1)</translation>
+    </message>
+    <message>
+        <source>Cannot write file %1</source>
+        <translation>Impossible d&apos;écrire le fichier %1</translation>
+    </message>
+    <message>
+        <source>Cannot read fuel property file %1</source>
+        <translation>Impossible de lire le fichier de propriétés du combustible %1</translation>
+    </message>
+    <message>
+        <source>File is not Brenox.cpf format</source>
+        <translation>Le fichier n&apos;est pas au format Brenox.cpf</translation>
+    </message>
+    <message>
+        <source>Fuel type not &apos;Coal&apos; or &apos;Oil&apos;</source>
+        <translation>Type de combustible ni &apos;Coal&apos; ni &apos;Oil&apos;</translation>
+    </message>
+    <message>
+        <source>No valid results to export</source>
+        <translation>Aucun résultat valide à exporter</translation>
+    </message>
+    <message>
+        <source>Invalid file name</source>
+        <translation>Nom de fichier non valide</translation>
+    </message>
+    <message>
+        <source>%1 already exists. Replace it?</source>
+        <translation>%1 existe déjà. Le remplacer ?</translation>
+    </message>
+    <message>
+        <source>File: %1</source>
+        <translation>Fichier : %1</translation>
+    </message>
+    <message>
+        <source>Open Coal file</source>
+        <translation>Ouvrir un fichier de combustible</translation>
+    </message>
+    <message>
+        <source>Save Coal file</source>
+        <translation>Enregistrer le fichier de combustible</translation>
+    </message>
+    <message>
+        <source>Export Coal file</source>
+        <translation>Exporter le fichier de combustible</translation>
+    </message>
+    <message>
+        <source>The proximate analysis has no basis: choose its basis and Calculate first.</source>
+        <translation>L&apos;analyse immédiate n&apos;a pas de base : choisissez sa base et calculez d&apos;abord.</translation>
+    </message>
+    <message>
+        <source>Calculate first: a value on %1 is divided by 1 - moisture - ash of the calculated %2 column.</source>
+        <translation>Calculez d&apos;abord : une valeur sur %1 est divisée par 1 - humidité - cendres de la colonne %2 calculée.</translation>
+    </message>
+    <message>
+        <source>Calculate first: a higher heating value becomes the lower one with the MAF hydrogen of the calculation.</source>
+        <translation>Calculez d&apos;abord : un pouvoir calorifique supérieur devient l&apos;inférieur avec l&apos;hydrogène MAF du calcul.</translation>
+    </message>
+    <message>
+        <source>Type the measured value.</source>
+        <translation>Saisissez la valeur mesurée.</translation>
+    </message>
+    <message>
+        <source>The measured value is not a number.</source>
+        <translation>La valeur mesurée n&apos;est pas un nombre.</translation>
+    </message>
+    <message>
+        <source>The measured value must be greater than zero.</source>
+        <translation>La valeur mesurée doit être supérieure à zéro.</translation>
+    </message>
+    <message>
+        <source>Not enough oxygen to gasify the carbon: add oxygen, air or steam</source>
+        <translation>Pas assez d&apos;oxygène pour gazéifier le carbone : ajoutez de l&apos;oxygène, de l&apos;air ou de la vapeur</translation>
+    </message>
+    <message>
+        <source>Too much oxygen: the fuel would burn completely</source>
+        <translation>Trop d&apos;oxygène : le combustible brûlerait entièrement</translation>
+    </message>
+    <message>
+        <source>No adiabatic temperature between 400 and 3500 K</source>
+        <translation>Aucune température adiabatique entre 400 et 3500 K</translation>
+    </message>
+    <message>
+        <source>Calculate the fuel first: the gasifier estimate needs the fuel molecule</source>
+        <translation>Calculez d&apos;abord le combustible : l&apos;estimation du gazéifieur a besoin de la molécule de combustible</translation>
+    </message>
+    <message>
+        <source>Carbon would remain at equilibrium (graphite activity %1 &gt; 1); the given carbon conversion is assumed</source>
+        <translation>Du carbone resterait à l&apos;équilibre (activité du graphite %1 &gt; 1) ; la conversion du carbone donnée est supposée</translation>
+    </message>
+    <message>
+        <source>The temperature %1 K lies outside 600-2000 K, where the estimate is meant for</source>
+        <translation>La température %1 K est hors de 600-2000 K, domaine prévu de l&apos;estimation</translation>
+    </message>
+    <message>
+        <source>The fuel temperature %1 K lies above %2 K, where the fuel&apos;s heat capacity stops rising</source>
+        <translation>La température du combustible %1 K dépasse %2 K, où sa capacité calorifique cesse de croître</translation>
+    </message>
+    <message>
+        <source>Steam at %1 K condenses at %2 bar (saturation %3 K)</source>
+        <translation>La vapeur à %1 K se condense à %2 bar (saturation %3 K)</translation>
+    </message>
+    <message>
+        <source>The ash&apos;s heat capacity is held at its value at %1 K, where its correlation peaks: at %2 K the %3 % ash holds %4 % of the fuel&apos;s heating value more than the correlation gives</source>
+        <translation>La capacité calorifique des cendres est maintenue à sa valeur à %1 K, où sa corrélation culmine : à %2 K les %3 % de cendres contiennent %4 % du pouvoir calorifique du combustible de plus que ne donne la corrélation</translation>
+    </message>
+    <message>
+        <source>fixed carbon</source>
+        <translation>carbone fixe</translation>
+    </message>
+    <message>
+        <source>volatile matter</source>
+        <translation>matières volatiles</translation>
+    </message>
+    <message>
+        <source>moisture</source>
+        <translation>humidité</translation>
+    </message>
+    <message>
+        <source>ash</source>
+        <translation>cendres</translation>
+    </message>
+    <message>
+        <source>carbon</source>
+        <translation>carbone</translation>
+    </message>
+    <message>
+        <source>oxygen</source>
+        <translation>oxygène</translation>
+    </message>
+    <message>
+        <source>hydrogen</source>
+        <translation>hydrogène</translation>
+    </message>
+    <message>
+        <source>nitrogen</source>
+        <translation>azote</translation>
+    </message>
+    <message>
+        <source>sulphur</source>
+        <translation>soufre</translation>
+    </message>
+    <message>
+        <source>ultimate ash</source>
+        <translation>cendres de l&apos;analyse élémentaire</translation>
+    </message>
+    <message>
+        <source>Measured value</source>
+        <translation>Valeur mesurée</translation>
+    </message>
+    <message>
+        <source>Input error: an air-dried analysis needs the total moisture (--total-moisture)</source>
+        <translation>Erreur de saisie : une analyse sur sec à l&apos;air demande l&apos;humidité totale (--total-moisture)</translation>
+    </message>
+    <message>
+        <source>Input error: an air-dried ultimate analysis needs its moisture: the proximate analysis on AD or --ult-moisture</source>
+        <translation>Erreur de saisie : une analyse élémentaire sur sec à l&apos;air demande son humidité : l&apos;analyse immédiate sur AD ou --ult-moisture</translation>
+    </message>
+    <message>
+        <source>Analysis basis error</source>
+        <translation>Erreur de base d&apos;analyse</translation>
+    </message>
+</context>
+<context>
     <name>GasifierWindow</name>
     <message>
         <source>The fuel has changed since these results: Calculate again.</source>
         <translation>Le combustible a changé depuis ces résultats : recalculez.</translation>
     </message>
     <message>
-        <source>%1: "%2" is refused, the value lies from %3 to %4; it stays %5</source>
+        <source>%1: &quot;%2&quot; is refused, the value lies from %3 to %4; it stays %5</source>
         <translation>%1 : « %2 » est refusé, la valeur est comprise entre %3 et %4 ; elle reste %5</translation>
     </message>
     <message>
@@ -108,7 +402,7 @@
         <translation>Température du combustible</translation>
     </message>
     <message>
-        <source>The fuel's and the water's temperature</source>
+        <source>The fuel&apos;s and the water&apos;s temperature</source>
         <translation>La température du combustible et de l’eau</translation>
     </message>
     <message>
@@ -116,7 +410,7 @@
         <translation>Température de l’agent</translation>
     </message>
     <message>
-        <source>The oxygen's and the air's temperature</source>
+        <source>The oxygen&apos;s and the air&apos;s temperature</source>
         <translation>La température de l’oxygène et de l’air</translation>
     </message>
     <message>
@@ -124,7 +418,7 @@
         <translation>Température de la vapeur</translation>
     </message>
     <message>
-        <source>The steam's temperature</source>
+        <source>The steam&apos;s temperature</source>
         <translation>La température de la vapeur</translation>
     </message>
     <message>
@@ -132,7 +426,7 @@
         <translation>&amp;saturée</translation>
     </message>
     <message>
-        <source>Steam at the agent's temperature, or at the saturation temperature at the pressure when higher</source>
+        <source>Steam at the agent&apos;s temperature, or at the saturation temperature at the pressure when higher</source>
         <translation>Vapeur à la température de l’agent, ou à la température de saturation à la pression si elle est plus élevée</translation>
     </message>
     <message>
@@ -148,7 +442,7 @@
         <translation>Conversion du carbone</translation>
     </message>
     <message>
-        <source>Gasified fraction of the fuel's carbon; the rest leaves as char</source>
+        <source>Gasified fraction of the fuel&apos;s carbon; the rest leaves as char</source>
         <translation>Fraction gazéifiée du carbone du combustible ; le reste sort sous forme de char</translation>
     </message>
     <message>
@@ -172,7 +466,7 @@
         <translation>&amp;Adiabatique, perte thermique [%]</translation>
     </message>
     <message>
-        <source>The temperature is the result; the heat loss is a share of the fuel's LHV as received</source>
+        <source>The temperature is the result; the heat loss is a share of the fuel&apos;s LHV as received</source>
         <translation>La température est le résultat ; la perte thermique est une part du PCI du combustible brut</translation>
     </message>
     <message>
@@ -180,7 +474,7 @@
         <translation>Perte thermique</translation>
     </message>
     <message>
-        <source>% of the fuel's lower heating value as received</source>
+        <source>% of the fuel&apos;s lower heating value as received</source>
         <translation>% du pouvoir calorifique inférieur du combustible brut</translation>
     </message>
     <message>
@@ -374,6 +668,10 @@
         <source>&amp;Unit</source>
         <translation>&amp;Unité</translation>
     </message>
+    <message>
+        <source>Lower heating value, MAF: %1</source>
+        <translation>Pouvoir calorifique inférieur, MAF : %1</translation>
+    </message>
 </context>
 <context>
     <name>HelpWindow</name>
@@ -405,7 +703,7 @@
         <translation>Analyse é&amp;lémentaire, séchée à l’air (AD)</translation>
     </message>
     <message>
-        <source>Hydrogen and oxygen with the water's</source>
+        <source>Hydrogen and oxygen with the water&apos;s</source>
         <translation>Hydrogène et oxygène avec ceux de l’eau</translation>
     </message>
     <message>
@@ -483,6 +781,70 @@
         <source>&amp;Help</source>
         <translation>&amp;Aide</translation>
     </message>
+    <message>
+        <source>Fixed Carbon</source>
+        <translation>Carbone fixe</translation>
+    </message>
+    <message>
+        <source>Volatile matter</source>
+        <translation>Matières volatiles</translation>
+    </message>
+    <message>
+        <source>Moisture</source>
+        <translation>Humidité</translation>
+    </message>
+    <message>
+        <source>Ash</source>
+        <translation>Cendres</translation>
+    </message>
+    <message>
+        <source>Carbon</source>
+        <translation>Carbone</translation>
+    </message>
+    <message>
+        <source>Oxygen</source>
+        <translation>Oxygène</translation>
+    </message>
+    <message>
+        <source>Hydrogen</source>
+        <translation>Hydrogène</translation>
+    </message>
+    <message>
+        <source>Nitrogen</source>
+        <translation>Azote</translation>
+    </message>
+    <message>
+        <source>Sulphur</source>
+        <translation>Soufre</translation>
+    </message>
+    <message>
+        <source>LHV (MAF) [kJ/kg]</source>
+        <translation>PCI (MAF) [kJ/kg]</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Proximate analysis</source>
+        <translation>Analyse immédiate</translation>
+    </message>
+    <message>
+        <source>Ultimate analysis</source>
+        <translation>Analyse élémentaire</translation>
+    </message>
+    <message>
+        <source>entered</source>
+        <translation>saisi</translation>
+    </message>
+    <message>
+        <source>Correlation 1</source>
+        <translation>Corrélation 1</translation>
+    </message>
+    <message>
+        <source>Correlation 2</source>
+        <translation>Corrélation 2</translation>
+    </message>
 </context>
 <context>
     <name>PlotsWindow</name>
@@ -535,7 +897,7 @@
         <translation>Image %1 (*.%2)</translation>
     </message>
     <message>
-        <source>Heat capacity (calculate to see the fuel molecule's)</source>
+        <source>Heat capacity (calculate to see the fuel molecule&apos;s)</source>
         <translation>Capacité calorifique (calculez pour voir celle de la molécule de combustible)</translation>
     </message>
     <message>
@@ -589,6 +951,48 @@
     <message>
         <source>Saturation temperature T [K]</source>
         <translation>Température de saturation T [K]</translation>
+    </message>
+</context>
+<context>
+    <name>SaveDialog</name>
+    <message>
+        <source>File &amp;name:</source>
+        <translation>&amp;Nom du fichier :</translation>
+    </message>
+    <message>
+        <source>File &amp;type:</source>
+        <translation>&amp;Type de fichier :</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Coal properties (*.cpf)</source>
+        <translation>Propriétés du combustible (*.cpf)</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Ouvrir</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Enregistrer</translation>
+    </message>
+    <message>
+        <source>Coal properties (*.csv)</source>
+        <translation>Propriétés du combustible (*.csv)</translation>
+    </message>
+    <message>
+        <source>&amp;Export</source>
+        <translation>E&amp;xporter</translation>
+    </message>
+</context>
+<context>
+    <name>SimulatorExport</name>
+    <message>
+        <source>Export for simulator</source>
+        <translation>Exporter pour un simulateur</translation>
     </message>
 </context>
 <context>
