@@ -86,6 +86,10 @@ constexpr const char* kPatterns[] = {
     QT_TRANSLATE_NOOP("EngineText", "Type the measured value."),
     QT_TRANSLATE_NOOP("EngineText", "The measured value is not a number."),
     QT_TRANSLATE_NOOP("EngineText", "The measured value must be greater than zero."),
+    // Where the molecule's heating value came from.
+    QT_TRANSLATE_NOOP("EngineText", "entered"),
+    QT_TRANSLATE_NOOP("EngineText", "Correlation 1"),
+    QT_TRANSLATE_NOOP("EngineText", "Correlation 2"),
     // The gasifier estimate.
     QT_TRANSLATE_NOOP("EngineText", "Not enough oxygen to gasify the carbon: add oxygen, air or "
                                     "steam"),

@@ -1,5 +1,6 @@
 #include "tests/support/gui_fixture.h"
 
+#include "app/dialogs/help_window.h"
 #include "app/main_window/grid_cells.h"
 #include "app/main_window/window_features.h"
 #include "app/widgets/engine_text.h"
@@ -60,7 +61,7 @@ TEST_F(EngineTexts, ShownInTheUsersLanguageWithItsNumbers) {
         {"de", ",", "Proximate analysis error: sum of massfractions =  1.1 <> 1.0",
          "Fehler in der Immediatanalyse: Summe der Massenanteile =  1,1 <> 1,0"},
         {"fr", ",", "Ultimate analysis: sum of massfractions =  .98 <> 1.0",
-         "Analyse élémentaire : somme des fractions massiques =  ,98 <> 1,0"},
+         "Analyse ultime : somme des fractions massiques =  ,98 <> 1,0"},
         // The names inside: a row's caption as the window wrote it, the engine's words.
         {"de", ",", "Value of Fester Kohlenstoff is non-numeric",
          "Wert von Fester Kohlenstoff ist keine Zahl"},
@@ -148,6 +149,33 @@ TEST_F(EngineTexts, WindowShowsItsCaptionsMessagesAndNotesInTheUsersLanguage) {
     EXPECT_EQ(window->Features()->Status()->text().toStdString(),
               "Die Ergebnisse sind aktuell. Hinweis: der eingegebene Heizwert weicht um 9,8 % von "
               "Korrelation 2 ab");
+}
+
+// The help page and the About box in both languages, whole: every section translated.
+TEST_F(EngineTexts, HelpPageSpeaksTheUsersLanguage) {
+    struct Case {
+        const char* language;
+        std::vector<const char*> topics;
+    };
+    const Case cases[] = {
+        {"de",
+         {"Arbeiten mit dem Fenster", "Die vier Bezüge", "Prüfungen und ihre Meldungen",
+          "Korrelation 2", "Das Brennstoffmolekül", "Labordaten", "Vergaserabschätzung", "Dateien",
+          "Kommandozeile", "Tasten", "BRENOX.CPF 0.1b"}},
+        {"fr",
+         {"Travailler avec la fenêtre", "Les quatre bases", "Contrôles et messages",
+          "corrélation 2", "La molécule de combustible", "Données de laboratoire",
+          "Estimation du gazéifieur", "Fichiers", "Ligne de commande", "Touches"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        Speak(c.language);
+        const QString page = HelpText();
+        for (const char* topic : c.topics)
+            EXPECT_TRUE(page.contains(QString::fromUtf8(topic))) << topic;
+        for (const char* english : {"The four bases", "Working with the window", "Keys"})
+            EXPECT_FALSE(page.contains(QString::fromUtf8(english))) << english;
+    }
 }
 
 } // namespace
