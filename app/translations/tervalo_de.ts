@@ -1495,8 +1495,12 @@ Rückgabewert ist 0 ohne Meldung, 1 mit einer und 2 bei einem Bedienfehler.&lt;/
         <translation>&amp;Bearbeiten</translation>
     </message>
     <message>
-        <source>&amp;Undo Reset</source>
-        <translation>Zurücksetzen &amp;rückgängig</translation>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Wiederholen</translation>
     </message>
     <message>
         <source>&amp;Copy results</source>

@@ -1498,8 +1498,12 @@ sortie est 0 sans message, 1 avec un message et 2 pour une erreur d&apos;utilisa
         <translation>É&amp;dition</translation>
     </message>
     <message>
-        <source>&amp;Undo Reset</source>
-        <translation>&amp;Annuler la réinitialisation</translation>
+        <source>&amp;Undo</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rétablir</translation>
     </message>
     <message>
         <source>&amp;Copy results</source>
