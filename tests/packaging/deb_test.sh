@@ -118,6 +118,16 @@ for command in $("$root/usr/bin/tervalo-cli" --help | help_commands); do
     grep -qw "$command" <<<"$changelog" || fail "the changelog does not name the command $command"
 done
 
+# The compilers got the optimisation of dpkg-buildflags alone (CMake's build type None adds
+# none), so that DEB_BUILD_OPTIONS=noopt takes effect.
+wanted=$(dpkg-buildflags --get CXXFLAGS | grep -oE -- '(^| )-O[^ ]*' | xargs)
+compiles=$(grep -E '^\[[0-9]+/[0-9]+\] .* -c [^ ]+\.cpp$' "$packages/build.log") ||
+    fail "the build's log shows no compilation"
+while IFS= read -r line; do
+    [[ $(grep -oE -- '(^| )-O[^ ]*' <<<"$line" | xargs) == "$wanted" ]] ||
+        fail "a compilation's optimisation is not dpkg-buildflags' $wanted: $line"
+done <<<"$compiles"
+
 # Every program and module: hardened (RELRO, BIND_NOW), stripped, with its debug data in the
 # debug symbols package under its build ID.
 for package in tervalo-dbgsym python3-tervalo-dbgsym; do
