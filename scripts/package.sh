@@ -41,8 +41,13 @@ export DEB_BUILD_OPTIONS="${DEB_BUILD_OPTIONS:+$DEB_BUILD_OPTIONS }parallel=$job
 }
 changes=$(echo "$out"/tervalo_*.changes)
 # Every tag, down to the pedantic and experimental ones, fails the build; what the packages
-# accept is in debian/*.lintian-overrides with its reason.
-lintian -I -E --pedantic --fail-on error,warning,info,pedantic,experimental "$changes"
+# accept is in debian/*.lintian-overrides with its reason (docs/packaging.md lists it), shown
+# in lintian.log as "O:" lines.
+lintian -I -E --pedantic --show-overrides --fail-on none "$changes" >"$out/lintian.log" 2>&1
+if grep -E '^[EWIPX]: ' "$out/lintian.log" >&2; then
+    echo "lintian found the tags above (the whole log: $out/lintian.log)" >&2
+    exit 1
+fi
 echo "Built $(cd "$out" && echo *.deb)"
 
 # The Python package as a wheel beside them: pip builds it through the project's build backend,

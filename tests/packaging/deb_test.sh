@@ -118,6 +118,14 @@ for command in $("$root/usr/bin/tervalo-cli" --help | help_commands); do
     grep -qw "$command" <<<"$changelog" || fail "the changelog does not name the command $command"
 done
 
+# lintian -I -E --pedantic found nothing (scripts/package.sh fails otherwise) but the overridden
+# tags, exactly those that docs/packaging.md lists with their reasons.
+listed=$(grep -E '^O: ' "$source_folder/docs/packaging.md" | sort)
+overridden=$(grep -E '^O: ' "$packages/lintian.log" | sort || true)
+[[ -n $listed && $overridden == "$listed" ]] ||
+    fail "lintian's overridden tags differ from docs/packaging.md (< docs, > lintian):
+$(diff <(echo "$listed") <(echo "$overridden") || true)"
+
 # The compilers got the optimisation of dpkg-buildflags alone (CMake's build type None adds
 # none), so that DEB_BUILD_OPTIONS=noopt takes effect.
 wanted=$(dpkg-buildflags --get CXXFLAGS | grep -oE -- '(^| )-O[^ ]*' | xargs)
