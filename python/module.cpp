@@ -132,6 +132,14 @@ RecordField FieldOfObject(PyObject* object) {
     return field;
 }
 
+// The slots of a one-dimensional contiguous array of objects.
+PyObject* const* ObjectsOf(const py::array& objects) {
+    if (objects.dtype().kind() != 'O' || objects.ndim() != 1 ||
+        (objects.size() > 1 && objects.strides(0) != static_cast<py::ssize_t>(sizeof(PyObject*))))
+        throw py::value_error("a one-dimensional contiguous array of objects is expected");
+    return static_cast<PyObject* const*>(objects.data());
+}
+
 // One column of the table as the package hands it over: float64 numbers (NaN for an empty
 // field), the objects of a column of another type, or nothing to read (the name, which the
 // package copies to the results itself).
@@ -461,10 +469,7 @@ std::vector<InputColumnData> ReadColumns(const py::list& columns, std::size_t& r
             // The package's own copy, which holds its own references: the table may change
             // while the threads read.
             one.objects = py::reinterpret_borrow<py::array>(column[2]);
-            if (one.objects.dtype().kind() != 'O' || one.objects.ndim() != 1 ||
-                (one.objects.size() > 1 &&
-                 one.objects.strides(0) != static_cast<py::ssize_t>(sizeof(PyObject*))))
-                throw py::value_error("a one-dimensional contiguous array of objects is expected");
+            ObjectsOf(one.objects);
             length = static_cast<std::size_t>(one.objects.size());
         }
         if (one.kind != "empty") { // a column of nothing to read fits any length
@@ -479,7 +484,7 @@ std::vector<InputColumnData> ReadColumns(const py::list& columns, std::size_t& r
         if (column.kind == "number")
             column.number = column.numbers.data();
         if (column.kind == "objects") {
-            column.object = static_cast<PyObject* const*>(column.objects.data());
+            column.object = ObjectsOf(column.objects);
             MakeOtherTexts(column, rows);
         }
     }
@@ -608,6 +613,18 @@ py::dict RunTable(const py::list& table, bool percent, unsigned jobs) {
         if (failure)
             std::rethrow_exception(failure);
     return out.ToPython();
+}
+
+// The rows of a column of objects whose object is not a str (of any subclass).
+py::array_t<std::int64_t> RowsNotStr(const py::array& objects) {
+    PyObject* const* slots = ObjectsOf(objects);
+    std::vector<std::int64_t> rows;
+    for (py::ssize_t r = 0; r < objects.size(); ++r)
+        if (!slots[r] || !PyUnicode_Check(slots[r]))
+            rows.push_back(r);
+    py::array_t<std::int64_t> out(static_cast<py::ssize_t>(rows.size()));
+    std::copy(rows.begin(), rows.end(), out.mutable_data());
+    return out;
 }
 
 // One record of named fields, as the columns of a table of one row give them: None, a float, a
@@ -1106,6 +1123,7 @@ PYBIND11_MODULE(_engine, m) {
         return columns;
     });
     m.def("result_header", &ResultHeader, py::arg("gasifier"));
+    m.def("rows_not_str", &RowsNotStr, py::arg("objects"));
     m.def("run_table", &RunTable, py::arg("columns"), py::arg("percent"), py::arg("jobs"));
     m.def(
         "calculate",

@@ -72,7 +72,10 @@ def columns_of(frame, *, strict=False):
             # Only copied to the results (see names_of), never read by the calculation.
             columns.append((name, "empty", None))
         elif pd.api.types.is_numeric_dtype(column.dtype):
-            columns.append((name, "number", column.to_numpy(dtype=np.float64, na_value=np.nan)))
+            # A float64 column is read as it is (no copy); others with NaN for pandas' NA.
+            numbers = (column.to_numpy() if column.dtype == np.float64 else
+                       column.to_numpy(dtype=np.float64, na_value=np.nan))
+            columns.append((name, "number", numbers))
         else:
             # A copy of its own: the engine reads the objects while other threads may run.
             columns.append((name, "objects", np.array(column.to_numpy(dtype=object),
@@ -117,10 +120,9 @@ def names_of(frame, rows):
         if header_text(header).lower() == "name":
             column = frame.iloc[:, place]
             if column.dtype == object:
-                values = column.to_numpy(dtype=object, copy=True)
-                for row, value in enumerate(values):
-                    if not isinstance(value, str):
-                        values[row] = _name_text(value)
+                values = np.array(column.to_numpy(dtype=object), dtype=object, copy=True)
+                for row in _engine.rows_not_str(values):
+                    values[row] = _name_text(values[row])
                 return values
             return np.array([_name_text(v) for v in column], dtype=object)
     return np.full(rows, "", dtype=object)
