@@ -5,6 +5,7 @@
 #include "app/main_window/main_window.h"
 #include "app/main_window/results_panel.h"
 #include "app/widgets/desktop_loader.h"
+#include "app/widgets/one_line_label.h"
 #include "app/widgets/screen_fit.h"
 #include "app/widgets/twips.h"
 #include "app/widgets/typed_number.h"
@@ -42,6 +43,9 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <filesystem>
+#include <system_error>
+#include <vector>
 
 namespace tervalo {
 
@@ -93,18 +97,20 @@ WindowFeatures::WindowFeatures(MainWindow& window) : QObject(&window), window_(w
     BuildMenus();
     SetShortcuts();
     SetToolTips();
-    status_ = new QLabel(&window_);
+    status_ = new OneLineLabel(&window_);
     window_.statusBar()->addWidget(status_, 1);
     window_.setAcceptDrops(true);
     window_.installEventFilter(this);
-    // The status bar below the grid; the window grows by the results panel with the first
-    // results (a window kept taller from the start would cost start-up time and memory).
-    window_.FitWindowToGrid();
-    savedState_ = Fingerprint();
+    // The results panel below the grid from the start, empty until the first results: the window
+    // keeps its size when they come.
+    panel_ = new ResultsPanel(window_.GridPage());
+    const Twips twips(&window_);
+    // In line with the analyses, one margin below the lowest row of the grid.
+    panel_->move(twips.ToPixelsX(360), twips.ToPixelsY(kGridBottom + kMargin));
+    window_.GrowGrid(twips.ToPixelsY(ResultsPanel::kHeight + kMargin));
     for (QComboBox* list : {window_.proxBasisList, window_.ultBasisList, window_.fuelTypeList})
         connect(list, &QComboBox::currentIndexChanged, this, [this] { UpdateTitle(); });
     connect(window_.resetAction, &QAction::triggered, this, [this] { Refreshed(); });
-    connect(undoResetAction, &QAction::triggered, this, [this] { Refreshed(); });
     Refreshed();
 }
 
@@ -125,10 +131,12 @@ void WindowFeatures::BuildMenus() {
 
     editMenu = new QMenu(QCoreApplication::translate("WindowFeatures", "&Edit"), &window_);
     bar->insertMenu(window_.resetAction, editMenu);
-    undoResetAction =
-        editMenu->addAction(QCoreApplication::translate("WindowFeatures", "&Undo Reset"));
-    undoResetAction->setEnabled(false);
-    connect(undoResetAction, &QAction::triggered, this, [this] { window_.UndoReset(); });
+    undoAction = editMenu->addAction(QCoreApplication::translate("WindowFeatures", "&Undo"));
+    undoAction->setEnabled(false);
+    connect(undoAction, &QAction::triggered, this, [this] { window_.Undo(); });
+    redoAction = editMenu->addAction(QCoreApplication::translate("WindowFeatures", "&Redo"));
+    redoAction->setEnabled(false);
+    connect(redoAction, &QAction::triggered, this, [this] { window_.Redo(); });
     copyResultsAction =
         editMenu->addAction(QCoreApplication::translate("WindowFeatures", "&Copy results"));
     connect(copyResultsAction, &QAction::triggered, this, [this] { CopyResults(); });
@@ -158,7 +166,8 @@ void WindowFeatures::SetShortcuts() {
         {QKeySequence(QStringLiteral("F5")), QKeySequence(QStringLiteral("Ctrl+R"))});
     window_.helpAction->setShortcut(QKeySequence(QStringLiteral("F1")));
     copyResultsAction->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+C")));
-    undoResetAction->setShortcut(QKeySequence::Undo);
+    undoAction->setShortcut(QKeySequence(QStringLiteral("Ctrl+Z")));
+    redoAction->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+Z")));
 }
 
 void WindowFeatures::SetToolTips() {
@@ -251,17 +260,9 @@ void WindowFeatures::SetToolTips() {
 
 void WindowFeatures::Refreshed() {
     const std::vector<ResultRow> rows = FuelResults(CurFeedNr);
-    if (!rows.empty() && !panel_) {
-        panel_ = new ResultsPanel(window_.GridPage());
-        const Twips twips(&window_);
-        // In line with the analyses, one margin below the lowest row of the grid.
-        panel_->move(twips.ToPixelsX(360), twips.ToPixelsY(kGridBottom + kMargin));
-        panel_->show();
-        window_.GrowGrid(twips.ToPixelsY(ResultsPanel::kHeight + kMargin));
-    }
-    if (panel_)
-        panel_->Show(rows);
-    undoResetAction->setEnabled(window_.CanUndoReset());
+    panel_->Show(rows);
+    undoAction->setEnabled(window_.Document().CanUndo());
+    redoAction->setEnabled(window_.Document().CanRedo());
     UpdateStatus();
     UpdateTitle();
     if (plots_)
@@ -277,47 +278,29 @@ void WindowFeatures::UpdateStatus() {
     if (ResultsValid) // notes on doubtful data, also in the results panel
         for (const std::string& note : LaboratoryResultsOf(CurFeedNr).notes)
             text += QLatin1Char(' ') + WithLocalNumbers(note);
-    status_->setText(text);
+    status_->SetText(text);
 }
 
 void WindowFeatures::UpdateTitle() {
     QString title = QString::fromUtf8(kAppTitle);
-    if (!documentName_.isEmpty())
-        title += QStringLiteral(" - ") + QFileInfo(documentName_).fileName();
+    if (!DocumentName().isEmpty())
+        title += QStringLiteral(" - ") + QFileInfo(DocumentName()).fileName();
     if (Modified())
         title += QLatin1Char('*');
     window_.setWindowTitle(title);
 }
 
-std::string WindowFeatures::Fingerprint() const {
-    // What a saved file keeps: the given analyses, the entered heating value, the fuel type and
-    // the bases chosen.
-    std::string text;
-    char field[32];
-    const auto add = [&](double value) {
-        std::snprintf(field, sizeof field, "%a;", value);
-        text += field;
-    };
-    for (int c = ProxFixedCarbon; c <= ProxAsh; ++c)
-        add(ProxAnalysis(c, ColGiven, CurFeedNr));
-    for (int c = UltCarbon; c <= UltAsh; ++c)
-        add(UltAnalysis(c, ColGiven, CurFeedNr));
-    add(CoalLHV(LhvEntered, CurFeedNr));
-    add(window_.proxBasisList->currentIndex());
-    add(window_.ultBasisList->currentIndex());
-    return text + window_.fuelTypeList->currentText().toStdString();
+bool WindowFeatures::Modified() const {
+    return window_.Document().Modified();
 }
 
-bool WindowFeatures::Modified() const {
-    return Fingerprint() != savedState_;
+QString WindowFeatures::DocumentName() const {
+    // A name that is not UTF-8 is shown with its bytes written out rather than as replacement
+    // characters of another file's name; a save writes to the name's own bytes.
+    return QString::fromStdString(EscapeForDisplay(window_.Document().FileName()));
 }
 
 void WindowFeatures::FileOpened(const std::string& name) {
-    // The name's bytes are kept for the next save; a name that is not UTF-8 is shown with its
-    // bytes written out rather than as replacement characters of another file's name.
-    documentFile_ = name;
-    documentName_ = QString::fromStdString(EscapeForDisplay(name));
-    savedState_ = Fingerprint();
     Remember(name);
     UpdateTitle();
 }
@@ -336,9 +319,9 @@ void WindowFeatures::FileSaved(const std::string& name) {
 }
 
 bool WindowFeatures::SaveBeforeLosing() {
-    const QString name = documentName_.isEmpty()
+    const QString name = DocumentName().isEmpty()
                              ? QCoreApplication::translate("WindowFeatures", "the fuel data")
-                             : QFileInfo(documentName_).fileName();
+                             : QFileInfo(DocumentName()).fileName();
     const std::string question =
         QCoreApplication::translate("WindowFeatures", "Save the changes to %1?")
             .arg(name)
@@ -351,7 +334,7 @@ bool WindowFeatures::SaveBeforeLosing() {
     case SaveAnswer::Save:
         break;
     }
-    if (documentName_.isEmpty()) {
+    if (DocumentName().isEmpty()) {
         // No name yet: the Save command asks for one; what was about to happen waits.
         window_.saveAction->trigger();
         return false;
@@ -367,10 +350,10 @@ bool WindowFeatures::SaveToDocument() {
     window_.CalculateAndShow();
     if (window_.MessagesShown() != told)
         return false;
-    const std::string file = documentFile_;
+    const std::string file = window_.Document().FileName();
     if (!SaveCoalFile(file))
         return false;
-    FileSaved(file);
+    window_.FileSaved(file);
     return true;
 }
 
@@ -401,38 +384,56 @@ bool WindowFeatures::OpenFile(const std::string& name) {
     return window_.OpenCoalFile(name);
 }
 
-QStringList WindowFeatures::RecentFiles() const {
-    return Settings().value(QString::fromUtf8(kRecentKey)).toStringList();
+std::vector<std::string> WindowFeatures::RecentFiles() const {
+    // Each name's bytes, as the file system has them: a name that is not UTF-8 reopens as well.
+    // A list kept by an earlier version holds texts.
+    std::vector<std::string> files;
+    for (const QVariant& file : Settings().value(QString::fromUtf8(kRecentKey)).toList()) {
+        const QByteArray bytes =
+            file.typeId() == QMetaType::QByteArray ? file.toByteArray() : file.toString().toUtf8();
+        if (!bytes.isEmpty())
+            files.push_back(bytes.toStdString());
+    }
+    return files;
 }
 
 void WindowFeatures::Remember(const std::string& name) {
-    const QString path = QFileInfo(QString::fromStdString(name)).absoluteFilePath();
-    QStringList files = RecentFiles();
-    files.removeAll(path);
-    files.prepend(path);
-    while (files.size() > kRecentCount)
-        files.removeLast();
-    Settings().setValue(QString::fromUtf8(kRecentKey), files);
+    std::error_code failed;
+    std::filesystem::path path = std::filesystem::absolute(name, failed);
+    if (failed)
+        path = name;
+    const std::string file = path.lexically_normal().string();
+    std::vector<std::string> files = RecentFiles();
+    std::erase(files, file);
+    files.insert(files.begin(), file);
+    if (files.size() > kRecentCount)
+        files.resize(kRecentCount);
+    QVariantList kept;
+    for (const std::string& each : files)
+        kept.append(QByteArray::fromStdString(each));
+    Settings().setValue(QString::fromUtf8(kRecentKey), kept);
 }
 
 void WindowFeatures::FillRecentMenu() {
     recentMenu->clear();
-    const QStringList files = RecentFiles();
-    for (qsizetype i = 0; i < files.size(); ++i) {
-        const QString path = files[i];
-        QAction* item = recentMenu->addAction(
-            QStringLiteral("&%1 %2").arg(i + 1).arg(QFileInfo(path).fileName()));
-        item->setToolTip(path);
-        item->setStatusTip(path);
-        connect(item, &QAction::triggered, this, [this, path] { OpenFile(path.toStdString()); });
+    const std::vector<std::string> files = RecentFiles();
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        const std::string file = files[i];
+        const QString shown = QString::fromStdString(EscapeForDisplay(file));
+        const QString fileName = QString::fromStdString(
+            EscapeForDisplay(std::filesystem::path(file).filename().string()));
+        QAction* item = recentMenu->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(fileName));
+        item->setToolTip(shown);
+        item->setStatusTip(shown);
+        connect(item, &QAction::triggered, this, [this, file] { OpenFile(file); });
     }
-    if (files.isEmpty())
+    if (files.empty())
         recentMenu->addAction(QCoreApplication::translate("WindowFeatures", "(none)"))
             ->setEnabled(false);
     recentMenu->addSeparator();
     QAction* clear =
         recentMenu->addAction(QCoreApplication::translate("WindowFeatures", "&Clear the list"));
-    clear->setEnabled(!files.isEmpty());
+    clear->setEnabled(!files.empty());
     connect(clear, &QAction::triggered, this,
             [] { Settings().remove(QString::fromUtf8(kRecentKey)); });
 }
@@ -537,7 +538,7 @@ void WindowFeatures::ShowPlots() {
 
 desktop::ReportInput WindowFeatures::ReportData() {
     desktop::ReportInput report;
-    report.fileName = documentName_;
+    report.fileName = DocumentName();
     report.date = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm"));
     for (const std::string& line : PrintedReportLines(CurFeedNr, FuelName().toStdString()))
         report.lines.push_back(QString::fromStdString(line));
@@ -545,8 +546,8 @@ desktop::ReportInput WindowFeatures::ReportData() {
 }
 
 QString WindowFeatures::FuelName() const {
-    return documentName_.isEmpty() ? QCoreApplication::translate("WindowFeatures", "(not saved)")
-                                   : QFileInfo(documentName_).fileName();
+    return DocumentName().isEmpty() ? QCoreApplication::translate("WindowFeatures", "(not saved)")
+                                    : QFileInfo(DocumentName()).fileName();
 }
 
 void WindowFeatures::Print() {
@@ -570,8 +571,8 @@ void WindowFeatures::ExportPdf() {
     dialog->setAcceptMode(QFileDialog::AcceptSave);
     dialog->setDefaultSuffix(QStringLiteral("pdf"));
     dialog->setNameFilter(QCoreApplication::translate("WindowFeatures", "PDF document (*.pdf)"));
-    if (!documentName_.isEmpty())
-        dialog->selectFile(QFileInfo(documentName_).completeBaseName() + QStringLiteral(".pdf"));
+    if (!DocumentName().isEmpty())
+        dialog->selectFile(QFileInfo(DocumentName()).completeBaseName() + QStringLiteral(".pdf"));
     connect(dialog, &QFileDialog::fileSelected, this, [this, module](const QString& path) {
         if (module->writePdf(ReportData(), path) == 0)
             MsgBox("Cannot write file " + path.toStdString());

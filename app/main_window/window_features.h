@@ -2,12 +2,14 @@
 
 #include "app/desktop/desktop_module.h"
 #include "app/dialogs/help_window.h"
+#include "app/widgets/one_line_label.h"
 
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
 
 #include <string>
+#include <vector>
 
 class QAction;
 class QLabel;
@@ -52,17 +54,20 @@ public:
     void FileSaved(const std::string& name);
 
     bool Modified() const;
-    QString DocumentName() const { return documentName_; }
-    QStringList RecentFiles() const;
+    // The file the fuel was opened from or saved to last, as shown; empty for none.
+    QString DocumentName() const;
+    // The recent files' names, newest first.
+    std::vector<std::string> RecentFiles() const;
 
     ResultsPanel* Panel() const { return panel_; }
     QWidget* PlotsWindow() const { return plots_; }
     HelpWindow* Help() const { return help_; }
-    QLabel* Status() const { return status_; }
+    OneLineLabel* Status() const { return status_; }
 
     QMenu* editMenu = nullptr;
     QAction* copyResultsAction = nullptr;
-    QAction* undoResetAction = nullptr;
+    QAction* undoAction = nullptr;
+    QAction* redoAction = nullptr;
     QMenu* recentMenu = nullptr;
     QAction* exportPdfAction = nullptr;
     QAction* plotsAction = nullptr;
@@ -86,16 +91,12 @@ private:
     desktop::ReportInput ReportData();
     // The name the reports give the fuel: its file's name, or "(not saved)".
     QString FuelName() const;
-    std::string Fingerprint() const;
 
     MainWindow& window_;
     ResultsPanel* panel_ = nullptr;
     QPointer<QWidget> plots_;
     QPointer<HelpWindow> help_;
-    QLabel* status_ = nullptr;
-    QString documentName_;        // the file last opened or saved as shown, empty for none
-    std::string documentFile_;    // its name's bytes, which a save writes to
-    std::string savedState_;      // the fingerprint of the feed as last opened or saved
+    OneLineLabel* status_ = nullptr;
     bool closeAfterSave_ = false; // a close waits for the file dialog's save
     bool closeConfirmed_ = false; // the close was answered already
 };
