@@ -657,6 +657,15 @@ public:
         }
     }
 
+    // The record's given values; a ValueError with the record's errors when a field is refused.
+    GivenFuel Given(bool percent) const {
+        GivenFuel given;
+        std::string errors;
+        if (!layout_->Read(fields_, FieldRules{false, percent}, given, errors))
+            throw py::value_error(errors);
+        return given;
+    }
+
     const FuelResult& Calculate(bool percent) {
         Engine();
         calculator_ = std::make_unique<RecordCalculator>(*layout_, FieldRules{false, percent});
@@ -742,16 +751,8 @@ struct BlendRecord {
 py::dict BlendRecords(const std::vector<BlendRecord>& records) {
     Engine();
     std::vector<BlendPart> parts;
-    for (const BlendRecord& part : records) {
-        const std::unique_ptr<TableLayout> layout = OneLayout(part.record);
-        GivenFuel given;
-        std::string errors;
-        const std::vector<std::string_view> fields(part.record.fields.begin(),
-                                                   part.record.fields.end());
-        if (!layout->Read(fields, FieldRules{false, part.percent}, given, errors))
-            throw py::value_error(errors);
-        parts.push_back({part.name, given, part.fraction});
-    }
+    for (const BlendRecord& part : records)
+        parts.push_back({part.name, RecordOf(part.record).Given(part.percent), part.fraction});
     const BlendedFuel blend = Blend(parts);
     py::dict out;
     if (!blend.ok()) {
@@ -1181,7 +1182,7 @@ PYBIND11_MODULE(_engine, m) {
             std::vector<BlendRecord> records;
             for (const py::tuple& part : parts)
                 records.push_back({{part[0].cast<std::vector<std::string>>(),
-                                    part[1].cast<std::vector<std::string>>()},
+                                    part[1].cast<std::vector<py::object>>()},
                                    part[2].cast<bool>(),
                                    part[3].cast<double>(),
                                    part[4].cast<std::string>()});
