@@ -251,7 +251,7 @@ def blend(parts, *, names=None):
     if made["hhv"] is not None:
         given.update(hhv=made["hhv"], hv_basis="AR")
     results = {"name": calculated["name"]}
-    results.update(_results(calculated))
+    results.update(calculated["results"])
     return Fuel(results, given)
 
 
