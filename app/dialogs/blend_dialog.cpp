@@ -29,9 +29,11 @@ constexpr int kSliderSteps = 1000;
 std::optional<std::vector<double>> AskBlendFractions(QWidget* parent, const QStringList& names) {
     QDialog dialog(parent);
     dialog.setObjectName(QStringLiteral("blendDialog"));
-    dialog.setWindowTitle(Tr("Blend"));
+    dialog.setWindowTitle(Tr(QT_TRANSLATE_NOOP("BlendDialog", "Blend")));
     auto* grid = new QGridLayout(&dialog);
-    grid->addWidget(new QLabel(Tr("Mass fractions as received:"), &dialog), 0, 0, 1, 3);
+    grid->addWidget(
+        new QLabel(Tr(QT_TRANSLATE_NOOP("BlendDialog", "Mass fractions as received:")), &dialog), 0,
+        0, 1, 3);
     std::vector<QDoubleSpinBox*> boxes;
     auto* sum = new QLabel(&dialog);
     sum->setObjectName(QStringLiteral("blendSum"));
@@ -41,8 +43,10 @@ std::optional<std::vector<double>> AskBlendFractions(QWidget* parent, const QStr
         for (const QDoubleSpinBox* box : boxes)
             total += box->value();
         const bool sound = std::fabs(total - 1) <= kBlendFractionTolerance;
-        sum->setText(Tr("Sum: %1").arg(QLocale().toString(total, 'f', 6)) +
-                     (sound ? QString() : Tr(" (the fractions sum to 1)")));
+        sum->setText(
+            Tr(QT_TRANSLATE_NOOP("BlendDialog", "Sum: %1")).arg(QLocale().toString(total, 'f', 6)) +
+            (sound ? QString()
+                   : Tr(QT_TRANSLATE_NOOP("BlendDialog", " (the fractions sum to 1)"))));
         buttons->button(QDialogButtonBox::Ok)->setEnabled(sound);
     };
     const int count = static_cast<int>(names.size());

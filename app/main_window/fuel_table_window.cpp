@@ -76,7 +76,7 @@ FuelTableWindow::FuelTableWindow(MainWindow& form, QWidget* parent)
     : QMainWindow(parent), form_(form), formDocument_(&form.Document()),
       alive_(std::make_shared<std::atomic<bool>>(true)) {
     setObjectName(QStringLiteral("fuelTableWindow"));
-    setWindowTitle(Tr("Fuel table"));
+    setWindowTitle(Tr(QT_TRANSLATE_NOOP("FuelTableWindow", "Fuel table")));
     setAcceptDrops(true);
     model_ = std::make_unique<FuelTableModel>(table_, this);
     BuildView();
@@ -112,7 +112,7 @@ void FuelTableWindow::BuildView() {
     auto* central = new QWidget(this);
     auto* layout = new QVBoxLayout(central);
     auto* filterRow = new QHBoxLayout;
-    auto* filterLabel = new QLabel(Tr("&Filter:"), central);
+    auto* filterLabel = new QLabel(Tr(QT_TRANSLATE_NOOP("FuelTableWindow", "&Filter:")), central);
     filter_ = new QLineEdit(central);
     filter_->setObjectName(QStringLiteral("tableFilter"));
     filterLabel->setBuddy(filter_);
@@ -142,7 +142,7 @@ void FuelTableWindow::BuildView() {
 
     progress_ = new QProgressBar(this);
     progress_->setObjectName(QStringLiteral("tableProgress"));
-    progress_->setFormat(Tr("%v of %m calculated"));
+    progress_->setFormat(Tr(QT_TRANSLATE_NOOP("FuelTableWindow", "%v of %m calculated")));
     progress_->setMaximumWidth(260);
     statusBar()->addPermanentWidget(progress_);
 
@@ -166,7 +166,7 @@ void FuelTableWindow::BuildView() {
 }
 
 void FuelTableWindow::BuildMenus() {
-    QMenu* file = menuBar()->addMenu(Tr("&File"));
+    QMenu* file = menuBar()->addMenu(Tr(QT_TRANSLATE_NOOP("FuelTableWindow", "&File")));
     const auto add = [this](QMenu* menu, const char* text, const char* keys, auto command) {
         QAction* action = menu->addAction(Tr(text));
         if (keys)
@@ -176,27 +176,31 @@ void FuelTableWindow::BuildMenus() {
     };
     add(file, QT_TRANSLATE_NOOP("FuelTableWindow", "&Open\u2026"), "Ctrl+O", [this] {
         const QStringList names = QFileDialog::getOpenFileNames(
-            this, Tr("Open fuels"), QString(),
-            Tr("Fuel tables and fuel property files (*.csv *.tsv *.txt *.cpf);;All files (*)"));
+            this, Tr(QT_TRANSLATE_NOOP("FuelTableWindow", "Open fuels")), QString(),
+            Tr(QT_TRANSLATE_NOOP(
+                "FuelTableWindow",
+                "Fuel tables and fuel property files (*.csv *.tsv *.txt *.cpf);;All files (*)")));
         if (!names.isEmpty())
             OpenFiles(names);
     });
     add(file, QT_TRANSLATE_NOOP("FuelTableWindow", "&Save table as\u2026"), "Ctrl+S", [this] {
-        const QString name = QFileDialog::getSaveFileName(this, Tr("Save the table"), QString(),
-                                                          Tr("Fuel tables (*.csv)"));
+        const QString name = QFileDialog::getSaveFileName(
+            this, Tr(QT_TRANSLATE_NOOP("FuelTableWindow", "Save the table")), QString(),
+            Tr(QT_TRANSLATE_NOOP("FuelTableWindow", "Fuel tables (*.csv)")));
         if (!name.isEmpty())
             SaveTable(name);
     });
     add(file, QT_TRANSLATE_NOOP("FuelTableWindow", "&Export results\u2026"), "Ctrl+E", [this] {
-        const QString name = QFileDialog::getSaveFileName(this, Tr("Export the results"), QString(),
-                                                          Tr("Result tables (*.csv)"));
+        const QString name = QFileDialog::getSaveFileName(
+            this, Tr(QT_TRANSLATE_NOOP("FuelTableWindow", "Export the results")), QString(),
+            Tr(QT_TRANSLATE_NOOP("FuelTableWindow", "Result tables (*.csv)")));
         if (!name.isEmpty())
             ExportResults(name);
     });
     file->addSeparator();
     add(file, QT_TRANSLATE_NOOP("FuelTableWindow", "&Close"), "Ctrl+W", [this] { close(); });
 
-    QMenu* edit = menuBar()->addMenu(Tr("&Edit"));
+    QMenu* edit = menuBar()->addMenu(Tr(QT_TRANSLATE_NOOP("FuelTableWindow", "&Edit")));
     undoAction_ =
         add(edit, QT_TRANSLATE_NOOP("FuelTableWindow", "&Undo"), "Ctrl+Z", [this] { Undo(); });
     redoAction_ = add(edit, QT_TRANSLATE_NOOP("FuelTableWindow", "&Redo"), "Ctrl+Shift+Z",
@@ -215,7 +219,7 @@ void FuelTableWindow::BuildMenus() {
     add(edit, QT_TRANSLATE_NOOP("FuelTableWindow", "&Blend rows\u2026"), "Ctrl+B",
         [this] { BlendRows(); });
 
-    QMenu* view = menuBar()->addMenu(Tr("&View"));
+    QMenu* view = menuBar()->addMenu(Tr(QT_TRANSLATE_NOOP("FuelTableWindow", "&View")));
     add(view, QT_TRANSLATE_NOOP("FuelTableWindow", "&Columns\u2026"), nullptr,
         [this] { ChooseColumns(); });
 }
@@ -258,12 +262,14 @@ bool FuelTableWindow::OpenFiles(const QStringList& names) {
     for (const QString& name : names) {
         if (IsTableFile(name)) {
             if (names.size() != 1) {
-                Tell(Tr("Open one table, or fuel property files (.cpf) only."));
+                Tell(Tr(QT_TRANSLATE_NOOP("FuelTableWindow",
+                                          "Open one table, or fuel property files (.cpf) only.")));
                 return false;
             }
             QFile file(name);
             if (!file.open(QIODevice::ReadOnly)) {
-                Tell(Tr("Cannot read %1: %2").arg(name, file.errorString()));
+                Tell(Tr(QT_TRANSLATE_NOOP("FuelTableWindow", "Cannot read %1: %2"))
+                         .arg(name, file.errorString()));
                 return false;
             }
             const std::string bytes = file.readAll().toStdString();
@@ -275,7 +281,8 @@ bool FuelTableWindow::OpenFiles(const QStringList& names) {
                     rows = ReadFuelRows(again, true);
                 }
             } catch (const TableError& error) {
-                Tell(Tr("Cannot read %1: %2").arg(name, QString::fromStdString(error.what())));
+                Tell(Tr(QT_TRANSLATE_NOOP("FuelTableWindow", "Cannot read %1: %2"))
+                         .arg(name, QString::fromStdString(error.what())));
                 return false;
             }
             continue;
@@ -289,11 +296,11 @@ bool FuelTableWindow::OpenFiles(const QStringList& names) {
         rows.rows.push_back(std::move(row));
     }
     table_.Load(std::move(rows));
-    setWindowTitle(Tr("Fuel table") + QStringLiteral(" \u2013 ") +
+    setWindowTitle(Tr(QT_TRANSLATE_NOOP("FuelTableWindow", "Fuel table")) +
+                   QStringLiteral(" \u2013 ") +
                    (names.size() == 1
                         ? QFileInfo(names[0]).fileName()
-                        : QCoreApplication::translate("FuelTableWindow", "%n files", nullptr,
-                                                      static_cast<int>(names.size()))));
+                        : Tr(QT_TRANSLATE_NOOP("FuelTableWindow", "%1 files")).arg(names.size())));
     if (table_.Size() > 0)
         SelectRow(0);
     return true;
@@ -303,7 +310,8 @@ bool FuelTableWindow::SaveTable(const QString& name) {
     const bool decimalComma = QLocale().decimalPoint() == QStringLiteral(",");
     std::error_code reason;
     if (!ReplaceFile(name.toStdString(), table_.InputText(decimalComma), &reason)) {
-        Tell(Tr("Cannot write %1: %2").arg(name, QString::fromStdString(reason.message())));
+        Tell(Tr(QT_TRANSLATE_NOOP("FuelTableWindow", "Cannot write %1: %2"))
+                 .arg(name, QString::fromStdString(reason.message())));
         return false;
     }
     table_.MarkSaved();
@@ -316,7 +324,8 @@ bool FuelTableWindow::ExportResults(const QString& name) {
         table_.StoreResult(version, CalculateRow(row));
     std::error_code reason;
     if (!ReplaceFile(name.toStdString(), table_.ResultsText(), &reason)) {
-        Tell(Tr("Cannot write %1: %2").arg(name, QString::fromStdString(reason.message())));
+        Tell(Tr(QT_TRANSLATE_NOOP("FuelTableWindow", "Cannot write %1: %2"))
+                 .arg(name, QString::fromStdString(reason.message())));
         return false;
     }
     return true;
@@ -523,7 +532,7 @@ void FuelTableWindow::Paste() {
 void FuelTableWindow::BlendRows() {
     const std::vector<std::size_t> rows = SelectedRows();
     if (rows.size() < 2) {
-        Tell(Tr("Select two or more rows to blend."));
+        Tell(Tr(QT_TRANSLATE_NOOP("FuelTableWindow", "Select two or more rows to blend.")));
         return;
     }
     QStringList names;

@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>BlendDialog</name>
+    <message>
+        <source>Blend</source>
+        <translation>Mischung</translation>
+    </message>
+    <message>
+        <source>Mass fractions as received:</source>
+        <translation>Massenanteile im Anlieferungszustand:</translation>
+    </message>
+    <message>
+        <source>Sum: %1</source>
+        <translation>Summe: %1</translation>
+    </message>
+    <message>
+        <source> (the fractions sum to 1)</source>
+        <translation> (die Anteile ergeben zusammen 1)</translation>
+    </message>
+</context>
+<context>
     <name>ComponentsWindow</name>
     <message>
         <source>Full name</source>
@@ -305,6 +324,176 @@
     <message>
         <source>Correlation 2</source>
         <translation>Korrelation 2</translation>
+    </message>
+</context>
+<context>
+    <name>FuelTableModel</name>
+    <message>
+        <source>Analyses MAF</source>
+        <translation>Analysen waf</translation>
+    </message>
+    <message>
+        <source>Analyses AF</source>
+        <translation>Analysen aschefrei</translation>
+    </message>
+    <message>
+        <source>Analyses MF</source>
+        <translation>Analysen wasserfrei</translation>
+    </message>
+    <message>
+        <source>Analyses AR</source>
+        <translation>Analysen Anlieferungszustand</translation>
+    </message>
+    <message>
+        <source>Rank</source>
+        <translation>Inkohlungsgrad</translation>
+    </message>
+    <message>
+        <source>Heating values</source>
+        <translation>Heizwerte</translation>
+    </message>
+    <message>
+        <source>Molecule</source>
+        <translation>Molekül</translation>
+    </message>
+    <message>
+        <source>Given values</source>
+        <translation>Eingaben</translation>
+    </message>
+    <message>
+        <source>Gasifier</source>
+        <translation>Vergaser</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Hinweise</translation>
+    </message>
+    <message>
+        <source>calculating…</source>
+        <translation>wird berechnet…</translation>
+    </message>
+</context>
+<context>
+    <name>FuelTableWindow</name>
+    <message>
+        <source>&amp;Open…</source>
+        <translation>Ö&amp;ffnen…</translation>
+    </message>
+    <message>
+        <source>&amp;Save table as…</source>
+        <translation>Tabelle &amp;speichern unter…</translation>
+    </message>
+    <message>
+        <source>&amp;Export results…</source>
+        <translation>Ergebnisse &amp;exportieren…</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>S&amp;chließen</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Wiederholen</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Einfügen</translation>
+    </message>
+    <message>
+        <source>&amp;Add row</source>
+        <translation>Zeile &amp;hinzufügen</translation>
+    </message>
+    <message>
+        <source>&amp;Duplicate rows</source>
+        <translation>Zeilen &amp;duplizieren</translation>
+    </message>
+    <message>
+        <source>De&amp;lete rows</source>
+        <translation>Zeilen &amp;löschen</translation>
+    </message>
+    <message>
+        <source>&amp;Blend rows…</source>
+        <translation>Zeilen &amp;mischen…</translation>
+    </message>
+    <message>
+        <source>&amp;Columns…</source>
+        <translation>&amp;Spalten…</translation>
+    </message>
+    <message>
+        <source>Fuel table</source>
+        <translation>Brennstofftabelle</translation>
+    </message>
+    <message>
+        <source>&amp;Filter:</source>
+        <translation>&amp;Filter:</translation>
+    </message>
+    <message>
+        <source>%v of %m calculated</source>
+        <translation>%v von %m berechnet</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>Open fuels</source>
+        <translation>Brennstoffe öffnen</translation>
+    </message>
+    <message>
+        <source>Fuel tables and fuel property files (*.csv *.tsv *.txt *.cpf);;All files (*)</source>
+        <translation>Brennstofftabellen und Brennstoffdateien (*.csv *.tsv *.txt *.cpf);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Save the table</source>
+        <translation>Tabelle speichern</translation>
+    </message>
+    <message>
+        <source>Fuel tables (*.csv)</source>
+        <translation>Brennstofftabellen (*.csv)</translation>
+    </message>
+    <message>
+        <source>Export the results</source>
+        <translation>Ergebnisse exportieren</translation>
+    </message>
+    <message>
+        <source>Result tables (*.csv)</source>
+        <translation>Ergebnistabellen (*.csv)</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ansicht</translation>
+    </message>
+    <message>
+        <source>Open one table, or fuel property files (.cpf) only.</source>
+        <translation>Öffnen Sie eine Tabelle oder nur Brennstoffdateien (.cpf).</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation>%1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>Select two or more rows to blend.</source>
+        <translation>Wählen Sie zwei oder mehr Zeilen zum Mischen.</translation>
+    </message>
+    <message>
+        <source>%1 files</source>
+        <translation>%1 Dateien</translation>
     </message>
 </context>
 <context>
@@ -1665,6 +1854,18 @@ Rückgabewert ist 0 ohne Meldung, 1 mit einer und 2 bei einem Bedienfehler.&lt;/
     <message>
         <source>Save the changes to %1?</source>
         <translation>Änderungen an %1 speichern?</translation>
+    </message>
+    <message>
+        <source>Open fuel &amp;table…</source>
+        <translation>Brennstoff&amp;tabelle öffnen…</translation>
+    </message>
+    <message>
+        <source>Open fuels</source>
+        <translation>Brennstoffe öffnen</translation>
+    </message>
+    <message>
+        <source>Fuel tables and fuel property files (*.csv *.tsv *.txt *.cpf);;All files (*)</source>
+        <translation>Brennstofftabellen und Brennstoffdateien (*.csv *.tsv *.txt *.cpf);;Alle Dateien (*)</translation>
     </message>
 </context>
 </TS>

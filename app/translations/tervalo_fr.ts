@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>BlendDialog</name>
+    <message>
+        <source>Blend</source>
+        <translation>Mélange</translation>
+    </message>
+    <message>
+        <source>Mass fractions as received:</source>
+        <translation>Fractions massiques brutes :</translation>
+    </message>
+    <message>
+        <source>Sum: %1</source>
+        <translation>Somme : %1</translation>
+    </message>
+    <message>
+        <source> (the fractions sum to 1)</source>
+        <translation> (la somme des fractions vaut 1)</translation>
+    </message>
+</context>
+<context>
     <name>ComponentsWindow</name>
     <message>
         <source>Full name</source>
@@ -305,6 +324,176 @@
     <message>
         <source>Correlation 2</source>
         <translation>Corrélation 2</translation>
+    </message>
+</context>
+<context>
+    <name>FuelTableModel</name>
+    <message>
+        <source>Analyses MAF</source>
+        <translation>Analyses sec sans cendres</translation>
+    </message>
+    <message>
+        <source>Analyses AF</source>
+        <translation>Analyses sans cendres</translation>
+    </message>
+    <message>
+        <source>Analyses MF</source>
+        <translation>Analyses sec</translation>
+    </message>
+    <message>
+        <source>Analyses AR</source>
+        <translation>Analyses brut</translation>
+    </message>
+    <message>
+        <source>Rank</source>
+        <translation>Rang</translation>
+    </message>
+    <message>
+        <source>Heating values</source>
+        <translation>Pouvoirs calorifiques</translation>
+    </message>
+    <message>
+        <source>Molecule</source>
+        <translation>Molécule</translation>
+    </message>
+    <message>
+        <source>Given values</source>
+        <translation>Valeurs données</translation>
+    </message>
+    <message>
+        <source>Gasifier</source>
+        <translation>Gazéifieur</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Remarques</translation>
+    </message>
+    <message>
+        <source>calculating…</source>
+        <translation>calcul en cours…</translation>
+    </message>
+</context>
+<context>
+    <name>FuelTableWindow</name>
+    <message>
+        <source>&amp;Open…</source>
+        <translation>&amp;Ouvrir…</translation>
+    </message>
+    <message>
+        <source>&amp;Save table as…</source>
+        <translation>&amp;Enregistrer le tableau sous…</translation>
+    </message>
+    <message>
+        <source>&amp;Export results…</source>
+        <translation>E&amp;xporter les résultats…</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rétablir</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copier</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>C&amp;oller</translation>
+    </message>
+    <message>
+        <source>&amp;Add row</source>
+        <translation>&amp;Ajouter une ligne</translation>
+    </message>
+    <message>
+        <source>&amp;Duplicate rows</source>
+        <translation>&amp;Dupliquer les lignes</translation>
+    </message>
+    <message>
+        <source>De&amp;lete rows</source>
+        <translation>&amp;Supprimer les lignes</translation>
+    </message>
+    <message>
+        <source>&amp;Blend rows…</source>
+        <translation>&amp;Mélanger les lignes…</translation>
+    </message>
+    <message>
+        <source>&amp;Columns…</source>
+        <translation>&amp;Colonnes…</translation>
+    </message>
+    <message>
+        <source>Fuel table</source>
+        <translation>Tableau des combustibles</translation>
+    </message>
+    <message>
+        <source>&amp;Filter:</source>
+        <translation>&amp;Filtre :</translation>
+    </message>
+    <message>
+        <source>%v of %m calculated</source>
+        <translation>%v sur %m calculés</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>Open fuels</source>
+        <translation>Ouvrir des combustibles</translation>
+    </message>
+    <message>
+        <source>Fuel tables and fuel property files (*.csv *.tsv *.txt *.cpf);;All files (*)</source>
+        <translation>Tableaux et fichiers de combustibles (*.csv *.tsv *.txt *.cpf);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Save the table</source>
+        <translation>Enregistrer le tableau</translation>
+    </message>
+    <message>
+        <source>Fuel tables (*.csv)</source>
+        <translation>Tableaux de combustibles (*.csv)</translation>
+    </message>
+    <message>
+        <source>Export the results</source>
+        <translation>Exporter les résultats</translation>
+    </message>
+    <message>
+        <source>Result tables (*.csv)</source>
+        <translation>Tableaux de résultats (*.csv)</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>É&amp;dition</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Affichage</translation>
+    </message>
+    <message>
+        <source>Open one table, or fuel property files (.cpf) only.</source>
+        <translation>Ouvrez un tableau, ou uniquement des fichiers de combustible (.cpf).</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation>Impossible de lire %1 : %2</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Impossible d’écrire %1 : %2</translation>
+    </message>
+    <message>
+        <source>Select two or more rows to blend.</source>
+        <translation>Sélectionnez deux lignes ou plus à mélanger.</translation>
+    </message>
+    <message>
+        <source>%1 files</source>
+        <translation>%1 fichiers</translation>
     </message>
 </context>
 <context>
@@ -1668,6 +1857,18 @@ sortie est 0 sans message, 1 avec un message et 2 pour une erreur d&apos;utilisa
     <message>
         <source>Save the changes to %1?</source>
         <translation>Enregistrer les modifications de %1 ?</translation>
+    </message>
+    <message>
+        <source>Open fuel &amp;table…</source>
+        <translation>Ouvrir un &amp;tableau de combustibles…</translation>
+    </message>
+    <message>
+        <source>Open fuels</source>
+        <translation>Ouvrir des combustibles</translation>
+    </message>
+    <message>
+        <source>Fuel tables and fuel property files (*.csv *.tsv *.txt *.cpf);;All files (*)</source>
+        <translation>Tableaux et fichiers de combustibles (*.csv *.tsv *.txt *.cpf);;Tous les fichiers (*)</translation>
     </message>
 </context>
 </TS>

@@ -118,8 +118,12 @@ QStringList FuelTableModel::Groups(bool gasifier) {
 FuelTableModel::FuelTableModel(FuelTable& table, QObject* parent)
     : QAbstractTableModel(parent), table_(table) {
     decimalComma_ = locale_.decimalPoint() == QStringLiteral(",");
-    ShowGroups({Tr("Given values"), Tr("Analyses AR"), Tr("Heating values"), Tr("Rank"),
-                Tr("Notes"), Tr("Gasifier")});
+    ShowGroups({Tr(QT_TRANSLATE_NOOP("FuelTableModel", "Given values")),
+                Tr(QT_TRANSLATE_NOOP("FuelTableModel", "Analyses AR")),
+                Tr(QT_TRANSLATE_NOOP("FuelTableModel", "Heating values")),
+                Tr(QT_TRANSLATE_NOOP("FuelTableModel", "Rank")),
+                Tr(QT_TRANSLATE_NOOP("FuelTableModel", "Notes")),
+                Tr(QT_TRANSLATE_NOOP("FuelTableModel", "Gasifier"))});
     listener_ = table_.AddListener([this](FuelTable::Change change, std::size_t first,
                                           std::size_t last) { TableChanged(change, first, last); });
 }
