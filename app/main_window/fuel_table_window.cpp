@@ -38,6 +38,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 #include <sstream>
 
@@ -69,6 +70,27 @@ bool LooksLikePercent(const FuelRows& rows) {
     }
     return false;
 }
+
+// Sorts by the model's sort keys: numbers compared as numbers (a cell without one last), texts
+// in the locale's order.
+class TableSorter : public QSortFilterProxyModel {
+public:
+    using QSortFilterProxyModel::QSortFilterProxyModel;
+
+protected:
+    bool lessThan(const QModelIndex& left, const QModelIndex& right) const override {
+        const auto& model = static_cast<const FuelTableModel&>(*sourceModel());
+        const int column = left.column();
+        if (model.SortsByText(column))
+            return QString::localeAwareCompare(model.SortText(left.row(), column),
+                                               model.SortText(right.row(), column)) < 0;
+        const double a = model.SortNumber(left.row(), column);
+        const double b = model.SortNumber(right.row(), column);
+        if (std::isnan(a))
+            return false;
+        return std::isnan(b) || a < b;
+    }
+};
 
 } // namespace
 
@@ -123,7 +145,7 @@ void FuelTableWindow::BuildView() {
     filterRow->addWidget(filterColumn_);
     layout->addLayout(filterRow);
 
-    proxy_ = new QSortFilterProxyModel(this);
+    proxy_ = new TableSorter(this);
     proxy_->setSourceModel(model_.get());
     proxy_->setSortRole(FuelTableModel::kSortRole);
     proxy_->setFilterCaseSensitivity(Qt::CaseInsensitive);
@@ -356,8 +378,7 @@ void FuelTableWindow::CalculatePending() {
             QMetaObject::invokeMethod(
                 this,
                 [this, results, remaining] {
-                    for (auto& [version, result] : *results)
-                        table_.StoreResult(version, std::move(result));
+                    table_.StoreResults(std::move(*results));
                     if (--*remaining == 0) {
                         calculating_ = false;
                         CalculatePending(); // rows changed while these were calculated

@@ -202,6 +202,24 @@ bool FuelTable::StoreResult(std::uint64_t version, RowResult result) {
     return true;
 }
 
+void FuelTable::StoreResults(std::vector<std::pair<std::uint64_t, RowResult>> results) {
+    std::size_t first = SIZE_MAX, last = 0;
+    for (auto& [version, result] : results) {
+        const auto found = byVersion_.find(version);
+        if (found == byVersion_.end())
+            continue;
+        TableRow& row = rows_[found->second];
+        if (!row.result.current)
+            ++current_;
+        row.result = std::move(result);
+        row.result.current = true;
+        first = std::min(first, found->second);
+        last = std::max(last, found->second);
+    }
+    if (first != SIZE_MAX)
+        Tell(Change::Results, first, last);
+}
+
 std::string FuelTable::InputText(bool decimalComma) const {
     const FuelRowsFormat format{decimalComma, hasGasifier_};
     std::string out;

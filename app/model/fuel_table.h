@@ -79,6 +79,8 @@ public:
     // The result of the row of that version; false (nothing stored) when the row changed or
     // went since.
     bool StoreResult(std::uint64_t version, RowResult result);
+    // Many results at once, told as one change.
+    void StoreResults(std::vector<std::pair<std::uint64_t, RowResult>> results);
     std::size_t CurrentResults() const { return current_; }
 
     // The given values as a batch input table (see AppendFuelRow), the results as a batch

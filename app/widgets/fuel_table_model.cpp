@@ -8,6 +8,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <string_view>
 
 namespace tervalo {
@@ -300,6 +301,93 @@ bool FuelTableModel::setData(const QModelIndex& index, const QVariant& value, in
         return false;
     table_.SetRows({{at, edited}});
     return true;
+}
+
+namespace {
+
+// The number of a given column of a row read whole (NaN: not given).
+double GivenNumber(const GivenFuel& g, std::size_t index) {
+    constexpr double none = std::numeric_limits<double>::quiet_NaN();
+    const GasifierInput& in = g.gasifier;
+    switch (index) {
+    case 3:
+    case 4:
+    case 5:
+    case 6:
+        return g.prox[index - 3];
+    case 8:
+    case 9:
+    case 10:
+    case 11:
+    case 12:
+    case 13:
+        return g.ult[index - 8];
+    case 14:
+        return g.lhvGiven ? g.lhv : none;
+    case 15:
+        return g.hhvGiven ? g.hhv : none;
+    case 18:
+        return g.ultMoistureGiven ? g.ultMoisture : none;
+    case 19:
+        return g.totalMoistureGiven ? g.totalMoisture : none;
+    case 20:
+        return g.chlorine;
+    case 21:
+        return in.oxygen;
+    case 22:
+        return in.air;
+    case 23:
+        return in.steam;
+    case 24:
+        return in.pressure;
+    case 25:
+        return in.temperature.value_or(none);
+    case 26:
+        return in.heatLoss;
+    case 27:
+        return in.carbonConversion;
+    case 28:
+        return in.oxygenPurity;
+    case 29:
+        return in.water;
+    case 30:
+        return in.shiftApproach;
+    case 31:
+        return in.methaneApproach;
+    default:
+        return none;
+    }
+}
+
+} // namespace
+
+bool FuelTableModel::SortsByText(int column) const {
+    const TableColumn& shown = columns_[static_cast<std::size_t>(column)];
+    switch (shown.kind) {
+    case TableColumn::Kind::Given:
+        return IsTextColumn(FuelRowColumns(true)[shown.index]);
+    case TableColumn::Kind::Result:
+        return ResultColumns()[shown.index].readText != nullptr;
+    default:
+        return true;
+    }
+}
+
+QString FuelTableModel::SortText(int row, int column) const {
+    return DisplayText(table_.Row(static_cast<std::size_t>(row)),
+                       columns_[static_cast<std::size_t>(column)]);
+}
+
+double FuelTableModel::SortNumber(int row, int column) const {
+    const TableRow& tableRow = table_.Row(static_cast<std::size_t>(row));
+    const TableColumn& shown = columns_[static_cast<std::size_t>(column)];
+    if (shown.kind == TableColumn::Kind::Result)
+        return tableRow.result.ok() ? tableRow.result.values[shown.index]
+                                    : std::numeric_limits<double>::quiet_NaN();
+    if (!tableRow.fuel.fields.empty()) // a row not read: its texts
+        return NumberOf(tableRow.fuel.fields[shown.index])
+            .value_or(std::numeric_limits<double>::quiet_NaN());
+    return GivenNumber(tableRow.fuel.given, shown.index);
 }
 
 QString FuelTableModel::CopyText(int row, int column) const {

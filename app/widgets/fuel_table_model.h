@@ -58,6 +58,12 @@ public:
     FuelRow WithText(const FuelRow& row, const TableColumn& column, const QString& text) const;
     bool IsGiven(int column) const;
 
+    // What a column sorts by: a text (name, bases, status, notes) or a number, NaN where the cell
+    // has none. Quick enough for sorting a large table: nothing is formatted.
+    bool SortsByText(int column) const;
+    QString SortText(int row, int column) const;
+    double SortNumber(int row, int column) const;
+
 private:
     QString DisplayText(const TableRow& row, const TableColumn& column) const;
     QString GivenText(const TableRow& row, const TableColumn& column, bool whole) const;
