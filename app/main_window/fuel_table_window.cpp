@@ -432,6 +432,7 @@ void FuelTableWindow::ShowInForm(std::optional<std::size_t> row) {
         const bool before = loadingForm_;
         loadingForm_ = true;
         shown_.Load(shown.fuel.given, "");
+        shown_.Calculate(); // the form shows the row's results
         loadingForm_ = before;
     }
     if (&form_.Document() != &shown_)

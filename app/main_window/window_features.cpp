@@ -506,6 +506,8 @@ FuelTableWindow* WindowFeatures::FuelTable() {
         table_ = new FuelTableWindow(window_, &window_);
         table_->setWindowFlag(Qt::Window);
         table_->setAttribute(Qt::WA_DeleteOnClose);
+        // Beside the form, where the screen has room; a window manager may place it otherwise.
+        table_->move(window_.frameGeometry().topRight() + QPoint(8, 0));
     }
     return table_;
 }
