@@ -15,18 +15,20 @@ $output"
 $output"
 }
 
-# expected_files GUI EXAMPLES_FOLDER [--library LIBDIR] [--python FOLDER --python-dir DIR]: the
-# files an installation holds, relative to its prefix: the command line's, the examples, with
-# --library the C++ library's under LIBDIR (lib, or a multiarch lib/x86_64-linux-gnu; the package
-# leaves it out), with --python the files of the build's Python package and its metadata (FOLDER
+# expected_files GUI EXAMPLES_FOLDER [--library LIBDIR [--config BUILD_TYPE]] [--python FOLDER
+# --python-dir DIR]: the files an installation holds, relative to its prefix: the command line's,
+# the examples, with --library the C++ library's under LIBDIR (lib, or a multiarch
+# lib/x86_64-linux-gnu) as a build of BUILD_TYPE (release) installs it, with --python the files of the build's Python package and its metadata (FOLDER
 # holds tervalo/ and tervalo-*.dist-info/) in DIR (none when FOLDER is empty), and with GUI=ON the
 # window program's.
 expected_files() {
-    local gui=$1 examples=$2 library='' python_files='' python_dir='' id=org.tervalo.Tervalo size
+    local gui=$1 examples=$2 library='' config=release python_files='' python_dir=''
+    local id=org.tervalo.Tervalo size
     shift 2
     while (($#)); do
         case $1 in
         --library) library=$2 && shift ;;
+        --config) config=$2 && shift ;;
         --python) python_files=$2 && shift ;;    # the build's python/ folder
         --python-dir) python_dir=$2 && shift ;; # where it is installed
         *) fail "expected_files: unknown option $1" ;;
@@ -44,7 +46,7 @@ expected_files() {
         printf '%s\n' include/tervalo/tervalo.h include/tervalo/version.h
         printf "$library/%s\n" libtervalo-engine.a pkgconfig/tervalo.pc \
             cmake/Tervalo/TervaloConfig.cmake cmake/Tervalo/TervaloConfigVersion.cmake \
-            cmake/Tervalo/TervaloTargets.cmake cmake/Tervalo/TervaloTargets-release.cmake
+            cmake/Tervalo/TervaloTargets.cmake "cmake/Tervalo/TervaloTargets-$config.cmake"
     fi
     if [[ -n $python_files ]]; then
         (cd "$python_files" && find tervalo tervalo-*.dist-info -type f ! -path '*/__pycache__/*' |
@@ -118,4 +120,27 @@ check_manual_page() {
     fi
     ((${#missing[@]} == 0)) || fail "$(basename "$page") lacks: ${missing[*]}"
     rm -f "$page.log"
+}
+
+# build_packages SOURCE_FOLDER OUTPUT_FOLDER CACHE_FOLDER: scripts/package.sh of SOURCE_FOLDER
+# into OUTPUT_FOLDER, through the compiler cache CACHE_FOLDER (whose base is the cache's parent,
+# the folder that holds every package build of the tests), its log beside the output. Objects
+# for link-time optimisation (the wheel's module) are always compiled again: their code is made
+# at the link, in the other folder, from what they recorded of their own.
+build_packages() {
+    local source_folder=$1 out=$2 cache=$3
+    mkdir -p "$cache"
+    cat >"$cache/compile" <<'SCRIPT'
+#!/bin/sh
+for argument; do
+    case $argument in -flto*) exec "$@" ;; esac
+done
+exec ccache "$@"
+SCRIPT
+    chmod +x "$cache/compile"
+    CMAKE_CXX_COMPILER_LAUNCHER=$cache/compile CCACHE_DIR=$cache \
+        CCACHE_BASEDIR=$(dirname "$cache") TERVALO_SKIP_SETUP=1 \
+        TERVALO_JOBS=${TERVALO_JOBS:-$(nproc)} \
+        bash "$source_folder/scripts/package.sh" "$out" >"$out.log" 2>&1 ||
+        fail "scripts/package.sh failed: $(tail -30 "$out.log")"
 }
