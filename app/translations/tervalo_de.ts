@@ -306,6 +306,66 @@
         <source>Correlation 2</source>
         <translation>Korrelation 2</translation>
     </message>
+    <message>
+        <source>Note: a blend by mass as received of %1</source>
+        <translation>Hinweis: eine Mischung nach Masse im Anlieferungszustand aus %1</translation>
+    </message>
+    <message>
+        <source>Note: the blend&apos;s higher heating value as received is the measured values of its parts weighted by mass</source>
+        <translation>Hinweis: der Brennwert der Mischung im Anlieferungszustand ist das massengewichtete Mittel der gemessenen Werte ihrer Teile</translation>
+    </message>
+    <message>
+        <source>Note: the blend&apos;s heating value is estimated: &apos;%1&apos; has no measured heating value</source>
+        <translation>Hinweis: der Heizwert der Mischung ist geschätzt: „%1“ hat keinen gemessenen Heizwert</translation>
+    </message>
+    <message>
+        <source>Note: ASTM D388 ranks single coals, not blends: the blend&apos;s rank is that of its mean analysis only</source>
+        <translation>Hinweis: ASTM D388 stuft einzelne Kohlen ein, keine Mischungen: der Inkohlungsgrad der Mischung ist nur der ihrer mittleren Analyse</translation>
+    </message>
+    <message>
+        <source>A blend needs at least two fuels</source>
+        <translation>Eine Mischung braucht mindestens zwei Brennstoffe</translation>
+    </message>
+    <message>
+        <source>The fraction of &apos;%1&apos; is not a number</source>
+        <translation>Der Anteil von „%1“ ist keine Zahl</translation>
+    </message>
+    <message>
+        <source>The fraction of &apos;%1&apos; is negative (%2)</source>
+        <translation>Der Anteil von „%1“ ist negativ (%2)</translation>
+    </message>
+    <message>
+        <source>The mass fractions of a blend sum to 1, these to %1</source>
+        <translation>Die Massenanteile einer Mischung ergeben zusammen 1, diese %1</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; cannot be blended: its proximate analysis is not as received (AR, or AD with the total moisture), and a blend is weighed as received</source>
+        <translation>„%1“ kann nicht gemischt werden: seine Immediatanalyse ist nicht im Anlieferungszustand (AR, oder AD mit der Gesamtfeuchte), und eine Mischung wird im Anlieferungszustand gewogen</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; cannot be blended: its ultimate analysis has no basis</source>
+        <translation>„%1“ kann nicht gemischt werden: seine Elementaranalyse hat keinen Bezugszustand</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; cannot be blended: %2</source>
+        <translation>„%1“ kann nicht gemischt werden: %2</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is a coal and &apos;%2&apos; is not: a blend is of one fuel type</source>
+        <translation>„%1“ ist eine Kohle und „%2“ nicht: eine Mischung ist aus einer Brennstoffart</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is an oil and &apos;%2&apos; is not: a blend is of one fuel type</source>
+        <translation>„%1“ ist ein Öl und „%2“ nicht: eine Mischung ist aus einer Brennstoffart</translation>
+    </message>
+    <message>
+        <source>The table has no row named &apos;%1&apos;</source>
+        <translation>Die Tabelle hat keine Zeile namens „%1“</translation>
+    </message>
+    <message>
+        <source>The table has more than one row named &apos;%1&apos;</source>
+        <translation>Die Tabelle hat mehr als eine Zeile namens „%1“</translation>
+    </message>
 </context>
 <context>
     <name>GasifierWindow</name>
