@@ -447,6 +447,7 @@ void MainWindow::BuildMenus() {
 
 void MainWindow::StartAfresh() {
     InitProgram();
+    UseTypableNumbers();
     EditsOn = false;
     const Twips twips(this);
     move(twips.ToPixelsX(1100), twips.ToPixelsY(950));
