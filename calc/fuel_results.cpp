@@ -1,6 +1,7 @@
 #include <tervalo/calc/fuel_results.h>
 
 #include <tervalo/calc/coal_properties.h>
+#include <tervalo/calc/laboratory_results.h>
 #include <tervalo/core/indexes.h>
 #include <tervalo/core/number_text.h>
 #include <tervalo/core/state.h>
@@ -16,12 +17,15 @@ std::vector<ResultRow> FuelResults(int16_t FeedNr) {
         return FormatNumber(ElemMatrix(SlotFuel, element), "0.00000");
     };
     const double moleWeight = fuel(PropMW);
-    const bool entered = UsesEnteredLhv(FeedType(FeedNr), CoalLHV(LhvEntered, FeedNr),
-                                        CoalLHV(LhvCorrelation2, FeedNr));
+    const HeatingValueSource source = LaboratoryResultsOf(FeedNr).source;
+    const char* const from = source == HeatingValueSource::Measured       ? "entered"
+                             : source == HeatingValueSource::Correlation1 ? "Correlation 1"
+                             : source == HeatingValueSource::Unified      ? "Unified correlation"
+                                                                          : "Correlation 2";
     const std::string lhv = moleWeight != 0 ? FormatNumber(fuel(PropHV) / moleWeight, "0.0") : "";
     return {
         {"LHV used", lhv, "kJ/kg, moisture and ash free"},
-        {"LHV taken from", entered ? "entered" : "Correlation 2", ""},
+        {"LHV taken from", from, ""},
         {"Mole weight", FormatNumber(moleWeight, "0.000"), "kg/kmol"},
         {"Carbon atoms", atoms(ElemC), "per molecule"},
         {"Oxygen atoms", atoms(ElemO), "per molecule"},
