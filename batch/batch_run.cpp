@@ -379,7 +379,7 @@ std::string MissingText(const std::vector<std::string_view>& headers) {
 
 // A sum refused for an analysis whose fields were partly empty says which: an empty field is 0,
 // so the sum a user sees is not the one the table seemed to give.
-void RecordCalculator::NameEmptyFields(const std::vector<std::string_view>& record) {
+template <typename Record> void RecordCalculator::NameEmptyFields(const Record& record) {
     bool named = false;
     for (std::string& message : fuel_.messages) {
         const bool proximate = message.rfind(kProximateSumError, 0) == 0;
@@ -403,6 +403,14 @@ void RecordCalculator::NameEmptyFields(const std::vector<std::string_view>& reco
 }
 
 void RecordCalculator::Run(const std::vector<std::string_view>& record) {
+    RunRecord(record);
+}
+
+void RecordCalculator::Run(const std::vector<RecordField>& record) {
+    RunRecord(record);
+}
+
+template <typename Record> void RecordCalculator::RunRecord(const Record& record) {
     errors_.clear();
     if (!layout_.Read(record, rules_, given_, errors_)) {
         Refuse(errors_);

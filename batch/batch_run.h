@@ -58,6 +58,8 @@ public:
     // columns, its gasifier estimate. A record with a field that is not valid is not calculated:
     // its errors are the fuel's message.
     void Run(const std::vector<std::string_view>& record);
+    // The same for a record held in columns (numbers as numbers).
+    void Run(const std::vector<RecordField>& record);
     // A record that is not calculated, with its message (a quote that never closed, say).
     void Refuse(const std::string& message);
 
@@ -71,7 +73,8 @@ public:
     bool gasifierEstimated() const { return gasifier_ && gasifier_->ok(); }
 
 private:
-    void NameEmptyFields(const std::vector<std::string_view>& record);
+    template <typename Record> void RunRecord(const Record& record);
+    template <typename Record> void NameEmptyFields(const Record& record);
 
     const TableLayout& layout_;
     const FieldRules rules_;

@@ -2,9 +2,10 @@
 
 #include <tervalo/calc/laboratory_input.h>
 #include <tervalo/core/number_text.h>
-#include <tervalo/core/state.h>
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <optional>
 
@@ -71,24 +72,17 @@ bool ReadTableNumber(std::string_view field, const FieldRules& rules, double& va
 
 namespace {
 
-template <std::size_t Index>
-bool ReadProx(std::string_view field, const FieldRules& rules, GivenFuel& fuel) {
-    double& target = fuel.prox[Index];
-    if (!ReadTableNumber(field, rules, target))
-        return false;
-    if (rules.percent)
-        target /= 100;
-    return true;
+// An analysis value and the values read like one: a fraction, or a percentage under --percent.
+double Fraction(double value, const FieldRules& rules) {
+    return rules.percent ? value / 100 : value;
 }
 
-template <std::size_t Index>
-bool ReadUlt(std::string_view field, const FieldRules& rules, GivenFuel& fuel) {
-    double& target = fuel.ult[Index];
-    if (!ReadTableNumber(field, rules, target))
-        return false;
-    if (rules.percent)
-        target /= 100;
-    return true;
+template <std::size_t Index> void TakeProx(double value, const FieldRules& rules, GivenFuel& fuel) {
+    fuel.prox[Index] = Fraction(value, rules);
+}
+
+template <std::size_t Index> void TakeUlt(double value, const FieldRules& rules, GivenFuel& fuel) {
+    fuel.ult[Index] = Fraction(value, rules);
 }
 
 bool ReadBasis(std::string_view field, Basis& basis) {
@@ -99,15 +93,6 @@ bool ReadBasis(std::string_view field, Basis& basis) {
             return true;
         }
     return false;
-}
-
-// Like an analysis value: a fraction, or a percentage under --percent.
-bool ReadFraction(std::string_view field, const FieldRules& rules, double& target) {
-    if (!ReadTableNumber(field, rules, target))
-        return false;
-    if (rules.percent)
-        target /= 100;
-    return true;
 }
 
 bool ReadHeatingValueBasis(std::string_view field, Basis& basis) {
@@ -129,11 +114,11 @@ bool ReadHeatingValueUnit(std::string_view field, HeatingValueUnit& unit) {
     return read.has_value();
 }
 
-bool ReadNothing(std::string_view, const FieldRules&, GivenFuel&) {
+bool ReadNothing(std::string_view, GivenFuel&) {
     return true;
 }
 
-bool ReadType(std::string_view field, const FieldRules&, GivenFuel& fuel) {
+bool ReadType(std::string_view field, GivenFuel& fuel) {
     if (field.empty() || EqualIgnoringCase(field, "Coal"))
         fuel.type = field.empty() ? nullptr : "Coal";
     else if (EqualIgnoringCase(field, "Oil"))
@@ -143,43 +128,20 @@ bool ReadType(std::string_view field, const FieldRules&, GivenFuel& fuel) {
     return true;
 }
 
-bool ReadHeatingValue(std::string_view field, const FieldRules& rules, double& value, bool& given) {
-    given = !field.empty();
-    return ReadTableNumber(field, rules, value);
-}
-
-// A fraction whose empty field means "not given", not 0.
-bool ReadGivenFraction(std::string_view field, const FieldRules& rules, double& value,
-                       bool& given) {
-    given = !field.empty();
-    return ReadFraction(field, rules, value);
-}
-
 constexpr std::string_view kNotABasis =
     "Value of HEADER is not a basis (MAF, AF, MF, AR, AD or empty): TEXT";
 
 constexpr std::string_view kNotANumber = "Value of HEADER is not a number: TEXT";
 
-// A gasifier number; an empty field gives the member its default. Out-of-range values are the
-// gasifier's to refuse, not the record's: the fuel is still calculated.
+// A gasifier number. Out-of-range values are the gasifier's to refuse, not the record's: the
+// fuel is still calculated.
 template <double GasifierInput::*Member>
-bool ReadGasifierNumber(std::string_view field, const FieldRules& rules, GivenFuel& fuel) {
-    if (field.empty()) {
-        fuel.gasifier.*Member = GasifierInput{}.*Member;
-        return true;
-    }
-    return ReadTableNumber(field, rules, fuel.gasifier.*Member);
+void TakeGasifierNumber(double value, const FieldRules&, GivenFuel& fuel) {
+    fuel.gasifier.*Member = value;
 }
 
-bool ReadGasifierTemperature(std::string_view field, const FieldRules& rules, GivenFuel& fuel) {
-    fuel.gasifier.temperature.reset();
-    if (field.empty())
-        return true;
-    double value = 0;
-    if (!ReadTableNumber(field, rules, value))
-        return false;
+void TakeGasifierTemperature(double value, const FieldRules&, GivenFuel& fuel) {
     fuel.gasifier.temperature = value;
-    return true;
 }
 
 constexpr std::string_view kGasifierHeaders[] = {"oxygen",
@@ -194,76 +156,83 @@ constexpr std::string_view kGasifierHeaders[] = {"oxygen",
                                                  "shift_approach",
                                                  "methane_approach"};
 
+InputColumn TextColumn(std::string_view header, bool required,
+                       bool (*read)(std::string_view, GivenFuel&), std::string_view error) {
+    return {header, required, read, nullptr, error};
+}
+
+InputColumn NumberColumn(std::string_view header, bool required,
+                         void (*take)(double, const FieldRules&, GivenFuel&)) {
+    return {header, required, nullptr, take, kNotANumber};
+}
+
 // Placed in the order of the checks on a record; the name is only copied to the output.
 const std::vector<InputColumn> kInputColumns{
-    {"name", false, ReadNothing, ""},
-    {"fuel_type", false, ReadType, "Value of HEADER is not Coal or Oil: TEXT"},
-    {"prox_basis", true,
-     [](std::string_view f, const FieldRules&, GivenFuel& fuel) {
-         return ReadBasis(f, fuel.proxBasis);
-     },
-     kNotABasis},
-    {"fc", true, ReadProx<0>, kNotANumber},
-    {"vm", true, ReadProx<1>, kNotANumber},
-    {"moisture", true, ReadProx<2>, kNotANumber},
-    {"ash", true, ReadProx<3>, kNotANumber},
-    {"ult_basis", true,
-     [](std::string_view f, const FieldRules&, GivenFuel& fuel) {
-         return ReadBasis(f, fuel.ultBasis);
-     },
-     kNotABasis},
-    {"c", true, ReadUlt<0>, kNotANumber},
-    {"o", true, ReadUlt<1>, kNotANumber},
-    {"h", true, ReadUlt<2>, kNotANumber},
-    {"n", true, ReadUlt<3>, kNotANumber},
-    {"s", true, ReadUlt<4>, kNotANumber},
-    {"ult_ash", true, ReadUlt<5>, kNotANumber},
-    {"lhv", false,
-     [](std::string_view f, const FieldRules& rules, GivenFuel& fuel) {
-         return ReadHeatingValue(f, rules, fuel.lhv, fuel.lhvGiven);
-     },
-     kNotANumber},
-    {"hhv", false,
-     [](std::string_view f, const FieldRules& rules, GivenFuel& fuel) {
-         return ReadHeatingValue(f, rules, fuel.hhv, fuel.hhvGiven);
-     },
-     kNotANumber},
-    {"hv_basis", false,
-     [](std::string_view f, const FieldRules&, GivenFuel& fuel) {
-         return ReadHeatingValueBasis(f, fuel.hvBasis);
-     },
-     kNotABasis},
-    {"hv_unit", false,
-     [](std::string_view f, const FieldRules&, GivenFuel& fuel) {
-         return ReadHeatingValueUnit(f, fuel.hvUnit);
-     },
-     "Value of HEADER is not a unit (kJ/kg, MJ/kg, Btu/lb, kcal/kg or empty): TEXT"},
-    {"ult_moisture", false,
-     [](std::string_view f, const FieldRules& rules, GivenFuel& fuel) {
-         return ReadGivenFraction(f, rules, fuel.ultMoisture, fuel.ultMoistureGiven);
-     },
-     kNotANumber},
-    {"total_moisture", false,
-     [](std::string_view f, const FieldRules& rules, GivenFuel& fuel) {
-         return ReadGivenFraction(f, rules, fuel.totalMoisture, fuel.totalMoistureGiven);
-     },
-     kNotANumber},
-    {"cl", false,
-     [](std::string_view f, const FieldRules& rules, GivenFuel& fuel) {
-         return ReadFraction(f, rules, fuel.chlorine);
-     },
-     kNotANumber},
-    {"oxygen", false, ReadGasifierNumber<&GasifierInput::oxygen>, kNotANumber},
-    {"air", false, ReadGasifierNumber<&GasifierInput::air>, kNotANumber},
-    {"steam", false, ReadGasifierNumber<&GasifierInput::steam>, kNotANumber},
-    {"pressure", false, ReadGasifierNumber<&GasifierInput::pressure>, kNotANumber},
-    {"temperature", false, ReadGasifierTemperature, kNotANumber},
-    {"heat_loss", false, ReadGasifierNumber<&GasifierInput::heatLoss>, kNotANumber},
-    {"carbon_conversion", false, ReadGasifierNumber<&GasifierInput::carbonConversion>, kNotANumber},
-    {"oxygen_purity", false, ReadGasifierNumber<&GasifierInput::oxygenPurity>, kNotANumber},
-    {"water", false, ReadGasifierNumber<&GasifierInput::water>, kNotANumber},
-    {"shift_approach", false, ReadGasifierNumber<&GasifierInput::shiftApproach>, kNotANumber},
-    {"methane_approach", false, ReadGasifierNumber<&GasifierInput::methaneApproach>, kNotANumber},
+    TextColumn("name", false, ReadNothing, ""),
+    TextColumn("fuel_type", false, ReadType, "Value of HEADER is not Coal or Oil: TEXT"),
+    TextColumn(
+        "prox_basis", true,
+        [](std::string_view f, GivenFuel& fuel) { return ReadBasis(f, fuel.proxBasis); },
+        kNotABasis),
+    NumberColumn("fc", true, TakeProx<0>),
+    NumberColumn("vm", true, TakeProx<1>),
+    NumberColumn("moisture", true, TakeProx<2>),
+    NumberColumn("ash", true, TakeProx<3>),
+    TextColumn(
+        "ult_basis", true,
+        [](std::string_view f, GivenFuel& fuel) { return ReadBasis(f, fuel.ultBasis); },
+        kNotABasis),
+    NumberColumn("c", true, TakeUlt<0>),
+    NumberColumn("o", true, TakeUlt<1>),
+    NumberColumn("h", true, TakeUlt<2>),
+    NumberColumn("n", true, TakeUlt<3>),
+    NumberColumn("s", true, TakeUlt<4>),
+    NumberColumn("ult_ash", true, TakeUlt<5>),
+    // A heating value, the moisture listed apart and the total moisture count as given only
+    // where their field is not empty.
+    NumberColumn("lhv", false,
+                 [](double value, const FieldRules&, GivenFuel& fuel) {
+                     fuel.lhv = value;
+                     fuel.lhvGiven = true;
+                 }),
+    NumberColumn("hhv", false,
+                 [](double value, const FieldRules&, GivenFuel& fuel) {
+                     fuel.hhv = value;
+                     fuel.hhvGiven = true;
+                 }),
+    TextColumn(
+        "hv_basis", false,
+        [](std::string_view f, GivenFuel& fuel) { return ReadHeatingValueBasis(f, fuel.hvBasis); },
+        kNotABasis),
+    TextColumn(
+        "hv_unit", false,
+        [](std::string_view f, GivenFuel& fuel) { return ReadHeatingValueUnit(f, fuel.hvUnit); },
+        "Value of HEADER is not a unit (kJ/kg, MJ/kg, Btu/lb, kcal/kg or empty): TEXT"),
+    NumberColumn("ult_moisture", false,
+                 [](double value, const FieldRules& rules, GivenFuel& fuel) {
+                     fuel.ultMoisture = Fraction(value, rules);
+                     fuel.ultMoistureGiven = true;
+                 }),
+    NumberColumn("total_moisture", false,
+                 [](double value, const FieldRules& rules, GivenFuel& fuel) {
+                     fuel.totalMoisture = Fraction(value, rules);
+                     fuel.totalMoistureGiven = true;
+                 }),
+    NumberColumn("cl", false,
+                 [](double value, const FieldRules& rules, GivenFuel& fuel) {
+                     fuel.chlorine = Fraction(value, rules);
+                 }),
+    NumberColumn("oxygen", false, TakeGasifierNumber<&GasifierInput::oxygen>),
+    NumberColumn("air", false, TakeGasifierNumber<&GasifierInput::air>),
+    NumberColumn("steam", false, TakeGasifierNumber<&GasifierInput::steam>),
+    NumberColumn("pressure", false, TakeGasifierNumber<&GasifierInput::pressure>),
+    NumberColumn("temperature", false, TakeGasifierTemperature),
+    NumberColumn("heat_loss", false, TakeGasifierNumber<&GasifierInput::heatLoss>),
+    NumberColumn("carbon_conversion", false, TakeGasifierNumber<&GasifierInput::carbonConversion>),
+    NumberColumn("oxygen_purity", false, TakeGasifierNumber<&GasifierInput::oxygenPurity>),
+    NumberColumn("water", false, TakeGasifierNumber<&GasifierInput::water>),
+    NumberColumn("shift_approach", false, TakeGasifierNumber<&GasifierInput::shiftApproach>),
+    NumberColumn("methane_approach", false, TakeGasifierNumber<&GasifierInput::methaneApproach>),
 };
 
 void AppendError(std::string& errors, std::string_view pattern, std::string_view header,
@@ -317,7 +286,8 @@ TableLayout::TableLayout(const std::vector<std::string_view>& header) {
             if (found)
                 throw TableError("column " + std::string(column.header) + " is given twice");
             found = true;
-            placed_.push_back({&column, f, std::string(header[f])});
+            const bool heatingValue = column.header == "lhv" || column.header == "hhv";
+            placed_.push_back({&column, f, std::string(header[f]), heatingValue});
             for (std::string_view gasifier : kGasifierHeaders)
                 hasGasifier_ = hasGasifier_ || gasifier == column.header;
             if (column.header == "name")
@@ -332,8 +302,77 @@ std::string_view TableLayout::Name(const std::vector<std::string_view>& record) 
     return nameField_ < record.size() ? record[nameField_] : std::string_view();
 }
 
-std::vector<std::string_view>
-TableLayout::EmptyAnalysisFields(const std::vector<std::string_view>& record, bool ultimate) const {
+namespace {
+
+// A field of a record as the table gives it: empty for a record shorter than the header.
+std::string_view FieldText(const std::vector<std::string_view>& record, std::size_t field) {
+    return field < record.size() ? record[field] : std::string_view();
+}
+
+bool IsEmpty(const std::vector<std::string_view>& record, std::size_t field) {
+    return FieldText(record, field).empty();
+}
+
+bool IsEmpty(const std::vector<RecordField>& record, std::size_t field) {
+    if (field >= record.size())
+        return true;
+    const RecordField& f = record[field];
+    return f.isNumber ? std::isnan(f.number) : f.text.empty();
+}
+
+// Stores a number field's text; false when it is not a number.
+bool ReadNumberText(const InputColumn& column, std::string_view field, const FieldRules& rules,
+                    GivenFuel& fuel) {
+    if (field.empty())
+        return true;
+    double value = 0;
+    if (!ReadTableNumber(field, rules, value))
+        return false;
+    column.take(value, rules, fuel);
+    return true;
+}
+
+bool ReadFieldText(const InputColumn& column, std::string_view field, const FieldRules& rules,
+                   GivenFuel& fuel) {
+    return column.take ? ReadNumberText(column, field, rules, fuel) : column.read(field, fuel);
+}
+
+// Reads one field; on a refusal `shown` is the field's text for the row's error.
+bool ReadField(const InputColumn& column, const std::vector<std::string_view>& record,
+               std::size_t field, const FieldRules& rules, GivenFuel& fuel, std::string_view& shown,
+               std::array<char, 32>&) {
+    shown = FieldText(record, field);
+    return ReadFieldText(column, shown, rules, fuel);
+}
+
+// A finite number goes straight to its column: its shortest text would read back to it. An
+// infinite one takes the way through that text ("inf"), so that it is refused as the text is.
+bool ReadField(const InputColumn& column, const std::vector<RecordField>& record, std::size_t field,
+               const FieldRules& rules, GivenFuel& fuel, std::string_view& shown,
+               std::array<char, 32>& number) {
+    shown = {};
+    if (field >= record.size())
+        return ReadFieldText(column, shown, rules, fuel);
+    const RecordField& f = record[field];
+    if (!f.isNumber) {
+        shown = f.text;
+        return ReadFieldText(column, shown, rules, fuel);
+    }
+    if (std::isnan(f.number))
+        return ReadFieldText(column, shown, rules, fuel);
+    if (column.take && std::isfinite(f.number)) {
+        column.take(f.number, rules, fuel);
+        return true;
+    }
+    const auto written = std::to_chars(number.data(), number.data() + number.size(), f.number);
+    shown = std::string_view(number.data(), static_cast<std::size_t>(written.ptr - number.data()));
+    return ReadFieldText(column, shown, rules, fuel);
+}
+
+} // namespace
+
+template <typename Record>
+std::vector<std::string_view> TableLayout::EmptyFields(const Record& record, bool ultimate) const {
     static constexpr std::array<std::string_view, 4> kProximate{"fc", "vm", "moisture", "ash"};
     static constexpr std::array<std::string_view, 6> kUltimate{"c", "o", "h", "n", "s", "ult_ash"};
     const auto isAnalysis = [ultimate](std::string_view header) {
@@ -342,34 +381,54 @@ TableLayout::EmptyAnalysisFields(const std::vector<std::string_view>& record, bo
                         : std::any_of(kProximate.begin(), kProximate.end(), matches);
     };
     std::vector<std::string_view> empty;
-    for (const Placed& placed : placed_) {
-        const bool blank = placed.field >= record.size() || record[placed.field].empty();
-        if (blank && isAnalysis(placed.column->header))
+    for (const Placed& placed : placed_)
+        if (IsEmpty(record, placed.field) && isAnalysis(placed.column->header))
             empty.push_back(placed.header);
-    }
     return empty;
 }
 
-bool TableLayout::Read(const std::vector<std::string_view>& record, const FieldRules& rules,
-                       GivenFuel& fuel, std::string& errors) const {
+std::vector<std::string_view>
+TableLayout::EmptyAnalysisFields(const std::vector<std::string_view>& record, bool ultimate) const {
+    return EmptyFields(record, ultimate);
+}
+
+std::vector<std::string_view>
+TableLayout::EmptyAnalysisFields(const std::vector<RecordField>& record, bool ultimate) const {
+    return EmptyFields(record, ultimate);
+}
+
+template <typename Record>
+bool TableLayout::ReadRecord(const Record& record, const FieldRules& rules, GivenFuel& fuel,
+                             std::string& errors) const {
     fuel = GivenFuel{};
     bool ok = true;
+    std::string_view shown;
+    std::array<char, 32> number;
+    int heatingValues = 0; // fields of lhv and hhv that are not empty, numbers or not
     for (const Placed& placed : placed_) {
-        // A record shorter than the header leaves its last fields empty.
-        const std::string_view field =
-            placed.field < record.size() ? record[placed.field] : std::string_view();
-        if (!placed.column->read(field, rules, fuel)) {
-            AppendError(errors, placed.column->error, placed.header, field);
+        if (!ReadField(*placed.column, record, placed.field, rules, fuel, shown, number)) {
+            AppendError(errors, placed.column->error, placed.header, shown);
             ok = false;
         }
+        heatingValues += placed.heatingValue && !IsEmpty(record, placed.field);
     }
-    if (fuel.lhvGiven && fuel.hhvGiven) {
+    if (heatingValues == 2) {
         if (!errors.empty())
             errors += "; ";
         errors += "Give lhv or hhv, not both";
         ok = false;
     }
     return ok;
+}
+
+bool TableLayout::Read(const std::vector<std::string_view>& record, const FieldRules& rules,
+                       GivenFuel& fuel, std::string& errors) const {
+    return ReadRecord(record, rules, fuel, errors);
+}
+
+bool TableLayout::Read(const std::vector<RecordField>& record, const FieldRules& rules,
+                       GivenFuel& fuel, std::string& errors) const {
+    return ReadRecord(record, rules, fuel, errors);
 }
 
 } // namespace tervalo

@@ -44,14 +44,26 @@ struct FieldRules {
 bool ReadTableNumber(std::string_view field, const FieldRules& rules, double& value);
 
 // One recognised column: its header (matched in any case), whether a table must have it, and how
-// a field of it is stored. `read` returns false when the field is not valid for the column.
+// a field of it is stored. A column of texts (a basis, the fuel type, a unit) has `read`, which
+// returns false when the field is not valid for the column; a column of numbers has `take`,
+// which stores the value of a field that is not empty (an empty one keeps the default).
 struct InputColumn {
     std::string_view header;
     bool required;
-    bool (*read)(std::string_view field, const FieldRules& rules, GivenFuel& fuel);
-    // The row error of a field that `read` refused; "HEADER" and "TEXT" stand for the column's
+    bool (*read)(std::string_view field, GivenFuel& fuel);
+    void (*take)(double value, const FieldRules& rules, GivenFuel& fuel);
+    // The row error of a field that is not valid; "HEADER" and "TEXT" stand for the column's
     // header as the table writes it and for the field.
     std::string_view error;
+};
+
+// One field of a record whose table is held in columns: a text as a table gives it, or a number,
+// which stands for the shortest text that reads back to it (NaN: an empty field). A number is
+// read exactly as that text would be, without writing it.
+struct RecordField {
+    std::string_view text;
+    double number = 0;
+    bool isNumber = false;
 };
 
 const std::vector<InputColumn>& InputColumns();
@@ -73,17 +85,28 @@ public:
     // ultimate (c, o, h, n, s, ult_ash) columns whose field in the record is empty: read as 0.
     std::vector<std::string_view> EmptyAnalysisFields(const std::vector<std::string_view>& record,
                                                       bool ultimate) const;
+    std::vector<std::string_view> EmptyAnalysisFields(const std::vector<RecordField>& record,
+                                                      bool ultimate) const;
 
     // Reads a record into `fuel`; returns false and appends the row's errors to `errors` (one
     // sentence each, "; " between them) when a field is not valid.
     bool Read(const std::vector<std::string_view>& record, const FieldRules& rules, GivenFuel& fuel,
               std::string& errors) const;
+    bool Read(const std::vector<RecordField>& record, const FieldRules& rules, GivenFuel& fuel,
+              std::string& errors) const;
 
 private:
+    template <typename Record>
+    std::vector<std::string_view> EmptyFields(const Record& record, bool ultimate) const;
+    template <typename Record>
+    bool ReadRecord(const Record& record, const FieldRules& rules, GivenFuel& fuel,
+                    std::string& errors) const;
+
     struct Placed {
         const InputColumn* column;
         std::size_t field;
         std::string header; // as the table writes it
+        bool heatingValue;  // lhv or hhv, of which a record gives at most one
     };
     std::vector<Placed> placed_;
     std::size_t nameField_ = SIZE_MAX;

@@ -44,6 +44,25 @@ std::string GasifierColumnsHeader() {
     return header;
 }
 
+std::array<double, kGasifierValueColumns> GasifierValues(const GasifierResult& result) {
+    static_assert(kValueColumns == kGasifierValueColumns);
+    std::array<double, kGasifierValueColumns> values{};
+    std::size_t v = 0;
+    values[v++] = result.temperature;
+    for (GasSpecies species : kDrySpecies)
+        values[v++] = result.dry[species];
+    for (const ValueColumn& column : kAfterDryGas)
+        values[v++] = result.*column.member + column.offset;
+    return values;
+}
+
+std::string GasifierWarnings(const GasifierResult& result) {
+    std::string warnings;
+    for (const std::string& warning : result.warnings)
+        warnings += (warnings.empty() ? "" : "; ") + warning;
+    return warnings;
+}
+
 void AppendGasifierFields(std::string& out, std::string_view status, const GasifierResult* result) {
     out += ',';
     AppendCsvField(out, status);
@@ -51,20 +70,12 @@ void AppendGasifierFields(std::string& out, std::string_view status, const Gasif
         out.append(kValueColumns + 1, ',');
         return;
     }
-    const auto number = [&out](double value) {
+    for (double value : GasifierValues(*result)) {
         out += ',';
         AppendShortestNumber(out, value);
-    };
-    number(result->temperature);
-    for (GasSpecies species : kDrySpecies)
-        number(result->dry[species]);
-    for (const ValueColumn& column : kAfterDryGas)
-        number(result->*column.member + column.offset);
-    std::string warnings;
-    for (const std::string& warning : result->warnings)
-        warnings += (warnings.empty() ? "" : "; ") + warning;
+    }
     out += ',';
-    AppendCsvField(out, warnings);
+    AppendCsvField(out, GasifierWarnings(*result));
 }
 
 } // namespace tervalo

@@ -10,6 +10,8 @@
 
 #include <tervalo/gasify/gasifier.h>
 
+#include <array>
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -21,5 +23,11 @@ std::string GasifierColumnsHeader();
 // The fields of one row, each after a comma: the status, then the values when `result` is given
 // and ok. `status` is "ok", the refusal, the problem of the input or why nothing was estimated.
 void AppendGasifierFields(std::string& out, std::string_view status, const GasifierResult* result);
+
+// The numbers of an estimate's columns between the status and the warnings, in their order, and
+// its warnings joined with "; ": what the fields above show.
+inline constexpr std::size_t kGasifierValueColumns = 20;
+std::array<double, kGasifierValueColumns> GasifierValues(const GasifierResult& result);
+std::string GasifierWarnings(const GasifierResult& result);
 
 } // namespace tervalo

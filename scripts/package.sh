@@ -34,7 +34,7 @@ cmake --build "$build" --parallel "${TERVALO_JOBS:-$(nproc)}"
 rm -f "$build"/*.deb
 (cd "$build" && cpack -G DEB >/dev/null)
 deb=$(echo "$build"/*.deb)
-# The one warning left is explained in the README (Install).
+# The one warning left is explained in docs/packaging.md.
 lintian --fail-on error,warning --suppress-tags initial-upload-closes-no-bugs "$deb"
 echo "Built $deb"
 

@@ -60,7 +60,11 @@ double CheckedSpinBox::valueFromText(const QString& text) const {
 }
 
 QString CheckedSpinBox::textFromValue(double value) const {
-    return ShownNumber(value, decimals());
+    int shown = decimals();
+    if (leastDecimals >= 0)
+        while (shown > leastDecimals && ShownNumber(value, shown).endsWith(QLatin1Char('0')))
+            --shown;
+    return ShownNumber(value, shown);
 }
 
 void CheckedSpinBox::fixup(QString& /*text*/) const {
@@ -214,32 +218,37 @@ GasifierWindow::GasifierWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
 }
 
 QWidget* GasifierWindow::BuildInputs() {
+    // The engine's defaults, which the command line, the batch and the module start from too.
+    const GasifierInput defaults;
     const QString perKg = QCoreApplication::translate("GasifierWindow", " per kg of fuel as fed");
-    oxygen = SpinBox(QCoreApplication::translate("GasifierWindow", "Oxygen"), 0, 10, 0.8, 3, 0.05,
-                     QCoreApplication::translate("GasifierWindow", "kg of O2") + perKg);
+    oxygen =
+        SpinBox(QCoreApplication::translate("GasifierWindow", "Oxygen"), 0, 10, defaults.oxygen, 3,
+                0.05, QCoreApplication::translate("GasifierWindow", "kg of O2") + perKg);
     oxygenPurity =
-        SpinBox(QCoreApplication::translate("GasifierWindow", "Oxygen purity"), 0.01, 1, 1, 3, 0.01,
+        SpinBox(QCoreApplication::translate("GasifierWindow", "Oxygen purity"), 0.01, 1,
+                defaults.oxygenPurity, 3, 0.01,
                 QCoreApplication::translate("GasifierWindow",
                                             "Mole fraction of O2 in the oxidant, the rest N2"));
     air = SpinBox(
-        QCoreApplication::translate("GasifierWindow", "Air"), 0, 20, 0, 3, 0.1,
+        QCoreApplication::translate("GasifierWindow", "Air"), 0, 20, defaults.air, 3, 0.1,
         QCoreApplication::translate("GasifierWindow", "kg of air (21 % O2, 79 % N2 by mole)") +
             perKg);
-    steam = SpinBox(QCoreApplication::translate("GasifierWindow", "Steam"), 0, 10, 0.2, 3, 0.05,
-                    QCoreApplication::translate("GasifierWindow", "kg") + perKg);
-    water = SpinBox(QCoreApplication::translate("GasifierWindow", "Water"), 0, 10, 0, 3, 0.05,
+    steam = SpinBox(QCoreApplication::translate("GasifierWindow", "Steam"), 0, 10, defaults.steam,
+                    3, 0.05, QCoreApplication::translate("GasifierWindow", "kg") + perKg);
+    water = SpinBox(QCoreApplication::translate("GasifierWindow", "Water"), 0, 10, defaults.water,
+                    3, 0.05,
                     QCoreApplication::translate("GasifierWindow",
                                                 "kg of liquid water fed with the fuel (a slurry)") +
                         perKg);
     const QString feedRange = QCoreApplication::translate("GasifierWindow", ", 250 to 1500 K");
     fuelT = SpinBox(
         QCoreApplication::translate("GasifierWindow", "Fuel temperature"), kLowestFeedT,
-        kHighestFeedT, kReferenceT, 2, 10,
+        kHighestFeedT, defaults.fuelT, 2, 10,
         QCoreApplication::translate("GasifierWindow", "The fuel's and the water's temperature") +
             feedRange);
     agentT = SpinBox(
         QCoreApplication::translate("GasifierWindow", "Agent temperature"), kLowestFeedT,
-        kHighestFeedT, kReferenceT, 2, 10,
+        kHighestFeedT, defaults.agentT, 2, 10,
         QCoreApplication::translate("GasifierWindow", "The oxygen's and the air's temperature") +
             feedRange);
     steamT = SpinBox(QCoreApplication::translate("GasifierWindow", "Steam temperature"),
@@ -251,29 +260,33 @@ QWidget* GasifierWindow::BuildInputs() {
         "GasifierWindow", "Steam at the agent's temperature, or at the "
                           "saturation temperature at the pressure when higher"));
     pressure = SpinBox(
-        QCoreApplication::translate("GasifierWindow", "Pressure"), 0.01, 200, 30, 3, 1,
+        QCoreApplication::translate("GasifierWindow", "Pressure"), kLowestPressure,
+        kHighestPressure, defaults.pressure, 5, 1,
         QCoreApplication::translate("GasifierWindow", "Gasifier pressure, 0.01 to 200 bar"));
-    carbonConversion = SpinBox(
-        QCoreApplication::translate("GasifierWindow", "Carbon conversion"), 0.01, 1, 1, 3, 0.01,
-        QCoreApplication::translate("GasifierWindow",
-                                    "Gasified fraction of the fuel's carbon; the rest "
-                                    "leaves as char"));
+    pressure->leastDecimals = 3;
+    carbonConversion =
+        SpinBox(QCoreApplication::translate("GasifierWindow", "Carbon conversion"), 0.01, 1,
+                defaults.carbonConversion, 3, 0.01,
+                QCoreApplication::translate("GasifierWindow",
+                                            "Gasified fraction of the fuel's carbon; the rest "
+                                            "leaves as char"));
     shiftApproach =
         SpinBox(QCoreApplication::translate("GasifierWindow", "Shift approach"), -kLargestApproach,
-                kLargestApproach, 0, 1, 10,
+                kLargestApproach, defaults.shiftApproach, 1, 10,
                 QCoreApplication::translate(
                     "GasifierWindow", "K: the constant of CO + H2O = CO2 + H2 is taken at the "
                                       "gasifier temperature plus this"));
     methaneApproach = SpinBox(
         QCoreApplication::translate("GasifierWindow", "Methane approach"), -kLargestApproach,
-        kLargestApproach, 0, 1, 10,
+        kLargestApproach, defaults.methaneApproach, 1, 10,
         QCoreApplication::translate("GasifierWindow", "K: the same for CH4 + H2O = CO + 3 H2"));
     adiabatic = new QRadioButton(
         QCoreApplication::translate("GasifierWindow", "&Adiabatic, heat loss [%]"));
     adiabatic->setToolTip(QCoreApplication::translate(
         "GasifierWindow", "The temperature is the result; the heat loss is a share "
                           "of the fuel's LHV as received"));
-    heatLoss = SpinBox(QCoreApplication::translate("GasifierWindow", "Heat loss"), 0, 50, 0, 2, 0.5,
+    heatLoss = SpinBox(QCoreApplication::translate("GasifierWindow", "Heat loss"), 0, 50,
+                       defaults.heatLoss, 2, 0.5,
                        QCoreApplication::translate(
                            "GasifierWindow", "% of the fuel's lower heating value as received"));
     givenTemperature =

@@ -36,6 +36,9 @@ class CheckedSpinBox : public QDoubleSpinBox {
 public:
     using QDoubleSpinBox::QDoubleSpinBox;
     std::function<void(const QString& typed)> refused;
+    // Shown with at least this many decimals and up to decimals(), the zeros beyond dropped (a
+    // box that holds 1.01325 bar shows 30 bar as 30.000); -1: always decimals().
+    int leastDecimals = -1;
 
     // Takes the typed text as the value; false, after `refused`, when it is refused.
     bool TakeTyped();

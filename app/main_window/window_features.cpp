@@ -5,6 +5,7 @@
 #include "app/main_window/main_window.h"
 #include "app/main_window/results_panel.h"
 #include "app/widgets/desktop_loader.h"
+#include "app/widgets/one_line_label.h"
 #include "app/widgets/screen_fit.h"
 #include "app/widgets/twips.h"
 #include "app/widgets/typed_number.h"
@@ -42,6 +43,9 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <filesystem>
+#include <system_error>
+#include <vector>
 
 namespace tervalo {
 
@@ -93,13 +97,17 @@ WindowFeatures::WindowFeatures(MainWindow& window) : QObject(&window), window_(w
     BuildMenus();
     SetShortcuts();
     SetToolTips();
-    status_ = new QLabel(&window_);
+    status_ = new OneLineLabel(&window_);
     window_.statusBar()->addWidget(status_, 1);
     window_.setAcceptDrops(true);
     window_.installEventFilter(this);
-    // The status bar below the grid; the window grows by the results panel with the first
-    // results (a window kept taller from the start would cost start-up time and memory).
-    window_.FitWindowToGrid();
+    // The results panel below the grid from the start, empty until the first results: the window
+    // keeps its size when they come.
+    panel_ = new ResultsPanel(window_.GridPage());
+    const Twips twips(&window_);
+    // In line with the analyses, one margin below the lowest row of the grid.
+    panel_->move(twips.ToPixelsX(360), twips.ToPixelsY(kGridBottom + kMargin));
+    window_.GrowGrid(twips.ToPixelsY(ResultsPanel::kHeight + kMargin));
     savedState_ = Fingerprint();
     for (QComboBox* list : {window_.proxBasisList, window_.ultBasisList, window_.fuelTypeList})
         connect(list, &QComboBox::currentIndexChanged, this, [this] { UpdateTitle(); });
@@ -251,16 +259,7 @@ void WindowFeatures::SetToolTips() {
 
 void WindowFeatures::Refreshed() {
     const std::vector<ResultRow> rows = FuelResults(CurFeedNr);
-    if (!rows.empty() && !panel_) {
-        panel_ = new ResultsPanel(window_.GridPage());
-        const Twips twips(&window_);
-        // In line with the analyses, one margin below the lowest row of the grid.
-        panel_->move(twips.ToPixelsX(360), twips.ToPixelsY(kGridBottom + kMargin));
-        panel_->show();
-        window_.GrowGrid(twips.ToPixelsY(ResultsPanel::kHeight + kMargin));
-    }
-    if (panel_)
-        panel_->Show(rows);
+    panel_->Show(rows);
     undoResetAction->setEnabled(window_.CanUndoReset());
     UpdateStatus();
     UpdateTitle();
@@ -277,7 +276,7 @@ void WindowFeatures::UpdateStatus() {
     if (ResultsValid) // notes on doubtful data, also in the results panel
         for (const std::string& note : LaboratoryResultsOf(CurFeedNr).notes)
             text += QLatin1Char(' ') + WithLocalNumbers(note);
-    status_->setText(text);
+    status_->SetText(text);
 }
 
 void WindowFeatures::UpdateTitle() {
@@ -401,38 +400,56 @@ bool WindowFeatures::OpenFile(const std::string& name) {
     return window_.OpenCoalFile(name);
 }
 
-QStringList WindowFeatures::RecentFiles() const {
-    return Settings().value(QString::fromUtf8(kRecentKey)).toStringList();
+std::vector<std::string> WindowFeatures::RecentFiles() const {
+    // Each name's bytes, as the file system has them: a name that is not UTF-8 reopens as well.
+    // A list kept by an earlier version holds texts.
+    std::vector<std::string> files;
+    for (const QVariant& file : Settings().value(QString::fromUtf8(kRecentKey)).toList()) {
+        const QByteArray bytes =
+            file.typeId() == QMetaType::QByteArray ? file.toByteArray() : file.toString().toUtf8();
+        if (!bytes.isEmpty())
+            files.push_back(bytes.toStdString());
+    }
+    return files;
 }
 
 void WindowFeatures::Remember(const std::string& name) {
-    const QString path = QFileInfo(QString::fromStdString(name)).absoluteFilePath();
-    QStringList files = RecentFiles();
-    files.removeAll(path);
-    files.prepend(path);
-    while (files.size() > kRecentCount)
-        files.removeLast();
-    Settings().setValue(QString::fromUtf8(kRecentKey), files);
+    std::error_code failed;
+    std::filesystem::path path = std::filesystem::absolute(name, failed);
+    if (failed)
+        path = name;
+    const std::string file = path.lexically_normal().string();
+    std::vector<std::string> files = RecentFiles();
+    std::erase(files, file);
+    files.insert(files.begin(), file);
+    if (files.size() > kRecentCount)
+        files.resize(kRecentCount);
+    QVariantList kept;
+    for (const std::string& each : files)
+        kept.append(QByteArray::fromStdString(each));
+    Settings().setValue(QString::fromUtf8(kRecentKey), kept);
 }
 
 void WindowFeatures::FillRecentMenu() {
     recentMenu->clear();
-    const QStringList files = RecentFiles();
-    for (qsizetype i = 0; i < files.size(); ++i) {
-        const QString path = files[i];
-        QAction* item = recentMenu->addAction(
-            QStringLiteral("&%1 %2").arg(i + 1).arg(QFileInfo(path).fileName()));
-        item->setToolTip(path);
-        item->setStatusTip(path);
-        connect(item, &QAction::triggered, this, [this, path] { OpenFile(path.toStdString()); });
+    const std::vector<std::string> files = RecentFiles();
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        const std::string file = files[i];
+        const QString shown = QString::fromStdString(EscapeForDisplay(file));
+        const QString fileName = QString::fromStdString(
+            EscapeForDisplay(std::filesystem::path(file).filename().string()));
+        QAction* item = recentMenu->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(fileName));
+        item->setToolTip(shown);
+        item->setStatusTip(shown);
+        connect(item, &QAction::triggered, this, [this, file] { OpenFile(file); });
     }
-    if (files.isEmpty())
+    if (files.empty())
         recentMenu->addAction(QCoreApplication::translate("WindowFeatures", "(none)"))
             ->setEnabled(false);
     recentMenu->addSeparator();
     QAction* clear =
         recentMenu->addAction(QCoreApplication::translate("WindowFeatures", "&Clear the list"));
-    clear->setEnabled(!files.isEmpty());
+    clear->setEnabled(!files.empty());
     connect(clear, &QAction::triggered, this,
             [] { Settings().remove(QString::fromUtf8(kRecentKey)); });
 }

@@ -2,12 +2,14 @@
 
 #include "app/desktop/desktop_module.h"
 #include "app/dialogs/help_window.h"
+#include "app/widgets/one_line_label.h"
 
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
 
 #include <string>
+#include <vector>
 
 class QAction;
 class QLabel;
@@ -53,12 +55,13 @@ public:
 
     bool Modified() const;
     QString DocumentName() const { return documentName_; }
-    QStringList RecentFiles() const;
+    // The recent files' names, newest first.
+    std::vector<std::string> RecentFiles() const;
 
     ResultsPanel* Panel() const { return panel_; }
     QWidget* PlotsWindow() const { return plots_; }
     HelpWindow* Help() const { return help_; }
-    QLabel* Status() const { return status_; }
+    OneLineLabel* Status() const { return status_; }
 
     QMenu* editMenu = nullptr;
     QAction* copyResultsAction = nullptr;
@@ -92,7 +95,7 @@ private:
     ResultsPanel* panel_ = nullptr;
     QPointer<QWidget> plots_;
     QPointer<HelpWindow> help_;
-    QLabel* status_ = nullptr;
+    OneLineLabel* status_ = nullptr;
     QString documentName_;        // the file last opened or saved as shown, empty for none
     std::string documentFile_;    // its name's bytes, which a save writes to
     std::string savedState_;      // the fingerprint of the feed as last opened or saved

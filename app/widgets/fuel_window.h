@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/model/fuel_document.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -7,13 +9,6 @@
 class QWidget;
 
 namespace tervalo {
-
-// The moisture and ash of an air-dried (AD) proximate analysis, which the given AR values it
-// became no longer show.
-struct AirDriedProximate {
-    double moisture = 0;
-    double ash = 0;
-};
 
 // What the dialogs ask of the window whose feed they work on (the main window is one), so that
 // they need nothing else of it.

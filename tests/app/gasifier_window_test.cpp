@@ -49,6 +49,16 @@ protected:
         return dynamic_cast<GasifierWindow*>(
             window->findChild<QWidget*>(QStringLiteral("frmGasifier")));
     }
+    // The window opened on the entrained-flow gasifier of the README's worked example.
+    GasifierWindow* OpenEntrainedFlow() {
+        GasifierWindow* g = Open();
+        if (g) {
+            g->oxygen->setValue(0.8);
+            g->steam->setValue(0.2);
+            g->pressure->setValue(30);
+        }
+        return g;
+    }
     static QString Value(GasifierWindow* g, const QString& label, int column = 1) {
         for (int row = 0; row < g->table->rowCount(); ++row)
             if (g->table->item(row, 0)->text() == label)
@@ -225,7 +235,7 @@ TEST_F(GasifierWindowTest, ARefusalOrAWarningMovesNoControl) {
 }
 
 TEST_F(GasifierWindowTest, GivenTemperatureRefusalAndWarningsShowBelowTheTable) {
-    GasifierWindow* g = Open();
+    GasifierWindow* g = OpenEntrainedFlow();
     ASSERT_NE(g, nullptr);
     EXPECT_FALSE(g->temperature->isEnabled());
     g->givenTemperature->setChecked(true);
@@ -273,11 +283,40 @@ TEST_F(GasifierWindowTest, AWindowOfItsOwnBesideTheMainWindow) {
     EXPECT_TRUE(screen.contains(own.topLeft()));
 }
 
+// One set of defaults: the window starts from the engine's, as the command line does (the
+// steam saturated when no temperature is given).
+TEST_F(GasifierWindowTest, StartsFromTheEngineDefaults) {
+    GasifierWindow* g = Open();
+    ASSERT_NE(g, nullptr);
+    GasifierInput expected;
+    expected.steamT = DefaultSteamTemperature(expected.agentT, expected.pressure);
+    const GasifierInput shown = g->Input();
+    const std::pair<const char*, std::pair<double, double>> fields[] = {
+        {"oxygen", {shown.oxygen, expected.oxygen}},
+        {"purity", {shown.oxygenPurity, expected.oxygenPurity}},
+        {"air", {shown.air, expected.air}},
+        {"steam", {shown.steam, expected.steam}},
+        {"water", {shown.water, expected.water}},
+        {"fuel T", {shown.fuelT, expected.fuelT}},
+        {"agent T", {shown.agentT, expected.agentT}},
+        {"steam T", {shown.steamT, expected.steamT}},
+        {"pressure", {shown.pressure, expected.pressure}},
+        {"heat loss", {shown.heatLoss, expected.heatLoss}},
+        {"conversion", {shown.carbonConversion, expected.carbonConversion}},
+        {"shift", {shown.shiftApproach, expected.shiftApproach}},
+        {"methane", {shown.methaneApproach, expected.methaneApproach}},
+    };
+    for (const auto& [name, values] : fields)
+        EXPECT_EQ(values.first, values.second) << name;
+    EXPECT_FALSE(shown.temperature.has_value()) << "adiabatic";
+}
+
 // The worked example of the README: the steam at 573.15 K, not at its default.
 TEST_F(GasifierWindowTest, FeedTemperaturesReproduceTheWorkedExample) {
     GasifierWindow* g = Open();
     ASSERT_NE(g, nullptr);
     EXPECT_TRUE(g->steamTDefault->isChecked());
+    g->pressure->setValue(30);
     EXPECT_NEAR(g->steamT->value(), 507.0, 0.05) << "saturated at 30 bar";
     g->steamTDefault->setChecked(false);
     g->steamT->setValue(573.15);
@@ -310,6 +349,7 @@ TEST_F(GasifierWindowTest, ARefusedValueSaysSoAndEveryInputHasATip) {
     EXPECT_FALSE(g->steamTDefault->toolTip().isEmpty());
     EXPECT_FALSE(g->sweepVariable->toolTip().isEmpty());
 
+    g->pressure->setValue(30);
     g->pressure->selectAll();
     QTest::keyClicks(g->pressure, "0");
     QTest::keyClick(g->pressure, Qt::Key_Return);
@@ -330,7 +370,7 @@ TEST_F(GasifierWindowTest, ARefusedValueSaysSoAndEveryInputHasATip) {
 }
 
 TEST_F(GasifierWindowTest, TheSweepRunsOverTheChosenVariableWithRoundTicks) {
-    GasifierWindow* g = Open();
+    GasifierWindow* g = OpenEntrainedFlow();
     ASSERT_NE(g, nullptr);
     g->steamTDefault->setChecked(false);
     g->steamT->setValue(573.15);
@@ -370,7 +410,7 @@ TEST_F(GasifierWindowTest, TheSweepRunsOverTheChosenVariableWithRoundTicks) {
 // Any change of the fuel marks the results as stale; a fuel without valid results (after
 // Reset) is never estimated.
 TEST_F(GasifierWindowTest, AChangedFuelMakesTheResultsStale) {
-    GasifierWindow* g = Open();
+    GasifierWindow* g = OpenEntrainedFlow();
     ASSERT_NE(g, nullptr);
     g->calculate->click();
     ASSERT_GT(g->table->rowCount(), 0);

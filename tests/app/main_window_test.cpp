@@ -89,9 +89,9 @@ TEST_F(MainWindow, MessageBoxesCarryTheirIcon) {
     EXPECT_EQ(defaultButton, QMessageBox::Save);
 }
 
-// The window opens at the grid's size, ending with the status bar one margin (240 twips) below
-// the lowest row: the grid's, and from the first results on the results panel's. It can be
-// resized (a smaller window scrolls the grid) and maximised.
+// The window opens at the grid's size, the results panel included, ending with the status bar
+// one margin (240 twips) below the panel's lowest row; the first results do not make it grow. It
+// can be resized (a smaller window scrolls the grid) and maximised.
 TEST_F(MainWindow, WindowOpensAtTheGridsSizeAndCanBeResized) {
     const auto marginBelow = [this](const QWidget* lowest) {
         const int bottom = lowest->mapTo(window.get(), QPoint(0, lowest->height())).y();
@@ -99,15 +99,15 @@ TEST_F(MainWindow, WindowOpensAtTheGridsSizeAndCanBeResized) {
     };
     const int margin = 240 * window->logicalDpiY() / 1440;
     EXPECT_EQ(window->width(), 8600 * window->logicalDpiX() / 1440);
-    EXPECT_NEAR(
-        marginBelow(window->gridLabels.at(CellIndex(LhvColumn(LhvCorrelation2), kLhvPercentRow))),
-        margin, 2);
+    ASSERT_NE(window->Features()->Panel(), nullptr);
+    // The panel's lowest row is the laboratory view's notes.
+    EXPECT_NEAR(marginBelow(window->Features()->Panel()->laboratory->notesLabel), margin, 2);
+    const QSize opened = window->size();
 
     TypeExample();
     window->calculateAction->trigger();
     Process();
-    ASSERT_NE(window->Features()->Panel(), nullptr);
-    // The panel's lowest row is the laboratory view's notes.
+    EXPECT_EQ(window->size(), opened) << "the first results keep the window's size";
     EXPECT_NEAR(marginBelow(window->Features()->Panel()->laboratory->notesLabel), margin, 2);
 
     const QSize designed = window->size();

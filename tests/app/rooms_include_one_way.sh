@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# The rooms of app/ include one way: widgets/ (the pieces every window uses) <- dialogs/ <-
+# The rooms of app/ include one way: model/ (the fuel documents) <- widgets/ (the pieces every
+# window uses) <- dialogs/ <-
 # main_window/ <- the program's start; desktop/ (the module loaded on first use) includes only
 # itself, and the others only its interface, desktop_module.h.
 #
@@ -18,7 +19,8 @@ check() { # room, allowed include pattern
     fi
 }
 check desktop 'desktop/'
-check widgets 'widgets/|desktop/desktop_module\.h'
-check dialogs 'dialogs/|widgets/|desktop/desktop_module\.h'
-check main_window 'main_window/|dialogs/|widgets/|desktop/desktop_module\.h'
+check model 'model/'
+check widgets 'model/|widgets/|desktop/desktop_module\.h'
+check dialogs 'model/|dialogs/|widgets/|desktop/desktop_module\.h'
+check main_window 'model/|main_window/|dialogs/|widgets/|desktop/desktop_module\.h'
 exit $status

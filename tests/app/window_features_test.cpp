@@ -175,10 +175,12 @@ void ExpectPoints(const QLineSeries* series, Routine routine, const char* what) 
 }
 
 TEST_F(Desktop, ResultsPanelShowsTheMoleculeAfterACalculationOnly) {
-    EXPECT_EQ(Features().Panel(), nullptr) << "built with the first results";
-    Calculated();
     ResultsPanel* panel = Features().Panel();
     ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(std::all_of(panel->cells.begin(), panel->cells.end(), [](const ResultCell* cell) {
+        return cell->text().isEmpty();
+    })) << "empty until the first results";
+    Calculated();
     EXPECT_TRUE(panel->isVisible());
     const std::vector<ResultRow> rows = FuelResults(CurFeedNr);
     ASSERT_EQ(panel->cells.size(), rows.size());
@@ -190,6 +192,20 @@ TEST_F(Desktop, ResultsPanelShowsTheMoleculeAfterACalculationOnly) {
     EXPECT_TRUE(window->statusBar()->findChild<QLabel*>()->text().startsWith(
         "Results are up to date. Note: the ash of the ultimate analysis (0.1000) differs "
         "from the proximate analysis's (0.1111) on MF"));
+    // Longer than the status bar: as much as fits, marked as cut, the whole in the tooltip; the
+    // window keeps its width.
+    OneLineLabel* statusLabel = Features().Status();
+    const QString note =
+        statusLabel->text() + QStringLiteral(" And a second note as long as the first one.");
+    const QSize windowSize = window->size();
+    statusLabel->SetText(note);
+    Process();
+    EXPECT_EQ(window->size(), windowSize);
+    EXPECT_TRUE(statusLabel->ShownText().endsWith(QChar(0x2026)))
+        << statusLabel->ShownText().toStdString();
+    EXPECT_LE(statusLabel->fontMetrics().horizontalAdvance(statusLabel->ShownText()),
+              statusLabel->contentsRect().width());
+    EXPECT_EQ(statusLabel->toolTip(), note);
 
     // An edit empties the panel until the next calculation; so does one that fails.
     const auto empty = [panel] {
@@ -1058,7 +1074,7 @@ TEST_F(Desktop, RefusedFileIsToldOnceAndChangesNothing) {
         {"missing.cpf", ""},
     };
     const QString title = window->windowTitle();
-    const QStringList recent = Features().RecentFiles();
+    const std::vector<std::string> recent = Features().RecentFiles();
     const QString fixedCarbon = Cell(ProxGivenCell(ProxFixedCarbon));
     const double value = ProxAnalysis(ProxFixedCarbon, ColGiven, 0);
     for (const Case& c : cases) {
@@ -1134,9 +1150,9 @@ TEST_F(Desktop, RecentFilesKeepTheLastEightNewestFirst) {
         ASSERT_TRUE(Features().OpenFile(files.back()));
         TakeMessages();
     }
-    QStringList expected;
+    std::vector<std::string> expected;
     for (int i = 9; i >= 2; --i)
-        expected << QString::fromStdString(files[static_cast<std::size_t>(i - 1)]);
+        expected.push_back(files[static_cast<std::size_t>(i - 1)]);
     EXPECT_EQ(Features().RecentFiles(), expected);
 
     // Kept for the next start; the menu lists them and opens one.
@@ -1152,7 +1168,7 @@ TEST_F(Desktop, RecentFilesKeepTheLastEightNewestFirst) {
     items[3]->trigger();
     Process();
     EXPECT_EQ(window->windowTitle(), "Tervalo - coal6.cpf");
-    EXPECT_EQ(Features().RecentFiles().front().toStdString(), files[5]);
+    EXPECT_EQ(Features().RecentFiles().front(), files[5]);
 }
 
 TEST_F(Desktop, DroppedFuelFileOpens) {
@@ -1229,6 +1245,21 @@ TEST_F(Desktop, FileNameThatIsNotUtf8IsShownWithItsBytesAndSavedUnderThem) {
     EXPECT_EQ(TakeMessages(), std::vector<std::string>{});
     EXPECT_NE(ReadBytes(latin1), before);
     EXPECT_EQ(FolderNames(Folder()), std::vector<std::string>{"cr\xE9me.cpf"});
+
+    // The recent files keep the name's bytes: at the next start the menu shows them written out
+    // and reopens the file.
+    EXPECT_EQ(Features().RecentFiles().front(), latin1);
+    window.reset();
+    window = std::make_unique<MainWindow>(&sink);
+    window->show();
+    emit Features().recentMenu->aboutToShow();
+    QAction* first = Features().recentMenu->actions().front();
+    EXPECT_EQ(first->text(), "&1 cr\\xe9me.cpf");
+    first->trigger();
+    Process();
+    EXPECT_EQ(TakeMessages(), std::vector<std::string>{});
+    EXPECT_EQ(window->windowTitle(), "Tervalo - cr\\xe9me.cpf");
+    EXPECT_EQ(Cell(CellIndex(2, 16)), "31000");
 }
 
 } // namespace

@@ -106,7 +106,7 @@ for command in $("$build/cli/tervalo-cli" --help | help_commands); do
     grep -qw "$command" <<<"$changelog" || fail "the changelog does not name the command $command"
 done
 
-# No error or warning, but for the one listed in the README with its reason.
+# No error or warning, but for the one listed in docs/packaging.md with its reason.
 lintian --fail-on error,warning --suppress-tags initial-upload-closes-no-bugs "$deb" \
     >"$work/lintian.log" 2>&1 || fail "lintian: $(cat "$work/lintian.log")"
 echo "Debian package $(basename "$deb"): OK"

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The release package as scripts/package.sh makes it, made twice in two build folders: the two
 # packages (and the two wheels beside them) are the same bytes, every program and module in it is
-# linked with BIND_NOW and RELRO, and lintian -I reports exactly the tags the README lists
+# linked with BIND_NOW and RELRO, and lintian -I reports exactly the tags docs/packaging.md lists
 # (Install).
 #
 # The second build reuses the first one's objects through ccache, with the work folder (which
@@ -77,12 +77,11 @@ done < <(find "$root" -type f)
 # The two programs, the plot module and the Python module at least.
 ((${#elves[@]} >= 4)) || fail "found only these programs: ${elves[*]}"
 
-# lintian -I: exactly the tags of the README's list (the lines of its Install section that start
-# with a tag's letter and the package's name).
-expected=$(sed -n '/^## Install/,/^## [^I]/p' "$source_folder/README.md" |
-    grep -E '^[EWIXPO]: tervalo: ' | sort || true)
+# lintian -I: exactly the tags of the list in docs/packaging.md (its lines that start with a tag's
+# letter and the package's name).
+expected=$(grep -E '^[EWIXPO]: tervalo: ' "$source_folder/docs/packaging.md" | sort || true)
 actual=$(lintian -I "${debs[0]}" 2>"$work/lintian.log" | sort)
 [[ -n $expected && $actual == "$expected" ]] ||
-    fail "lintian -I differs from the README (< README, > lintian):
+    fail "lintian -I differs from docs/packaging.md (< docs, > lintian):
 $(diff <(echo "$expected") <(echo "$actual") || true)"
-echo "Release package: reproducible, hardened, lintian as the README says"
+echo "Release package: reproducible, hardened, lintian as docs/packaging.md says"
