@@ -18,6 +18,7 @@
 // decimal point.
 
 #include <tervalo/batch/batch_run.h>
+#include <tervalo/calc/air_dried_input.h>
 #include <tervalo/calc/calculate.h>
 #include <tervalo/calc/laboratory_input.h>
 #include <tervalo/core/indexes.h>

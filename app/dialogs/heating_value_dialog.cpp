@@ -45,12 +45,13 @@ std::string WithUnit(const std::string& number, const std::string& unit) {
 
 // What the conversion needs from the last calculation, or nothing when it has it. The window
 // shows the converted columns only while they belong to the inputs shown, and so does this.
-std::optional<std::string> MissingResults(const MeasuredHeatingValue& measured) {
+std::optional<std::string> MissingResults(const MeasuredHeatingValue& measured,
+                                          const FuelDocument& document) {
     const bool needsColumn = measured.basis != BasisMAF;
     const bool needsHydrogen = measured.kind == HeatingValueKind::Higher;
-    if ((!needsColumn && !needsHydrogen) || ResultsValid)
+    if ((!needsColumn && !needsHydrogen) || document.Calculated())
         return std::nullopt;
-    if (needsColumn && ProxBasis == 0)
+    if (needsColumn && document.Input().proxBasis == BasisNone)
         return "The proximate analysis has no basis: choose its basis and Calculate first.";
     const std::string basis = kBasisLabels[static_cast<std::size_t>(measured.basis)];
     if (needsColumn)
@@ -87,8 +88,7 @@ std::string FactorText(double factor) {
 // on a basis with moisture gets the heat that evaporated it back, and the share of a kg that the
 // molecule stands for leaves out moisture, ash and the chlorine listed apart.
 std::string FormulaText(const MeasuredHeatingValue& measured, const std::string& typed,
-                        double result) {
-    const int16_t F = CurFeedNr;
+                        double result, const FuelState& fuel) {
     const bool higher = measured.kind == HeatingValueKind::Higher;
     const bool onMaf = measured.basis == BasisMAF;
     std::string words = higher ? "HHV" : "value";
@@ -103,11 +103,10 @@ std::string FormulaText(const MeasuredHeatingValue& measured, const std::string&
         // The air-dried moisture and ash are the laboratory's; no calculated column holds them.
         const bool airDried = measured.basis == BasisAD;
         const double moisture =
-            airDried ? measured.airDriedMoisture : ProxAnalysis(ProxMoisture, measured.basis, F);
-        const double ash =
-            airDried ? measured.airDriedAsh : ProxAnalysis(ProxAsh, measured.basis, F);
-        const double share =
-            airDried ? OrganicShare(moisture, ash, F) : OrganicShare(measured.basis, F).value_or(0);
+            airDried ? measured.airDriedMoisture : fuel.prox(ProxMoisture, measured.basis);
+        const double ash = airDried ? measured.airDriedAsh : fuel.prox(ProxAsh, measured.basis);
+        const double share = airDried ? OrganicShare(moisture, ash, fuel)
+                                      : OrganicShare(measured.basis, fuel).value_or(0);
         const double chlorine = 1 - moisture - ash - share;
         if (!higher && moisture != 0) {
             words = "(" + words + " + Lw \u00d7 moisture " + basis + ")";
@@ -126,9 +125,10 @@ std::string FormulaText(const MeasuredHeatingValue& measured, const std::string&
     }
     if (higher) {
         words += " \u2212 hydrogen MAF / MW(H2) \u00d7 (Ho(H2O vapour) \u2212 Ho(H2O liquid))";
-        numbers += " \u2212 " + Number(UltAnalysis(UltHydrogen, ColMAF, F), "0.0000") + " / " +
-                   Number(CompData(SlotH2, PropMW), "0.000") + " \u00d7 " +
-                   Number(CompData(SlotH2OVapour, PropHo) - CompData(SlotH2OLiquid, PropHo), "0");
+        const ComponentData& table = BuiltInComponentData();
+        numbers += " \u2212 " + Number(fuel.ult(UltHydrogen, ColMAF), "0.0000") + " / " +
+                   Number(table(SlotH2, PropMW), "0.000") + " \u00d7 " +
+                   Number(table(SlotH2OVapour, PropHo) - table(SlotH2OLiquid, PropHo), "0");
     }
     std::string text =
         "LHV = " + words + "\n= " + numbers + " = " + WithUnit(Number(result, "0"), "kJ/kg");
@@ -152,7 +152,7 @@ HeatingValueDialog::HeatingValueDialog(FuelWindow& window)
     basisList = new QComboBox(this);
     for (int b = BasisMAF; b <= BasisAR; ++b)
         basisList->addItem(QString::fromUtf8(kBasisLabels[static_cast<std::size_t>(b)]));
-    if (window_.AirDried()) // the proximate analysis was entered air-dried
+    if (window_.Document().AirDried()) // the proximate analysis was entered air-dried
         basisList->addItem(QString::fromUtf8(kBasisLabels[BasisAD]));
     form->addRow(QCoreApplication::translate("HeatingValueDialog", "&Basis"), basisList);
     unitList = new QComboBox(this);
@@ -190,7 +190,7 @@ MeasuredHeatingValue HeatingValueDialog::Chosen(double value) const {
         kindList->currentIndex() == 0 ? HeatingValueKind::Higher : HeatingValueKind::Lower;
     measured.basis = static_cast<int16_t>(BasisMAF + basisList->currentIndex());
     if (measured.basis > BasisAR) { // the AD entry, offered while the window has an AD analysis
-        const std::optional<AirDriedProximate> airDried = window_.AirDried();
+        const std::optional<AirDriedProximate> airDried = window_.Document().AirDried();
         measured.basis = BasisAD;
         measured.airDriedMoisture = airDried ? airDried->moisture : 0;
         measured.airDriedAsh = airDried ? airDried->ash : 0;
@@ -206,9 +206,10 @@ void HeatingValueDialog::Refresh() {
     const MeasuredHeatingValue measured = Chosen(LocaleNumber(text).value_or(0));
     std::optional<std::string> problem = Refusal(text, measured.value);
     if (!problem)
-        problem = MissingResults(measured);
+        problem = MissingResults(measured, window_.Document());
+    const FuelState& fuel = window_.Document().Result().calculated;
     if (!problem) {
-        const HeatingValueConversion converted = ConvertToMafLhv(measured, CurFeedNr);
+        const HeatingValueConversion converted = ConvertToMafLhv(measured, fuel);
         if (converted.error.empty())
             result_ = converted.lhvMaf;
         else
@@ -221,18 +222,17 @@ void HeatingValueDialog::Refresh() {
     }
     resultLabel->setText(
         Utf8("Lower heating value, MAF: " + WithUnit(Number(*result_, "0"), "kJ/kg")));
-    formulaLabel->setText(Utf8(FormulaText(measured, text, *result_)));
+    formulaLabel->setText(Utf8(FormulaText(measured, text, *result_, fuel)));
 }
 
 void HeatingValueDialog::Store() {
     if (!result_)
         return;
-    double& entered = CoalLHV(LhvEntered, CurFeedNr);
-    const bool changed = entered != *result_;
-    entered = *result_;
-    if (changed)
-        window_.InvalidateResults(); // as a typed value that differs from the stored one
-    window_.UpdateCoal(CurFeedNr);
+    // As a typed value: the entered heating value of the fuel.
+    FuelInput input = window_.Document().Input();
+    input.lhv = *result_;
+    input.lhvGiven = *result_ != 0;
+    window_.Document().Edit(input);
     accept();
 }
 

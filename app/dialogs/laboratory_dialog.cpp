@@ -1,10 +1,9 @@
 #include "app/dialogs/laboratory_dialog.h"
 
 #include "app/widgets/fuel_window.h"
-#include <tervalo/calc/coal_properties.h>
-#include <tervalo/core/indexes.h>
+#include <tervalo/calc/air_dried_input.h>
+#include <tervalo/calc/laboratory_input.h>
 #include <tervalo/core/number_text.h>
-#include <tervalo/core/state.h>
 
 #include <QAction>
 #include <QCoreApplication>
@@ -119,48 +118,49 @@ LaboratoryDialog::LaboratoryDialog(FuelWindow& window) : QDialog(window.Widget()
 }
 
 void LaboratoryDialog::Refresh() {
-    proximate_.reset();
-    ultimate_.reset();
+    converted_.reset();
     const auto refuse = [this](const std::string& text) {
         conversionLabel->setText(QString::fromStdString(text));
         buttons->button(QDialogButtonBox::Ok)->setEnabled(false);
     };
 
-    std::array<double, 4> airDried{};
-    for (std::size_t i = 0; i < airDried.size(); ++i) {
+    FuelInput airDried;
+    airDried.proxBasis = BasisAD;
+    for (std::size_t i = 0; i < airDried.prox.size(); ++i) {
         const Read read = ReadCell(proximateCells[i], kProximateNames[i]);
         if (read.problem)
             return refuse(*read.problem);
-        airDried[i] = read.value;
+        airDried.prox[i] = read.value;
     }
     const Read total = ReadCell(totalMoistureEdit, "Total moisture");
     if (total.problem)
         return refuse(*total.problem);
-    ProximateConversion proximate = AirDriedToAsReceived(airDried, total.value);
-    if (!proximate.error.empty())
-        return refuse(proximate.error);
+    airDried.totalMoisture = total.value;
+    airDried.totalMoistureGiven = true;
+    const bool withUltimate = !AllEmpty(ultimateCells);
+    if (withUltimate) {
+        airDried.ultBasis = BasisAD; // its hydrogen and oxygen with the water's
+        for (std::size_t i = 0; i < ultimateCells.size(); ++i) {
+            const Read read = ReadCell(ultimateCells[i], kUltimateNames[i]);
+            if (read.problem)
+                return refuse(*read.problem);
+            airDried.ult[i] = read.value;
+        }
+    }
+    const AirDriedInputConversion conversion = ConvertAirDried(airDried);
+    if (!conversion.error.empty())
+        return refuse(conversion.error);
 
-    const double M = airDried[2];
+    const double M = airDried.prox[2];
     std::string text = "Proximate on AR: FC, VM and ash \u00d7 (1 \u2212 total moisture) / (1 "
                        "\u2212 moisture AD) = (1 \u2212 " +
                        Number(total.value) + ") / (1 \u2212 " + Number(M) +
                        ") = " + FormatNumber((1 - total.value) / (1 - M), "0.000000") +
                        "; moisture = total moisture\n";
-    const std::array<double, 4>& ar = proximate.asReceived;
+    const std::array<double, 4>& ar = conversion.input.prox;
     text += "FC " + Number(ar[0]) + ", VM " + Number(ar[1]) + ", moisture " + Number(ar[2]) +
             ", ash " + Number(ar[3]);
-
-    if (!AllEmpty(ultimateCells)) {
-        LaboratoryUltimate lab;
-        for (std::size_t i = 0; i < ultimateCells.size(); ++i) {
-            const Read read = ReadCell(ultimateCells[i], kUltimateNames[i]);
-            if (read.problem)
-                return refuse(*read.problem);
-            lab.listed[i] = read.value;
-        }
-        UltimateConversion ultimate = AirDriedToDry(lab, std::nullopt, M);
-        if (!ultimate.error.empty())
-            return refuse(ultimate.error);
+    if (withUltimate) {
         text += "\nUltimate on MF: H \u2212 " + Number(M) + " \u00d7 " +
                 Number(HydrogenPerWater()) + " and O \u2212 " + Number(M) + " \u00d7 " +
                 Number(OxygenPerWater()) +
@@ -169,27 +169,30 @@ void LaboratoryDialog::Refresh() {
                 Number(M) + ")\n";
         for (std::size_t i = 0; i < 6; ++i)
             text += std::string(i ? ", " : "") + kUltimateSymbols[i] + " " +
-                    Number(ultimate.dry.listed[i]);
-        ultimate_ = ultimate;
+                    Number(conversion.input.ult[i]);
     }
-    proximate_ = proximate;
-    airDried_ = AirDriedProximate{airDried[2], airDried[3]};
+    converted_ = conversion.input;
+    withUltimate_ = withUltimate;
+    airDried_ = AirDriedProximate{airDried.prox[2], airDried.prox[3]};
     conversionLabel->setText(QString::fromStdString(text));
     buttons->button(QDialogButtonBox::Ok)->setEnabled(true);
 }
 
 void LaboratoryDialog::Store() {
-    if (!proximate_)
+    if (!converted_)
         return;
-    const int16_t F = CurFeedNr;
-    ProxBasis = BasisAR;
-    for (int c = ProxFixedCarbon; c <= ProxAsh; ++c)
-        ProxAnalysis(c, ColGiven, F) = proximate_->asReceived[static_cast<std::size_t>(c - 1)];
-    if (ultimate_)
-        SetLaboratoryUltimate(F, BasisMF, ultimate_->dry);
-    window_.SetAirDried(airDried_);
-    window_.InvalidateResults(); // as typed values that differ from the stored ones
-    window_.UpdateCoal(F);
+    // Into the given cells with their bases, as typing them would.
+    FuelInput input = window_.Document().Input();
+    input.proxBasis = BasisAR;
+    input.prox = converted_->prox;
+    if (withUltimate_) {
+        input.ultBasis = BasisMF;
+        input.ult = converted_->ult;
+        input.ultMoisture = converted_->ultMoisture;
+        input.chlorine = converted_->chlorine;
+    }
+    window_.Document().Edit(input);
+    window_.Document().SetAirDried(airDried_);
     accept();
 }
 

@@ -2,7 +2,7 @@
 
 #include "app/widgets/fuel_window.h"
 
-#include <tervalo/calc/laboratory_input.h>
+#include <tervalo/calc/calculate.h>
 
 #include <QDialog>
 
@@ -37,8 +37,9 @@ private:
     void Store();
 
     FuelWindow& window_;
-    std::optional<ProximateConversion> proximate_;
-    std::optional<UltimateConversion> ultimate_; // nothing while the ultimate cells are empty
+    // The analyses on the bases the calculation takes, once the cells can be converted.
+    std::optional<FuelInput> converted_;
+    bool withUltimate_ = false; // false while the ultimate cells are empty
     AirDriedProximate airDried_;
 };
 

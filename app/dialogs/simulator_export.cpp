@@ -1,8 +1,7 @@
 #include "app/dialogs/simulator_export.h"
 
+#include "app/model/fuel_document.h"
 #include <tervalo/calc/calculate.h>
-#include <tervalo/calc/result_cells.h>
-#include <tervalo/core/state.h>
 #include <tervalo/core/user_interface.h>
 #include <tervalo/files/simulator_file.h>
 
@@ -16,16 +15,7 @@ namespace {
 const QString kYamlFilter = QStringLiteral("Cantera YAML (*.yaml)");
 const QString kChemkinFilter = QStringLiteral("CHEMKIN thermo (*.dat)");
 
-// The last calculation of the current feed as the writers take it.
-FuelResult CurrentFuel() {
-    FuelResult fuel;
-    fuel.input = GivenValuesOf(CurFeedNr);
-    ReadResultCells(CurFeedNr, {}, fuel.cells);
-    return fuel;
-}
-
-void Write(const QString& path, SimulatorFormat format) {
-    const FuelResult fuel = CurrentFuel();
+void Write(const QString& path, SimulatorFormat format, const FuelResult& fuel) {
     const SimulatorText file = SimulatorFileText({{FuelSpeciesName(fuel), &fuel}}, format);
     if (!file.ok()) {
         MsgBox(file.refusal);
@@ -36,8 +26,8 @@ void Write(const QString& path, SimulatorFormat format) {
 
 } // namespace
 
-void ExportForSimulator(QWidget* parent) {
-    if (!ResultsValid) {
+void ExportForSimulator(QWidget* parent, const FuelDocument& document) {
+    if (!document.Calculated()) {
         MsgBox("No valid results to export");
         return;
     }
@@ -52,10 +42,15 @@ void ExportForSimulator(QWidget* parent) {
         dialog->setDefaultSuffix(filter == kChemkinFilter ? QStringLiteral("dat")
                                                           : QStringLiteral("yaml"));
     });
-    QObject::connect(dialog, &QFileDialog::fileSelected, dialog, [dialog](const QString& path) {
-        Write(path, dialog->selectedNameFilter() == kChemkinFilter ? SimulatorFormat::ChemkinThermo
-                                                                   : SimulatorFormat::CanteraYaml);
-    });
+    // The fuel as it is now: the dialog writes what the window showed when it opened.
+    QObject::connect(dialog, &QFileDialog::fileSelected, dialog,
+                     [dialog, fuel = document.Result()](const QString& path) {
+                         Write(path,
+                               dialog->selectedNameFilter() == kChemkinFilter
+                                   ? SimulatorFormat::ChemkinThermo
+                                   : SimulatorFormat::CanteraYaml,
+                               fuel);
+                     });
     dialog->open();
 }
 

@@ -7,8 +7,10 @@ class QWidget;
 
 namespace tervalo {
 
-// Opens the save dialog (window-modal, object name "simulatorExportDialog"); without valid
-// results it only tells the user so.
-void ExportForSimulator(QWidget* parent);
+class FuelDocument;
+
+// Opens the save dialog (window-modal, object name "simulatorExportDialog") for the document's
+// calculated fuel; without valid results it only tells the user so.
+void ExportForSimulator(QWidget* parent, const FuelDocument& document);
 
 } // namespace tervalo

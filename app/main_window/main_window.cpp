@@ -11,6 +11,7 @@
 #include "app/widgets/grid_font.h"
 #include "app/widgets/twips.h"
 #include "app/widgets/typed_number.h"
+#include <tervalo/calc/calculate.h>
 #include <tervalo/calc/coal_properties.h>
 #include <tervalo/core/indexes.h>
 #include <tervalo/core/number_text.h>
@@ -40,6 +41,7 @@
 #include <algorithm>
 #include <iterator>
 #include <span>
+#include <string_view>
 #include <vector>
 
 namespace tervalo {
@@ -119,12 +121,35 @@ QString TotalText(double value) {
     return Text(FormatRight(value, "##0.0000"));
 }
 
+// The total of the given values, added in their order as the calculation adds them.
+template <std::size_t N> double Sum(const std::array<double, N>& values) {
+    double total = 0;
+    for (double value : values)
+        total = total + value;
+    return total;
+}
+
+bool IsOil(const char* type) {
+    return type && std::string_view(type) == kOil;
+}
+
+// Takes every message and question without a word: the mirror of the document in the engine
+// tells nothing of its own.
+class QuietUserInterface : public UserInterface {
+public:
+    void ShowMessage(const std::string&, const std::string&) override {}
+    bool AskYesNo(const std::string&, const std::string&) override { return false; }
+    int ProxBasisPosition() override { return -1; }
+    int UltBasisPosition() override { return -1; }
+};
+
 } // namespace
 
 MainWindow::MainWindow(MessageSink* sink) : sink_(sink) {
     BuildControls();
     BuildMenus();
     SetUserInterface(this);
+    listener_ = document_->AddListener([this](DocumentChange change) { DocumentChanged(change); });
     StartAfresh();
     features_ = std::make_unique<WindowFeatures>(*this);
 }
@@ -139,7 +164,56 @@ MainWindow::~MainWindow() {
     ultBasisList->removeEventFilter(this);
     delete dialog_.data();
     features_.reset();
+    document_->RemoveListener(listener_);
     SetUserInterface(nullptr);
+}
+
+void MainWindow::ShowDocument(FuelDocument& document) {
+    document_->RemoveListener(listener_);
+    document_ = &document;
+    listener_ = document_->AddListener([this](DocumentChange change) { DocumentChanged(change); });
+    const QScopedValueRollback quiet(EditsOn, false);
+    MirrorInEngine();
+    RefreshGrid();
+}
+
+void MainWindow::DocumentChanged(DocumentChange change) {
+    MirrorInEngine();
+    if (change == DocumentChange::Saved) {
+        if (features_)
+            features_->Refreshed();
+        return;
+    }
+    if (change == DocumentChange::Input && editing_) {
+        InvalidateResults();
+        return;
+    }
+    const QScopedValueRollback quiet(EditsOn, false);
+    RefreshGrid();
+}
+
+void MainWindow::EditInput(const FuelInput& input) {
+    const QScopedValueRollback own(editing_, true);
+    document_->Edit(input);
+}
+
+FuelInput MainWindow::InputWithChosenBases() const {
+    FuelInput input = document_->Input();
+    input.proxBasis = static_cast<Basis>(proxBasisList->currentIndex() + 1);
+    input.ultBasis = static_cast<Basis>(ultBasisList->currentIndex() + 1);
+    return input;
+}
+
+void MainWindow::MirrorInEngine() const {
+    // The parts of the window that still read the engine's program state find the document
+    // there: its calculated fuel, or its given values while it is not calculated.
+    if (document_->ResultCurrent()) {
+        HoldFuel(document_->Result());
+        return;
+    }
+    QuietUserInterface quiet;
+    const ScopedUserInterface silent(quiet);
+    SetGivenValues(document_->Input());
 }
 
 SaveDialog* MainWindow::FileDialog() const {
@@ -327,7 +401,7 @@ void MainWindow::BuildMenus() {
         addFileCommand(QT_TRANSLATE_NOOP("MainWindow", "&Export\u2026"), [this] { ExportFile(); });
     addFileCommand(QT_TRANSLATE_NOOP("MainWindow", "Export for si&mulator\u2026"), [this] {
         CalculateAndShow();
-        ExportForSimulator(this);
+        ExportForSimulator(this, *document_);
     })->setObjectName(QStringLiteral("exportSimulatorAction"));
     fileMenu->addSeparator();
     printAction = addFileCommand(QT_TRANSLATE_NOOP("MainWindow", "&Print\u2026"),
@@ -368,8 +442,8 @@ void MainWindow::StartAfresh() {
     for (const char* name : kBasisNames)
         proxBasisList->addItem(QString::fromUtf8(name));
     setWindowTitle(QString::fromUtf8(kAppTitle));
-    ResultsValid = false;
-    UpdateCoal(CurFeedNr);
+    MirrorInEngine();
+    RefreshGrid();
     EditsOn = true;
     // Typing starts in the first entry cell.
     entryCells[ProxGivenCell(ProxFixedCarbon)]->setFocus(Qt::OtherFocusReason);
@@ -416,17 +490,17 @@ void MainWindow::FitWindowToGrid() {
     resize(wanted);
 }
 
-void MainWindow::UpdateCoal(int16_t FeedNr) {
+void MainWindow::RefreshGrid() {
     // Not checked: a heating value that rounds to no digit shows as an empty text, which the
     // check would tell as "non-numeric" although the user typed nothing.
     const QScopedValueRollback refreshing(refreshing_, true);
-    UpdateSums(FeedNr);
-    proxBasisList->setCurrentIndex(ProxBasis - 1);
-    ultBasisList->setCurrentIndex(UltBasis - 1);
-    fuelTypeList->setCurrentIndex(FeedType(FeedNr) == "Oil" ? 1 : 0);
-    ShowGivens(FeedNr);
-    ShowResultColumns(FeedNr);
-    ShowHeatingValues(FeedNr);
+    const FuelInput& input = document_->Input();
+    proxBasisList->setCurrentIndex(input.proxBasis - 1);
+    ultBasisList->setCurrentIndex(input.ultBasis - 1);
+    fuelTypeList->setCurrentIndex(IsOil(input.type) ? 1 : 0);
+    ShowGivens();
+    ShowResultColumns();
+    ShowHeatingValues();
     FitResultTexts();
     if (features_)
         features_->Refreshed();
@@ -439,22 +513,21 @@ void MainWindow::FitResultTexts() {
             FitTextToCell(*label);
 }
 
-void MainWindow::ShowGivens(int16_t F) {
+void MainWindow::ShowGivens() {
+    const FuelInput& input = document_->Input();
     for (int c = ProxFixedCarbon; c <= ProxAsh; ++c)
-        WriteCell(ProxGivenCell(c), CellText(ProxAnalysis(c, ColGiven, F)));
-    gridLabels[CellIndex(kGivenColumn, kProxTotalRow)]->setText(
-        TotalText(ProxAnalysis(ProxTotal, ColGiven, F)));
+        WriteCell(ProxGivenCell(c), CellText(input.prox[static_cast<std::size_t>(c - 1)]));
+    gridLabels[CellIndex(kGivenColumn, kProxTotalRow)]->setText(TotalText(Sum(input.prox)));
     for (int c = UltCarbon; c <= UltAsh; ++c)
-        WriteCell(UltGivenCell(c), CellText(UltAnalysis(c, ColGiven, F)));
-    gridLabels[CellIndex(kGivenColumn, kUltTotalRow)]->setText(
-        TotalText(UltAnalysis(UltTotal, ColGiven, F)));
-    WriteCell(kLhvEntryCell, CoalLHV(LhvEntered, F) != 0
-                                 ? Text(FormatNumber(CoalLHV(LhvEntered, F), "######"))
-                                 : QStringLiteral("0"));
+        WriteCell(UltGivenCell(c), CellText(input.ult[static_cast<std::size_t>(c - 1)]));
+    gridLabels[CellIndex(kGivenColumn, kUltTotalRow)]->setText(TotalText(Sum(input.ult)));
+    WriteCell(kLhvEntryCell,
+              input.lhv != 0 ? Text(FormatNumber(input.lhv, "######")) : QStringLiteral("0"));
 }
 
-void MainWindow::ShowResultColumns(int16_t F) {
-    if (!ResultsValid) {
+void MainWindow::ShowResultColumns() {
+    const FuelState& fuel = document_->Result().calculated;
+    if (!document_->ResultCurrent() || !fuel.resultsValid) {
         ClearCoalResults();
         return;
     }
@@ -463,31 +536,33 @@ void MainWindow::ShowResultColumns(int16_t F) {
         const int column = AnalysisColumn(b);
         for (int c = ProxFixedCarbon; c <= ProxAsh; ++c)
             gridLabels[CellIndex(column, ProxRow(c))]->setText(
-                ProxWritten(c, b, F) ? CellText(ProxAnalysis(c, b, F)) : QString());
+                fuel.proxWritten(c, b) ? CellText(fuel.prox(c, b)) : QString());
         gridLabels[CellIndex(column, kProxTotalRow)]->setText(
-            ProxColumnWritten(b, F) ? TotalText(ProxAnalysis(ProxTotal, b, F)) : QString());
+            ProxColumnWritten(b, fuel) ? TotalText(fuel.prox(ProxTotal, b)) : QString());
         for (int c = UltCarbon; c <= UltAsh; ++c)
             gridLabels[CellIndex(column, UltRow(c))]->setText(
-                UltWritten(c, b, F) ? CellText(UltAnalysis(c, b, F)) : QString());
+                fuel.ultWritten(c, b) ? CellText(fuel.ult(c, b)) : QString());
         gridLabels[CellIndex(column, kUltTotalRow)]->setText(
-            UltColumnWritten(b, F) ? TotalText(UltAnalysis(UltTotal, b, F)) : QString());
+            UltColumnWritten(b, fuel) ? TotalText(fuel.ult(UltTotal, b)) : QString());
     }
 }
 
-void MainWindow::ShowHeatingValues(int16_t F) {
+void MainWindow::ShowHeatingValues() {
     // The correlations shown are those the last calculation wrote, and only until the inputs
     // change.
-    const auto shown = [this, F](int slot) { return heatingValuesCurrent_ && LhvWritten(slot, F); };
+    const FuelState& fuel = document_->Result().calculated;
+    const bool current = document_->ResultCurrent();
+    const auto shown = [&](int slot) { return current && fuel.lhvWritten(slot); };
     for (int slot : {LhvCorrelation1, LhvCorrelation2})
         gridLabels[CellIndex(LhvColumn(slot), kLhvRow)]->setText(
-            shown(slot) ? Text(FormatRight(CoalLHV(slot, F), "######")) : QString());
+            shown(slot) ? Text(FormatRight(fuel.lhv(slot), "######")) : QString());
     // Percentages of correlation 2.
-    const double reference = CoalLHV(LhvCorrelation2, F);
+    const double reference = fuel.lhv(LhvCorrelation2);
     for (int slot : {LhvEntered, LhvCorrelation1, LhvCorrelation2}) {
         const bool known = slot == LhvEntered || shown(slot);
         QLabel* cell = gridLabels[CellIndex(LhvColumn(slot), kLhvPercentRow)];
         if (known && shown(LhvCorrelation2) && reference != 0)
-            cell->setText(Text(FormatRight(CoalLHV(slot, F) / reference * 100, "##0.000")));
+            cell->setText(Text(FormatRight(fuel.lhv(slot) / reference * 100, "##0.000")));
         else
             cell->clear();
     }
@@ -534,11 +609,8 @@ void MainWindow::ClearCoalResults() {
 }
 
 void MainWindow::InvalidateResults() {
-    resetUndo_.reset();
-    ResultsValid = false;
-    heatingValuesCurrent_ = false;
-    ShowResultColumns(CurFeedNr);
-    ShowHeatingValues(CurFeedNr);
+    ShowResultColumns();
+    ShowHeatingValues();
     FitResultTexts();
     if (features_)
         features_->Refreshed();
@@ -560,41 +632,20 @@ bool MainWindow::OpenCoalFile(const std::string& name) {
     const bool applied = ReadCoalFile(CurFeedNr, name);
     openingFile_.clear();
     if (applied) {
-        heatingValuesCurrent_ = false;
-        resetUndo_.reset();
+        const QScopedValueRollback quiet(EditsOn, false);
+        document_->Load(GivenValuesOf(CurFeedNr), name);
+    } else {
+        RefreshGrid();
     }
-    UpdateCoal(CurFeedNr);
     if (applied && features_)
         features_->FileOpened(name);
     return applied;
 }
 
 void MainWindow::FileSaved(const std::string& name) {
+    document_->MarkSaved(name);
     if (features_)
         features_->FileSaved(name);
-}
-
-namespace {
-
-std::array<double, 4> GivenProximate() {
-    std::array<double, 4> values{};
-    for (int c = ProxFixedCarbon; c <= ProxAsh; ++c)
-        values[static_cast<std::size_t>(c - ProxFixedCarbon)] =
-            ProxAnalysis(c, ColGiven, CurFeedNr);
-    return values;
-}
-
-} // namespace
-
-std::optional<AirDriedProximate> MainWindow::AirDried() const {
-    if (airDried_ && ProxBasis == BasisAR && GivenProximate() == airDriedGivens_)
-        return airDried_;
-    return std::nullopt;
-}
-
-void MainWindow::SetAirDried(const AirDriedProximate& airDried) {
-    airDried_ = airDried;
-    airDriedGivens_ = GivenProximate();
 }
 
 std::string MainWindow::DocumentName() const {
@@ -650,12 +701,16 @@ bool MainWindow::IsMenuShortcut(const QKeyEvent& key) const {
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::ShortcutOverride) {
         const auto& key = *static_cast<QKeyEvent*>(event);
-        // Ctrl+Z in a cell that has nothing of its own to undo (a Reset emptied it) is Edit >
-        // Undo; the cell's own undo comes first.
-        if (key.matches(QKeySequence::Undo)) {
-            if (const auto* cell = qobject_cast<QLineEdit*>(watched);
-                cell && !cell->isUndoAvailable() && CanUndoReset())
+        // Ctrl+Z (Ctrl+Shift+Z) in a cell that has nothing of its own to undo (redo) is Edit >
+        // Undo (Redo); the cell's own undo comes first.
+        const auto* cell = qobject_cast<QLineEdit*>(watched);
+        const QKeySequence pressed(key.keyCombination());
+        if (pressed == QKeySequence(QStringLiteral("Ctrl+Z"))) {
+            if (cell && !cell->isUndoAvailable() && document_->CanUndo())
                 return true; // not claimed by the cell: the shortcut runs
+        } else if (pressed == QKeySequence(QStringLiteral("Ctrl+Shift+Z"))) {
+            if (cell && !cell->isRedoAvailable() && document_->CanRedo())
+                return true;
         } else if (IsMenuShortcut(key)) {
             // The menus' shortcuts win over the cells' own keys (Ctrl+E is "end of line" there).
             return true;
@@ -715,7 +770,7 @@ bool MainWindow::TakeFocusedControl() {
         if (!StoreEntry(index))
             return false; // the text stays for the user to mend
         if (typed)
-            UpdateCoal(CurFeedNr);
+            RefreshGrid();
     }
     return true;
 }
@@ -753,8 +808,6 @@ void MainWindow::MarkEntry(int index, const std::optional<std::string>& problem)
 }
 
 bool MainWindow::StoreEntry(int index) {
-    ProxBasis = static_cast<int16_t>(proxBasisList->currentIndex() + 1);
-    UltBasis = static_cast<int16_t>(ultBasisList->currentIndex() + 1);
     QLineEdit* cell = entryCells[index];
     // Only what the user typed is stored: the program's own texts are rounded.
     if (!EditsOn || !Typed(index))
@@ -768,20 +821,17 @@ bool MainWindow::StoreEntry(int index) {
     }
     const double value = *TypedNumber(text);
     const int row = index % 100;
-    double* stored = nullptr;
+    FuelInput input = InputWithChosenBases();
     if (row >= ProxRow(ProxFixedCarbon) && row <= ProxRow(ProxAsh)) {
-        stored = &ProxAnalysis(row - kProxRowOffset, ColGiven, CurFeedNr);
+        input.prox[static_cast<std::size_t>(row - kProxRowOffset - 1)] = value;
     } else if (row >= UltRow(UltCarbon) && row <= UltRow(UltAsh)) {
-        stored = &UltAnalysis(row - kUltRowOffset, ColGiven, CurFeedNr);
-        UltAnalysis(row - kUltRowOffset, UltBasis, CurFeedNr) = value;
+        input.ult[static_cast<std::size_t>(row - kUltRowOffset - 1)] = value;
     } else {
-        stored = &CoalLHV(LhvEntered, CurFeedNr);
+        input.lhv = value;
+        input.lhvGiven = value != 0;
     }
-    const bool changed = *stored != value;
-    *stored = value;
     writtenText_[index] = cell->text(); // stored as it stands
-    if (changed)
-        InvalidateResults();
+    EditInput(input);
     return true;
 }
 
@@ -789,28 +839,31 @@ void MainWindow::EntryLeft(int index) {
     StoreEntry(index);
     // Also after a refused text: the cell shows the stored value again.
     if (EditsOn)
-        UpdateCoal(CurFeedNr);
+        RefreshGrid();
 }
 
 void MainWindow::TakeProxBasis() {
-    ProxBasis = static_cast<int16_t>(proxBasisList->currentIndex() + 1);
+    if (EditsOn)
+        EditInput(InputWithChosenBases());
 }
 
 void MainWindow::TakeUltBasis() {
-    UltBasis = static_cast<int16_t>(ultBasisList->currentIndex() + 1);
+    if (EditsOn)
+        EditInput(InputWithChosenBases());
 }
 
 void MainWindow::BasisChosen() {
     if (EditsOn && !refreshing_)
-        InvalidateResults();
+        EditInput(InputWithChosenBases());
 }
 
 void MainWindow::FuelTypeChosen(int position) {
     const std::string type = fuelTypeList->itemText(position).toStdString();
-    if (type == FeedType(CurFeedNr))
+    FuelInput input = document_->Input();
+    if (input.type && type == input.type)
         return;
-    FeedType(CurFeedNr) = type;
-    InvalidateResults();
+    input.type = type == kOil ? kOil : kCoal;
+    EditInput(input);
 }
 
 void MainWindow::OpenFile() {
@@ -852,40 +905,15 @@ void MainWindow::ShowFileDialog() {
     dialog_->Load();
 }
 
-MainWindow::GivenSnapshot MainWindow::TakeGivens() const {
-    const int16_t F = CurFeedNr;
-    GivenSnapshot givens;
-    for (int j = ProxTotal; j <= ProxAsh; ++j)
-        for (int b = ColGiven; b <= ColAR; ++b)
-            givens.prox[static_cast<std::size_t>(j)][static_cast<std::size_t>(b)] =
-                ProxAnalysis(j, b, F);
-    for (int j = UltTotal; j <= UltAsh; ++j)
-        for (int b = ColGiven; b <= ColAR; ++b)
-            givens.ult[static_cast<std::size_t>(j)][static_cast<std::size_t>(b)] =
-                UltAnalysis(j, b, F);
-    givens.enteredLhv = CoalLHV(LhvEntered, F);
-    givens.proxBasis = ProxBasis;
-    givens.ultBasis = UltBasis;
-    givens.fuelType = FeedType(F);
-    return givens;
-}
-
 void MainWindow::Reset() {
-    resetUndo_ = TakeGivens();
+    // The grid shows empty cells and AR in both lists until the next refresh; the fuel type
+    // stays.
+    FuelInput emptied;
+    emptied.proxBasis = BasisAR;
+    emptied.ultBasis = BasisAR;
+    emptied.type = document_->Input().type;
+    EditInput(emptied);
     EditsOn = false;
-    const int16_t F = CurFeedNr;
-    for (int j = ProxTotal; j <= ProxAsh; ++j)
-        for (int b = ColGiven; b <= ColAR; ++b)
-            ProxAnalysis(j, b, F) = 0;
-    for (int j = UltTotal; j <= UltAsh; ++j)
-        for (int b = ColGiven; b <= ColAR; ++b)
-            UltAnalysis(j, b, F) = 0;
-    for (int slot : {LhvEntered, LhvCorrelation1, LhvCorrelation2})
-        CoalLHV(slot, F) = 0;
-    ClearWrittenCells();
-    // The results were those of the values just emptied.
-    ResultsValid = false;
-    heatingValuesCurrent_ = false;
     ClearCoalResults();
     ClearGivens();
     WriteCell(kLhvEntryCell, QString());
@@ -897,36 +925,18 @@ void MainWindow::Reset() {
     MarkGasifierWindowStale(this);
 }
 
-void MainWindow::UndoReset() {
-    if (!resetUndo_)
-        return;
-    const GivenSnapshot givens = *resetUndo_;
-    resetUndo_.reset();
-    const int16_t F = CurFeedNr;
-    for (int j = ProxTotal; j <= ProxAsh; ++j)
-        for (int b = ColGiven; b <= ColAR; ++b)
-            ProxAnalysis(j, b, F) =
-                givens.prox[static_cast<std::size_t>(j)][static_cast<std::size_t>(b)];
-    for (int j = UltTotal; j <= UltAsh; ++j)
-        for (int b = ColGiven; b <= ColAR; ++b)
-            UltAnalysis(j, b, F) =
-                givens.ult[static_cast<std::size_t>(j)][static_cast<std::size_t>(b)];
-    CoalLHV(LhvEntered, F) = givens.enteredLhv;
-    ProxBasis = givens.proxBasis;
-    UltBasis = givens.ultBasis;
-    FeedType(F) = givens.fuelType;
-    // The values are back, their results are not: Calculate gets them again.
-    ResultsValid = false;
-    heatingValuesCurrent_ = false;
-    EditsOn = false;
-    UpdateCoal(F);
-    EditsOn = true;
+void MainWindow::Undo() {
+    document_->Undo();
+}
+
+void MainWindow::Redo() {
+    document_->Redo();
 }
 
 void MainWindow::CalculateAndShow() {
-    CoalProperties(CurFeedNr);
-    heatingValuesCurrent_ = true;
-    UpdateCoal(CurFeedNr);
+    const FuelResult& result = document_->Calculate();
+    for (const std::string& message : result.messages)
+        MsgBox(message);
 }
 
 void MainWindow::Calculate() {

@@ -34,8 +34,9 @@ class SaveDialog;
 class Twips;
 
 // The main window: the grid of entry cells and result labels, the two basis lists, the fuel type
-// list and the menu bar. It is also the engine's user interface while it exists: messages go to
-// its sink, the selected bases come from its lists.
+// list and the menu bar. The grid is a view of a fuel document: it shows the document's input and
+// result, and what the user types or chooses becomes an edit of it. The window is also the
+// engine's user interface while it exists: messages go to its sink.
 class MainWindow : public QMainWindow, public UserInterface, public FuelWindow {
 public:
     // Without a sink the messages are modal boxes. Construction runs the load handler.
@@ -44,19 +45,24 @@ public:
 
     void SetMessageSink(MessageSink* sink);
 
-    // Brings the grid in line with the feed's arrays.
-    void UpdateCoal(int16_t FeedNr) override;
+    // The fuel the grid shows; the window starts with one of its own.
+    FuelDocument& Document() override { return *document_; }
+    // Shows another fuel in the grid. The document stays the caller's and must outlive its
+    // showing: show another (the window's first, Document() before any call) before it goes.
+    void ShowDocument(FuelDocument& document);
+    // Brings the grid in line with the document.
+    void RefreshGrid();
     void ClearGivens();
     void ClearCoalResults();
-    // An input changed: ResultsValid false, and the results of the earlier inputs disappear.
-    void InvalidateResults() override;
-    // Reset: empties the given values (ResultsValid false); UndoReset brings back the given
-    // values, bases and fuel type as they were, until the inputs change again.
+    // The input changed: the results of the earlier inputs disappear.
+    void InvalidateResults();
+    // Reset: empties the given values, one edit of the document that Edit > Undo takes back.
     void Reset();
-    void UndoReset();
-    // Calculates the feed and shows the results in the grid.
+    // Edit > Undo and Redo: the document's input before or after an edit, to be calculated again.
+    void Undo();
+    void Redo();
+    // Calculates the document and shows the results in the grid and what the calculation told.
     void CalculateAndShow();
-    bool CanUndoReset() const { return resetUndo_.has_value(); }
     // How many messages the window has told since it was made: a command that has to stop when
     // its calculation told something compares the count.
     int MessagesShown() const { return messagesShown_; }
@@ -76,8 +82,6 @@ public:
     // After the file dialog has saved the fuel property file under this name.
     void FileSaved(const std::string& name) override;
     std::string DocumentName() const override;
-    std::optional<AirDriedProximate> AirDried() const override;
-    void SetAirDried(const AirDriedProximate& airDried) override;
     QWidget* Widget() override { return this; }
     SaveAnswer AskSave(const std::string& text, const std::string& title);
     // The page that holds the grid (and the results panel), and its growth by a row of pixels:
@@ -157,9 +161,19 @@ private:
     bool IsMenuShortcut(const QKeyEvent& key) const;
 
     void FitToGrid(const Twips& twips);
-    void ShowGivens(int16_t F);
-    void ShowResultColumns(int16_t F);
-    void ShowHeatingValues(int16_t F);
+    void ShowGivens();
+    void ShowResultColumns();
+    void ShowHeatingValues();
+    // What the document told: a change made elsewhere (a dialog, Undo, the fuel table) shows in
+    // the whole grid, the window's own edits in the results.
+    void DocumentChanged(DocumentChange change);
+    // Makes `input` the document's, as the window's own edit.
+    void EditInput(const FuelInput& input);
+    // The input with the bases the lists show.
+    FuelInput InputWithChosenBases() const;
+    // Puts the document into the engine's program state, where the reports, files and dialogs
+    // that read it find it.
+    void MirrorInEngine() const;
     // Result texts too wide for their cell get a smaller font.
     void FitResultTexts();
 
@@ -193,21 +207,11 @@ private:
     void OnFocusChanged(QWidget* old, QWidget* now);
     MessageSink& Sink();
 
-    // The inputs a Reset emptied.
-    struct GivenSnapshot {
-        std::array<std::array<double, 5>, 5> prox{}; // ProxTotal..ProxAsh x ColGiven..ColAR
-        std::array<std::array<double, 5>, 7> ult{};  // UltTotal..UltAsh x ColGiven..ColAR
-        double enteredLhv = 0;
-        int16_t proxBasis = 0;
-        int16_t ultBasis = 0;
-        std::string fuelType;
-    };
-    GivenSnapshot TakeGivens() const;
-
-    std::optional<GivenSnapshot> resetUndo_;
-    // The air-dried analysis the laboratory dialog stored, and the given AR values it became.
-    std::optional<AirDriedProximate> airDried_;
-    std::array<double, 4> airDriedGivens_{};
+    FuelDocument ownDocument_;
+    FuelDocument* document_ = &ownDocument_;
+    std::size_t listener_ = 0;
+    // True while the window's own edit changes the document.
+    bool editing_ = false;
     int messagesShown_ = 0;
     std::string openingFile_; // while a fuel file is read: its messages name it
     bool fittedToFrame_ = false;
@@ -230,9 +234,6 @@ private:
     QPointer<QWidget> focused_;
     // The text the program wrote last into each entry cell.
     std::map<int, QString> writtenText_;
-    // False from a change of the inputs until the next calculation: the heating values of the
-    // earlier inputs are not shown.
-    bool heatingValuesCurrent_ = false;
 };
 
 } // namespace tervalo

@@ -108,11 +108,9 @@ WindowFeatures::WindowFeatures(MainWindow& window) : QObject(&window), window_(w
     // In line with the analyses, one margin below the lowest row of the grid.
     panel_->move(twips.ToPixelsX(360), twips.ToPixelsY(kGridBottom + kMargin));
     window_.GrowGrid(twips.ToPixelsY(ResultsPanel::kHeight + kMargin));
-    savedState_ = Fingerprint();
     for (QComboBox* list : {window_.proxBasisList, window_.ultBasisList, window_.fuelTypeList})
         connect(list, &QComboBox::currentIndexChanged, this, [this] { UpdateTitle(); });
     connect(window_.resetAction, &QAction::triggered, this, [this] { Refreshed(); });
-    connect(undoResetAction, &QAction::triggered, this, [this] { Refreshed(); });
     Refreshed();
 }
 
@@ -133,10 +131,12 @@ void WindowFeatures::BuildMenus() {
 
     editMenu = new QMenu(QCoreApplication::translate("WindowFeatures", "&Edit"), &window_);
     bar->insertMenu(window_.resetAction, editMenu);
-    undoResetAction =
-        editMenu->addAction(QCoreApplication::translate("WindowFeatures", "&Undo Reset"));
-    undoResetAction->setEnabled(false);
-    connect(undoResetAction, &QAction::triggered, this, [this] { window_.UndoReset(); });
+    undoAction = editMenu->addAction(QCoreApplication::translate("WindowFeatures", "&Undo"));
+    undoAction->setEnabled(false);
+    connect(undoAction, &QAction::triggered, this, [this] { window_.Undo(); });
+    redoAction = editMenu->addAction(QCoreApplication::translate("WindowFeatures", "&Redo"));
+    redoAction->setEnabled(false);
+    connect(redoAction, &QAction::triggered, this, [this] { window_.Redo(); });
     copyResultsAction =
         editMenu->addAction(QCoreApplication::translate("WindowFeatures", "&Copy results"));
     connect(copyResultsAction, &QAction::triggered, this, [this] { CopyResults(); });
@@ -166,7 +166,8 @@ void WindowFeatures::SetShortcuts() {
         {QKeySequence(QStringLiteral("F5")), QKeySequence(QStringLiteral("Ctrl+R"))});
     window_.helpAction->setShortcut(QKeySequence(QStringLiteral("F1")));
     copyResultsAction->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+C")));
-    undoResetAction->setShortcut(QKeySequence::Undo);
+    undoAction->setShortcut(QKeySequence(QStringLiteral("Ctrl+Z")));
+    redoAction->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+Z")));
 }
 
 void WindowFeatures::SetToolTips() {
@@ -260,7 +261,8 @@ void WindowFeatures::SetToolTips() {
 void WindowFeatures::Refreshed() {
     const std::vector<ResultRow> rows = FuelResults(CurFeedNr);
     panel_->Show(rows);
-    undoResetAction->setEnabled(window_.CanUndoReset());
+    undoAction->setEnabled(window_.Document().CanUndo());
+    redoAction->setEnabled(window_.Document().CanRedo());
     UpdateStatus();
     UpdateTitle();
     if (plots_)
@@ -281,42 +283,24 @@ void WindowFeatures::UpdateStatus() {
 
 void WindowFeatures::UpdateTitle() {
     QString title = QString::fromUtf8(kAppTitle);
-    if (!documentName_.isEmpty())
-        title += QStringLiteral(" - ") + QFileInfo(documentName_).fileName();
+    if (!DocumentName().isEmpty())
+        title += QStringLiteral(" - ") + QFileInfo(DocumentName()).fileName();
     if (Modified())
         title += QLatin1Char('*');
     window_.setWindowTitle(title);
 }
 
-std::string WindowFeatures::Fingerprint() const {
-    // What a saved file keeps: the given analyses, the entered heating value, the fuel type and
-    // the bases chosen.
-    std::string text;
-    char field[32];
-    const auto add = [&](double value) {
-        std::snprintf(field, sizeof field, "%a;", value);
-        text += field;
-    };
-    for (int c = ProxFixedCarbon; c <= ProxAsh; ++c)
-        add(ProxAnalysis(c, ColGiven, CurFeedNr));
-    for (int c = UltCarbon; c <= UltAsh; ++c)
-        add(UltAnalysis(c, ColGiven, CurFeedNr));
-    add(CoalLHV(LhvEntered, CurFeedNr));
-    add(window_.proxBasisList->currentIndex());
-    add(window_.ultBasisList->currentIndex());
-    return text + window_.fuelTypeList->currentText().toStdString();
+bool WindowFeatures::Modified() const {
+    return window_.Document().Modified();
 }
 
-bool WindowFeatures::Modified() const {
-    return Fingerprint() != savedState_;
+QString WindowFeatures::DocumentName() const {
+    // A name that is not UTF-8 is shown with its bytes written out rather than as replacement
+    // characters of another file's name; a save writes to the name's own bytes.
+    return QString::fromStdString(EscapeForDisplay(window_.Document().FileName()));
 }
 
 void WindowFeatures::FileOpened(const std::string& name) {
-    // The name's bytes are kept for the next save; a name that is not UTF-8 is shown with its
-    // bytes written out rather than as replacement characters of another file's name.
-    documentFile_ = name;
-    documentName_ = QString::fromStdString(EscapeForDisplay(name));
-    savedState_ = Fingerprint();
     Remember(name);
     UpdateTitle();
 }
@@ -335,9 +319,9 @@ void WindowFeatures::FileSaved(const std::string& name) {
 }
 
 bool WindowFeatures::SaveBeforeLosing() {
-    const QString name = documentName_.isEmpty()
+    const QString name = DocumentName().isEmpty()
                              ? QCoreApplication::translate("WindowFeatures", "the fuel data")
-                             : QFileInfo(documentName_).fileName();
+                             : QFileInfo(DocumentName()).fileName();
     const std::string question =
         QCoreApplication::translate("WindowFeatures", "Save the changes to %1?")
             .arg(name)
@@ -350,7 +334,7 @@ bool WindowFeatures::SaveBeforeLosing() {
     case SaveAnswer::Save:
         break;
     }
-    if (documentName_.isEmpty()) {
+    if (DocumentName().isEmpty()) {
         // No name yet: the Save command asks for one; what was about to happen waits.
         window_.saveAction->trigger();
         return false;
@@ -366,10 +350,10 @@ bool WindowFeatures::SaveToDocument() {
     window_.CalculateAndShow();
     if (window_.MessagesShown() != told)
         return false;
-    const std::string file = documentFile_;
+    const std::string file = window_.Document().FileName();
     if (!SaveCoalFile(file))
         return false;
-    FileSaved(file);
+    window_.FileSaved(file);
     return true;
 }
 
@@ -554,7 +538,7 @@ void WindowFeatures::ShowPlots() {
 
 desktop::ReportInput WindowFeatures::ReportData() {
     desktop::ReportInput report;
-    report.fileName = documentName_;
+    report.fileName = DocumentName();
     report.date = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm"));
     for (const std::string& line : PrintedReportLines(CurFeedNr, FuelName().toStdString()))
         report.lines.push_back(QString::fromStdString(line));
@@ -562,8 +546,8 @@ desktop::ReportInput WindowFeatures::ReportData() {
 }
 
 QString WindowFeatures::FuelName() const {
-    return documentName_.isEmpty() ? QCoreApplication::translate("WindowFeatures", "(not saved)")
-                                   : QFileInfo(documentName_).fileName();
+    return DocumentName().isEmpty() ? QCoreApplication::translate("WindowFeatures", "(not saved)")
+                                    : QFileInfo(DocumentName()).fileName();
 }
 
 void WindowFeatures::Print() {
@@ -587,8 +571,8 @@ void WindowFeatures::ExportPdf() {
     dialog->setAcceptMode(QFileDialog::AcceptSave);
     dialog->setDefaultSuffix(QStringLiteral("pdf"));
     dialog->setNameFilter(QCoreApplication::translate("WindowFeatures", "PDF document (*.pdf)"));
-    if (!documentName_.isEmpty())
-        dialog->selectFile(QFileInfo(documentName_).completeBaseName() + QStringLiteral(".pdf"));
+    if (!DocumentName().isEmpty())
+        dialog->selectFile(QFileInfo(DocumentName()).completeBaseName() + QStringLiteral(".pdf"));
     connect(dialog, &QFileDialog::fileSelected, this, [this, module](const QString& path) {
         if (module->writePdf(ReportData(), path) == 0)
             MsgBox("Cannot write file " + path.toStdString());

@@ -54,7 +54,8 @@ public:
     void FileSaved(const std::string& name);
 
     bool Modified() const;
-    QString DocumentName() const { return documentName_; }
+    // The file the fuel was opened from or saved to last, as shown; empty for none.
+    QString DocumentName() const;
     // The recent files' names, newest first.
     std::vector<std::string> RecentFiles() const;
 
@@ -65,7 +66,8 @@ public:
 
     QMenu* editMenu = nullptr;
     QAction* copyResultsAction = nullptr;
-    QAction* undoResetAction = nullptr;
+    QAction* undoAction = nullptr;
+    QAction* redoAction = nullptr;
     QMenu* recentMenu = nullptr;
     QAction* exportPdfAction = nullptr;
     QAction* plotsAction = nullptr;
@@ -89,16 +91,12 @@ private:
     desktop::ReportInput ReportData();
     // The name the reports give the fuel: its file's name, or "(not saved)".
     QString FuelName() const;
-    std::string Fingerprint() const;
 
     MainWindow& window_;
     ResultsPanel* panel_ = nullptr;
     QPointer<QWidget> plots_;
     QPointer<HelpWindow> help_;
     OneLineLabel* status_ = nullptr;
-    QString documentName_;        // the file last opened or saved as shown, empty for none
-    std::string documentFile_;    // its name's bytes, which a save writes to
-    std::string savedState_;      // the fingerprint of the feed as last opened or saved
     bool closeAfterSave_ = false; // a close waits for the file dialog's save
     bool closeConfirmed_ = false; // the close was answered already
 };

@@ -42,7 +42,7 @@ public:
     // The result of the last calculation; it belongs to the input while Calculated() is true.
     const FuelResult& Result() const { return result_; }
     // Whether the result is the input's as it stands and the calculation succeeded.
-    bool Calculated() const { return calculated_ && result_.givenTaken && result_.ok(); }
+    bool Calculated() const { return calculated_ && result_.calculated.resultsValid; }
     // Whether the input was calculated since it last changed (also when that failed).
     bool ResultCurrent() const { return calculated_; }
 

@@ -606,8 +606,12 @@
         <translation>É&amp;dition</translation>
     </message>
     <message>
-        <source>&amp;Undo Reset</source>
-        <translation>&amp;Annuler la réinitialisation</translation>
+        <source>&amp;Undo</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rétablir</translation>
     </message>
     <message>
         <source>&amp;Copy results</source>

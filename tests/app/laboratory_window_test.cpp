@@ -10,7 +10,9 @@
 #include "app/main_window/laboratory_results_view.h"
 #include "app/main_window/results_panel.h"
 #include "app/main_window/window_features.h"
+#include <tervalo/calc/calculate.h>
 #include <tervalo/calc/heating_value.h>
+#include <tervalo/calc/result_cells.h>
 #include <tervalo/core/indexes.h>
 #include <tervalo/core/state.h>
 
@@ -104,11 +106,31 @@ TEST_F(LaboratoryWindow, AirDriedAnalysesBecomeTheGivenArAndMfColumns) {
     Process();
     EXPECT_EQ(window->proxBasisList->currentText(), "AR");
     EXPECT_EQ(window->ultBasisList->currentText(), "MF");
-    EXPECT_NEAR(ProxAnalysis(ProxFixedCarbon, ColGiven, 0), 0.50 * 0.88 / 0.95, 1e-12);
-    EXPECT_EQ(ProxAnalysis(ProxMoisture, ColGiven, 0), 0.12);
-    EXPECT_NEAR(UltAnalysis(UltHydrogen, ColGiven, 0), 0.0520052, 1e-7);
+    const FuelInput& given = window->Document().Input();
+    EXPECT_NEAR(given.prox[ProxFixedCarbon - 1], 0.50 * 0.88 / 0.95, 1e-12);
+    EXPECT_EQ(given.prox[ProxMoisture - 1], 0.12);
+    EXPECT_NEAR(given.ult[UltHydrogen - 1], 0.0520052, 1e-7);
     Calculate();
-    EXPECT_TRUE(ResultsValid);
+    ASSERT_TRUE(window->Document().Calculated());
+
+    // The engine calculates the same analyses given air-dried to the same numbers.
+    FuelInput airDried;
+    airDried.proxBasis = BasisAD;
+    airDried.prox = {0.50, 0.35, 0.05, 0.10};
+    airDried.totalMoisture = 0.12;
+    airDried.totalMoistureGiven = true;
+    airDried.ultBasis = BasisAD;
+    airDried.ult = {0.72, 0.09, 0.055, 0.015, 0.02, 0.10};
+    const FuelResult engine = tervalo::Calculate(airDried);
+    ASSERT_TRUE(engine.ok()) << engine.status();
+    const FuelResult& shown = window->Document().Result();
+    for (std::size_t i = 0; i < engine.cells.value.size(); ++i) {
+        SCOPED_TRACE(ResultColumns()[i].key);
+        EXPECT_EQ(shown.cells.written[i], engine.cells.written[i]);
+        if (engine.cells.written[i]) {
+            EXPECT_EQ(shown.cells.value[i], engine.cells.value[i]);
+        }
+    }
 }
 
 TEST_F(LaboratoryWindow, RefusedTextsAndCancelChangeNothing) {
@@ -124,7 +146,7 @@ TEST_F(LaboratoryWindow, RefusedTextsAndCancelChangeNothing) {
     EXPECT_EQ(dialog->conversionLabel->text(), "Input data leads to a division by zero");
     dialog->buttons->button(QDialogButtonBox::Cancel)->click();
     Process();
-    EXPECT_EQ(ProxAnalysis(ProxMoisture, ColGiven, 0), 0.10);
+    EXPECT_EQ(window->Document().Input().prox[ProxMoisture - 1], 0.10);
     EXPECT_EQ(window->ultBasisList->currentText(), "MF");
 }
 
@@ -144,7 +166,7 @@ TEST_F(LaboratoryWindow, ReadsAndWritesTheLocalesDecimalComma) {
         << dialog->conversionLabel->text().toStdString();
     dialog->buttons->button(QDialogButtonBox::Ok)->click();
     Process();
-    EXPECT_NEAR(ProxAnalysis(ProxAsh, ColGiven, 0), 0.10 * 0.88 / 0.95, 1e-12);
+    EXPECT_NEAR(window->Document().Input().prox[ProxAsh - 1], 0.10 * 0.88 / 0.95, 1e-12);
 }
 
 TEST_F(LaboratoryWindow, PanelShowsHeatingValuesOnEveryBasisRankAndNotes) {

@@ -1,5 +1,7 @@
 #include "tests/support/gui_fixture.h"
 
+#include "tests/support/sample_coal.h"
+
 #include "app/main_window/grid_cells.h"
 #include "app/main_window/laboratory_results_view.h"
 #include "app/main_window/results_panel.h"
@@ -297,21 +299,6 @@ TEST_F(MainWindow, CalculateShowsConvertedColumnsAndHeatingValues) {
     EXPECT_EQ(Label(CellIndex(LhvColumn(LhvEntered), kLhvPercentRow)).size(), 8);
 }
 
-TEST_F(MainWindow, UltimateEntryAlsoGoesIntoItsBasisColumn) {
-    TypeExample();
-    window->calculateAction->trigger();
-    ASSERT_TRUE(ResultsValid);
-    Type(UltGivenCell(UltCarbon), "0.7");
-    Leave();
-    EXPECT_EQ(UltAnalysis(UltCarbon, ColGiven, 0), 0.7);
-    EXPECT_EQ(UltAnalysis(UltCarbon, BasisMF, 0), 0.7);
-    Type(ProxGivenCell(ProxFixedCarbon), "0.5");
-    Leave();
-    EXPECT_EQ(ProxAnalysis(ProxFixedCarbon, ColGiven, 0), 0.5);
-    EXPECT_EQ(ProxAnalysis(ProxFixedCarbon, BasisAR, 0), 0.48)
-        << "a proximate entry goes into the given column only";
-}
-
 TEST_F(MainWindow, PercentagesStayInTheCarbonCellAndSumIsRefused) {
     TypeExample();
     Type(UltGivenCell(UltCarbon), "70");
@@ -363,12 +350,13 @@ TEST_F(MainWindow, ResetEmptiesTheGridSelectsARAndInvalidatesTheResults) {
                       CellIndex(LhvColumn(LhvCorrelation1), kLhvPercentRow),
                       CellIndex(LhvColumn(LhvCorrelation2), kLhvPercentRow)})
         EXPECT_EQ(Label(index), "") << index;
-    EXPECT_FALSE(ResultsValid) << "the results were those of the emptied values";
-    EXPECT_EQ(ProxAnalysis(ProxFixedCarbon, ColGiven, 0), 0.0);
-    EXPECT_EQ(UltAnalysis(UltCarbon, BasisMF, 0), 0.0);
-    EXPECT_EQ(CoalLHV(LhvEntered, 0), 0.0);
-    EXPECT_EQ(ProxBasis, BasisAR) << "the bases keep what was chosen before the reset";
-    EXPECT_EQ(UltBasis, BasisMF);
+    EXPECT_FALSE(window->Document().Calculated()) << "the results were those of the emptied values";
+    const FuelInput& emptied = window->Document().Input();
+    EXPECT_EQ(emptied.prox, (std::array<double, 4>{}));
+    EXPECT_EQ(emptied.ult, (std::array<double, 6>{}));
+    EXPECT_EQ(emptied.lhv, 0.0);
+    EXPECT_EQ(emptied.proxBasis, BasisAR) << "the fuel has the bases the lists show";
+    EXPECT_EQ(emptied.ultBasis, BasisAR);
 }
 
 // Edit > Undo (Ctrl+Z, also from the emptied cell that has the focus) brings back the given
@@ -379,29 +367,68 @@ TEST_F(MainWindow, ResetIsUndoneByEditUndo) {
     Leave();
     Choose(window->fuelTypeList, "Oil");
     window->calculateAction->trigger();
-    ASSERT_TRUE(ResultsValid);
+    ASSERT_TRUE(window->Document().Calculated());
     const QString carbon = Cell(UltGivenCell(UltCarbon));
-    const int16_t proxBasis = ProxBasis, ultBasis = UltBasis;
-    const double fixedCarbon = ProxAnalysis(ProxFixedCarbon, ColGiven, 0);
-    const double carbonOnItsBasis = UltAnalysis(UltCarbon, UltBasis, 0);
+    const FuelInput before = window->Document().Input();
 
     window->resetAction->trigger();
     Process();
     ClickInto(window->entryCells[ProxGivenCell(ProxFixedCarbon)]);
     Press(Qt::Key_Z, Qt::ControlModifier);
     Process();
-    EXPECT_EQ(ProxAnalysis(ProxFixedCarbon, ColGiven, 0), fixedCarbon);
-    EXPECT_EQ(UltAnalysis(UltCarbon, ultBasis, 0), carbonOnItsBasis);
-    EXPECT_EQ(CoalLHV(LhvEntered, 0), 25000.0);
-    EXPECT_EQ(ProxBasis, proxBasis);
-    EXPECT_EQ(UltBasis, ultBasis);
-    EXPECT_EQ(FeedType(0), "Oil");
+    EXPECT_TRUE(SameInput(window->Document().Input(), before));
+    EXPECT_EQ(window->Document().Input().lhv, 25000.0);
     EXPECT_EQ(window->fuelTypeList->currentText(), "Oil");
-    EXPECT_EQ(window->ultBasisList->currentIndex(), ultBasis - 1);
+    EXPECT_EQ(window->proxBasisList->currentText(), "AR");
+    EXPECT_EQ(window->ultBasisList->currentText(), "MF");
     EXPECT_EQ(Cell(UltGivenCell(UltCarbon)), carbon);
     EXPECT_EQ(Cell(kLhvEntryCell), "25000");
-    EXPECT_FALSE(ResultsValid);
-    EXPECT_FALSE(window->CanUndoReset()) << "one Reset, one undo";
+    EXPECT_FALSE(window->Document().Calculated());
+    EXPECT_EQ(Label(CellIndex(AnalysisColumn(ColMAF), ProxRow(ProxFixedCarbon))), "");
+}
+
+// Every edit is a step of Edit > Undo and Redo (Ctrl+Z, Ctrl+Shift+Z from a cell that has nothing
+// of its own to undo): a typed value, a chosen basis, a chosen fuel type. An undone step comes
+// back with Redo until the next edit; the grid shows each input, its results need a Calculate.
+TEST_F(MainWindow, EditsAreUndoneAndRedoneOneByOne) {
+    TypeExample();
+    window->calculateAction->trigger();
+    const FuelInput typed = window->Document().Input();
+    Type(ProxGivenCell(ProxFixedCarbon), "0.5");
+    Leave();
+    Choose(window->ultBasisList, "AR");
+    Choose(window->fuelTypeList, "Oil");
+    ASSERT_EQ(window->Document().Input().prox[0], 0.5);
+
+    const auto undo = [this] {
+        ClickInto(window->entryCells[ProxGivenCell(ProxAsh)]);
+        Press(Qt::Key_Z, Qt::ControlModifier);
+        Process();
+    };
+    undo();
+    EXPECT_EQ(window->fuelTypeList->currentText(), "Coal");
+    EXPECT_EQ(window->ultBasisList->currentText(), "AR");
+    undo();
+    EXPECT_EQ(window->ultBasisList->currentText(), "MF");
+    EXPECT_EQ(Cell(ProxGivenCell(ProxFixedCarbon)).trimmed(), "0.5000");
+    undo();
+    EXPECT_EQ(Cell(ProxGivenCell(ProxFixedCarbon)).trimmed(), "0.4800");
+    EXPECT_TRUE(SameInput(window->Document().Input(), typed));
+    EXPECT_FALSE(window->Document().Calculated()) << "an undone input is calculated again";
+    EXPECT_EQ(Label(CellIndex(AnalysisColumn(ColMAF), ProxRow(ProxFixedCarbon))), "");
+
+    ClickInto(window->entryCells[ProxGivenCell(ProxAsh)]);
+    Press(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    Process();
+    EXPECT_EQ(Cell(ProxGivenCell(ProxFixedCarbon)).trimmed(), "0.5000");
+    EXPECT_TRUE(window->Features()->redoAction->isEnabled());
+    window->Features()->redoAction->trigger();
+    EXPECT_EQ(window->ultBasisList->currentText(), "AR");
+    Type(ProxGivenCell(ProxMoisture), "0.11");
+    Leave();
+    EXPECT_FALSE(window->Document().CanRedo()) << "an edit ends what was undone";
+    EXPECT_FALSE(window->Features()->redoAction->isEnabled());
+    EXPECT_TRUE(window->Features()->undoAction->isEnabled());
 }
 
 // Exit, the window's frame and the window manager's keys close the window; with nothing unsaved
@@ -421,43 +448,57 @@ TEST_F(MainWindow, ClosingWithNothingUnsavedAsksNothing) {
     }
 }
 
-// An edit or an opened file after a Reset ends its undo: Undo Reset is off and brings back
-// nothing of before the Reset.
-TEST_F(MainWindow, AnEditOrAnOpenedFileEndsTheUndoOfAReset) {
+// One window, two fuels: the grid shows the document it is given, typing and Calculate change
+// that one alone, and the other comes back with its own values and results.
+TEST_F(MainWindow, TwoFuelsInOneWindowKeepTheirOwnValuesAndResults) {
     TypeExample();
-    const double typedFixedCarbon = ProxAnalysis(ProxFixedCarbon, ColGiven, 0);
-    Type(ProxGivenCell(ProxFixedCarbon), "0.6");
+    window->calculateAction->trigger();
+    FuelDocument& first = window->Document();
+    const FuelInput firstInput = first.Input();
+    const QString firstCarbonMaf = Label(CellIndex(AnalysisColumn(ColMAF), UltRow(UltCarbon)));
+    ASSERT_FALSE(firstCarbonMaf.isEmpty());
+
+    FuelDocument second;
+    second.Edit(ExampleBituminousInput());
+    window->ShowDocument(second);
+    EXPECT_EQ(Cell(ProxGivenCell(ProxFixedCarbon)).trimmed(), "0.5510");
+    EXPECT_EQ(Label(CellIndex(AnalysisColumn(ColMAF), UltRow(UltCarbon))), "")
+        << "the second fuel is not calculated";
+    Type(ProxGivenCell(ProxFixedCarbon), "0.55");
+    Type(ProxGivenCell(ProxVolatileMatter), "0.305");
     Leave();
+    window->calculateAction->trigger();
+    ASSERT_TRUE(second.Calculated()) << second.Result().status();
+    EXPECT_EQ(second.Input().prox[0], 0.55);
+    const QString secondCarbonMaf = Label(CellIndex(AnalysisColumn(ColMAF), UltRow(UltCarbon)));
+    EXPECT_NE(secondCarbonMaf, firstCarbonMaf);
+
+    window->ShowDocument(first);
+    EXPECT_TRUE(SameInput(first.Input(), firstInput));
+    EXPECT_TRUE(first.Calculated());
+    EXPECT_FALSE(first.CanRedo());
+    EXPECT_EQ(Cell(ProxGivenCell(ProxFixedCarbon)).trimmed(), "0.4800");
+    EXPECT_EQ(Label(CellIndex(AnalysisColumn(ColMAF), UltRow(UltCarbon))), firstCarbonMaf);
+    window->ShowDocument(second);
+    EXPECT_EQ(Label(CellIndex(AnalysisColumn(ColMAF), UltRow(UltCarbon))), secondCarbonMaf);
+    window->ShowDocument(first); // the second fuel ends before the window
+}
+
+// An opened file is a fuel of its own: Edit > Undo brings back nothing of the fuel before it.
+TEST_F(MainWindow, AnOpenedFileHasNothingToUndo) {
+    TypeExample();
     window->calculateAction->trigger();
     const std::string file = Folder() + "/other.cpf";
     ASSERT_TRUE(SaveCoalFile(file));
+    window->resetAction->trigger();
+    ASSERT_TRUE(window->Document().CanUndo());
     sink.saveAnswer = SaveAnswer::Discard;
-    const struct {
-        const char* after;
-        std::function<void()> change;
-        double fixedCarbon; // after the change, and after Undo Reset
-    } cases[] = {
-        {"an edit",
-         [this] {
-             Type(ProxGivenCell(ProxMoisture), "0.1");
-             Leave();
-         },
-         0},
-        {"an opened file", [&] { ASSERT_TRUE(window->OpenCoalFile(file)); }, 0.6},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.after);
-        TypeExample();
-        ASSERT_EQ(ProxAnalysis(ProxFixedCarbon, ColGiven, 0), typedFixedCarbon);
-        window->resetAction->trigger();
-        ASSERT_TRUE(window->CanUndoReset());
-        c.change();
-        TakeMessages(); // the opened file's question about the unsaved fuel
-        EXPECT_FALSE(window->CanUndoReset());
-        EXPECT_FALSE(window->Features()->undoResetAction->isEnabled());
-        window->UndoReset();
-        EXPECT_EQ(ProxAnalysis(ProxFixedCarbon, ColGiven, 0), c.fixedCarbon);
-    }
+    ASSERT_TRUE(window->OpenCoalFile(file));
+    TakeMessages(); // the question about the unsaved fuel
+    EXPECT_FALSE(window->Document().CanUndo());
+    EXPECT_FALSE(window->Features()->undoAction->isEnabled());
+    window->Undo();
+    EXPECT_EQ(Cell(ProxGivenCell(ProxFixedCarbon)).trimmed(), "0.4800");
 }
 
 TEST_F(MainWindow, MenusCarryTheirAccessKeys) {
@@ -494,11 +535,11 @@ TEST_F(MainWindow, FuelTypeListSetsTheFeedsType) {
     EXPECT_EQ(FeedType(0), "Coal");
 }
 
-TEST_F(MainWindow, ChoosingABasisIsStoredWhenTheListIsLeft) {
+TEST_F(MainWindow, ChosenBasisIsTheFuels) {
     Choose(window->proxBasisList, "MF");
-    EXPECT_EQ(ProxBasis, 0);
+    EXPECT_EQ(window->Document().Input().proxBasis, BasisMF);
     ClickInto(window->entryCells.at(ProxGivenCell(ProxFixedCarbon)));
-    EXPECT_EQ(ProxBasis, BasisMF);
+    EXPECT_EQ(window->Document().Input().proxBasis, BasisMF);
     EXPECT_EQ(window->proxBasisList->currentText(), "MF") << "the refresh shows the stored basis";
 }
 

@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
-"""Runs the examples of the README as they stand there.
+"""Runs the examples of the documentation as they stand there.
 
-    run_readme.py README BUILD_FOLDER PYTHON CMAKE
+    run_examples.py readme SOURCE_FOLDER BUILD_FOLDER PYTHON CMAKE
+    run_examples.py pages SOURCE_FOLDER BUILD_FOLDER PYTHON CMAKE
 
-The code blocks of the section "Examples" run one after the other in a scratch folder that holds
+readme: the code blocks of the README's section "Examples" run one after the other in a scratch folder that holds
 a copy of examples/ and the build folder as build/, the way a user runs them from the source
 folder after the quick start: a sh block with bash (it must exit 0), a python block with the
 interpreter the module is built for (PYTHONPATH=build/python), a cpp block saved under the name
@@ -12,6 +13,9 @@ a prefix of the scratch folder. A text block after a sh block is an excerpt of i
 lines but "..." must be lines of the output, in that order. The blocks outside "Examples" set up,
 test and install (scripts/, sudo) and do not run here; any other command there fails the test, so
 that an example is not left out by standing in the wrong section.
+
+pages: of docs/*.md, each sh block that an output block (text, or no language) follows directly
+runs, and the output block is its excerpt, so that a worked example's figures are the program's.
 """
 
 import os
@@ -74,6 +78,7 @@ class Scratch:
     """The folder the examples run in, and their environment."""
 
     def __init__(self, folder, source, build, python, cmake):
+        folder.mkdir()
         self.folder, self.build, self.cmake = folder, build, cmake
         shutil.copytree(source / "examples", folder / "examples")
         (folder / "build").symlink_to(build.resolve(), target_is_directory=True)
@@ -110,55 +115,84 @@ class Scratch:
                               timeout=240)
 
 
-def run_examples(readme, scratch):
-    examples = dict(sections(readme)).get("Examples")
-    if examples is None:
-        return ['the README has no section "Examples"'], 0
+def run_block(scratch, language, code, before):
+    """Runs one block; the result, or None for a block that only stands there (a program's text)."""
+    if language == "cpp":
+        names = re.findall(r"`([\w.-]+\.(?:cpp|cc))`", before)
+        if not names:
+            raise ValueError("a cpp block without its file name (`name.cpp`) before it")
+        (scratch.folder / names[-1]).write_text(code)
+        scratch.install_library()
+        return None
+    if language == "python":
+        return scratch.run(["python3", "-c", code], PYTHONPATH="build/python")
+    if language in ("sh", "bash"):
+        return scratch.run(["bash", "-e", "-o", "pipefail", "-c", code])
+    return None
+
+
+def check_block(scratch, found, index, only_with_output):
+    """The failures of found[index] and the excerpt after it; None when it did not run."""
+    language, code, before = found[index]
+    following = found[index + 1] if index + 1 < len(found) else None
+    has_excerpt = (language in ("sh", "bash") and following is not None
+                   and following[0] in ("text", "") and not following[2].strip())
+    if only_with_output and not has_excerpt:
+        return None
+    try:
+        result = run_block(scratch, language, code, before)
+    except ValueError as error:
+        return [str(error)]
+    if result is None:
+        return None
+    if result.returncode != 0:
+        return [f"exit {result.returncode}:\n{code}\n{result.stdout}{result.stderr}"]
+    if has_excerpt:
+        output = result.stdout + "\n" + result.stderr
+        missing = missing_excerpt_lines(following[1], output)
+        if missing:
+            return [f"the output of\n{code}lacks these lines of the page:\n"
+                    + "\n".join(missing) + f"\n--- it printed:\n{output}"]
+    return []
+
+
+def run_blocks(text, scratch, only_with_output=False):
     failures, ran = [], 0
-    found = blocks(examples)
-    for index, (language, code, before) in enumerate(found):
-        if language == "cpp":
-            names = re.findall(r"`([\w.-]+\.(?:cpp|cc))`", before)
-            if not names:
-                failures.append("a cpp block without its file name (`name.cpp`) before it")
-                continue
-            (scratch.folder / names[-1]).write_text(code)
-            scratch.install_library()
-            continue
-        if language == "python":
-            result = scratch.run(["python3", "-c", code], PYTHONPATH="build/python")
-        elif language in ("sh", "bash"):
-            result = scratch.run(["bash", "-e", "-o", "pipefail", "-c", code])
-        else:
-            continue
-        ran += 1
-        if result.returncode != 0:
-            failures.append(f"exit {result.returncode}:\n{code}\n{result.stdout}{result.stderr}")
-            continue
-        following = found[index + 1] if index + 1 < len(found) else None
-        if language != "python" and following and following[0] == "text":
-            if following[2].strip():  # an excerpt follows its command directly
-                continue
-            missing = missing_excerpt_lines(following[1], result.stdout)
-            if missing:
-                failures.append(f"the output of\n{code}lacks these lines of the README:\n"
-                                + "\n".join(missing) + f"\n--- it printed:\n{result.stdout}")
+    found = blocks(text)
+    for index in range(len(found)):
+        outcome = check_block(scratch, found, index, only_with_output)
+        if outcome is not None:
+            ran += 1
+            failures += outcome
     return failures, ran
 
 
 def main():
-    readme_path, build, python, cmake = sys.argv[1:5]
-    readme = pathlib.Path(readme_path).read_text(encoding="utf-8")
-    failures = [f"a command outside Examples: {stray}"
-                for stray in commands_outside_examples(readme)]
-    with tempfile.TemporaryDirectory(prefix="readme-") as folder:
-        scratch = Scratch(pathlib.Path(folder), pathlib.Path(readme_path).parent,
-                          pathlib.Path(build), python, cmake)
-        more, ran = run_examples(readme, scratch)
-        failures += more
+    mode, source, build, python, cmake = sys.argv[1:6]
+    source, build = pathlib.Path(source), pathlib.Path(build)
+    failures, ran = [], 0
+    with tempfile.TemporaryDirectory(prefix="examples-") as folder:
+        if mode == "readme":
+            readme = (source / "README.md").read_text(encoding="utf-8")
+            failures = [f"a command outside Examples: {stray}"
+                        for stray in commands_outside_examples(readme)]
+            examples = dict(sections(readme)).get("Examples")
+            if examples is None:
+                failures.append('the README has no section "Examples"')
+            else:
+                scratch = Scratch(pathlib.Path(folder) / "README", source, build, python, cmake)
+                more, ran = run_blocks(examples, scratch)
+                failures += more
+        else:
+            for page in sorted((source / "docs").glob("*.md")):
+                scratch = Scratch(pathlib.Path(folder) / page.stem, source, build, python, cmake)
+                more, count = run_blocks(page.read_text(encoding="utf-8"), scratch,
+                                         only_with_output=True)
+                failures += [f"{page.name}: {failure}" for failure in more]
+                ran += count
     for failure in failures:
         print("FAIL:", failure, "\n")
-    print(f"{ran} code blocks of the README run, {len(failures)} failures")
+    print(f"{ran} code blocks run, {len(failures)} failures")
     return 1 if failures or ran == 0 else 0
 
 
