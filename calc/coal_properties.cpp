@@ -441,8 +441,8 @@ private:
         }
     }
 
-    // The dry ash for the unified correlation: the ultimate analysis's, else the proximate's, else
-    // none (an analysis on MAF only).
+    // The dry ash for the unified correlation: the ultimate analysis's (with the chlorine listed
+    // apart), else the proximate's, else none (an analysis on MAF only).
     double DryAsh() const {
         if (fuel_.ultWritten(UltAsh, ColMF))
             return U(UltAsh, ColMF);
@@ -451,16 +451,18 @@ private:
         return 0;
     }
 
-    // The unified correlation on the dry fuel made of the molecule's organic matter and the dry
-    // ash, per kg of organic matter, less the heat of condensation of the hydrogen's water.
+    // The unified correlation on the dry fuel made of the molecule's organic matter, the dry ash
+    // and the chlorine listed apart (for which the correlation has no term), per kg of organic
+    // matter, less the heat of condensation of the hydrogen's water.
     bool UnifiedCorrelation() {
-        const double ash = DryAsh();
-        if (!NonZero(1 - ash))
+        const double ashAndChlorine = DryAsh();
+        if (!NonZero(1 - ashAndChlorine))
             return false;
-        const double dry = 1 - ash;
+        const double dry = 1 - ashAndChlorine;
+        const double chlorine = fuel_.ultWritten(UltAsh, ColMF) ? ListedChlorineOf(ColMF) : 0;
         const double hhvDry = UnifiedHhvDry(
             U(UltCarbon, ColMAF) * dry, U(UltHydrogen, ColMAF) * dry, U(UltSulphur, ColMAF) * dry,
-            U(UltOxygen, ColMAF) * dry, U(UltNitrogen, ColMAF) * dry, ash);
+            U(UltOxygen, ColMAF) * dry, U(UltNitrogen, ColMAF) * dry, ashAndChlorine - chlorine);
         Lab().unifiedLhv = hhvDry / dry - HydrogenCondensationHeat(fuel_);
         Lab().unifiedWritten = true;
         return true;
