@@ -5,6 +5,7 @@
 #include "app/main_window/main_window.h"
 #include "app/main_window/results_panel.h"
 #include "app/widgets/desktop_loader.h"
+#include "app/widgets/engine_text.h"
 #include "app/widgets/one_line_label.h"
 #include "app/widgets/screen_fit.h"
 #include "app/widgets/twips.h"
@@ -277,7 +278,7 @@ void WindowFeatures::UpdateStatus() {
                                                    "No valid results: Calculate (F5) to get them.");
     if (ResultsValid) // notes on doubtful data, also in the results panel
         for (const std::string& note : LaboratoryResultsOf(CurFeedNr).notes)
-            text += QLatin1Char(' ') + WithLocalNumbers(note);
+            text += QLatin1Char(' ') + ShownEngineText(note);
     status_->SetText(text);
 }
 
