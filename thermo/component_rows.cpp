@@ -16,4 +16,16 @@ std::array<std::string, 6> ComponentRowTexts(int slot) {
     };
 }
 
+std::array<std::string, 6> ComponentRowTexts(int slot, std::string_view separator) {
+    const ComponentData& data = BuiltInComponentData();
+    return {
+        BuiltInComponentFormulas()(slot).str(),
+        FormatRight(data(slot, PropMW), "###0.000", separator),
+        FormatRight(data(slot, PropHo), "#####0.0", separator),
+        FormatRight(data(slot, PropSO), "###0.00", separator),
+        FormatRight(data(slot, PropHV), "######0", separator),
+        BuiltInComponentNames()(slot).str(),
+    };
+}
+
 } // namespace tervalo

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 namespace tervalo {
 
@@ -13,5 +14,8 @@ namespace tervalo {
 // locale's decimal separator, and the full name (20 characters). Throws CoreError for a slot
 // outside 0..22.
 std::array<std::string, 6> ComponentRowTexts(int slot);
+// The same for the built-in table (a fuel that has not been calculated in slot 20) with the given
+// decimal separator.
+std::array<std::string, 6> ComponentRowTexts(int slot, std::string_view separator);
 
 } // namespace tervalo

@@ -42,6 +42,66 @@
 <context>
     <name>EngineText</name>
     <message>
+        <source>Note: the entered heating value differs from the unified correlation by %1 %</source>
+        <translation>Hinweis: der eingegebene Heizwert weicht um %1 % von der vereinheitlichten Korrelation ab</translation>
+    </message>
+    <message>
+        <source>Note: the entered heating value differs from %1 by %2 %; %3 is used</source>
+        <translation>Hinweis: der eingegebene Heizwert weicht um %2 % von %1 ab; verwendet wird %3</translation>
+    </message>
+    <message>
+        <source>Note: the entered heating value differs from %1 by %2 %; it is kept as measured</source>
+        <translation>Hinweis: der eingegebene Heizwert weicht um %2 % von %1 ab; er bleibt als gemessener Wert</translation>
+    </message>
+    <message>
+        <source>Note: no heating value entered: the heating values, the rank, the heat of formation and the gasifier rest on %1, an estimate</source>
+        <translation>Hinweis: kein Heizwert eingegeben: die Heizwerte, der Rang, die Bildungsenthalpie und der Vergaser beruhen auf %1, einer Schätzung</translation>
+    </message>
+    <message>
+        <source>Note: the measured heating value was replaced: the heating values, the rank, the heat of formation and the gasifier rest on %1, an estimate</source>
+        <translation>Hinweis: der gemessene Heizwert wurde ersetzt: die Heizwerte, der Rang, die Bildungsenthalpie und der Vergaser beruhen auf %1, einer Schätzung</translation>
+    </message>
+    <message>
+        <source>Note: the rank takes the AR moisture (%1) for the bed moisture and rests on %2, while ASTM D388 needs a measured heating value</source>
+        <translation>Hinweis: der Rang nimmt die AR-Feuchte (%1) als Bettfeuchte und beruht auf %2, während ASTM D388 einen gemessenen Heizwert verlangt</translation>
+    </message>
+    <message>
+        <source>Note: the rank takes the total moisture of the AD analysis (%1) for the bed moisture and rests on %2, while ASTM D388 needs a measured heating value</source>
+        <translation>Hinweis: der Rang nimmt die Gesamtfeuchte der AD-Analyse (%1) als Bettfeuchte und beruht auf %2, während ASTM D388 einen gemessenen Heizwert verlangt</translation>
+    </message>
+    <message>
+        <source>Note: the rank takes the AR moisture (%1) for the bed moisture</source>
+        <translation>Hinweis: der Rang nimmt die AR-Feuchte (%1) als Bettfeuchte</translation>
+    </message>
+    <message>
+        <source>Note: the rank takes the total moisture of the AD analysis (%1) for the bed moisture</source>
+        <translation>Hinweis: der Rang nimmt die Gesamtfeuchte der AD-Analyse (%1) als Bettfeuchte</translation>
+    </message>
+    <message>
+        <source>Note: the rank rests on %1, while ASTM D388 needs a measured heating value</source>
+        <translation>Hinweis: der Rang beruht auf %1, während ASTM D388 einen gemessenen Heizwert verlangt</translation>
+    </message>
+    <message>
+        <source>Input error: correlation 1 needs the ultimate analysis on MF, AR or AD</source>
+        <translation>Eingabefehler: Korrelation 1 braucht die Elementaranalyse auf MF, AR oder AD</translation>
+    </message>
+    <message>
+        <source>Input error: the bed moisture must lie from 0 up to below 1</source>
+        <translation>Eingabefehler: die Bettfeuchte muss von 0 bis unter 1 liegen</translation>
+    </message>
+    <message>
+        <source>correlation 1</source>
+        <translation>Korrelation 1</translation>
+    </message>
+    <message>
+        <source>correlation 2</source>
+        <translation>Korrelation 2</translation>
+    </message>
+    <message>
+        <source>the unified correlation (Channiwala and Parikh)</source>
+        <translation>der vereinheitlichten Korrelation (Channiwala und Parikh)</translation>
+    </message>
+    <message>
         <source>Proximate analysis error: sum of massfractions = %1 &lt;&gt; 1.0</source>
         <translation>Fehler in der Immediatanalyse: Summe der Massenanteile = %1 &lt;&gt; 1.0</translation>
     </message>
@@ -324,6 +384,66 @@
     <message>
         <source>Correlation 2</source>
         <translation>Korrelation 2</translation>
+    </message>
+    <message>
+        <source>Note: a blend by mass as received of %1</source>
+        <translation>Hinweis: eine Mischung nach Masse im Anlieferungszustand aus %1</translation>
+    </message>
+    <message>
+        <source>Note: the blend&apos;s higher heating value as received is the measured values of its parts weighted by mass</source>
+        <translation>Hinweis: der Brennwert der Mischung im Anlieferungszustand ist das massengewichtete Mittel der gemessenen Werte ihrer Teile</translation>
+    </message>
+    <message>
+        <source>Note: the blend&apos;s heating value is estimated: &apos;%1&apos; has no measured heating value</source>
+        <translation>Hinweis: der Heizwert der Mischung ist geschätzt: „%1“ hat keinen gemessenen Heizwert</translation>
+    </message>
+    <message>
+        <source>Note: ASTM D388 ranks single coals, not blends: the blend&apos;s rank is that of its mean analysis only</source>
+        <translation>Hinweis: ASTM D388 stuft einzelne Kohlen ein, keine Mischungen: der Inkohlungsgrad der Mischung ist nur der ihrer mittleren Analyse</translation>
+    </message>
+    <message>
+        <source>A blend needs at least two fuels</source>
+        <translation>Eine Mischung braucht mindestens zwei Brennstoffe</translation>
+    </message>
+    <message>
+        <source>The fraction of &apos;%1&apos; is not a number</source>
+        <translation>Der Anteil von „%1“ ist keine Zahl</translation>
+    </message>
+    <message>
+        <source>The fraction of &apos;%1&apos; is negative (%2)</source>
+        <translation>Der Anteil von „%1“ ist negativ (%2)</translation>
+    </message>
+    <message>
+        <source>The mass fractions of a blend sum to 1, these to %1</source>
+        <translation>Die Massenanteile einer Mischung ergeben zusammen 1, diese %1</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; cannot be blended: its proximate analysis is not as received (AR, or AD with the total moisture), and a blend is weighed as received</source>
+        <translation>„%1“ kann nicht gemischt werden: seine Immediatanalyse ist nicht im Anlieferungszustand (AR, oder AD mit der Gesamtfeuchte), und eine Mischung wird im Anlieferungszustand gewogen</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; cannot be blended: its ultimate analysis has no basis</source>
+        <translation>„%1“ kann nicht gemischt werden: seine Elementaranalyse hat keinen Bezugszustand</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; cannot be blended: %2</source>
+        <translation>„%1“ kann nicht gemischt werden: %2</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is a coal and &apos;%2&apos; is not: a blend is of one fuel type</source>
+        <translation>„%1“ ist eine Kohle und „%2“ nicht: eine Mischung ist aus einer Brennstoffart</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is an oil and &apos;%2&apos; is not: a blend is of one fuel type</source>
+        <translation>„%1“ ist ein Öl und „%2“ nicht: eine Mischung ist aus einer Brennstoffart</translation>
+    </message>
+    <message>
+        <source>The table has no row named &apos;%1&apos;</source>
+        <translation>Die Tabelle hat keine Zeile namens „%1“</translation>
+    </message>
+    <message>
+        <source>The table has more than one row named &apos;%1&apos;</source>
+        <translation>Die Tabelle hat mehr als eine Zeile namens „%1“</translation>
     </message>
 </context>
 <context>
@@ -1608,7 +1728,7 @@ Rückgabewert ist 0 ohne Meldung, 1 mit einer und 2 bei einem Bedienfehler.&lt;/
     </message>
     <message>
         <source>LHV used [kJ/kg]</source>
-        <translation>Hu verwendet [kJ/kg]</translation>
+        <translation>Hu verw. [kJ/kg]</translation>
     </message>
     <message>
         <source>Mole weight [kg/kmol]</source>

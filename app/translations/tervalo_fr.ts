@@ -42,6 +42,66 @@
 <context>
     <name>EngineText</name>
     <message>
+        <source>Note: the entered heating value differs from the unified correlation by %1 %</source>
+        <translation>Remarque : le pouvoir calorifique saisi s&apos;écarte de %1 % de la corrélation unifiée</translation>
+    </message>
+    <message>
+        <source>Note: the entered heating value differs from %1 by %2 %; %3 is used</source>
+        <translation>Remarque : le pouvoir calorifique saisi s&apos;écarte de %2 % de %1 ; %3 est utilisée</translation>
+    </message>
+    <message>
+        <source>Note: the entered heating value differs from %1 by %2 %; it is kept as measured</source>
+        <translation>Remarque : le pouvoir calorifique saisi s&apos;écarte de %2 % de %1 ; il est gardé comme mesuré</translation>
+    </message>
+    <message>
+        <source>Note: no heating value entered: the heating values, the rank, the heat of formation and the gasifier rest on %1, an estimate</source>
+        <translation>Remarque : aucun pouvoir calorifique saisi : les pouvoirs calorifiques, le rang, l&apos;enthalpie de formation et le gazéifieur reposent sur %1, une estimation</translation>
+    </message>
+    <message>
+        <source>Note: the measured heating value was replaced: the heating values, the rank, the heat of formation and the gasifier rest on %1, an estimate</source>
+        <translation>Remarque : le pouvoir calorifique mesuré a été remplacé : les pouvoirs calorifiques, le rang, l&apos;enthalpie de formation et le gazéifieur reposent sur %1, une estimation</translation>
+    </message>
+    <message>
+        <source>Note: the rank takes the AR moisture (%1) for the bed moisture and rests on %2, while ASTM D388 needs a measured heating value</source>
+        <translation>Remarque : le rang prend l&apos;humidité AR (%1) pour l&apos;humidité du gisement et repose sur %2, alors que l&apos;ASTM D388 demande un pouvoir calorifique mesuré</translation>
+    </message>
+    <message>
+        <source>Note: the rank takes the total moisture of the AD analysis (%1) for the bed moisture and rests on %2, while ASTM D388 needs a measured heating value</source>
+        <translation>Remarque : le rang prend l&apos;humidité totale de l&apos;analyse AD (%1) pour l&apos;humidité du gisement et repose sur %2, alors que l&apos;ASTM D388 demande un pouvoir calorifique mesuré</translation>
+    </message>
+    <message>
+        <source>Note: the rank takes the AR moisture (%1) for the bed moisture</source>
+        <translation>Remarque : le rang prend l&apos;humidité AR (%1) pour l&apos;humidité du gisement</translation>
+    </message>
+    <message>
+        <source>Note: the rank takes the total moisture of the AD analysis (%1) for the bed moisture</source>
+        <translation>Remarque : le rang prend l&apos;humidité totale de l&apos;analyse AD (%1) pour l&apos;humidité du gisement</translation>
+    </message>
+    <message>
+        <source>Note: the rank rests on %1, while ASTM D388 needs a measured heating value</source>
+        <translation>Remarque : le rang repose sur %1, alors que l&apos;ASTM D388 demande un pouvoir calorifique mesuré</translation>
+    </message>
+    <message>
+        <source>Input error: correlation 1 needs the ultimate analysis on MF, AR or AD</source>
+        <translation>Erreur de saisie : la corrélation 1 demande l&apos;analyse ultime sur MF, AR ou AD</translation>
+    </message>
+    <message>
+        <source>Input error: the bed moisture must lie from 0 up to below 1</source>
+        <translation>Erreur de saisie : l&apos;humidité du gisement doit aller de 0 à moins de 1</translation>
+    </message>
+    <message>
+        <source>correlation 1</source>
+        <translation>la corrélation 1</translation>
+    </message>
+    <message>
+        <source>correlation 2</source>
+        <translation>la corrélation 2</translation>
+    </message>
+    <message>
+        <source>the unified correlation (Channiwala and Parikh)</source>
+        <translation>la corrélation unifiée (Channiwala et Parikh)</translation>
+    </message>
+    <message>
         <source>Proximate analysis error: sum of massfractions = %1 &lt;&gt; 1.0</source>
         <translation>Erreur d&apos;analyse immédiate : somme des fractions massiques = %1 &lt;&gt; 1.0</translation>
     </message>
@@ -324,6 +384,66 @@
     <message>
         <source>Correlation 2</source>
         <translation>Corrélation 2</translation>
+    </message>
+    <message>
+        <source>Note: a blend by mass as received of %1</source>
+        <translation>Remarque : un mélange en masse à l’état brut de %1</translation>
+    </message>
+    <message>
+        <source>Note: the blend&apos;s higher heating value as received is the measured values of its parts weighted by mass</source>
+        <translation>Remarque : le pouvoir calorifique supérieur brut du mélange est la moyenne pondérée par la masse des valeurs mesurées de ses parts</translation>
+    </message>
+    <message>
+        <source>Note: the blend&apos;s heating value is estimated: &apos;%1&apos; has no measured heating value</source>
+        <translation>Remarque : le pouvoir calorifique du mélange est estimé : « %1 » n’a pas de pouvoir calorifique mesuré</translation>
+    </message>
+    <message>
+        <source>Note: ASTM D388 ranks single coals, not blends: the blend&apos;s rank is that of its mean analysis only</source>
+        <translation>Remarque : l’ASTM D388 classe des charbons seuls, non des mélanges : le rang du mélange n’est que celui de son analyse moyenne</translation>
+    </message>
+    <message>
+        <source>A blend needs at least two fuels</source>
+        <translation>Un mélange demande au moins deux combustibles</translation>
+    </message>
+    <message>
+        <source>The fraction of &apos;%1&apos; is not a number</source>
+        <translation>La fraction de « %1 » n’est pas un nombre</translation>
+    </message>
+    <message>
+        <source>The fraction of &apos;%1&apos; is negative (%2)</source>
+        <translation>La fraction de « %1 » est négative (%2)</translation>
+    </message>
+    <message>
+        <source>The mass fractions of a blend sum to 1, these to %1</source>
+        <translation>Les fractions massiques d’un mélange ont pour somme 1, celles-ci %1</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; cannot be blended: its proximate analysis is not as received (AR, or AD with the total moisture), and a blend is weighed as received</source>
+        <translation>« %1 » ne peut pas être mélangé : son analyse immédiate n’est pas à l’état brut (AR, ou AD avec l’humidité totale), et un mélange se pèse à l’état brut</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; cannot be blended: its ultimate analysis has no basis</source>
+        <translation>« %1 » ne peut pas être mélangé : son analyse élémentaire n’a pas de base</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; cannot be blended: %2</source>
+        <translation>« %1 » ne peut pas être mélangé : %2</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is a coal and &apos;%2&apos; is not: a blend is of one fuel type</source>
+        <translation>« %1 » est un charbon et « %2 » non : un mélange est d’un seul type de combustible</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is an oil and &apos;%2&apos; is not: a blend is of one fuel type</source>
+        <translation>« %1 » est une huile et « %2 » non : un mélange est d’un seul type de combustible</translation>
+    </message>
+    <message>
+        <source>The table has no row named &apos;%1&apos;</source>
+        <translation>Le tableau n’a pas de ligne nommée « %1 »</translation>
+    </message>
+    <message>
+        <source>The table has more than one row named &apos;%1&apos;</source>
+        <translation>Le tableau a plus d’une ligne nommée « %1 »</translation>
     </message>
 </context>
 <context>

@@ -49,6 +49,9 @@ constexpr const char* kPatterns[] = {
     QT_TRANSLATE_NOOP("EngineText", "Analysis basis error"),
     QT_TRANSLATE_NOOP("EngineText", "Input error: Chlorine of the ultimate analysis negative"),
     QT_TRANSLATE_NOOP("EngineText",
+                      "Input error: correlation 1 needs the ultimate analysis on MF, AR or AD"),
+    QT_TRANSLATE_NOOP("EngineText", "Input error: the bed moisture must lie from 0 up to below 1"),
+    QT_TRANSLATE_NOOP("EngineText",
                       "Input error: Moisture listed apart from an ultimate analysis on %1"),
     // The number check of a typed text; %1 is the row's caption.
     QT_TRANSLATE_NOOP("EngineText", "Value of %1 is non-numeric"),
@@ -63,7 +66,53 @@ constexpr const char* kPatterns[] = {
                       "Note: the entered heating value differs from correlation 2 by %1 %"),
     QT_TRANSLATE_NOOP("EngineText", "Note: the ash of the ultimate analysis (%1) differs from the "
                                     "proximate analysis's (%2) on %3"),
+    QT_TRANSLATE_NOOP("EngineText",
+                      "Note: the entered heating value differs from the unified correlation by "
+                      "%1 %"),
+    QT_TRANSLATE_NOOP("EngineText", "Note: the entered heating value differs from %1 by %2 %; %3 "
+                                    "is used"),
+    QT_TRANSLATE_NOOP("EngineText", "Note: the entered heating value differs from %1 by %2 %; it "
+                                    "is kept as measured"),
+    QT_TRANSLATE_NOOP("EngineText", "Note: no heating value entered: the heating values, the rank, "
+                                    "the heat of formation and the gasifier rest on %1, an "
+                                    "estimate"),
+    QT_TRANSLATE_NOOP("EngineText", "Note: the measured heating value was replaced: the heating "
+                                    "values, the rank, the heat of formation and the gasifier rest "
+                                    "on %1, an estimate"),
+    QT_TRANSLATE_NOOP("EngineText", "Note: the rank takes the AR moisture (%1) for the bed "
+                                    "moisture and rests on %2, while ASTM D388 needs a measured "
+                                    "heating value"),
+    QT_TRANSLATE_NOOP("EngineText", "Note: the rank takes the total moisture of the AD analysis "
+                                    "(%1) for the bed moisture and rests on %2, while ASTM D388 "
+                                    "needs a measured heating value"),
+    QT_TRANSLATE_NOOP("EngineText",
+                      "Note: the rank takes the AR moisture (%1) for the bed moisture"),
+    QT_TRANSLATE_NOOP("EngineText", "Note: the rank takes the total moisture of the AD analysis "
+                                    "(%1) for the bed moisture"),
+    QT_TRANSLATE_NOOP("EngineText",
+                      "Note: the rank rests on %1, while ASTM D388 needs a measured heating value"),
     QT_TRANSLATE_NOOP("EngineText", "Note: a negative value in the analysis (%1)"),
+    // Blends.
+    QT_TRANSLATE_NOOP("EngineText", "Note: a blend by mass as received of %1"),
+    QT_TRANSLATE_NOOP("EngineText", "Note: the blend's higher heating value as received is the "
+                                    "measured values of its parts weighted by mass"),
+    QT_TRANSLATE_NOOP("EngineText", "Note: the blend's heating value is estimated: '%1' has no "
+                                    "measured heating value"),
+    QT_TRANSLATE_NOOP("EngineText", "Note: ASTM D388 ranks single coals, not blends: the blend's "
+                                    "rank is that of its mean analysis only"),
+    QT_TRANSLATE_NOOP("EngineText", "A blend needs at least two fuels"),
+    QT_TRANSLATE_NOOP("EngineText", "The fraction of '%1' is not a number"),
+    QT_TRANSLATE_NOOP("EngineText", "The fraction of '%1' is negative (%2)"),
+    QT_TRANSLATE_NOOP("EngineText", "The mass fractions of a blend sum to 1, these to %1"),
+    QT_TRANSLATE_NOOP("EngineText",
+                      "'%1' cannot be blended: its proximate analysis is not as received (AR, or "
+                      "AD with the total moisture), and a blend is weighed as received"),
+    QT_TRANSLATE_NOOP("EngineText", "'%1' cannot be blended: its ultimate analysis has no basis"),
+    QT_TRANSLATE_NOOP("EngineText", "'%1' cannot be blended: %2"),
+    QT_TRANSLATE_NOOP("EngineText", "'%1' is a coal and '%2' is not: a blend is of one fuel type"),
+    QT_TRANSLATE_NOOP("EngineText", "'%1' is an oil and '%2' is not: a blend is of one fuel type"),
+    QT_TRANSLATE_NOOP("EngineText", "The table has no row named '%1'"),
+    QT_TRANSLATE_NOOP("EngineText", "The table has more than one row named '%1'"),
     // Files.
     QT_TRANSLATE_NOOP("EngineText", "Cannot write file %1"),
     QT_TRANSLATE_NOOP("EngineText", "Cannot read fuel property file %1"),
@@ -124,6 +173,9 @@ constexpr const char* kWords[] = {
     QT_TRANSLATE_NOOP("EngineText", "sulphur"),
     QT_TRANSLATE_NOOP("EngineText", "ultimate ash"),
     QT_TRANSLATE_NOOP("EngineText", "Measured value"),
+    QT_TRANSLATE_NOOP("EngineText", "correlation 1"),
+    QT_TRANSLATE_NOOP("EngineText", "correlation 2"),
+    QT_TRANSLATE_NOOP("EngineText", "the unified correlation (Channiwala and Parikh)"),
 };
 
 struct CompiledPattern {
