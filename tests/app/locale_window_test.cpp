@@ -236,7 +236,7 @@ TEST_F(LocaleWindow, GasifierBoxesReadNumbersAsTheGridDoes) {
 TEST_F(LocaleWindow, NotesAndMessagesShowTheLocalesNumbers) {
     OpenExample();
     const QString status = window->Features()->Status()->text();
-    EXPECT_TRUE(status.contains(Local("by 9.8 %"))) << status.toStdString();
+    EXPECT_TRUE(status.contains(Local("by 6.9 %"))) << status.toStdString();
     for (const auto& [moisture, sum] : {std::pair{"0.1", "1.05"}, std::pair{"0.0", ".95"}}) {
         QLineEdit* cell = window->entryCells.at(ProxGivenCell(ProxMoisture));
         ClickInto(cell);
