@@ -88,7 +88,7 @@ TEST_F(ReportTest, NumbersTakeTheSeparatorGiven) {
     FuelState fuel;
     fuel.prox(ProxFixedCarbon, ColGiven) = 0.48;
     EXPECT_EQ(FuelReport(fuel, ",").lines[1].substr(20, 10), "    0,4800");
-    EXPECT_EQ(FuelReport(fuel, "\xD9\xAB").lines[1].substr(20, 12), "    0\xD9\xAB"
+    EXPECT_EQ(FuelReport(fuel, "\xD9\xAB").lines[1].substr(20, 11), "    0\xD9\xAB"
                                                                     "4800");
     EXPECT_EQ(FileDecimalSeparator(","), ",");
     EXPECT_EQ(FileDecimalSeparator("."), ".");
