@@ -54,6 +54,7 @@ expected_files() {
     fi
     [[ $gui == ON ]] || return 0
     printf '%s\n' bin/tervalo lib/tervalo/plugins/libtervalo-desktop.so share/man/man1/tervalo.1.gz \
+        share/bash-completion/completions/tervalo \
         share/applications/$id.desktop \
         share/metainfo/$id.metainfo.xml share/mime/packages/tervalo.xml \
         share/icons/hicolor/scalable/apps/$id.svg
@@ -95,9 +96,17 @@ check_help_width() {
     done
 }
 
+# The section HEADING of a page rendered by man on stdin, without its heading.
+page_section() {
+    sed -n "/^$1\$/,/^[A-Z]/p" | sed '1d;$d'
+}
+
 # check_manual_page PAGE PROGRAM [--commands]: `man -l` renders PAGE without a warning, within 80
 # columns when the terminal has 80, and the page names every option of PROGRAM's help (and of
-# every command's help, with --commands).
+# every command's help, with --commands). Its SYNOPSIS holds every usage line of the help, with
+# --commands the COMMANDS section lists every command and DESCRIPTION none, DESCRIPTION holds
+# none of the help's own lines (the kept text describes the program), and no sentence is broken
+# after a colon.
 check_manual_page() {
     local page=$1 program=$2 commands=${3:-} name text section option command missing=()
     name=$(basename "$program")
@@ -119,6 +128,7 @@ check_manual_page() {
         done
     fi
     ((${#missing[@]} == 0)) || fail "$(basename "$page") lacks: ${missing[*]}"
+    check_page_structure "$text" "$program" "$commands" "$(basename "$page")"
     rm -f "$page.log"
 }
 
@@ -143,4 +153,43 @@ SCRIPT
         TERVALO_JOBS=${TERVALO_JOBS:-$(nproc)} \
         bash "$source_folder/scripts/package.sh" "$out" >"$out.log" 2>&1 ||
         fail "scripts/package.sh failed: $(tail -30 "$out.log")"
+}
+
+# check_page_structure RENDERED_PAGE PROGRAM COMMANDS_FLAG NAME: the structure check_manual_page
+# describes.
+check_page_structure() {
+    local text=$1 program=$2 commands=$3 name=$4 help synopsis description line usage=1 faults=()
+    # Run by its name, as the page shows it.
+    help=$(PATH="$(dirname "$program"):$PATH" QT_QPA_PLATFORM=offscreen "$(basename "$program")" \
+        --help 2>/dev/null)
+    synopsis=$(page_section SYNOPSIS <<<"$text" | sed -E 's/^ +//')
+    description=$(page_section DESCRIPTION <<<"$text")
+    while IFS= read -r line; do
+        if ((usage)) && [[ $line =~ ^(Usage:)?\ +([^ ].*)$ ]]; then
+            grep -qxF -- "${BASH_REMATCH[2]}" <<<"$synopsis" ||
+                faults+=("the usage '${BASH_REMATCH[2]}' is not in SYNOPSIS")
+            [[ $description != *"${BASH_REMATCH[2]}"* ]] ||
+                faults+=("the usage '${BASH_REMATCH[2]}' is in DESCRIPTION")
+            continue
+        fi
+        usage=0
+        # The help's own sentences about the program (not its options' entries or headings).
+        if [[ $line =~ ^[A-Z] && $line != *: && $line != Usage:* ]]; then
+            [[ $description != *"$line"* ]] || faults+=("DESCRIPTION ends with the help's line '$line'")
+        fi
+    done <<<"$help"
+    if [[ $commands == --commands ]]; then
+        local listing command
+        listing=$(page_section COMMANDS <<<"$text")
+        [[ $description != *Commands:* ]] || faults+=("the commands are listed in DESCRIPTION")
+        for command in $(help_commands <<<"$help"); do
+            grep -qE "^ {7}$command( |\$)" <<<"$listing" || faults+=("COMMANDS does not list $command")
+        done
+    fi
+    # A colon that ends a line before a line of the same paragraph: a sentence broken in two.
+    line=$(awk '{ match($0, /^ */); indent = RLENGTH }
+        previous ~ /:$/ && indent == previous_indent && $0 ~ /^ *[a-z("]/ { print previous " / " $0 }
+        { previous = $0; previous_indent = indent }' <<<"$text")
+    [[ -z $line ]] || faults+=("a sentence broken after its colon: $line")
+    ((${#faults[@]} == 0)) || fail "$name: $(printf '%s; ' "${faults[@]}")"
 }
