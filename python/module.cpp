@@ -15,7 +15,6 @@
 #include <tervalo/core/state.h>
 #include <tervalo/files/csv_table.h>
 #include <tervalo/files/fuel_file.h>
-#include <tervalo/files/gasifier_json.h>
 #include <tervalo/files/gasifier_table.h>
 #include <tervalo/files/result_table.h>
 #include <tervalo/files/safe_file.h>
@@ -105,8 +104,11 @@ bool IsInputColumn(std::string_view header) {
 // (a number of another type, pandas' NA, a text with other characters): the package's own rule
 // (tervalo._frames.field_text), which also raises for what no field can hold (a bool).
 std::string FieldTextOf(const std::string& header, PyObject* object) {
-    static const py::object fieldText = py::module_::import("tervalo._frames").attr("field_text");
-    return fieldText(header, py::handle(object)).cast<std::string>();
+    // Kept for the life of the process: a static py::object would be released after the
+    // interpreter has gone.
+    static PyObject* const fieldText =
+        py::object(py::module_::import("tervalo._frames").attr("field_text")).release().ptr();
+    return py::handle(fieldText)(header, py::handle(object)).cast<std::string>();
 }
 
 // Whether a field of this object is read from the object itself, on any thread without the GIL:
@@ -159,6 +161,8 @@ struct InputColumnData {
         if (!object)
             return {};
         PyObject* const one = object[row];
+        if (otherTexts.empty())
+            return FieldOfObject(one);
         const auto other = otherTexts.find(one);
         return other == otherTexts.end() ? FieldOfObject(one) : RecordField{other->second};
     }
@@ -706,6 +710,57 @@ py::dict ResultsOf(const FuelResult& fuel) {
     return results;
 }
 
+// A number of an estimate as gasify --json gives it: None where it is not finite.
+py::object NumberOf(double value) {
+    return std::isfinite(value) ? py::object(py::float_(value)) : py::object(py::none());
+}
+
+py::dict BySpecies(const std::array<double, kGasSpeciesCount>& values) {
+    py::dict species;
+    for (std::size_t i = 0; i < kGasSpeciesCount; ++i)
+        species[kGasNames[i]] = NumberOf(values[i]);
+    return species;
+}
+
+// The keys of gasify --json with their values, in its order, made from the estimate.
+py::dict EstimateOf(const GasifierResult& result) {
+    py::dict out;
+    if (!result.ok()) {
+        out["status"] = "refused";
+        out["message"] = TextOf(result.refusal);
+        return out;
+    }
+    out["status"] = "ok";
+    out["temperature"] = NumberOf(result.temperature);
+    out["pressure"] = NumberOf(result.pressure);
+    out["moles"] = BySpecies(result.moles);
+    out["wet"] = BySpecies(result.wet);
+    out["dry"] = BySpecies(result.dry);
+    const std::pair<const char*, double> numbers[] = {
+        {"gas_yield", result.gasYield},
+        {"syngas_lhv", result.syngasLhv},
+        {"syngas_hhv", result.syngasHhv},
+        {"cold_gas_efficiency", result.coldGasEfficiency},
+        {"cold_gas_efficiency_hhv", result.coldGasEfficiencyHhv},
+        {"temperature_c", result.temperature - 273.15},
+        {"h2_co", result.h2ToCo},
+        {"o2_per_c", result.oxygenPerCarbon},
+        {"steam_per_c", result.steamPerCarbon},
+        {"water_per_c", result.waterPerCarbon},
+        {"co_h2_yield", result.coH2Yield},
+        {"specific_oxygen", result.specificOxygen},
+        {"duty", result.duty},
+        {"carbon_activity", result.carbonActivity},
+        {"char", result.charCarbon}};
+    for (const auto& [key, value] : numbers)
+        out[key] = NumberOf(value);
+    py::list warnings;
+    for (const std::string& warning : result.warnings)
+        warnings.append(TextOf(warning));
+    out["warnings"] = warnings;
+    return out;
+}
+
 py::dict FuelDict(const FuelResult& fuel) {
     py::dict out;
     out["results"] = ResultsOf(fuel);
@@ -723,7 +778,7 @@ py::dict GasifyRecord(const OneRecord& record, bool percent, const GasifierInput
     const FuelResult& fuel = calculated.Calculate(percent);
     py::dict out = FuelDict(fuel);
     if (fuel.ok())
-        out["gasifier"] = GasifierJson(Gasify(fuel, input));
+        out["gasifier"] = EstimateOf(Gasify(fuel, input));
     return out;
 }
 
