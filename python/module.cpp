@@ -142,6 +142,34 @@ PyObject* const* ObjectsOf(const py::array& objects) {
     return static_cast<PyObject* const*>(objects.data());
 }
 
+// The objects of a column, each with a reference of its own, so that none of them goes while the
+// threads read it, whatever another Python thread does to the table meanwhile. Made and
+// released with the GIL.
+class HeldObjects {
+public:
+    HeldObjects() = default;
+    HeldObjects(HeldObjects&& other) noexcept : objects_(std::move(other.objects_)) {}
+    HeldObjects& operator=(HeldObjects&&) = delete;
+    ~HeldObjects() {
+        for (PyObject* object : objects_)
+            Py_DECREF(object);
+    }
+
+    void Reserve(std::size_t count) { objects_.reserve(count); }
+    // Holds the object (an empty slot, which numpy reads as None, as None) and returns it.
+    PyObject* Hold(PyObject* object) {
+        if (!object)
+            object = Py_None;
+        Py_INCREF(object);
+        objects_.push_back(object);
+        return object;
+    }
+    PyObject* const* data() const { return objects_.data(); }
+
+private:
+    std::vector<PyObject*> objects_;
+};
+
 // One column of the table as the package hands it over: float64 numbers (NaN for an empty
 // field), the objects of a column of another type, or nothing to read (the name, which the
 // package copies to the results itself).
@@ -149,7 +177,7 @@ struct InputColumnData {
     std::string header;
     std::string kind; // "number", "objects" or "empty"
     py::array_t<double, py::array::c_style | py::array::forcecast> numbers;
-    py::array objects; // a copy of the table's, which no other code can change meanwhile
+    HeldObjects objects;
     const double* number = nullptr;
     PyObject* const* object = nullptr;
     // The texts of the objects that do not ReadsWithoutPython, made with the GIL beforehand.
@@ -168,14 +196,19 @@ struct InputColumnData {
     }
 };
 
-// Makes the texts of the objects the threads cannot read by themselves, column by column and
-// in the order of the rows, so that the first object no field can hold is the one named.
-void MakeOtherTexts(InputColumnData& column, std::size_t rows) {
+// Holds the column's objects and makes the texts of those the threads cannot read by themselves,
+// in the order of the rows (column by column), so that the first object no field can hold is
+// the one named. One pass over the objects: on a large table it is what stays on one thread.
+void HoldObjects(InputColumnData& column, const py::array& objects) {
+    PyObject* const* slots = ObjectsOf(objects);
+    const auto rows = static_cast<std::size_t>(objects.size());
+    column.objects.Reserve(rows);
     for (std::size_t r = 0; r < rows; ++r) {
-        PyObject* const one = column.object[r];
+        PyObject* const one = column.objects.Hold(slots[r]);
         if (!ReadsWithoutPython(one) && !column.otherTexts.count(one))
             column.otherTexts.emplace(one, FieldTextOf(column.header, one));
     }
+    column.object = column.objects.data();
 }
 
 // Texts kept for the rows of the chunk one thread stores: appended into blocks that never move,
@@ -456,6 +489,7 @@ private:
 // object array) or (header, "empty", None). The objects' texts that need Python are made here.
 std::vector<InputColumnData> ReadColumns(const py::list& columns, std::size_t& rows) {
     std::vector<InputColumnData> data;
+    std::vector<py::array> objects; // of the columns of objects, in their order
     rows = 0;
     bool first = true;
     for (const py::handle item : columns) {
@@ -470,11 +504,9 @@ std::vector<InputColumnData> ReadColumns(const py::list& columns, std::size_t& r
             one.numbers = column[2].cast<decltype(one.numbers)>();
             length = static_cast<std::size_t>(one.numbers.size());
         } else if (one.kind == "objects") {
-            // The package's own copy, which holds its own references: the table may change
-            // while the threads read.
-            one.objects = py::reinterpret_borrow<py::array>(column[2]);
-            ObjectsOf(one.objects);
-            length = static_cast<std::size_t>(one.objects.size());
+            objects.push_back(py::reinterpret_borrow<py::array>(column[2]));
+            ObjectsOf(objects.back());
+            length = static_cast<std::size_t>(objects.back().size());
         }
         if (one.kind != "empty") { // a column of nothing to read fits any length
             if (!first && length != rows)
@@ -484,13 +516,12 @@ std::vector<InputColumnData> ReadColumns(const py::list& columns, std::size_t& r
         }
         data.push_back(std::move(one));
     }
+    auto nextObjects = objects.begin();
     for (InputColumnData& column : data) {
         if (column.kind == "number")
             column.number = column.numbers.data();
-        if (column.kind == "objects") {
-            column.object = ObjectsOf(column.objects);
-            MakeOtherTexts(column, rows);
-        }
+        if (column.kind == "objects")
+            HoldObjects(column, *nextObjects++);
     }
     return data;
 }
