@@ -81,7 +81,7 @@ class Fuel(dict):
     def __init__(self, results, given):
         super().__init__(results)
         self.given = dict(given)
-        self.units = _units.units_of(k for k in results if k not in ("status", "rank", "notes"))
+        self.units = _units.units_of(k for k in results if k not in _units.TEXTS)
 
 
 def _field(name, value, *, missing=None):
