@@ -15,7 +15,6 @@
 #include <tervalo/core/state.h>
 #include <tervalo/files/csv_table.h>
 #include <tervalo/files/fuel_file.h>
-#include <tervalo/files/gasifier_json.h>
 #include <tervalo/files/gasifier_table.h>
 #include <tervalo/files/result_table.h>
 #include <tervalo/files/safe_file.h>
@@ -104,8 +103,11 @@ bool IsInputColumn(std::string_view header) {
 // (a number of another type, pandas' NA, a text with other characters): the package's own rule
 // (tervalo._frames.field_text), which also raises for what no field can hold (a bool).
 std::string FieldTextOf(const std::string& header, PyObject* object) {
-    static const py::object fieldText = py::module_::import("tervalo._frames").attr("field_text");
-    return fieldText(header, py::handle(object)).cast<std::string>();
+    // Kept for the life of the process: a static py::object would be released after the
+    // interpreter has gone.
+    static PyObject* const fieldText =
+        py::object(py::module_::import("tervalo._frames").attr("field_text")).release().ptr();
+    return py::handle(fieldText)(header, py::handle(object)).cast<std::string>();
 }
 
 // Whether a field of this object is read from the object itself, on any thread without the GIL:
@@ -139,6 +141,34 @@ PyObject* const* ObjectsOf(const py::array& objects) {
     return static_cast<PyObject* const*>(objects.data());
 }
 
+// The objects of a column, each with a reference of its own, so that none of them goes while the
+// threads read it, whatever another Python thread does to the table meanwhile. Made and
+// released with the GIL.
+class HeldObjects {
+public:
+    HeldObjects() = default;
+    HeldObjects(HeldObjects&& other) noexcept : objects_(std::move(other.objects_)) {}
+    HeldObjects& operator=(HeldObjects&&) = delete;
+    ~HeldObjects() {
+        for (PyObject* object : objects_)
+            Py_DECREF(object);
+    }
+
+    void Reserve(std::size_t count) { objects_.reserve(count); }
+    // Holds the object (an empty slot, which numpy reads as None, as None) and returns it.
+    PyObject* Hold(PyObject* object) {
+        if (!object)
+            object = Py_None;
+        Py_INCREF(object);
+        objects_.push_back(object);
+        return object;
+    }
+    PyObject* const* data() const { return objects_.data(); }
+
+private:
+    std::vector<PyObject*> objects_;
+};
+
 // One column of the table as the package hands it over: float64 numbers (NaN for an empty
 // field), the objects of a column of another type, or nothing to read (the name, which the
 // package copies to the results itself).
@@ -146,7 +176,7 @@ struct InputColumnData {
     std::string header;
     std::string kind; // "number", "objects" or "empty"
     py::array_t<double, py::array::c_style | py::array::forcecast> numbers;
-    py::array objects; // a copy of the table's, which no other code can change meanwhile
+    HeldObjects objects;
     const double* number = nullptr;
     PyObject* const* object = nullptr;
     // The texts of the objects that do not ReadsWithoutPython, made with the GIL beforehand.
@@ -158,19 +188,26 @@ struct InputColumnData {
         if (!object)
             return {};
         PyObject* const one = object[row];
+        if (otherTexts.empty())
+            return FieldOfObject(one);
         const auto other = otherTexts.find(one);
         return other == otherTexts.end() ? FieldOfObject(one) : RecordField{other->second};
     }
 };
 
-// Makes the texts of the objects the threads cannot read by themselves, column by column and
-// in the order of the rows, so that the first object no field can hold is the one named.
-void MakeOtherTexts(InputColumnData& column, std::size_t rows) {
+// Holds the column's objects and makes the texts of those the threads cannot read by themselves,
+// in the order of the rows (column by column), so that the first object no field can hold is
+// the one named. One pass over the objects: on a large table it is what stays on one thread.
+void HoldObjects(InputColumnData& column, const py::array& objects) {
+    PyObject* const* slots = ObjectsOf(objects);
+    const auto rows = static_cast<std::size_t>(objects.size());
+    column.objects.Reserve(rows);
     for (std::size_t r = 0; r < rows; ++r) {
-        PyObject* const one = column.object[r];
+        PyObject* const one = column.objects.Hold(slots[r]);
         if (!ReadsWithoutPython(one) && !column.otherTexts.count(one))
             column.otherTexts.emplace(one, FieldTextOf(column.header, one));
     }
+    column.object = column.objects.data();
 }
 
 // Texts kept for the rows of the chunk one thread stores: appended into blocks that never move,
@@ -298,7 +335,8 @@ bool IsFreeText(std::string_view name) {
 // The columns of the result table that hold texts; every other column holds numbers.
 bool IsTextColumn(std::string_view name) {
     return name == "name" || name == "status" || name == "notes" || name == "rank" ||
-           name == "gasifier_status" || name == "gasifier_warnings";
+           name == "heating_value_source" || name == "gasifier_status" ||
+           name == "gasifier_warnings";
 }
 
 // The result table of a batch held in columns: numbers row by row of each column, texts coded.
@@ -451,6 +489,7 @@ private:
 // object array) or (header, "empty", None). The objects' texts that need Python are made here.
 std::vector<InputColumnData> ReadColumns(const py::list& columns, std::size_t& rows) {
     std::vector<InputColumnData> data;
+    std::vector<py::array> objects; // of the columns of objects, in their order
     rows = 0;
     bool first = true;
     for (const py::handle item : columns) {
@@ -465,11 +504,9 @@ std::vector<InputColumnData> ReadColumns(const py::list& columns, std::size_t& r
             one.numbers = column[2].cast<decltype(one.numbers)>();
             length = static_cast<std::size_t>(one.numbers.size());
         } else if (one.kind == "objects") {
-            // The package's own copy, which holds its own references: the table may change
-            // while the threads read.
-            one.objects = py::reinterpret_borrow<py::array>(column[2]);
-            ObjectsOf(one.objects);
-            length = static_cast<std::size_t>(one.objects.size());
+            objects.push_back(py::reinterpret_borrow<py::array>(column[2]));
+            ObjectsOf(objects.back());
+            length = static_cast<std::size_t>(objects.back().size());
         }
         if (one.kind != "empty") { // a column of nothing to read fits any length
             if (!first && length != rows)
@@ -479,13 +516,12 @@ std::vector<InputColumnData> ReadColumns(const py::list& columns, std::size_t& r
         }
         data.push_back(std::move(one));
     }
+    auto nextObjects = objects.begin();
     for (InputColumnData& column : data) {
         if (column.kind == "number")
             column.number = column.numbers.data();
-        if (column.kind == "objects") {
-            column.object = ObjectsOf(column.objects);
-            MakeOtherTexts(column, rows);
-        }
+        if (column.kind == "objects")
+            HoldObjects(column, *nextObjects++);
     }
     return data;
 }
@@ -705,6 +741,57 @@ py::dict ResultsOf(const FuelResult& fuel) {
     return results;
 }
 
+// A number of an estimate as gasify --json gives it: None where it is not finite.
+py::object NumberOf(double value) {
+    return std::isfinite(value) ? py::object(py::float_(value)) : py::object(py::none());
+}
+
+py::dict BySpecies(const std::array<double, kGasSpeciesCount>& values) {
+    py::dict species;
+    for (std::size_t i = 0; i < kGasSpeciesCount; ++i)
+        species[kGasNames[i]] = NumberOf(values[i]);
+    return species;
+}
+
+// The keys of gasify --json with their values, in its order, made from the estimate.
+py::dict EstimateOf(const GasifierResult& result) {
+    py::dict out;
+    if (!result.ok()) {
+        out["status"] = "refused";
+        out["message"] = TextOf(result.refusal);
+        return out;
+    }
+    out["status"] = "ok";
+    out["temperature"] = NumberOf(result.temperature);
+    out["pressure"] = NumberOf(result.pressure);
+    out["moles"] = BySpecies(result.moles);
+    out["wet"] = BySpecies(result.wet);
+    out["dry"] = BySpecies(result.dry);
+    const std::pair<const char*, double> numbers[] = {
+        {"gas_yield", result.gasYield},
+        {"syngas_lhv", result.syngasLhv},
+        {"syngas_hhv", result.syngasHhv},
+        {"cold_gas_efficiency", result.coldGasEfficiency},
+        {"cold_gas_efficiency_hhv", result.coldGasEfficiencyHhv},
+        {"temperature_c", result.temperature - 273.15},
+        {"h2_co", result.h2ToCo},
+        {"o2_per_c", result.oxygenPerCarbon},
+        {"steam_per_c", result.steamPerCarbon},
+        {"water_per_c", result.waterPerCarbon},
+        {"co_h2_yield", result.coH2Yield},
+        {"specific_oxygen", result.specificOxygen},
+        {"duty", result.duty},
+        {"carbon_activity", result.carbonActivity},
+        {"char", result.charCarbon}};
+    for (const auto& [key, value] : numbers)
+        out[key] = NumberOf(value);
+    py::list warnings;
+    for (const std::string& warning : result.warnings)
+        warnings.append(TextOf(warning));
+    out["warnings"] = warnings;
+    return out;
+}
+
 py::dict FuelDict(const FuelResult& fuel) {
     py::dict out;
     out["results"] = ResultsOf(fuel);
@@ -722,7 +809,7 @@ py::dict GasifyRecord(const OneRecord& record, bool percent, const GasifierInput
     const FuelResult& fuel = calculated.Calculate(percent);
     py::dict out = FuelDict(fuel);
     if (fuel.ok())
-        out["gasifier"] = GasifierJson(Gasify(fuel, input));
+        out["gasifier"] = EstimateOf(Gasify(fuel, input));
     return out;
 }
 

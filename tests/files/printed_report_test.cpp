@@ -37,13 +37,14 @@ TEST_F(PrintedReport, CarriesTheAnalysesOnEveryBasisAndTheMolecule) {
                              "        AR"));
     EXPECT_TRUE(Holds(lines, "Fixed carbon              0.4800    0.6000    0.5333    0.5333"
                              "    0.4800"));
-    EXPECT_TRUE(Holds(lines, "Carbon                    0.7200    0.8000              0.7200"
-                             "          "));
+    // The ultimate analysis on MF with the AR moisture 0.10: AF 0.72 / 0.9 x (1 - 0.1111), AR
+    // 0.72 x 0.9.
+    EXPECT_TRUE(Holds(lines, "Carbon                    0.7200    0.8000    0.7111    0.7200"
+                             "    0.6480"));
     EXPECT_TRUE(Holds(lines, "  Entered                  32000"));
     EXPECT_TRUE(Holds(lines, "Total                     1.0000    1.0000    1.0000    1.0000"
                              "    1.0000"));
-    EXPECT_TRUE(Holds(lines, "Total                     1.0000    1.0000              1.0000"
-                             "          "));
+
     EXPECT_TRUE(Holds(lines, "  Carbon atoms          6.66056       per molecule"));
     EXPECT_TRUE(Holds(lines, "  Mole weight           100.000       kg/kmol"));
     for (const char* row : {"  LHV used", "  Molar LHV", "  Heat of formation", "  Cp A", "  Cp C"})
