@@ -125,16 +125,19 @@ def test_the_command_line_names_the_missing_fields_too():
 
 def test_one_convention_for_missing_texts_notes_and_numbers():
     fuel = tervalo.calc(prox=("MAF", [0.6, 0.4, 0, 0]), ult=("MAF", [0.8, 0.1, 0.05, 0.03, 0.02, 0]))
-    assert fuel["rank"] is None and fuel["notes"] == []
-    assert all(isinstance(v, float) for k, v in fuel.items() if k not in ("status", "rank", "notes")
-               and v is not None)
+    assert fuel["rank"] is None and fuel["notes"] == [
+        "Note: no heating value entered: the heating values, the rank, the heat of formation and "
+        "the gasifier rest on correlation 2, an estimate"]
+    assert fuel["heating_value_source"] == "corr2" and fuel["lhv_entered"] is None
+    assert all(isinstance(v, float) for k, v in fuel.items()
+               if k not in ("status", "rank", "notes", "heating_value_source") and v is not None)
     assert isinstance(fuel["mole_weight"], float)
     frame = pd.DataFrame([coal_row("maf", prox_basis="MAF", fc=0.6, vm=0.4, moisture=0, ash=0,
                                    ult_basis="MAF", c=0.8, o=0.1, h=0.05, n=0.03, s=0.02,
                                    ult_ash=0),
                           coal_row("noted")])
     out = tervalo.batch(frame)
-    assert out["rank"][0] is None and out["notes"][0] is None
+    assert out["rank"][0] is None and out["notes"][0].startswith("Note: no heating value")
     noted = tervalo.calc(**COAL)["notes"]
     assert noted and out["notes"][1] == "; ".join(noted)
     assert out["rank"][1] == "high volatile B bituminous"
@@ -152,7 +155,8 @@ def test_units_name_every_number():
     assert units["gasifier_dry_co"] == "mol/mol" and units["mole_weight"] == "kg/kmol"
     fuel = tervalo.calc(**COAL)
     assert fuel.units["lhv_ar"] == "kJ/kg"
-    assert sorted(fuel.units) == sorted(k for k in fuel if k not in ("status", "rank", "notes"))
+    assert sorted(fuel.units) == sorted(
+        k for k in fuel if k not in ("status", "rank", "notes", "heating_value_source"))
 
 
 def test_the_dataframe_accessor_runs_the_package_on_the_frame():
@@ -163,3 +167,31 @@ def test_the_dataframe_accessor_runs_the_package_on_the_frame():
     one = tervalo.gasify(tervalo.calc(prox=COAL["prox"], ult=COAL["ult"]), oxygen=0.8, steam=0.2)
     assert gasified.loc["LIMS-3", "temperature"] == one["temperature"]
     assert gasified.loc["LIMS-3", "dry_CO"] == one["dry"]["CO"]
+
+
+def test_numbers_and_objects_read_as_their_texts_would():
+    """A number column, a column of objects of any kind and the same values given as texts give
+    the same results: the engine takes the numbers as numbers and reads them as their texts."""
+    lhv = [30000.5, 30000, np.float64(30000.25), "30000.75", "\uff13\uff10\uff10\uff10\uff10",
+           None, pd.NA, float("nan"), float("inf"), 1e-310, -0.0, "x"]
+
+    def text(value):
+        if value is None or value is pd.NA or (isinstance(value, float) and np.isnan(value)):
+            return ""
+        return value if isinstance(value, str) else repr(float(value)) if isinstance(
+            value, float) else str(value)
+
+    rows = [coal_row(f"row {i}") for i in range(len(lhv))]
+    objects = pd.DataFrame(rows).assign(lhv=pd.Series(lhv, dtype=object))
+    texts = pd.DataFrame(rows).assign(lhv=[text(v) for v in lhv])
+    numbers = pd.DataFrame(rows).assign(
+        c=[0.72, float("inf"), 1e-310, -0.0, np.nan, 0.72, 0.72, 0.72, 0.72, 0.72, 0.72, 0.72])
+    number_texts = numbers.assign(c=[text(v) for v in numbers["c"]])
+    for jobs in (1, 4):
+        by_objects, by_texts = tervalo.batch(objects, jobs=jobs), tervalo.batch(texts, jobs=jobs)
+        assert by_objects.equals(by_texts)
+        assert tervalo.batch(numbers, jobs=jobs).equals(tervalo.batch(number_texts, jobs=jobs))
+    status = by_objects["status"]
+    assert status[4] == "Value of lhv is not a number: \uff13\uff10\uff10\uff10\uff10"
+    assert status[8] == "Value of lhv is not a number: inf"
+    assert (status[[0, 1, 2, 3, 5, 6, 7, 9, 10]] == "ok").all()
