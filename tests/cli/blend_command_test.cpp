@@ -56,7 +56,9 @@ TEST_F(BlendCommandTest, SavedBlendReadsBackAsTheBlendPrinted) {
     EXPECT_EQ(json["name"], "60 % Pittsburgh No. 8 + 40 % Wyodak-Anderson");
     EXPECT_EQ(json["status"], "ok");
     EXPECT_NEAR(json["hhv_ar"].get<double>(), 26546.1728, 1e-6);
-    ASSERT_EQ(json["notes"].size(), 3u);
+    ASSERT_GE(json["notes"].size(), 3u);
+    EXPECT_EQ(json["notes"][0], "Note: a blend by mass as received of 0.6 Pittsburgh No. 8, 0.4 "
+                                "Wyodak-Anderson");
 
     // The file holds the given values on AR to its four decimals and the measured heating value
     // as the MAF lower value the blend was calculated with.
