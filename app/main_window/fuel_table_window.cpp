@@ -269,7 +269,7 @@ void FuelTableWindow::Tell(const QString& text) {
     if (quiet_)
         statusBar()->showMessage(text, 8000);
     else
-        QMessageBox::information(this, QStringLiteral("Tervalo"), text);
+        form_.ShowMessage(text.toStdString(), kAppTitle); // the form's boxes, or its sink
 }
 
 void FuelTableWindow::UpdateActions() {

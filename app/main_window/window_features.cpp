@@ -87,14 +87,17 @@ QStringList DroppedTableFiles(const QMimeData* data) {
     QStringList names;
     if (!data || !data->hasUrls())
         return names;
-    bool table = false;
-    for (const QUrl& url : data->urls())
-        if (url.isLocalFile()) {
-            names.append(url.toLocalFile());
-            table =
-                table || !url.toLocalFile().endsWith(QStringLiteral(".cpf"), Qt::CaseInsensitive);
-        }
-    return table || names.size() > 1 ? names : QStringList();
+    bool table = false, others = false;
+    for (const QUrl& url : data->urls()) {
+        const QString name = url.isLocalFile() ? url.toLocalFile() : QString();
+        if (name.endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive) ||
+            name.endsWith(QStringLiteral(".tsv"), Qt::CaseInsensitive))
+            table = true;
+        else if (!name.endsWith(QStringLiteral(".cpf"), Qt::CaseInsensitive))
+            others = true;
+        names.append(name);
+    }
+    return !others && (table || names.size() > 1) ? names : QStringList();
 }
 
 // The .cpf file among dropped URLs, if any.
