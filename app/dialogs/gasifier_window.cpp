@@ -209,6 +209,7 @@ GasifierWindow::GasifierWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     layout->addLayout(left);
     layout->addLayout(right, 1);
     auto* scroll = new QScrollArea;
+    scroll->setFocusPolicy(Qt::NoFocus); // a box around the controls, no Tab stop of its own
     scroll->setWidget(content);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);

@@ -1519,7 +1519,7 @@ Rückgabewert ist 0 ohne Meldung, 1 mit einer und 2 bei einem Bedienfehler.&lt;/
     </message>
     <message>
         <source>LHV used [kJ/kg]</source>
-        <translation>Hu verwendet [kJ/kg]</translation>
+        <translation>Hu verw. [kJ/kg]</translation>
     </message>
     <message>
         <source>Mole weight [kg/kmol]</source>

@@ -241,15 +241,13 @@ def _fuel_arguments(function, fuel, fuel_arguments):
 
 
 def _gasify_one(fuel_arguments, conditions):
-    import json
-
     fuel_arguments = dict(fuel_arguments)
     percent = _flag("percent", fuel_arguments.pop("percent", False))
     headers, fields = _record(**fuel_arguments)
     calculated = _engine.gasify(headers, fields, percent, conditions)
     if calculated["status"] != "ok":
         raise CalculationError(calculated["status"])
-    return json.loads(calculated["gasifier"])
+    return calculated["gasifier"]
 
 
 def gasify(fuel=None, *, oxygen=0.0, oxygen_purity=1.0, air=0.0, steam=0.0, water=0.0,
