@@ -1,6 +1,7 @@
 #include "app/dialogs/components_window.h"
-#include "app/widgets/grid_font.h"
 
+#include "app/widgets/cell_index.h"
+#include "app/widgets/grid_font.h"
 #include "app/widgets/twips.h"
 #include <tervalo/core/indexes.h>
 #include <tervalo/thermo/component_rows.h>

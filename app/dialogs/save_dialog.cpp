@@ -4,7 +4,6 @@
 #include "app/widgets/grid_font.h"
 #include "app/widgets/twips.h"
 #include "platform/qt_platform.h"
-#include <tervalo/core/state.h>
 #include <tervalo/core/user_interface.h>
 #include <tervalo/files/export_file.h>
 #include <tervalo/files/fuel_file.h>
@@ -32,6 +31,18 @@ QString WithSeparator(const QString& folder) {
 }
 
 } // namespace
+
+const char* FileModeCaption(FileDialogMode mode) {
+    switch (mode) {
+    case FileDialogMode::Save:
+        return "Save Coal file";
+    case FileDialogMode::Export:
+        return "Export Coal file";
+    case FileDialogMode::Open:
+        break;
+    }
+    return "Open Coal file";
+}
 
 std::string CompleteFileName(const std::string& typed, const std::string& extension) {
     const QString name = QString::fromStdString(typed);
@@ -100,7 +111,8 @@ void FolderList::keyPressEvent(QKeyEvent* event) {
     QListWidget::keyPressEvent(event);
 }
 
-SaveDialog::SaveDialog(FuelWindow& main) : QDialog(main.Widget()), main_(main) {
+SaveDialog::SaveDialog(FuelWindow& main, FileDialogMode mode)
+    : QDialog(main.Widget()), main_(main), mode_(mode) {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
@@ -172,16 +184,16 @@ void SaveDialog::Load() {
     QPalette panel = listsPanel->palette();
     panel.setColor(QPalette::Window, palette().color(QPalette::Window));
     listsPanel->setPalette(panel);
-    setWindowTitle(QString::fromStdString(FileMode));
+    setWindowTitle(QString::fromUtf8(FileModeCaption(mode_)));
     FitToMode();
 }
 
 void SaveDialog::FitToMode() {
     QString entry = QStringLiteral("Coal properties (*.cpf)");
     QString caption = QStringLiteral("&Open");
-    if (FileMode == kModeSave) {
+    if (mode_ == FileDialogMode::Save) {
         caption = QStringLiteral("&Save");
-    } else if (FileMode == kModeExport) {
+    } else if (mode_ == FileDialogMode::Export) {
         entry = QStringLiteral("Coal properties (*.csv)");
         caption = QStringLiteral("&Export");
     }
@@ -192,7 +204,8 @@ void SaveDialog::FitToMode() {
     confirmButton->setText(caption);
     // Save As starts from the current file's folder and name, for the user to keep or change.
     const QFileInfo current(QString::fromStdString(main_.DocumentName()));
-    if (FileMode == kModeSave && !current.fileName().isEmpty() && fileNameEdit->text().isEmpty()) {
+    if (mode_ == FileDialogMode::Save && !current.fileName().isEmpty() &&
+        fileNameEdit->text().isEmpty()) {
         SetDirPath(current.absolutePath());
         fileNameEdit->setText(current.fileName());
         fileNameEdit->selectAll();
@@ -213,8 +226,9 @@ void SaveDialog::FitTypeList() {
     fileTypeList->setGeometry(right - width + 1, fileTypeList->y(), width, fileTypeList->height());
 }
 
-void SaveDialog::Refit() {
-    setWindowTitle(QString::fromStdString(FileMode));
+void SaveDialog::Refit(FileDialogMode mode) {
+    mode_ = mode;
+    setWindowTitle(QString::fromUtf8(FileModeCaption(mode_)));
     FitToMode();
 }
 
@@ -235,8 +249,8 @@ void SaveDialog::FileTypeChosen() {
     const QString entry = fileTypeList->currentText();
     if (entry.size() < 6)
         return;
-    FileExt = entry.right(6).mid(2, 3).toStdString();
-    pattern_ = QStringLiteral("*.") + QString::fromStdString(FileExt);
+    extension_ = entry.right(6).mid(2, 3).toStdString();
+    pattern_ = QStringLiteral("*.") + QString::fromStdString(extension_);
     FolderChanged();
 }
 
@@ -312,12 +326,12 @@ void SaveDialog::Confirm() {
         return;
     }
     SetCurrentFolder(DirPath().toStdString());
-    FileName = CompleteFileName(typed.toStdString(), FileExt);
-    const bool writes =
-        FileMode == kModeSave || (FileMode == kModeExport && HasExportableResults());
-    if (writes && !MayReplace(FileName))
+    const std::string fileName = CompleteFileName(typed.toStdString(), extension_);
+    const bool writes = mode_ == FileDialogMode::Save ||
+                        (mode_ == FileDialogMode::Export && HasExportableResults());
+    if (writes && !MayReplace(fileName))
         return;
-    if (!RunFileCommand())
+    if (!RunFileCommand(fileName))
         return; // the dialog stays with the name, for the user to mend it
     main_.Widget()->show();
     main_.Widget()->raise();
@@ -332,21 +346,21 @@ bool SaveDialog::MayReplace(const std::string& name) {
     return Ui().AskYesNo(file.fileName().toStdString() + " already exists. Replace it?", Caption());
 }
 
-bool SaveDialog::RunFileCommand() {
-    if (FileMode == kModeOpen) {
-        main_.OpenCoalFile(FileName);
+bool SaveDialog::RunFileCommand(const std::string& fileName) {
+    switch (mode_) {
+    case FileDialogMode::Open:
+        main_.OpenCoalFile(fileName);
         return true;
-    }
-    if (FileMode == kModeSave) {
-        if (!SaveCoalFile(FileName))
+    case FileDialogMode::Save:
+        if (!SaveCoalFile(fileName))
             return false;
-        main_.FileSaved(FileName);
+        main_.FileSaved(fileName);
         return true;
-    }
-    if (FileMode == kModeExport) {
+    case FileDialogMode::Export: {
         // Without valid results nothing is written, and nothing in the dialog can mend that.
         const bool exportable = HasExportableResults();
-        return ExportCoalFile(FileName) || !exportable;
+        return ExportCoalFile(fileName) || !exportable;
+    }
     }
     return true;
 }

@@ -868,8 +868,7 @@ void MainWindow::FuelTypeChosen(int position) {
 
 void MainWindow::OpenFile() {
     EditsOn = false;
-    FileMode = kModeOpen;
-    ShowFileDialog();
+    ShowFileDialog(FileDialogMode::Open);
     EditsOn = true;
 }
 
@@ -884,24 +883,22 @@ void MainWindow::SaveFile() {
 void MainWindow::SaveFileAs() {
     // The grid shows what the file will hold.
     CalculateAndShow();
-    FileMode = kModeSave;
-    ShowFileDialog();
+    ShowFileDialog(FileDialogMode::Save);
 }
 
 void MainWindow::ExportFile() {
     CalculateAndShow();
-    FileMode = kModeExport;
-    ShowFileDialog();
+    ShowFileDialog(FileDialogMode::Export);
 }
 
-void MainWindow::ShowFileDialog() {
+void MainWindow::ShowFileDialog(FileDialogMode mode) {
     if (FileDialog()) {
         // The open dialog takes the new command's mode, so that what it shows (caption, type,
         // pattern, button) is what confirming will do.
-        dialog_->Refit();
+        dialog_->Refit(mode);
         return;
     }
-    dialog_ = new SaveDialog(*this);
+    dialog_ = new SaveDialog(*this, mode);
     dialog_->Load();
 }
 

@@ -31,6 +31,7 @@ namespace tervalo {
 class WindowFeatures;
 class ComponentsWindow;
 class SaveDialog;
+enum class FileDialogMode;
 class Twips;
 
 // The main window: the grid of entry cells and result labels, the two basis lists, the fuel type
@@ -203,7 +204,7 @@ private:
     void Calculate();
     void ShowHelp();
 
-    void ShowFileDialog();
+    void ShowFileDialog(FileDialogMode mode);
     void OnFocusChanged(QWidget* old, QWidget* now);
     MessageSink& Sink();
 

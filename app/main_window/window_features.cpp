@@ -2,6 +2,7 @@
 
 #include "app/dialogs/help_window.h"
 #include "app/dialogs/save_dialog.h"
+#include "app/main_window/grid_cells.h"
 #include "app/main_window/main_window.h"
 #include "app/main_window/results_panel.h"
 #include "app/widgets/desktop_loader.h"
@@ -363,7 +364,7 @@ bool WindowFeatures::ConfirmClose() {
     if (!Modified())
         return true; // nothing to lose: no question
     const bool goOn = SaveBeforeLosing();
-    if (!goOn && window_.FileDialog() && FileMode == kModeSave) {
+    if (!goOn && window_.FileDialog() && window_.FileDialog()->Mode() == FileDialogMode::Save) {
         // Save on a fuel without a name: the file dialog asks for one, and the window closes
         // once the fuel is saved (not when the dialog is cancelled).
         closeAfterSave_ = true;
@@ -378,9 +379,6 @@ bool WindowFeatures::ConfirmDiscard(const std::string& /*name*/) {
 }
 
 bool WindowFeatures::OpenFile(const std::string& name) {
-    FileMode = kModeOpen;
-    FileExt = "cpf";
-    FileName = name;
     return window_.OpenCoalFile(name);
 }
 

@@ -86,7 +86,7 @@ TEST_F(FileDialogTest, SaveWritesTheCompletedNameIntoTheShownFolder) {
     EXPECT_EQ(dialog->windowTitle(), "Save Coal file");
     EXPECT_EQ(dialog->confirmButton->text(), "&Save");
     EXPECT_EQ(dialog->fileTypeList->currentText(), "Coal properties (*.cpf)");
-    EXPECT_EQ(FileExt, "cpf");
+    EXPECT_EQ(dialog->Extension(), "cpf");
 
     dialog->SetDirPath(QString::fromStdString(Folder()));
     // Browse into the subfolder as a user: highlight it and press Enter.
@@ -102,7 +102,7 @@ TEST_F(FileDialogTest, SaveWritesTheCompletedNameIntoTheShownFolder) {
 
     Confirm(dialog, "coal1");
     EXPECT_EQ(window->FileDialog(), nullptr) << "confirming closes the dialog";
-    EXPECT_EQ(FileName, "coal1.cpf");
+    EXPECT_EQ(window->Document().FileName(), "coal1.cpf");
     EXPECT_EQ(CurrentFolder(), Folder() + "/sub");
     EXPECT_TRUE(Exists("sub/coal1.cpf"));
 
@@ -171,7 +171,6 @@ TEST_F(FileDialogTest, KeyboardChoosesAndOpensAFile) {
 
 TEST_F(FileDialogTest, CancelChangesNothing) {
     Calculated();
-    FileName = "before.cpf";
     SaveDialog* dialog = OpenDialog(window->saveAsAction);
     ASSERT_TRUE(dialog);
     dialog->SetDirPath("/");
@@ -179,7 +178,7 @@ TEST_F(FileDialogTest, CancelChangesNothing) {
     QTest::mouseClick(dialog->cancelButton, Qt::LeftButton);
     Process();
     EXPECT_EQ(window->FileDialog(), nullptr);
-    EXPECT_EQ(FileName, "before.cpf");
+    EXPECT_EQ(window->Document().FileName(), "");
     EXPECT_EQ(CurrentFolder(), Folder());
     EXPECT_TRUE(ResultsValid);
     EXPECT_EQ(Label(CellIndex(AnalysisColumn(ColAR), ProxRow(ProxFixedCarbon))), "   0.4800");
@@ -231,7 +230,7 @@ TEST_F(FileDialogTest, OpenReadsTheFileAndClearsTheResults) {
     EXPECT_EQ(dialog->confirmButton->text(), "&Open");
     Confirm(dialog, "oil"); // looked for with .cpf
     EXPECT_EQ(TakeMessages(), std::vector<std::string>{"Save the changes to the fuel data?"});
-    EXPECT_EQ(FileName, "oil.cpf");
+    EXPECT_EQ(window->Document().FileName(), "oil.cpf");
     EXPECT_FALSE(ResultsValid);
     EXPECT_EQ(Cell(ProxGivenCell(ProxFixedCarbon)), "   0.4800");
     EXPECT_EQ(Cell(UltGivenCell(UltCarbon)), "   0.7200");
@@ -270,7 +269,7 @@ TEST_F(FileDialogTest, SecondCommandRefitsTheOpenDialog) {
     window->exportAction->trigger();
     Process();
     EXPECT_EQ(window->FileDialog(), dialog) << "no second dialog";
-    EXPECT_EQ(FileMode, kModeExport);
+    EXPECT_EQ(dialog->Mode(), FileDialogMode::Export);
     EXPECT_EQ(dialog->windowTitle(), "Export Coal file");
     EXPECT_EQ(dialog->confirmButton->text(), "&Export");
     EXPECT_EQ(dialog->fileNameEdit->text(), "coal1") << "the typed name stays";

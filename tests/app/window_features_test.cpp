@@ -769,18 +769,20 @@ TEST_F(Desktop, ShortcutsRunTheirCommands) {
         const char* name;
         int key;
         Qt::KeyboardModifiers modifiers;
-        const char* fileMode; // the file dialog's mode afterwards, or none
+        FileDialogMode fileMode; // the file dialog's mode afterwards
     };
     const Case cases[] = {
-        {"Ctrl+O opens", Qt::Key_O, Qt::ControlModifier, kModeOpen},
-        {"Ctrl+S on a new fuel asks for a name", Qt::Key_S, Qt::ControlModifier, kModeSave},
-        {"Ctrl+Shift+S saves as", Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier, kModeSave},
-        {"Ctrl+E exports", Qt::Key_E, Qt::ControlModifier, kModeExport},
+        {"Ctrl+O opens", Qt::Key_O, Qt::ControlModifier, FileDialogMode::Open},
+        {"Ctrl+S on a new fuel asks for a name", Qt::Key_S, Qt::ControlModifier,
+         FileDialogMode::Save},
+        {"Ctrl+Shift+S saves as", Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier,
+         FileDialogMode::Save},
+        {"Ctrl+E exports", Qt::Key_E, Qt::ControlModifier, FileDialogMode::Export},
     };
     for (const Case& c : cases) {
         Press(c.key, c.modifiers);
         ASSERT_NE(window->FileDialog(), nullptr) << c.name;
-        EXPECT_EQ(FileMode, c.fileMode) << c.name;
+        EXPECT_EQ(window->FileDialog()->Mode(), c.fileMode) << c.name;
         TakeMessages(); // Save and Export calculate the empty feed first
         window->FileDialog()->reject();
         Process();
@@ -832,7 +834,7 @@ TEST_F(Desktop, ShortcutsWinOverTheGridCellsKeys) {
     QTest::keyClick(cell, Qt::Key_E, Qt::ControlModifier);
     Process();
     ASSERT_NE(window->FileDialog(), nullptr) << "Ctrl+E in a cell exports";
-    EXPECT_EQ(FileMode, kModeExport);
+    EXPECT_EQ(window->FileDialog()->Mode(), FileDialogMode::Export);
     TakeMessages();
     window->FileDialog()->reject();
     Process();
@@ -1111,7 +1113,7 @@ TEST_F(Desktop, UnsavedChangesBeforeOpeningAnotherFile) {
     EXPECT_FALSE(Features().OpenFile(saved));
     TakeMessages();
     ASSERT_NE(window->FileDialog(), nullptr);
-    EXPECT_EQ(FileMode, kModeSave);
+    EXPECT_EQ(window->FileDialog()->Mode(), FileDialogMode::Save);
     window->FileDialog()->reject();
     Process();
     Activate();
