@@ -252,6 +252,17 @@ void HoldFuel(const FuelResult& result) {
     HoldFuelState(result.calculated);
 }
 
+FuelResult GivenValuesResult(const FuelInput& input) {
+    FuelResult result;
+    result.input = input;
+    result.givenTaken = TakeInput(input, result.calculated, result.messages);
+    ReadResultCells(result.calculated, result.messages, result.cells);
+    result.notes = result.cells.notes;
+    for (const std::string& message : result.messages)
+        MsgBox(message);
+    return result;
+}
+
 bool SetGivenValues(const FuelInput& input) {
     FuelState state;
     std::vector<std::string> messages;

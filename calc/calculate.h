@@ -84,6 +84,11 @@ FuelResult Calculate(const FuelInput& input);
 // The same into `result`, which keeps its storage from one fuel to the next.
 void Calculate(const FuelInput& input, FuelResult& result);
 
+// The given values of the input stored as a fuel that is not calculated (an air-dried analysis
+// converted to AR or MF): what a save or a summary of the given values reads. givenTaken is false
+// when the input or an analysis was refused (the message in the result and shown).
+FuelResult GivenValuesResult(const FuelInput& input);
+
 // Puts the calculated fuel into feed 0 of the calling thread's program state, over the start-up
 // state: the state is then the one its calculation in the program state would have left.
 void HoldFuel(const FuelResult& result);

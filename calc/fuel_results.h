@@ -5,9 +5,12 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tervalo {
+
+struct FuelState;
 
 struct ResultRow {
     std::string name;
@@ -15,13 +18,19 @@ struct ResultRow {
     std::string unit;
 };
 
-// The rows in their fixed order: the heating value used, where it came from ("entered" or
+// The rows of a calculated fuel (FuelResult::calculated), numbers with `separator`, in their
+// fixed order: the heating value used, where it came from ("entered" or
 // "Correlation 2"), the mole weight, the five atom counts, the molar heating value, the heat of
-// formation and the coefficients A, B, C of Cp = A + BT + CT². Empty while ResultsValid is false.
-std::vector<ResultRow> FuelResults(int16_t FeedNr);
+// formation and the coefficients A, B, C of Cp = A + BT + CT². Empty for a fuel whose
+// calculation did not succeed.
+std::vector<ResultRow> FuelResults(const FuelState& fuel, std::string_view separator = ".");
 
 // The rows as tab-separated text, one line per row ending in "\n", ready to paste into a
-// spreadsheet; empty while ResultsValid is false.
+// spreadsheet; empty for a fuel whose calculation did not succeed.
+std::string FuelResultsText(const FuelState& fuel, std::string_view separator = ".");
+
+// The same for a feed of the program state, with the locale's separator.
+std::vector<ResultRow> FuelResults(int16_t FeedNr);
 std::string FuelResultsText(int16_t FeedNr);
 
 } // namespace tervalo

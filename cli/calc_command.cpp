@@ -1,4 +1,4 @@
-// tervalo-cli calc: sets the given values of feed 0, runs the calculation and prints the results.
+// tervalo-cli calc: takes the given values of one fuel, calculates it and prints the results.
 
 #include "cli/cli_support.h"
 #include "cli/command_line.h"
@@ -13,12 +13,12 @@
 #include <tervalo/calc/result_cells.h>
 #include <tervalo/core/indexes.h>
 #include <tervalo/core/number_text.h>
-#include <tervalo/core/state.h>
 #include <tervalo/files/export_file.h>
 #include <tervalo/files/fuel_file.h>
 #include <tervalo/files/result_table.h>
 #include <tervalo/files/simulator_file.h>
 #include <tervalo/thermo/component_table.h>
+#include <tervalo/thermo/initializing.h>
 
 #include <array>
 #include <iostream>
@@ -291,14 +291,14 @@ CalcOptions ConvertCalcArguments(const CalcArguments& given) {
 }
 
 // A fuel property file from a file or, for "-", from standard input.
-bool OpenFuelFile(const std::string& name) {
+std::optional<FuelFile> OpenFuelFile(const std::string& name) {
     if (name != kStandardStream)
-        return ReadCoalFile(CurFeedNr, name);
+        return ReadCoalFile(name);
     // The reader takes only the first lines; no more than a file of them can hold is read.
     std::string bytes(1 << 18, '\0');
     std::cin.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     bytes.resize(static_cast<std::size_t>(std::cin.gcount()));
-    return ReadCoalFileBytes(CurFeedNr, name, bytes);
+    return ReadCoalFileBytes(name, bytes);
 }
 
 // Writes bytes that a check gave (nothing: it has told the user why) to standard output.
@@ -310,14 +310,17 @@ bool WriteToOutput(const std::optional<std::string>& bytes, std::ostream& out) {
     return true;
 }
 
-bool SaveFuelFile(const std::string& name, std::ostream& out) {
-    return NamesStandardOutput(name) ? WriteToOutput(CheckedCoalFileBytes(name), out)
-                                     : SaveCoalFile(name);
+bool SaveFuelFile(const std::string& name, const FuelResult& fuel, const std::string& separator,
+                  std::ostream& out) {
+    return NamesStandardOutput(name)
+               ? WriteToOutput(CheckedCoalFileBytes(name, fuel, separator), out)
+               : SaveCoalFile(name, fuel, separator);
 }
 
-bool ExportFuelFile(const std::string& name, std::ostream& out) {
-    return NamesStandardOutput(name) ? WriteToOutput(CheckedExportBytes(name), out)
-                                     : ExportCoalFile(name);
+bool ExportFuelFile(const std::string& name, const FuelResult& fuel, const std::string& separator,
+                    std::ostream& out) {
+    return NamesStandardOutput(name) ? WriteToOutput(CheckedExportBytes(name, fuel, separator), out)
+                                     : ExportCoalFile(name, fuel, separator);
 }
 
 // The fuel and the table's gas for a simulator, to a file or, for "-", to standard output.
@@ -364,7 +367,7 @@ void AddGivenValues(const CalcOptions& options, FuelInput& input) {
         input.hvUnit = measured->unit;
     }
     if (options.type)
-        input.type = *options.type == "Oil" ? "Oil" : "Coal";
+        input.type = *options.type == "Oil" ? kOil : kCoal;
 }
 
 // The messages the command line's interface has shown so far.
@@ -380,58 +383,62 @@ std::optional<FuelInput> GatherGivenValues(const CalcOptions& options) {
     FuelInput input;
     if (options.open) {
         const int before = MessagesShown();
-        if (!OpenFuelFile(*options.open) || MessagesShown() != before)
+        std::optional<FuelFile> file = OpenFuelFile(*options.open);
+        if (!file || MessagesShown() != before)
             return std::nullopt;
-        input = GivenValuesOf(CurFeedNr);
+        input = file->input;
     }
     AddGivenValues(options, input);
     return input;
+}
+
+// The summary's numbers: "." whatever the locale.
+std::string SummaryNumber(double value, const std::string& pattern) {
+    return FormatRightOrNotFinite(value, pattern, ".");
 }
 
 // One line of an analysis table: the label in 20 characters, the given value and, while the
 // results are valid, the four converted values, each in a field of 10. A cell the calculation did
 // not write for this fuel stays blank.
 template <typename Value, typename Written>
-void PrintAnalysisLine(std::ostream& out, const std::string& label, Value value, Written written) {
+void PrintAnalysisLine(std::ostream& out, const FuelState& fuel, const std::string& label,
+                       Value value, Written written) {
     std::string line = label;
     line.resize(20, ' ');
-    line += FormatRightOrNotFinite(value(ColGiven), "###0.0000");
-    if (ResultsValid)
+    line += SummaryNumber(value(ColGiven), "###0.0000");
+    if (fuel.resultsValid)
         for (int b = ColMAF; b <= ColAR; ++b)
-            line +=
-                written(b) ? FormatRightOrNotFinite(value(b), "###0.0000") : std::string(10, ' ');
+            line += written(b) ? SummaryNumber(value(b), "###0.0000") : std::string(10, ' ');
     line.erase(line.find_last_not_of(' ') + 1);
     out << line << '\n';
 }
 
-void PrintAnalyses(std::ostream& out) {
+void PrintAnalyses(std::ostream& out, const FuelState& fuel) {
     static const char* const basisNames[] = {"none", "MAF", "AF", "MF", "AR"};
-    const int16_t F = CurFeedNr;
+    const auto basisName = [](int16_t basis) {
+        return basisNames[basis >= 0 && basis <= 4 ? basis : 0];
+    };
     const char* header = "                         Given       MAF        AF        MF        AR";
-    out << "Proximate analysis (given on "
-        << basisNames[ProxBasis >= 0 && ProxBasis <= 4 ? ProxBasis : 0] << ")\n"
-        << header << '\n';
+    out << "Proximate analysis (given on " << basisName(fuel.proxBasis) << ")\n" << header << '\n';
     static const char* const proxLabels[] = {"Fixed Carbon", "Volatile matter", "Moisture", "Ash"};
     for (int c = ProxFixedCarbon; c <= ProxAsh; ++c)
         PrintAnalysisLine(
-            out, proxLabels[c - ProxFixedCarbon], [&](int b) { return ProxAnalysis(c, b, F); },
-            [&](int b) { return ProxWritten(c, b, F); });
+            out, fuel, proxLabels[c - ProxFixedCarbon], [&](int b) { return fuel.prox(c, b); },
+            [&](int b) { return fuel.proxWritten(c, b); });
     PrintAnalysisLine(
-        out, "Total", [&](int b) { return ProxAnalysis(ProxTotal, b, F); },
-        [&](int b) { return ProxColumnWritten(b, F); });
+        out, fuel, "Total", [&](int b) { return fuel.prox(ProxTotal, b); },
+        [&](int b) { return ProxColumnWritten(b, fuel); });
 
-    out << "\nUltimate analysis (given on "
-        << basisNames[UltBasis >= 0 && UltBasis <= 4 ? UltBasis : 0] << ")\n"
-        << header << '\n';
+    out << "\nUltimate analysis (given on " << basisName(fuel.ultBasis) << ")\n" << header << '\n';
     static const char* const ultLabels[] = {"Carbon",   "Oxygen",  "Hydrogen",
                                             "Nitrogen", "Sulphur", "Ash"};
     for (int c = UltCarbon; c <= UltAsh; ++c)
         PrintAnalysisLine(
-            out, ultLabels[c - UltCarbon], [&](int b) { return UltAnalysis(c, b, F); },
-            [&](int b) { return UltWritten(c, b, F); });
+            out, fuel, ultLabels[c - UltCarbon], [&](int b) { return fuel.ult(c, b); },
+            [&](int b) { return fuel.ultWritten(c, b); });
     PrintAnalysisLine(
-        out, "Total", [&](int b) { return UltAnalysis(UltTotal, b, F); },
-        [&](int b) { return UltColumnWritten(b, F); });
+        out, fuel, "Total", [&](int b) { return fuel.ult(UltTotal, b); },
+        [&](int b) { return UltColumnWritten(b, fuel); });
 }
 
 // A label in 36 characters and its value; a value the calculation did not write leaves the label
@@ -445,42 +452,39 @@ void PrintValue(std::ostream& out, const std::string& label, const std::string& 
     out << line << '\n';
 }
 
-void PrintResults(std::ostream& out) {
-    const int F = CurFeedNr;
+void PrintResults(std::ostream& out, const FuelState& fuel) {
     out << "\nLower heating value, MAF [kJ/kg]\n";
-    PrintValue(out, "  Entered", FormatRightOrNotFinite(CoalLHV(LhvEntered, F), "######0"));
+    PrintValue(out, "  Entered", SummaryNumber(fuel.lhv(LhvEntered), "######0"));
     PrintValue(out, "  Correlation 1",
-               LhvWritten(LhvCorrelation1, F)
-                   ? FormatRightOrNotFinite(CoalLHV(LhvCorrelation1, F), "######0")
+               fuel.lhvWritten(LhvCorrelation1)
+                   ? SummaryNumber(fuel.lhv(LhvCorrelation1), "######0")
                    : std::string());
-    PrintValue(out, "  Correlation 2",
-               FormatRightOrNotFinite(CoalLHV(LhvCorrelation2, F), "######0"));
-    const double molarLhv = CompData(SlotFuel, PropHV);
-    const double moleWeight = CompData(SlotFuel, PropMW);
+    PrintValue(out, "  Correlation 2", SummaryNumber(fuel.lhv(LhvCorrelation2), "######0"));
+    const double molarLhv = fuel.fuel.data(PropHV);
+    const double moleWeight = fuel.fuel.data(PropMW);
     PrintValue(out, "  Used",
-               FormatRightOrNotFinite(moleWeight != 0 ? molarLhv / moleWeight : 0, "######0"));
+               SummaryNumber(moleWeight != 0 ? molarLhv / moleWeight : 0, "######0"));
 
-    std::string formula = CompFormula(SlotFuel).str();
+    std::string formula = fuel.fuel.formula.str();
     formula.erase(formula.find_last_not_of(' ') + 1); // the fixed-length text pads with blanks
     out << "\nHypothetical fuel molecule (" << formula << ")\n";
-    PrintValue(out, "  Mole weight [kg/kmol]", FormatRightOrNotFinite(moleWeight, "####0.0000"));
+    PrintValue(out, "  Mole weight [kg/kmol]", SummaryNumber(moleWeight, "####0.0000"));
     static const char* const elements[] = {"C", "O", "H", "N", "S"};
     for (int e = ElemC; e <= ElemS; ++e)
         PrintValue(out, std::string("  Atoms ") + elements[e - 1],
-                   FormatRightOrNotFinite(ElemMatrix(SlotFuel, e), "####0.0000"));
-    PrintValue(out, "  Molar LHV [kJ/kmol]", FormatRightOrNotFinite(molarLhv, "#######0.0"));
+                   SummaryNumber(fuel.fuel.atoms(e), "####0.0000"));
+    PrintValue(out, "  Molar LHV [kJ/kmol]", SummaryNumber(molarLhv, "#######0.0"));
     PrintValue(out, "  Heat of formation [kJ/kmol]",
-               FormatRightOrNotFinite(CompData(SlotFuel, PropHo), "#######0.0"));
+               SummaryNumber(fuel.fuel.data(PropHo), "#######0.0"));
     out << "  Cp = A + B*T + C*T^2 [kJ/(kmol K)], T in K\n";
     static const char* const coefficients[] = {"A", "B", "C"};
     for (int k = 1; k <= 3; ++k)
         PrintValue(out, std::string("    ") + coefficients[k - 1],
-                   FormatRightOrNotFinite(CompData(SlotFuel, CpRow(k)), "##0.00000000"));
+                   SummaryNumber(fuel.fuel.data(CpRowOf(k)), "##0.00000000"));
 }
 
 // The heating values on every basis the calculation found, a cell it did not find blank.
-void PrintHeatingValueTable(std::ostream& out) {
-    const LaboratoryResults& lab = LaboratoryResultsOf(CurFeedNr);
+void PrintHeatingValueTable(std::ostream& out, const LaboratoryResults& lab) {
     out << "\nHeating values [kJ/kg]\n"
         << "                           MAF        AF        MF        AR\n";
     for (const bool higher : {true, false}) {
@@ -488,39 +492,37 @@ void PrintHeatingValueTable(std::ostream& out) {
         line.resize(20, ' ');
         for (std::size_t b = ColMAF; b <= ColAR; ++b) {
             const double value = higher ? lab.hhv[b] : lab.lhv[b];
-            line +=
-                lab.written[b] ? FormatRightOrNotFinite(value, "########0") : std::string(10, ' ');
+            line += lab.written[b] ? SummaryNumber(value, "########0") : std::string(10, ' ');
         }
         line.erase(line.find_last_not_of(' ') + 1);
         out << line << '\n';
     }
 }
 
-void PrintRank(std::ostream& out) {
-    const LaboratoryResults& lab = LaboratoryResultsOf(CurFeedNr);
+void PrintRank(std::ostream& out, const LaboratoryResults& lab) {
     if (!lab.ranked)
         return;
     out << "\nRank by ASTM D388 (the AR moisture taken as the bed moisture)\n";
     PrintValue(out, "  Class", lab.rank.name);
-    PrintValue(out, "  Fixed carbon, dry mmf [%]", FormatNumber(lab.rank.fcDmmf, "##0.00"));
-    PrintValue(out, "  HHV, moist mmf [Btu/lb]", FormatNumber(lab.rank.hhvMmmf, "####0"));
+    PrintValue(out, "  Fixed carbon, dry mmf [%]", FormatNumber(lab.rank.fcDmmf, "##0.00", "."));
+    PrintValue(out, "  HHV, moist mmf [Btu/lb]", FormatNumber(lab.rank.hhvMmmf, "####0", "."));
 }
 
 // What an air-dried analysis became, so that the given columns can be read.
 void PrintAirDriedConversions(std::ostream& out, const CalcOptions& options) {
     if (options.prox && options.prox->basis == BasisAD)
         out << "Proximate analysis given on AD, taken on AR with the total moisture "
-            << FormatNumber(*options.totalMoisture, "0.0000") << '\n';
+            << FormatNumber(*options.totalMoisture, "0.0000", ".") << '\n';
     if (options.ult && options.ult->basis == BasisAD)
         out << "Ultimate analysis given on AD, taken on MF with the sample moisture "
             << FormatNumber(options.ultMoisture ? *options.ultMoisture : options.prox->values[2],
-                            "0.0000")
+                            "0.0000", ".")
             << '\n';
 }
 
 // Notes do not make a message: they go to stderr whatever the output.
-void PrintNotes(std::ostream& err) {
-    for (const std::string& note : LaboratoryResultsOf(CurFeedNr).notes)
+void PrintNotes(std::ostream& err, const FuelResult& fuel) {
+    for (const std::string& note : fuel.calculated.lab.notes)
         err << note << '\n';
 }
 
@@ -529,73 +531,60 @@ void PrintJson(std::ostream& out, const ResultCells& cells) {
     out << ResultJson(cells);
 }
 
-void PrintJson(std::ostream& out, const std::vector<std::string>& messages) {
+// The cells of a fuel whose file was refused: nothing but the messages.
+ResultCells RefusedCells(const std::vector<std::string>& messages) {
     ResultCells cells;
-    ReadResultCells(CurFeedNr, messages, cells);
-    PrintJson(out, cells);
+    ReadResultCells(FuelState{}, messages, cells);
+    return cells;
 }
 
-// No note or laboratory analysis of an earlier run in the same process stays.
-void ForgetEarlierRuns() {
-    ClearLaboratoryResults();
-    ForgetLaboratoryUltimates();
+// The separator of the files written: the one asked for, else the locale's.
+std::string FileSeparator(const CalcOptions& options) {
+    return options.decimalSep ? *options.decimalSep : GetDecimalSep();
 }
 
 int RunCalc(const CalcOptions& options, std::ostream& out, std::ostream& err) {
     ScopedCliUserInterface ui(err);
-    ForgetEarlierRuns();
-    if (options.decimalSep)
-        DecimalSep = *options.decimalSep; // the file is read under the separator asked for
     // A refused file changes nothing, and nothing else runs on it.
     const std::optional<FuelInput> input = GatherGivenValues(options);
     if (!input) {
         if (options.json)
-            PrintJson(out, ui.ui().Messages());
+            PrintJson(out, RefusedCells(ui.ui().Messages()));
         return kExitMessage;
     }
-    std::optional<FuelResult> calculated;
-    if (options.noCalc) {
-        const bool stored = SetGivenValues(*input);
-        if (options.json)
-            PrintJson(out, ui.ui().Messages());
-        if (!stored)
-            return kExitMessage;
-    } else {
-        const FuelResult& result = calculated.emplace(Calculate(*input));
-        HoldFuel(result); // what the summary, the save and the export read
-        if (result.givenTaken)
-            PrintNotes(err);
-        if (options.json)
-            PrintJson(out, result.cells);
-        if (!result.givenTaken)
-            return kExitMessage;
-    }
+    const FuelResult result = options.noCalc ? GivenValuesResult(*input) : Calculate(*input);
+    if (!options.noCalc && result.givenTaken)
+        PrintNotes(err, result);
+    if (options.json)
+        PrintJson(out, result.cells);
+    if (!result.givenTaken)
+        return kExitMessage;
+    const FuelState& fuel = result.calculated;
     if (!options.json) {
-        const ScopedDecimalSeparator point("."); // the summary always writes "."
         PrintAirDriedConversions(out, options);
-        PrintAnalyses(out);
-        if (ResultsValid) {
-            PrintResults(out);
-            PrintHeatingValueTable(out);
-            PrintRank(out);
+        PrintAnalyses(out, fuel);
+        if (fuel.resultsValid) {
+            PrintResults(out, fuel);
+            PrintHeatingValueTable(out, fuel.lab);
+            PrintRank(out, fuel.lab);
         }
     }
     // A file written to a stream (a pipe, /dev/stderr) comes after what standard output holds.
     // A standard output that fails is told at the end of the run; the files are still written.
     out.flush();
+    const std::string separator = FileSeparator(options);
     bool written = true;
     if (options.save)
-        written = SaveFuelFile(*options.save, out) && written;
+        written = SaveFuelFile(*options.save, result, separator, out) && written;
     if (options.exportName)
-        written = ExportFuelFile(*options.exportName, out) && written;
+        written = ExportFuelFile(*options.exportName, result, separator, out) && written;
     if (options.cantera)
-        written =
-            WriteSimulatorFuel(*options.cantera, SimulatorFormat::CanteraYaml, *calculated, out) &&
-            written;
-    if (options.chemkin)
-        written = WriteSimulatorFuel(*options.chemkin, SimulatorFormat::ChemkinThermo, *calculated,
-                                     out) &&
+        written = WriteSimulatorFuel(*options.cantera, SimulatorFormat::CanteraYaml, result, out) &&
                   written;
+    if (options.chemkin)
+        written =
+            WriteSimulatorFuel(*options.chemkin, SimulatorFormat::ChemkinThermo, result, out) &&
+            written;
     return ui.ui().MessageCount() == 0 && written ? kExitOk : kExitMessage;
 }
 
@@ -642,13 +631,10 @@ std::shared_ptr<FuelArguments> AddFuelOptions(CLI::App& app) {
 
 FuelResult CalculateFuel(const FuelArguments& given) {
     const CalcOptions options = ConvertCalcArguments(given.texts);
-    ForgetEarlierRuns();
-    if (options.decimalSep)
-        DecimalSep = *options.decimalSep;
     if (const std::optional<FuelInput> input = GatherGivenValues(options))
         return Calculate(*input);
     FuelResult refused;
-    ReadResultCells(CurFeedNr, {}, refused.cells);
+    refused.cells = RefusedCells({});
     return refused;
 }
 

@@ -181,7 +181,7 @@ std::size_t TextLength(const std::string& text) {
     return count;
 }
 
-std::string FormatNumber(double value, const std::string& pattern) {
+std::string FormatNumber(double value, const std::string& pattern, std::string_view separator) {
     if (!std::isfinite(value))
         return "";
 
@@ -215,20 +215,34 @@ std::string FormatNumber(double value, const std::string& pattern) {
 
     std::string text = (value < 0 && !isZero) ? "-" : "";
     text += integer;
-    if (shape.decimals > 0)
-        text += DecimalSep + fraction;
+    if (shape.decimals > 0) {
+        text += separator;
+        text += fraction;
+    }
     return text;
 }
 
-std::string FormatRight(double value, const std::string& pattern) {
+std::string FormatNumber(double value, const std::string& pattern) {
+    return FormatNumber(value, pattern, DecimalSep);
+}
+
+std::string FormatRight(double value, const std::string& pattern, std::string_view separator) {
     const std::size_t width = pattern.size() + 1;
-    const std::string text = FormatNumber(value, pattern);
+    const std::string text = FormatNumber(value, pattern, separator);
     const std::size_t length = TextLength(text);
     return length < width ? std::string(width - length, ' ') + text : text;
 }
 
+std::string FormatRight(double value, const std::string& pattern) {
+    return FormatRight(value, pattern, DecimalSep);
+}
+
+bool FitsField(double value, const std::string& pattern, std::string_view separator) {
+    return TextLength(FormatNumber(value, pattern, separator)) <= pattern.size() + 1;
+}
+
 bool FitsField(double value, const std::string& pattern) {
-    return TextLength(FormatNumber(value, pattern)) <= pattern.size() + 1;
+    return FitsField(value, pattern, DecimalSep);
 }
 
 std::string FixedPointText(double value, int decimals) {
@@ -244,8 +258,13 @@ std::string FixedPointText(double value, int decimals) {
 }
 
 std::string FormatRightOrNotFinite(double value, const std::string& pattern) {
+    return FormatRightOrNotFinite(value, pattern, DecimalSep);
+}
+
+std::string FormatRightOrNotFinite(double value, const std::string& pattern,
+                                   std::string_view separator) {
     if (std::isfinite(value))
-        return FormatRight(value, pattern);
+        return FormatRight(value, pattern, separator);
     const std::string text = kNotFiniteText;
     const std::size_t width = pattern.size() + 1;
     return text.size() < width ? std::string(width - text.size(), ' ') + text : text;

@@ -14,16 +14,20 @@ namespace tervalo {
 // decimals, writes every integer digit (at least m), the locale's separator and d decimals.
 // A value that is not finite has no digits to show: its text is empty.
 std::string FormatNumber(double value, const std::string& pattern);
+// The same with the given decimal separator (any text) in place of the locale's.
+std::string FormatNumber(double value, const std::string& pattern, std::string_view separator);
 
 // The formatted value right-aligned in a field one wider than the pattern: (pattern length + 1)
 // characters, or the whole longer text when it does not fit (a cut number would show another
 // value). A value that is not finite gives an empty field (blanks only), the cell text of every
 // grid and report.
 std::string FormatRight(double value, const std::string& pattern);
+std::string FormatRight(double value, const std::string& pattern, std::string_view separator);
 
 // Whether FormatRight keeps the value within its field of (pattern length + 1) characters: what a
 // fixed-width file needs, whose reader takes each number by its character positions.
 bool FitsField(double value, const std::string& pattern);
+bool FitsField(double value, const std::string& pattern, std::string_view separator);
 
 // A value in fixed notation with `decimals` decimals and "." whatever the locale; a value whose
 // fixed text would be longer than 60 characters is written in scientific notation ("1.000e+61"),
@@ -36,6 +40,8 @@ inline constexpr const char* kNotFiniteText = "not finite";
 // FormatRight for a summary that names what it cannot show: a value that is not finite gives
 // kNotFiniteText, right-aligned in the field or whole where the field is narrower.
 std::string FormatRightOrNotFinite(double value, const std::string& pattern);
+std::string FormatRightOrNotFinite(double value, const std::string& pattern,
+                                   std::string_view separator);
 
 // The locale number test: optional sign, digits (thousand separators between digits allowed),
 // optionally the decimal separator and digits, optionally an exponent; blanks around are ignored.

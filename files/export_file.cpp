@@ -1,5 +1,7 @@
 #include <tervalo/files/export_file.h>
 
+#include <tervalo/calc/fuel_state.h>
+#include <tervalo/core/indexes.h>
 #include <tervalo/core/state.h>
 #include <tervalo/core/user_interface.h>
 #include <tervalo/files/codepage.h>
@@ -9,40 +11,53 @@
 
 namespace tervalo {
 
-bool HasExportableResults() {
-    // The heating-value lines divide by correlation 2 and by the mole weight; results without
-    // them are not results.
-    return ResultsValid && CoalLHV(LhvCorrelation2, CurFeedNr) != 0 &&
-           CompData(SlotFuel, PropMW) != 0;
+namespace {
+
+FuelResult ResultOfFeed(int16_t feed) {
+    FuelResult result;
+    result.calculated = FuelStateOf(feed);
+    return result;
 }
 
-std::optional<std::string> CheckedExportBytes(const std::string& fileName) {
-    if (!HasExportableResults()) {
+} // namespace
+
+bool HasExportableResults(const FuelResult& fuel) {
+    // The heating-value lines divide by correlation 2 and by the mole weight; results without
+    // them are not results.
+    const FuelState& state = fuel.calculated;
+    return state.resultsValid && state.lhv(LhvCorrelation2) != 0 && state.fuel.data(PropMW) != 0;
+}
+
+std::optional<std::string> CheckedExportBytes(const std::string& fileName, const FuelResult& fuel,
+                                              std::string_view localeSeparator) {
+    if (!HasExportableResults(fuel)) {
         MsgBox("No valid results to export");
         return std::nullopt;
     }
-    const ScopedFileDecimalSeparator separator;
+    const ReportLines report =
+        FuelReportCsv(fuel.calculated, FileDecimalSeparator(localeSeparator));
     // A number that is not finite would stand as an empty cell, one too wide for its field as a
     // cut one: such a table is not written.
-    if (!FuelReportCsvFinite()) {
+    if (!report.finite) {
         TellCannotWrite(fileName, std::string());
         return std::nullopt;
     }
-    if (!FuelReportCsvFits()) {
+    if (!report.fits) {
         TellCannotWrite(fileName, kTooWideDetail);
         return std::nullopt;
     }
     std::string lines = ";Given;Calculated\r\n";
-    for (int16_t n = 1; n <= 38; ++n) {
-        lines += Utf8ToWindows1252(WriteFuelReportCsv(n));
+    for (const std::string& line : report.lines) {
+        lines += Utf8ToWindows1252(line);
         lines += "\r\n";
     }
     lines += "\r\n";
     return lines;
 }
 
-bool ExportCoalFile(const std::string& fileName) {
-    const std::optional<std::string> lines = CheckedExportBytes(fileName);
+bool ExportCoalFile(const std::string& fileName, const FuelResult& fuel,
+                    std::string_view localeSeparator) {
+    const std::optional<std::string> lines = CheckedExportBytes(fileName, fuel, localeSeparator);
     if (!lines)
         return false;
     std::error_code reason;
@@ -51,6 +66,18 @@ bool ExportCoalFile(const std::string& fileName) {
         return false;
     }
     return true;
+}
+
+bool HasExportableResults() {
+    return HasExportableResults(ResultOfFeed(CurFeedNr));
+}
+
+std::optional<std::string> CheckedExportBytes(const std::string& fileName) {
+    return CheckedExportBytes(fileName, ResultOfFeed(CurFeedNr), DecimalSep);
+}
+
+bool ExportCoalFile(const std::string& fileName) {
+    return ExportCoalFile(fileName, ResultOfFeed(CurFeedNr), DecimalSep);
 }
 
 } // namespace tervalo

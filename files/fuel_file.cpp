@@ -1,6 +1,8 @@
 #include <tervalo/files/fuel_file.h>
 
+#include <tervalo/calc/calculate.h>
 #include <tervalo/calc/coal_properties.h>
+#include <tervalo/calc/fuel_state.h>
 #include <tervalo/core/number_text.h>
 #include <tervalo/core/platform_services.h>
 #include <tervalo/core/state.h>
@@ -74,6 +76,7 @@ std::string Mid(const std::string& line, std::size_t start, std::size_t count) {
 }
 
 struct FileContents {
+    std::string separator;
     std::string feedType;
     int16_t proxBasis = 0;
     int16_t ultBasis = 0;
@@ -214,11 +217,14 @@ void ResetCoal() {
     ClearWrittenCells();
 }
 
-std::string CoalFileBytes(const std::string& fileName) {
-    const int16_t F = CurFeedNr;
+namespace {
+
+// The bytes of the file from report lines already made.
+std::string FileBytes(const std::string& fileName, const FuelState& fuel,
+                      std::string_view separator, const std::vector<std::string>& reportLines) {
     // The calculation takes every fuel type but "Oil" for coal; writing it so keeps the file
     // readable (a typed-in feed has no fuel type at all).
-    const std::string feedType = FeedType(F) == "Oil" ? "Oil" : "Coal";
+    const std::string feedType = fuel.type == "Oil" ? "Oil" : "Coal";
 
     std::string lines;
     const auto add = [&lines](const std::string& utf8) {
@@ -227,33 +233,53 @@ std::string CoalFileBytes(const std::string& fileName) {
     };
     add(std::string(kMagic) + " " + std::string(kFuelFileFormatVersion) + "  " +
         NameForHeader(fileName) + ": " + DateText());
-    add("Decimal =" + FormatRight(1, "0.0"));
-    add("Stream = " + IntegerField(CurFeedNr));
+    add("Decimal =" + FormatRight(1, "0.0", separator));
+    add("Stream = " + IntegerField(kFuelFileStream));
     add("Feed Type = " + (feedType + "        ").substr(0, 7));
-    for (const std::string& line : FuelReportLines())
+    for (const std::string& line : reportLines)
         add(line);
     add("");
     return lines;
 }
 
-std::optional<std::string> CheckedCoalFileBytes(const std::string& fileName) {
-    const ScopedFileDecimalSeparator separator;
+// The fuel of a result as the writers read it: the program state's feed stands in a result of
+// its own until no caller is left that writes from the state.
+FuelResult ResultOfFeed(int16_t feed) {
+    FuelResult result;
+    result.calculated = FuelStateOf(feed);
+    return result;
+}
+
+} // namespace
+
+std::string CoalFileBytes(const std::string& fileName, const FuelResult& fuel,
+                          std::string_view localeSeparator) {
+    const std::string separator = FileDecimalSeparator(localeSeparator);
+    return FileBytes(fileName, fuel.calculated, separator,
+                     FuelReport(fuel.calculated, separator).lines);
+}
+
+std::optional<std::string> CheckedCoalFileBytes(const std::string& fileName, const FuelResult& fuel,
+                                                std::string_view localeSeparator) {
+    const std::string separator = FileDecimalSeparator(localeSeparator);
+    const ReportLines report = FuelReport(fuel.calculated, separator);
     // A number that is not finite would stand as an empty field, and one too wide for its field
     // would move the next: either reads back as another value or not at all. Such a feed is not
     // written, and the earlier file stays.
-    if (!FuelReportFinite()) {
+    if (!report.finite) {
         TellCannotWrite(fileName, std::string());
         return std::nullopt;
     }
-    if (!FuelReportFits()) {
+    if (!report.fits) {
         TellCannotWrite(fileName, kTooWideDetail);
         return std::nullopt;
     }
-    return CoalFileBytes(fileName);
+    return FileBytes(fileName, fuel.calculated, separator, report.lines);
 }
 
-bool SaveCoalFile(const std::string& fileName) {
-    const std::optional<std::string> bytes = CheckedCoalFileBytes(fileName);
+bool SaveCoalFile(const std::string& fileName, const FuelResult& fuel,
+                  std::string_view localeSeparator) {
+    const std::optional<std::string> bytes = CheckedCoalFileBytes(fileName, fuel, localeSeparator);
     if (!bytes)
         return false;
     std::error_code reason;
@@ -262,6 +288,18 @@ bool SaveCoalFile(const std::string& fileName) {
         return false;
     }
     return true;
+}
+
+std::string CoalFileBytes(const std::string& fileName) {
+    return CoalFileBytes(fileName, ResultOfFeed(CurFeedNr), DecimalSep);
+}
+
+std::optional<std::string> CheckedCoalFileBytes(const std::string& fileName) {
+    return CheckedCoalFileBytes(fileName, ResultOfFeed(CurFeedNr), DecimalSep);
+}
+
+bool SaveCoalFile(const std::string& fileName) {
+    return SaveCoalFile(fileName, ResultOfFeed(CurFeedNr), DecimalSep);
 }
 
 bool ReadCoalFile(int16_t FeedNr, const std::string& fileName) {
@@ -273,6 +311,15 @@ bool ReadCoalFile(int16_t FeedNr, const std::string& fileName) {
         return false;
     }
     return ReadCoalFileBytes(FeedNr, fileName, *bytes);
+}
+
+std::optional<FuelFile> ReadCoalFile(const std::string& fileName) {
+    const std::optional<std::string> bytes = ReadFirstLines(fileName, kLinesRead);
+    if (!bytes) {
+        MsgBox("Cannot read fuel property file " + fileName);
+        return std::nullopt;
+    }
+    return ReadCoalFileBytes(fileName, *bytes);
 }
 
 namespace {
@@ -309,6 +356,7 @@ std::optional<FileContents> ParsedCoalFile(const std::string& fileName, std::str
 
     FileContents file;
     const std::string fileSep = field(2, 12, 1);
+    file.separator = fileSep == "0" ? "." : fileSep;
     file.feedType = field(4, 13, 4);
     if (file.feedType == "Oil ")
         file.feedType = "Oil";
@@ -352,6 +400,23 @@ std::optional<FileContents> ParsedCoalFile(const std::string& fileName, std::str
 }
 
 } // namespace
+
+std::optional<FuelFile> ReadCoalFileBytes(const std::string& fileName, std::string_view bytes) {
+    const std::optional<FileContents> parsed = ParsedCoalFile(fileName, bytes);
+    if (!parsed)
+        return std::nullopt;
+    FuelFile file;
+    file.separator = parsed->separator;
+    FuelInput& input = file.input;
+    input.type = parsed->feedType == "Oil" ? kOil : kCoal;
+    input.proxBasis = static_cast<Basis>(parsed->proxBasis);
+    input.prox = parsed->prox;
+    input.ultBasis = static_cast<Basis>(parsed->ultBasis);
+    input.ult = parsed->ult;
+    input.lhv = parsed->lhv;
+    input.lhvGiven = parsed->lhv != 0;
+    return file;
+}
 
 bool ReadCoalFileBytes(int16_t FeedNr, const std::string& fileName, std::string_view bytes) {
     ProxAnalysis(ProxTotal, ColGiven,

@@ -1,5 +1,7 @@
 #include <tervalo/files/fuel_report.h>
 
+#include <tervalo/calc/fuel_state.h>
+#include <tervalo/core/indexes.h>
 #include <tervalo/core/number_text.h>
 #include <tervalo/core/state.h>
 #include <tervalo/thermo/component_table.h>
@@ -12,36 +14,6 @@ namespace tervalo {
 namespace {
 
 constexpr const char* kAnalysisPattern = "###0.0000";
-
-// Whether a number that is not finite was formatted since the last reset: such a number shows as
-// an empty field, so a report holding one cannot be read back as written. Per thread, as the
-// engine state the reports show.
-thread_local bool nonFiniteFormatted = false;
-// The same for a number wider than its field.
-thread_local bool tooWideFormatted = false;
-
-std::string Number(double value, const std::string& pattern) {
-    nonFiniteFormatted = nonFiniteFormatted || !std::isfinite(value);
-    tooWideFormatted = tooWideFormatted || !FitsField(value, pattern);
-    return FormatRight(value, pattern);
-}
-
-// Formats every line in [first, last] of the given report; false when one of its numbers set
-// `flag`.
-bool LinesClear(bool& flag, std::string (*line)(int16_t), int16_t first, int16_t last) {
-    flag = false;
-    for (int16_t n = first; n <= last; ++n)
-        line(n);
-    return !flag;
-}
-
-bool LinesFinite(std::string (*line)(int16_t), int16_t first, int16_t last) {
-    return LinesClear(nonFiniteFormatted, line, first, last);
-}
-
-bool LinesFit(std::string (*line)(int16_t), int16_t first, int16_t last) {
-    return LinesClear(tooWideFormatted, line, first, last);
-}
 
 const char* const kProxLabels[] = {"Fixed Carbon        ", "Volatile matter     ",
                                    "Moisture            ", "Ash                 "};
@@ -64,78 +36,95 @@ std::string CsvBasisLabel(int16_t basis) {
     return basis >= BasisMAF && basis <= BasisAR ? labels[basis - 1] : "";
 }
 
-double Prox(int component, int basis) {
-    return ProxAnalysis(component, basis, CurFeedNr);
-}
-double Ult(int component, int basis) {
-    return UltAnalysis(component, basis, CurFeedNr);
-}
-
-// The sum of the components of one basis column (the stored total may be stale).
-double ProxColumnSum(int basis) {
-    double total = 0;
-    for (int c = ProxFixedCarbon; c <= ProxAsh; ++c)
-        total += Prox(c, basis);
-    return total;
-}
-double UltColumnSum(int basis) {
-    double total = 0;
-    for (int c = UltCarbon; c <= UltAsh; ++c)
-        total += Ult(c, basis);
-    return total;
-}
-
-// The five columns (given, MAF, AF, MF, AR) of one value, each field optionally led by `lead`.
-template <typename Value> std::string Fields(Value value, const char* lead) {
-    std::string text;
-    for (int b = ColGiven; b <= ColAR; ++b) {
-        text += lead;
-        text += Number(value(b), kAnalysisPattern);
-    }
-    return text;
-}
-
-// Lines 2..5 and 10..15 of both reports: a component's label and its five fields; nothing for
-// any other line.
-std::optional<std::string> ComponentLine(int16_t LineNr, const char* const proxLabels[],
-                                         const char* const ultLabels[], const char* lead) {
-    if (LineNr >= 2 && LineNr <= 5) {
-        const int c = LineNr - 1;
-        return proxLabels[c - 1] + Fields([c](int b) { return Prox(c, b); }, lead);
-    }
-    if (LineNr >= 10 && LineNr <= 15) {
-        const int c = LineNr - 9;
-        return ultLabels[c - 1] + Fields([c](int b) { return Ult(c, b); }, lead);
-    }
-    return std::nullopt;
-}
-
 const char* const kDashes =
     "                        ------    ------    ------    ------    ------";
 const char* const kBlankLabel = "                    ";
 
-} // namespace
+// The lines of one fuel's reports with one decimal separator, noting whether a number was not
+// finite (it shows as an empty field, so the report cannot be read back as written) or wider
+// than its field.
+class ReportWriter {
+public:
+    ReportWriter(const FuelState& fuel, std::string_view separator)
+        : fuel_(fuel), separator_(separator) {}
 
-std::string WriteFuelReport(int16_t LineNr) {
-    const int F = CurFeedNr;
+    std::string Line(int16_t LineNr);
+    std::string CsvLine(int16_t LineNr);
+    ReportLines Finish(std::vector<std::string> lines) const {
+        return ReportLines{std::move(lines), !nonFinite_, !tooWide_};
+    }
+
+private:
+    std::string Number(double value, const std::string& pattern) {
+        nonFinite_ = nonFinite_ || !std::isfinite(value);
+        tooWide_ = tooWide_ || !FitsField(value, pattern, separator_);
+        return FormatRight(value, pattern, separator_);
+    }
+    double Prox(int component, int basis) const { return fuel_.prox(component, basis); }
+    double Ult(int component, int basis) const { return fuel_.ult(component, basis); }
+    // The sum of the components of one basis column (the stored total may be stale).
+    double ProxColumnSum(int basis) const {
+        double total = 0;
+        for (int c = ProxFixedCarbon; c <= ProxAsh; ++c)
+            total += Prox(c, basis);
+        return total;
+    }
+    double UltColumnSum(int basis) const {
+        double total = 0;
+        for (int c = UltCarbon; c <= UltAsh; ++c)
+            total += Ult(c, basis);
+        return total;
+    }
+    // The five columns (given, MAF, AF, MF, AR) of one value, each field optionally led by
+    // `lead`.
+    template <typename Value> std::string Fields(Value value, const char* lead) {
+        std::string text;
+        for (int b = ColGiven; b <= ColAR; ++b) {
+            text += lead;
+            text += Number(value(b), kAnalysisPattern);
+        }
+        return text;
+    }
+    // Lines 2..5 and 10..15 of both reports: a component's label and its five fields; nothing
+    // for any other line.
+    std::optional<std::string> ComponentLine(int16_t LineNr, const char* const proxLabels[],
+                                             const char* const ultLabels[], const char* lead) {
+        if (LineNr >= 2 && LineNr <= 5) {
+            const int c = LineNr - 1;
+            return proxLabels[c - 1] + Fields([&](int b) { return Prox(c, b); }, lead);
+        }
+        if (LineNr >= 10 && LineNr <= 15) {
+            const int c = LineNr - 9;
+            return ultLabels[c - 1] + Fields([&](int b) { return Ult(c, b); }, lead);
+        }
+        return std::nullopt;
+    }
+
+    const FuelState& fuel_;
+    std::string_view separator_;
+    bool nonFinite_ = false;
+    bool tooWide_ = false;
+};
+
+std::string ReportWriter::Line(int16_t LineNr) {
     if (std::optional<std::string> line = ComponentLine(LineNr, kProxLabels, kUltLabels, ""))
         return *line;
     switch (LineNr) {
     case 1:
-        return std::string("Proximate Analysis:     ") + FixedBasisLabel(ProxBasis) +
+        return std::string("Proximate Analysis:     ") + FixedBasisLabel(fuel_.proxBasis) +
                "MAF       AF        MF        AR";
     case 6:
     case 16:
         return kDashes;
     case 7:
-        return std::string(kBlankLabel) + Fields(ProxColumnSum, "");
+        return std::string(kBlankLabel) + Fields([this](int b) { return ProxColumnSum(b); }, "");
     case 9:
-        return std::string("Ultimate Analysis:      ") + FixedBasisLabel(UltBasis) +
+        return std::string("Ultimate Analysis:      ") + FixedBasisLabel(fuel_.ultBasis) +
                "MAF       AF        MF        AR";
     case 17:
-        return std::string(kBlankLabel) + Fields(UltColumnSum, "");
+        return std::string(kBlankLabel) + Fields([this](int b) { return UltColumnSum(b); }, "");
     case 31:
-        return std::string("MAF LHV (kJ/kg):     ") + Number(CoalLHV(LhvEntered, F), "######0");
+        return std::string("MAF LHV (kJ/kg):     ") + Number(fuel_.lhv(LhvEntered), "######0");
     case 33:
         return "-  All values are mass fractions";
     case 35:
@@ -151,33 +140,25 @@ std::string WriteFuelReport(int16_t LineNr) {
     }
 }
 
-std::vector<std::string> FuelReportLines() {
-    std::vector<std::string> lines;
-    for (int16_t n = 1; n <= 17; ++n)
-        lines.push_back(WriteFuelReport(n));
-    for (int16_t n = 30; n <= 38; ++n)
-        lines.push_back(WriteFuelReport(n));
-    return lines;
-}
-
-std::string WriteFuelReportCsv(int16_t LineNr) {
-    const int F = CurFeedNr;
+std::string ReportWriter::CsvLine(int16_t LineNr) {
     if (std::optional<std::string> line = ComponentLine(LineNr, kProxCsvLabels, kUltCsvLabels, ";"))
         return *line;
-    const double given = CoalLHV(LhvEntered, F), correlation1 = CoalLHV(LhvCorrelation1, F),
-                 correlation2 = CoalLHV(LhvCorrelation2, F);
-    const double moleWeight = CompData(SlotFuel, PropMW);
-    const double molarLhv = CompData(SlotFuel, PropHV);
-    const double heatOfFormation = CompData(SlotFuel, PropHo);
+    const double given = fuel_.lhv(LhvEntered), correlation1 = fuel_.lhv(LhvCorrelation1),
+                 correlation2 = fuel_.lhv(LhvCorrelation2);
+    const auto slot = [this](int row) { return fuel_.fuel.data(row); };
+    const double moleWeight = slot(PropMW);
+    const double molarLhv = slot(PropHV);
+    const double heatOfFormation = slot(PropHo);
     switch (LineNr) {
     case 1:
-        return std::string("Proximate Analysis;") + CsvBasisLabel(ProxBasis) + ";MAF;AF;MF;AR";
+        return std::string("Proximate Analysis;") + CsvBasisLabel(fuel_.proxBasis) +
+               ";MAF;AF;MF;AR";
     case 6:
-        return Fields(ProxColumnSum, ";");
+        return Fields([this](int b) { return ProxColumnSum(b); }, ";");
     case 9:
-        return std::string("Ultimate Analysis;") + CsvBasisLabel(UltBasis) + ";MAF;AF;MF;AR";
+        return std::string("Ultimate Analysis;") + CsvBasisLabel(fuel_.ultBasis) + ";MAF;AF;MF;AR";
     case 16:
-        return Fields(UltColumnSum, ";");
+        return Fields([this](int b) { return UltColumnSum(b); }, ";");
     case 18:
         return "MAF LHV";
     case 19:
@@ -201,9 +182,9 @@ std::string WriteFuelReportCsv(int16_t LineNr) {
                Number(heatOfFormation * 0.001, "####0.00") + ";(MJ/kmol)";
     case 26:
         return std::string("Cp correlation A+BT+CT\u00B2 (kJ/kmol.K);") +
-               Number(CompData(SlotFuel, CpRow(1)), "##0.00000000") + ";" +
-               Number(CompData(SlotFuel, CpRow(2)), "##0.00000000") + ";" +
-               Number(CompData(SlotFuel, CpRow(3)), "##0.00000000");
+               Number(slot(CpRowOf(1)), "##0.00000000") + ";" +
+               Number(slot(CpRowOf(2)), "##0.00000000") + ";" +
+               Number(slot(CpRowOf(3)), "##0.00000000");
     case 33:
         return "   All values are mass fractions";
     case 35:
@@ -219,25 +200,60 @@ std::string WriteFuelReportCsv(int16_t LineNr) {
     }
 }
 
+} // namespace
+
+ReportLines FuelReport(const FuelState& fuel, std::string_view separator) {
+    ReportWriter writer(fuel, separator);
+    std::vector<std::string> lines;
+    for (int16_t n = 1; n <= 17; ++n)
+        lines.push_back(writer.Line(n));
+    for (int16_t n = 30; n <= 38; ++n)
+        lines.push_back(writer.Line(n));
+    return writer.Finish(std::move(lines));
+}
+
+ReportLines FuelReportCsv(const FuelState& fuel, std::string_view separator) {
+    ReportWriter writer(fuel, separator);
+    std::vector<std::string> lines;
+    for (int16_t n = 1; n <= 38; ++n)
+        lines.push_back(writer.CsvLine(n));
+    return writer.Finish(std::move(lines));
+}
+
+std::string FileDecimalSeparator(std::string_view separator) {
+    return separator == "." || separator == "," ? std::string(separator) : std::string(".");
+}
+
+std::string WriteFuelReport(int16_t LineNr) {
+    return ReportWriter(FuelStateOf(CurFeedNr), DecimalSep).Line(LineNr);
+}
+
+std::vector<std::string> FuelReportLines() {
+    return FuelReport(FuelStateOf(CurFeedNr), DecimalSep).lines;
+}
+
+std::string WriteFuelReportCsv(int16_t LineNr) {
+    return ReportWriter(FuelStateOf(CurFeedNr), DecimalSep).CsvLine(LineNr);
+}
+
 bool FuelReportFinite() {
-    return LinesFinite(WriteFuelReport, 1, 17) && LinesFinite(WriteFuelReport, 30, 38);
+    return FuelReport(FuelStateOf(CurFeedNr), DecimalSep).finite;
 }
 
 bool FuelReportCsvFinite() {
-    return LinesFinite(WriteFuelReportCsv, 1, 38);
+    return FuelReportCsv(FuelStateOf(CurFeedNr), DecimalSep).finite;
 }
 
 bool FuelReportFits() {
-    return LinesFit(WriteFuelReport, 1, 17) && LinesFit(WriteFuelReport, 30, 38);
+    return FuelReport(FuelStateOf(CurFeedNr), DecimalSep).fits;
 }
 
 bool FuelReportCsvFits() {
-    return LinesFit(WriteFuelReportCsv, 1, 38);
+    return FuelReportCsv(FuelStateOf(CurFeedNr), DecimalSep).fits;
 }
 
 ScopedFileDecimalSeparator::ScopedFileDecimalSeparator() : saved_(DecimalSep) {
-    if (DecimalSep != "." && DecimalSep != ",")
-        DecimalSep.assign(1, '.');
+    DecimalSep = FileDecimalSeparator(DecimalSep);
 }
 
 ScopedFileDecimalSeparator::~ScopedFileDecimalSeparator() {

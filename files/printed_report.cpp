@@ -1,6 +1,7 @@
 #include <tervalo/files/printed_report.h>
 
 #include <tervalo/calc/coal_properties.h>
+#include <tervalo/calc/fuel_state.h>
 #include <tervalo/calc/laboratory_results.h>
 #include <tervalo/core/indexes.h>
 #include <tervalo/core/number_text.h>
@@ -27,8 +28,9 @@ std::string Padded(std::string text, std::size_t width) {
 }
 
 // A number right-aligned in a field, or a blank field for a value that was not calculated.
-std::string Field(bool known, double value, const std::string& pattern) {
-    const std::string text = known ? FormatNumber(value, pattern) : "";
+std::string Field(bool known, double value, const std::string& pattern,
+                  std::string_view separator) {
+    const std::string text = known ? FormatNumber(value, pattern, separator) : "";
     const std::size_t length = TextLength(text);
     return std::string(length < kFieldWidth ? kFieldWidth - length : 1, ' ') + text;
 }
@@ -49,14 +51,14 @@ std::string HeadingRow(const std::string& title) {
 template <typename Value, typename Written>
 void AddAnalysis(std::vector<std::string>& lines, const std::string& title,
                  const std::vector<std::string>& names, int first, int total, Value value,
-                 Written written, bool resultsValid) {
+                 Written written, bool resultsValid, std::string_view separator) {
     lines.push_back(HeadingRow(title));
     const int last = first + static_cast<int>(names.size()) - 1;
     for (int c = first; c <= last; ++c) {
         std::string line = Padded(names[static_cast<std::size_t>(c - first)], kNameWidth);
-        line += Field(true, value(c, ColGiven), "0.0000");
+        line += Field(true, value(c, ColGiven), "0.0000", separator);
         for (int b = ColMAF; b <= ColAR; ++b)
-            line += Field(resultsValid && written(c, b), value(c, b), "0.0000");
+            line += Field(resultsValid && written(c, b), value(c, b), "0.0000", separator);
         lines.push_back(line);
     }
     // The totals are summed here: the stored ones are those of the last refresh of the grid.
@@ -65,17 +67,20 @@ void AddAnalysis(std::vector<std::string>& lines, const std::string& title,
         double sum = 0;
         for (int c = first; c <= last; ++c)
             sum += value(c, b);
-        line += Field(b == ColGiven || (resultsValid && written(total, b)), sum, "0.0000");
+        line +=
+            Field(b == ColGiven || (resultsValid && written(total, b)), sum, "0.0000", separator);
     }
     lines.push_back(line);
 }
 
-void AddHeatingValues(std::vector<std::string>& lines, int16_t F, bool resultsValid) {
+void AddHeatingValues(std::vector<std::string>& lines, const FuelState& fuel,
+                      std::string_view separator) {
     lines.push_back("Lower heating value, MAF [kJ/kg]");
     const auto correlation = [&](int slot) {
-        return Field(resultsValid && LhvWritten(slot, F), CoalLHV(slot, F), "0");
+        return Field(fuel.resultsValid && fuel.lhvWritten(slot), fuel.lhv(slot), "0", separator);
     };
-    lines.push_back(Padded("  Entered", kNameWidth) + Field(true, CoalLHV(LhvEntered, F), "0"));
+    lines.push_back(Padded("  Entered", kNameWidth) +
+                    Field(true, fuel.lhv(LhvEntered), "0", separator));
     lines.push_back(Padded("  Correlation 1", kNameWidth) + correlation(LhvCorrelation1));
     lines.push_back(Padded("  Correlation 2", kNameWidth) + correlation(LhvCorrelation2));
 }
@@ -103,28 +108,30 @@ void AddWrapped(std::vector<std::string>& lines, const std::string& text,
 }
 
 // Higher and lower heating values under the analyses' basis columns (the given column blank).
-void AddHeatingValuesOnEveryBasis(std::vector<std::string>& lines, const LaboratoryResults& lab) {
+void AddHeatingValuesOnEveryBasis(std::vector<std::string>& lines, const LaboratoryResults& lab,
+                                  std::string_view separator) {
     std::string heading = Padded("Heating values [kJ/kg]", kNameWidth + kFieldWidth);
     for (const char* column : kBasisNames)
         heading += std::string(kFieldWidth - std::string(column).size(), ' ') + column;
     lines.push_back(heading);
-    const auto row = [&lab](const char* name, const std::array<double, 5>& values) {
+    const auto row = [&](const char* name, const std::array<double, 5>& values) {
         std::string line = Padded(name, kNameWidth + kFieldWidth);
         for (std::size_t b = ColMAF; b <= ColAR; ++b)
-            line += Field(lab.written[b], values[b], "0");
+            line += Field(lab.written[b], values[b], "0", separator);
         return line;
     };
     lines.push_back(row("Higher (HHV)", lab.hhv));
     lines.push_back(row("Lower (LHV)", lab.lhv));
 }
 
-void AddRankAndNotes(std::vector<std::string>& lines, const LaboratoryResults& lab) {
+void AddRankAndNotes(std::vector<std::string>& lines, const LaboratoryResults& lab,
+                     std::string_view separator) {
     if (lab.ranked) {
         lines.push_back("Rank (ASTM D388): " + std::string(lab.rank.name));
         lines.push_back(Padded("  Fixed carbon, dmmf", kNameWidth) +
-                        Field(true, lab.rank.fcDmmf, "0.00") + " %");
-        lines.push_back(Padded("  HHV, mmmf", kNameWidth) + Field(true, lab.rank.hhvMmmf, "0") +
-                        " Btu/lb");
+                        Field(true, lab.rank.fcDmmf, "0.00", separator) + " %");
+        lines.push_back(Padded("  HHV, mmmf", kNameWidth) +
+                        Field(true, lab.rank.hhvMmmf, "0", separator) + " Btu/lb");
         lines.push_back("  The moisture as received stands for the bed moisture.");
     }
     if (!lab.notes.empty()) {
@@ -136,66 +143,70 @@ void AddRankAndNotes(std::vector<std::string>& lines, const LaboratoryResults& l
 
 } // namespace
 
-std::vector<ResultRow> LaboratoryResultRows(int16_t FeedNr) {
-    if (!ResultsValid)
+std::vector<ResultRow> LaboratoryResultRows(const FuelState& fuel, std::string_view separator) {
+    if (!fuel.resultsValid)
         return {};
-    const LaboratoryResults& lab = LaboratoryResultsOf(FeedNr);
+    const LaboratoryResults& lab = fuel.lab;
+    const auto number = [separator](double value, const char* pattern) {
+        return FormatNumber(value, pattern, separator);
+    };
     std::vector<ResultRow> rows;
     for (const auto& [kind, values] : {std::pair{"HHV", &lab.hhv}, std::pair{"LHV", &lab.lhv}})
         for (std::size_t b = ColMAF; b <= ColAR; ++b)
             rows.push_back({std::string(kind) + ", " + kBasisNames[b - ColMAF],
-                            lab.written[b] ? FormatNumber((*values)[b], "0") : "", "kJ/kg"});
+                            lab.written[b] ? number((*values)[b], "0") : "", "kJ/kg"});
     if (lab.ranked) {
         rows.push_back({"Rank (ASTM D388)", lab.rank.name, ""});
-        rows.push_back({"Fixed carbon, dmmf", FormatNumber(lab.rank.fcDmmf, "0.00"), "%"});
-        rows.push_back({"HHV, mmmf", FormatNumber(lab.rank.hhvMmmf, "0"), "Btu/lb"});
+        rows.push_back({"Fixed carbon, dmmf", number(lab.rank.fcDmmf, "0.00"), "%"});
+        rows.push_back({"HHV, mmmf", number(lab.rank.hhvMmmf, "0"), "Btu/lb"});
     }
     for (const std::string& note : lab.notes)
         rows.push_back({"Note", note, ""});
     return rows;
 }
 
-std::string CopiedResultsText(int16_t FeedNr) {
-    std::string text = FuelResultsText(FeedNr);
-    for (const ResultRow& row : LaboratoryResultRows(FeedNr))
+std::string CopiedResultsText(const FuelState& fuel, std::string_view separator) {
+    std::string text = FuelResultsText(fuel, separator);
+    for (const ResultRow& row : LaboratoryResultRows(fuel, separator))
         text += row.name + '\t' + row.value + '\t' + row.unit + '\n';
     return text;
 }
 
-std::vector<std::string> PrintedReportLines(int16_t FeedNr, const std::string& fuelName) {
-    const int16_t F = FeedNr;
-    const bool valid = ResultsValid;
+std::vector<std::string> PrintedReportLines(const FuelState& fuel, const std::string& fuelName,
+                                            std::string_view separator) {
+    const bool valid = fuel.resultsValid;
     std::vector<std::string> lines;
     lines.push_back("Fuel: " + fuelName);
-    lines.push_back("Fuel type: " + FeedType(F));
+    lines.push_back("Fuel type: " + fuel.type);
     lines.push_back("All analyses are mass fractions.");
     lines.push_back("");
     AddAnalysis(
-        lines, "Proximate (" + BasisName(ProxBasis) + ")",
+        lines, "Proximate (" + BasisName(fuel.proxBasis) + ")",
         {"Fixed carbon", "Volatile matter", "Moisture", "Ash"}, ProxFixedCarbon, ProxTotal,
-        [F](int c, int b) { return ProxAnalysis(c, b, F); },
-        [F](int c, int b) {
-            return c == ProxTotal ? ProxColumnWritten(b, F) : ProxWritten(c, b, F);
+        [&fuel](int c, int b) { return fuel.prox(c, b); },
+        [&fuel](int c, int b) {
+            return c == ProxTotal ? ProxColumnWritten(b, fuel) : fuel.proxWritten(c, b);
         },
-        valid);
+        valid, separator);
     lines.push_back("");
     AddAnalysis(
-        lines, "Ultimate (" + BasisName(UltBasis) + ")",
+        lines, "Ultimate (" + BasisName(fuel.ultBasis) + ")",
         {"Carbon", "Oxygen", "Hydrogen", "Nitrogen", "Sulphur", "Ash"}, UltCarbon, UltTotal,
-        [F](int c, int b) { return UltAnalysis(c, b, F); },
-        [F](int c, int b) { return c == UltTotal ? UltColumnWritten(b, F) : UltWritten(c, b, F); },
-        valid);
+        [&fuel](int c, int b) { return fuel.ult(c, b); },
+        [&fuel](int c, int b) {
+            return c == UltTotal ? UltColumnWritten(b, fuel) : fuel.ultWritten(c, b);
+        },
+        valid, separator);
     lines.push_back("");
-    AddHeatingValues(lines, F, valid);
+    AddHeatingValues(lines, fuel, separator);
     lines.push_back("");
-    const std::vector<ResultRow> molecule = FuelResults(F);
+    const std::vector<ResultRow> molecule = FuelResults(fuel, separator);
     if (molecule.empty()) {
         lines.push_back("No valid results: the fuel molecule needs a calculation.");
         return lines;
     }
-    const LaboratoryResults& lab = LaboratoryResultsOf(F);
-    AddHeatingValuesOnEveryBasis(lines, lab);
-    AddRankAndNotes(lines, lab);
+    AddHeatingValuesOnEveryBasis(lines, fuel.lab, separator);
+    AddRankAndNotes(lines, fuel.lab, separator);
     lines.push_back("");
     lines.push_back("Fuel molecule");
     for (const ResultRow& row : molecule) {
@@ -204,6 +215,18 @@ std::vector<std::string> PrintedReportLines(int16_t FeedNr, const std::string& f
         lines.push_back(row.unit.empty() ? line : line + row.unit);
     }
     return lines;
+}
+
+std::vector<ResultRow> LaboratoryResultRows(int16_t FeedNr) {
+    return LaboratoryResultRows(FuelStateOf(FeedNr), DecimalSep);
+}
+
+std::string CopiedResultsText(int16_t FeedNr) {
+    return CopiedResultsText(FuelStateOf(FeedNr), DecimalSep);
+}
+
+std::vector<std::string> PrintedReportLines(int16_t FeedNr, const std::string& fuelName) {
+    return PrintedReportLines(FuelStateOf(FeedNr), fuelName, DecimalSep);
 }
 
 } // namespace tervalo

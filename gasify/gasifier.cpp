@@ -1,11 +1,11 @@
 #include <tervalo/gasify/gasifier.h>
 
+#include <tervalo/calc/fuel_state.h>
 #include <tervalo/calc/heating_value.h>
 #include <tervalo/calc/laboratory_results.h>
 #include <tervalo/core/error.h>
 #include <tervalo/core/indexes.h>
 #include <tervalo/core/number_text.h>
-#include <tervalo/core/state.h>
 #include <tervalo/gasify/equilibrium.h>
 #include <tervalo/gasify/root_finding.h>
 #include <tervalo/thermo/component_table.h>
@@ -36,8 +36,18 @@ std::string Fixed(double value, int decimals) {
     return FixedPointText(value, decimals);
 }
 
+// The fuel and the component table as the estimate reads them: the built-in table with the
+// fuel's own slot (its property rows and atoms).
+struct Tables {
+    explicit Tables(const FuelState& state)
+        : fuel(state), data(ComponentDataWithFuel(state.fuel.data)) {}
+    const FuelState& fuel;
+    ComponentData data;
+};
+
+// The mole weights of the agents are the built-in table's, whatever the fuel.
 double MoleWeight(int slot) {
-    return CompData(slot, PropMW);
+    return BuiltInComponentData()(slot, PropMW);
 }
 
 double AirMoleWeight() {
@@ -45,8 +55,8 @@ double AirMoleWeight() {
 }
 
 // Heat of formation plus the sensible heat from 298.15 K, kJ/kmol.
-double MolarEnthalpy(int slot, double T) {
-    return CompData(slot, PropHo) + CpdT(CompData, slot, T) - CpdT(CompData, slot, kReferenceT);
+double MolarEnthalpy(const Tables& t, int slot, double T) {
+    return t.data(slot, PropHo) + CpdT(t.data, slot, T) - CpdT(t.data, slot, kReferenceT);
 }
 
 // A number in the shortest form that reads back the same, with '.' whatever the locale.
@@ -72,8 +82,8 @@ double AshEnthalpy(double T) {
     return AshCorrelationEnthalpy(held) + CpAsh(held) * (T - held);
 }
 
-double FuelAtoms(int element) {
-    return ElemMatrix(SlotFuel, element);
+double FuelAtoms(const FuelState& fuel, int element) {
+    return fuel.fuel.atoms(element);
 }
 
 // Everything that enters, per kg fuel as fed.
@@ -86,9 +96,9 @@ struct Feed {
     double fuelCarbon = 0; // kmol C in the fuel
 };
 
-Feed ReadFeed(const GasifierInput& input, int16_t FeedNr) {
+Feed ReadFeed(const GasifierInput& input, const FuelState& fuel) {
     Feed feed;
-    feed.fuel = ReadFuelAsFed(FeedNr);
+    feed.fuel = ReadFuelAsFed(fuel);
     const double air = input.air / AirMoleWeight();
     const double oxygen = input.oxygen / MoleWeight(SlotO2);
     feed.oxygenO2 = oxygen + kAirOxygen * air;
@@ -96,17 +106,17 @@ Feed ReadFeed(const GasifierInput& input, int16_t FeedNr) {
         (1 - kAirOxygen) * air + oxygen * (1 - input.oxygenPurity) / input.oxygenPurity;
     feed.steam = input.steam / MoleWeight(SlotH2OVapour);
     feed.water = (feed.fuel.moisture + input.water) / MoleWeight(SlotH2OLiquid);
-    feed.fuelCarbon = feed.fuel.molecules * FuelAtoms(ElemC);
+    feed.fuelCarbon = feed.fuel.molecules * FuelAtoms(fuel, ElemC);
     return feed;
 }
 
-double InletEnthalpy(const Feed& feed, const GasifierInput& input) {
-    return feed.fuel.molecules * MolarEnthalpy(SlotFuel, input.fuelT) +
-           feed.water * MolarEnthalpy(SlotH2OLiquid, input.fuelT) +
+double InletEnthalpy(const Tables& t, const Feed& feed, const GasifierInput& input) {
+    return feed.fuel.molecules * MolarEnthalpy(t, SlotFuel, input.fuelT) +
+           feed.water * MolarEnthalpy(t, SlotH2OLiquid, input.fuelT) +
            feed.fuel.ash * AshEnthalpy(input.fuelT) +
-           feed.oxygenO2 * MolarEnthalpy(SlotO2, input.agentT) +
-           feed.oxidantN2 * MolarEnthalpy(SlotN2, input.agentT) +
-           feed.steam * MolarEnthalpy(SlotH2OVapour, input.steamT);
+           feed.oxygenO2 * MolarEnthalpy(t, SlotO2, input.agentT) +
+           feed.oxidantN2 * MolarEnthalpy(t, SlotN2, input.agentT) +
+           feed.steam * MolarEnthalpy(t, SlotH2OVapour, input.steamT);
 }
 
 // The element balance of the feed, split into what reacts and what leaves unchanged.
@@ -117,20 +127,21 @@ struct Balance {
     double H2S = 0;
 };
 
-Balance BalanceOf(const Feed& feed, const GasifierInput& input) {
+Balance BalanceOf(const FuelState& fuel, const Feed& feed, const GasifierInput& input) {
     const double n = feed.fuel.molecules;
-    const double carbon = n * FuelAtoms(ElemC);
-    const double sulphur = n * FuelAtoms(ElemS);
-    const double hydrogen = n * FuelAtoms(ElemH) + 2 * (feed.water + feed.steam);
+    const double carbon = n * FuelAtoms(fuel, ElemC);
+    const double sulphur = n * FuelAtoms(fuel, ElemS);
+    const double hydrogen = n * FuelAtoms(fuel, ElemH) + 2 * (feed.water + feed.steam);
     if (hydrogen < 2 * sulphur)
         throw CoreError("the fuel holds more sulphur than its hydrogen can carry as H2S");
     Balance balance;
     balance.reacting.carbon = input.carbonConversion * carbon;
     balance.charCarbon = carbon - balance.reacting.carbon;
-    balance.reacting.oxygen = n * FuelAtoms(ElemO) + feed.water + feed.steam + 2 * feed.oxygenO2;
+    balance.reacting.oxygen =
+        n * FuelAtoms(fuel, ElemO) + feed.water + feed.steam + 2 * feed.oxygenO2;
     balance.reacting.hydrogen = hydrogen - 2 * sulphur;
     balance.H2S = sulphur;
-    balance.N2 = (n * FuelAtoms(ElemN)) / 2 + feed.oxidantN2;
+    balance.N2 = (n * FuelAtoms(fuel, ElemN)) / 2 + feed.oxidantN2;
     return balance;
 }
 
@@ -141,14 +152,14 @@ struct Outlet {
 };
 
 // The equilibrium constant of a reaction at T; a failure names the equilibrium and T.
-double EquilibriumConstant(int reaction, const char* name, double T) {
+double EquilibriumConstant(const Tables& t, int reaction, const char* name, double T) {
     const auto failure = [&](const std::string& why) {
         return CoreError(std::string("The ") + name + " equilibrium at " + Fixed(T, 1) +
                          " K cannot be evaluated: " + why);
     };
     double K;
     try {
-        K = Kp(reaction, T);
+        K = Kp(t.data, reaction, T);
     } catch (const CoreError& error) {
         throw failure(error.what());
     }
@@ -160,10 +171,11 @@ double EquilibriumConstant(int reaction, const char* name, double T) {
 constexpr const char* kShiftName = "shift (CO + H2O = CO2 + H2)";
 constexpr const char* kReformingName = "reforming (CH4 + H2O = CO + 3 H2)";
 
-Outlet OutletAt(const Balance& balance, const Feed& feed, const GasifierInput& input, double T) {
+Outlet OutletAt(const Tables& t, const Balance& balance, const Feed& feed,
+                const GasifierInput& input, double T) {
     const double inert = balance.N2 + balance.H2S;
-    const double K4 = EquilibriumConstant(4, kShiftName, T + input.shiftApproach);
-    const double K5 = EquilibriumConstant(5, kReformingName, T + input.methaneApproach);
+    const double K4 = EquilibriumConstant(t, 4, kShiftName, T + input.shiftApproach);
+    const double K5 = EquilibriumConstant(t, 5, kReformingName, T + input.methaneApproach);
     ReactingGas gas;
     try {
         gas = SolveEquilibrium(balance.reacting, inert, K4, K5, input.pressure);
@@ -175,26 +187,27 @@ Outlet OutletAt(const Balance& balance, const Feed& feed, const GasifierInput& i
     outlet.moles = {gas.CO, gas.CO2, gas.H2, gas.H2O, gas.CH4, balance.N2, balance.H2S};
     const std::array<int, kGasSpeciesCount> slots = GasSlots();
     for (std::size_t i = 0; i < kGasSpeciesCount; ++i)
-        outlet.enthalpy += outlet.moles[i] * MolarEnthalpy(slots[i], T);
-    outlet.enthalpy += balance.charCarbon * MolarEnthalpy(SlotGraphite, T);
+        outlet.enthalpy += outlet.moles[i] * MolarEnthalpy(t, slots[i], T);
+    outlet.enthalpy += balance.charCarbon * MolarEnthalpy(t, SlotGraphite, T);
     outlet.enthalpy += feed.fuel.ash * AshEnthalpy(T);
     return outlet;
 }
 
 // The activity of graphite in the gas: the water-gas equilibrium C + H2O = CO + H2, or, in a gas
 // without water, the Boudouard equilibrium C + CO2 = 2 CO.
-double CarbonActivity(const std::array<double, kGasSpeciesCount>& x, double T, double P) {
+double CarbonActivity(const Tables& t, const std::array<double, kGasSpeciesCount>& x, double T,
+                      double P) {
     if (x[GasH2O] > 0)
-        return x[GasCO] * x[GasH2] * P / (Kp(1, T) * x[GasH2O]);
+        return x[GasCO] * x[GasH2] * P / (Kp(t.data, 1, T) * x[GasH2O]);
     if (x[GasCO2] > 0)
-        return x[GasCO] * x[GasCO] * P / (Kp(2, T) * x[GasCO2]);
+        return x[GasCO] * x[GasCO] * P / (Kp(t.data, 2, T) * x[GasCO2]);
     return 0;
 }
 
 // The temperature where the fuel's heat-capacity polynomial c1 + c2 T + c3 T^2 peaks; infinite
 // when it rises for ever.
-double FuelCpPeak() {
-    const double c2 = CompData(SlotFuel, CpRow(2)), c3 = CompData(SlotFuel, CpRow(3));
+double FuelCpPeak(const Tables& t) {
+    const double c2 = t.data(SlotFuel, CpRowOf(2)), c3 = t.data(SlotFuel, CpRowOf(3));
     return c3 < 0 ? -c2 / (2 * c3) : std::numeric_limits<double>::infinity();
 }
 
@@ -203,7 +216,8 @@ double AshHeatHeld(const Feed& feed, double T) {
     return feed.fuel.ash * (AshEnthalpy(T) - AshCorrelationEnthalpy(T));
 }
 
-void AddWarnings(GasifierResult& result, const GasifierInput& input, const Feed& feed) {
+void AddWarnings(const Tables& t, GasifierResult& result, const GasifierInput& input,
+                 const Feed& feed) {
     if (result.carbonActivity > 1)
         result.warnings.push_back("Carbon would remain at equilibrium (graphite activity " +
                                   Fixed(result.carbonActivity, 3) +
@@ -211,7 +225,7 @@ void AddWarnings(GasifierResult& result, const GasifierInput& input, const Feed&
     if (result.temperature < kLowestUsualT || result.temperature > kHighestUsualT)
         result.warnings.push_back("The temperature " + Fixed(result.temperature, 1) +
                                   " K lies outside 600-2000 K, where the estimate is meant for");
-    const double peak = FuelCpPeak();
+    const double peak = FuelCpPeak(t);
     if (input.fuelT > peak)
         result.warnings.push_back("The fuel temperature " + Fixed(input.fuelT, 1) +
                                   " K lies above " + Fixed(peak, 1) +
@@ -232,7 +246,7 @@ void AddWarnings(GasifierResult& result, const GasifierInput& input, const Feed&
             " % of the fuel's heating value more than the correlation gives");
 }
 
-void FillResult(GasifierResult& result, const Outlet& outlet, const Feed& feed,
+void FillResult(const Tables& t, GasifierResult& result, const Outlet& outlet, const Feed& feed,
                 const Balance& balance, double T, double pressure) {
     result.status = GasifierStatus::Ok;
     result.temperature = T;
@@ -252,15 +266,15 @@ void FillResult(GasifierResult& result, const Outlet& outlet, const Feed& feed,
     double gasLhv = 0;
     const std::array<int, kGasSpeciesCount> slots = GasSlots();
     for (std::size_t i : {GasCO, GasH2, GasCH4})
-        gasLhv += n[i] * CompData(slots[i], PropHV);
-    const double latent = CompData(SlotH2OVapour, PropHo) - CompData(SlotH2OLiquid, PropHo);
+        gasLhv += n[i] * t.data(slots[i], PropHV);
+    const double latent = t.data(SlotH2OVapour, PropHo) - t.data(SlotH2OLiquid, PropHo);
     const double gasHhv = gasLhv + (n[GasH2] + 2 * n[GasCH4]) * latent;
     result.gasYield = dryTotal * kNormalMolarVolume;
     result.syngasLhv = result.gasYield > 0 ? gasLhv / result.gasYield : 0;
     result.syngasHhv = result.gasYield > 0 ? gasHhv / result.gasYield : 0;
     result.coldGasEfficiency = gasLhv / feed.fuel.heatingValue;
     result.coldGasEfficiencyHhv = gasHhv / feed.fuel.higherHeatingValue;
-    result.carbonActivity = CarbonActivity(result.wet, T, pressure);
+    result.carbonActivity = CarbonActivity(t, result.wet, T, pressure);
 
     const double coH2 = n[GasCO] + n[GasH2];
     result.h2ToCo = n[GasCO] > 0 ? n[GasH2] / n[GasCO] : 0;
@@ -321,11 +335,10 @@ std::string GasifierInputProblem(const GasifierInput& input) {
     return {};
 }
 
-FuelAsFed ReadFuelAsFed(int16_t FeedNr) {
-    ProxAnalysis(ProxTotal, ColGiven, FeedNr); // an unknown feed throws here
-    const double moleWeight = CompData(SlotFuel, PropMW);
-    const LaboratoryResults& lab = LaboratoryResultsOf(FeedNr);
-    if (!ResultsValid || !(moleWeight > 0) || !lab.written[ColMAF])
+FuelAsFed ReadFuelAsFed(const FuelState& state) {
+    const double moleWeight = state.fuel.data(PropMW);
+    const LaboratoryResults& lab = state.lab;
+    if (!state.resultsValid || !(moleWeight > 0) || !lab.written[ColMAF])
         throw CoreError(kNoFuel);
     // The most complete basis the calculation has heating values for: AR carries moisture and
     // ash, MF the ash, AF the moisture, MAF neither.
@@ -337,12 +350,12 @@ FuelAsFed ReadFuelAsFed(int16_t FeedNr) {
         }
     FuelAsFed fuel;
     if (column != ColMAF) {
-        fuel.moisture = ProxAnalysis(ProxMoisture, column, FeedNr);
-        fuel.ash = ProxAnalysis(ProxAsh, column, FeedNr);
+        fuel.moisture = state.prox(ProxMoisture, column);
+        fuel.ash = state.prox(ProxAsh, column);
     }
     // The molecule stands for what is neither moisture, ash nor the chlorine listed apart, so
     // that its carbon, sulphur and nitrogen per kg are those of the analysis on that basis.
-    const double organic = OrganicShare(static_cast<int16_t>(column), FeedNr).value_or(0);
+    const double organic = OrganicShare(static_cast<int16_t>(column), state).value_or(0);
     if (!(organic > 0))
         throw CoreError("the fuel holds no combustible matter");
     fuel.molecules = organic / moleWeight;
@@ -354,11 +367,11 @@ FuelAsFed ReadFuelAsFed(int16_t FeedNr) {
     return fuel;
 }
 
-GasifierResult EstimateGasifier(const GasifierInput& input, int16_t FeedNr) {
+GasifierResult EstimateGasifier(const GasifierInput& input, const FuelState& fuel) {
     if (const std::string problem = GasifierInputProblem(input); !problem.empty())
         throw CoreError(problem);
-    const Feed feed = ReadFeed(input, FeedNr);
-    const Balance balance = BalanceOf(feed, input);
+    const Feed feed = ReadFeed(input, fuel);
+    const Balance balance = BalanceOf(fuel, feed, input);
     switch (CheckElements(balance.reacting)) {
     case ElementFeasibility::NotEnoughOxygen:
         return RefusedEstimate(kNotEnoughOxygen);
@@ -368,15 +381,16 @@ GasifierResult EstimateGasifier(const GasifierInput& input, int16_t FeedNr) {
         break;
     }
 
-    const double inlet = InletEnthalpy(feed, input);
+    const Tables t(fuel);
+    const double inlet = InletEnthalpy(t, feed, input);
     const double loss = input.temperature ? 0 : input.heatLoss / 100 * feed.fuel.heatingValue;
     double T;
     if (input.temperature) {
         T = *input.temperature;
     } else {
         const double target = inlet - loss;
-        const auto excess = [&](double t) {
-            return OutletAt(balance, feed, input, t).enthalpy - target;
+        const auto excess = [&](double temperature) {
+            return OutletAt(t, balance, feed, input, temperature).enthalpy - target;
         };
         const double scale = std::fabs(inlet) + std::fabs(feed.fuel.heatingValue);
         const std::optional<double> root = gasify_detail::FirstRootByScan(
@@ -385,30 +399,30 @@ GasifierResult EstimateGasifier(const GasifierInput& input, int16_t FeedNr) {
             return RefusedEstimate(kNoAdiabaticTemperature);
         T = *root;
     }
-    const Outlet outlet = OutletAt(balance, feed, input, T);
+    const Outlet outlet = OutletAt(t, balance, feed, input, T);
     GasifierResult result;
-    FillResult(result, outlet, feed, balance, T, input.pressure);
+    FillResult(t, result, outlet, feed, balance, T, input.pressure);
     // Adiabatic: the duty is the loss by definition, not the last digits of the search.
     result.duty = input.temperature ? outlet.enthalpy - inlet : 0.0 - loss;
-    AddWarnings(result, input, feed);
+    AddWarnings(t, result, input, feed);
     return result;
 }
 
-double StoichiometricOxygen(int16_t FeedNr) {
-    const FuelAsFed fuel = ReadFuelAsFed(FeedNr);
-    return fuel.molecules *
-           (FuelAtoms(ElemC) + FuelAtoms(ElemH) / 4 + FuelAtoms(ElemS) - FuelAtoms(ElemO) / 2);
+double StoichiometricOxygen(const FuelState& state) {
+    const FuelAsFed fuel = ReadFuelAsFed(state);
+    const auto atoms = [&state](int element) { return FuelAtoms(state, element); };
+    return fuel.molecules * (atoms(ElemC) + atoms(ElemH) / 4 + atoms(ElemS) - atoms(ElemO) / 2);
 }
 
-double OxygenRatio(const GasifierInput& input, int16_t FeedNr) {
+double OxygenRatio(const GasifierInput& input, const FuelState& fuel) {
     const double supplied =
         input.oxygen / MoleWeight(SlotO2) + kAirOxygen * input.air / AirMoleWeight();
-    return supplied / StoichiometricOxygen(FeedNr);
+    return supplied / StoichiometricOxygen(fuel);
 }
 
-GasifierInput WithOxygenRatio(const GasifierInput& input, double ratio, int16_t FeedNr) {
+GasifierInput WithOxygenRatio(const GasifierInput& input, double ratio, const FuelState& fuel) {
     GasifierInput changed = input;
-    const double needed = ratio * StoichiometricOxygen(FeedNr);
+    const double needed = ratio * StoichiometricOxygen(fuel);
     if (input.air > 0 && input.oxygen == 0) {
         changed.air = needed / kAirOxygen * AirMoleWeight();
     } else {
@@ -419,14 +433,14 @@ GasifierInput WithOxygenRatio(const GasifierInput& input, double ratio, int16_t 
 }
 
 std::vector<SweepPoint> Sweep(const GasifierInput& input, SweepVariable variable, double from,
-                              double to, int points, int16_t FeedNr) {
+                              double to, int points, const FuelState& fuel) {
     std::vector<SweepPoint> sweep;
     for (int i = 0; i < points; ++i) {
         const double x = points > 1 ? from + (to - from) * i / (points - 1) : from;
         GasifierInput changed = input;
         switch (variable) {
         case SweepVariable::OxygenRatio:
-            changed = WithOxygenRatio(input, x, FeedNr);
+            changed = WithOxygenRatio(input, x, fuel);
             break;
         case SweepVariable::Steam:
             changed.steam = x;
@@ -440,10 +454,35 @@ std::vector<SweepPoint> Sweep(const GasifierInput& input, SweepVariable variable
         if (std::string problem = GasifierInputProblem(changed); !problem.empty())
             point.result = RefusedEstimate(std::move(problem));
         else
-            point.result = EstimateGasifier(changed, FeedNr);
+            point.result = EstimateGasifier(changed, fuel);
         sweep.push_back(std::move(point));
     }
     return sweep;
+}
+
+FuelAsFed ReadFuelAsFed(int16_t FeedNr) {
+    return ReadFuelAsFed(FuelStateOf(FeedNr));
+}
+
+GasifierResult EstimateGasifier(const GasifierInput& input, int16_t FeedNr) {
+    return EstimateGasifier(input, FuelStateOf(FeedNr));
+}
+
+double StoichiometricOxygen(int16_t FeedNr) {
+    return StoichiometricOxygen(FuelStateOf(FeedNr));
+}
+
+double OxygenRatio(const GasifierInput& input, int16_t FeedNr) {
+    return OxygenRatio(input, FuelStateOf(FeedNr));
+}
+
+GasifierInput WithOxygenRatio(const GasifierInput& input, double ratio, int16_t FeedNr) {
+    return WithOxygenRatio(input, ratio, FuelStateOf(FeedNr));
+}
+
+std::vector<SweepPoint> Sweep(const GasifierInput& input, SweepVariable variable, double from,
+                              double to, int points, int16_t FeedNr) {
+    return Sweep(input, variable, from, to, points, FuelStateOf(FeedNr));
 }
 
 } // namespace tervalo

@@ -20,6 +20,8 @@
 
 namespace tervalo {
 
+struct FuelState;
+
 // Product gases in the order of every per-species array of the results.
 enum GasSpecies { GasCO, GasCO2, GasH2, GasH2O, GasCH4, GasN2, GasH2S, kGasSpeciesCount };
 inline constexpr std::array<const char*, kGasSpeciesCount> kGasNames = {"CO",  "CO2", "H2", "H2O",
@@ -115,25 +117,26 @@ GasifierResult RefusedEstimate(std::string message);
 // which; empty when the input is sound.
 std::string GasifierInputProblem(const GasifierInput& input);
 
-// Reads the fuel of feed FeedNr as the most complete basis the calculation wrote (AR, else MF, AF,
+// Reads a calculated fuel as the most complete basis the calculation wrote (AR, else MF, AF,
 // MAF): its moisture and ash, the molecules that stand for the rest less the chlorine listed
-// apart (OrganicShare) and its heating values on that basis. Throws CoreError (kNoFuel) while the
-// results are not valid.
-FuelAsFed ReadFuelAsFed(int16_t FeedNr);
+// apart (OrganicShare) and its heating values on that basis. Throws CoreError (kNoFuel) when the
+// fuel was not calculated.
+FuelAsFed ReadFuelAsFed(const FuelState& fuel);
 
-// The estimate for the fuel of feed FeedNr. Refusals come back in the result; an input with a
-// problem or a fuel that is not calculated throws CoreError.
-GasifierResult EstimateGasifier(const GasifierInput& input, int16_t FeedNr);
+// The estimate for a calculated fuel (its own entry of the component table, the rest the built-in
+// table's). Refusals come back in the result; an input with a problem or a fuel that is not
+// calculated throws CoreError.
+GasifierResult EstimateGasifier(const GasifierInput& input, const FuelState& fuel);
 
 // Kmol of O2 that burn one kg of the fuel as fed completely (to CO2, H2O and SO2).
-double StoichiometricOxygen(int16_t FeedNr);
+double StoichiometricOxygen(const FuelState& fuel);
 
 // O2 supplied (as oxygen and as air) over StoichiometricOxygen.
-double OxygenRatio(const GasifierInput& input, int16_t FeedNr);
+double OxygenRatio(const GasifierInput& input, const FuelState& fuel);
 
 // The input with its oxygen (or its air, when it gives air and no oxygen) set for the oxygen
 // ratio asked for.
-GasifierInput WithOxygenRatio(const GasifierInput& input, double ratio, int16_t FeedNr);
+GasifierInput WithOxygenRatio(const GasifierInput& input, double ratio, const FuelState& fuel);
 
 // What a sweep varies: the oxygen ratio, the steam (kg/kg fuel) or the gasifier temperature (K).
 enum class SweepVariable { OxygenRatio, Steam, Temperature };
@@ -146,6 +149,15 @@ struct SweepPoint {
 // `points` estimates with the variable spread evenly from `from` to `to`, the rest as in `input`.
 // A temperature sweep gives the temperature; the others keep the input's. A point whose input is
 // out of range is left refused with the problem as its refusal.
+std::vector<SweepPoint> Sweep(const GasifierInput& input, SweepVariable variable, double from,
+                              double to, int points, const FuelState& fuel);
+
+// The same on the fuel of feed FeedNr of the program state (the window's until it holds its own).
+FuelAsFed ReadFuelAsFed(int16_t FeedNr);
+GasifierResult EstimateGasifier(const GasifierInput& input, int16_t FeedNr);
+double StoichiometricOxygen(int16_t FeedNr);
+double OxygenRatio(const GasifierInput& input, int16_t FeedNr);
+GasifierInput WithOxygenRatio(const GasifierInput& input, double ratio, int16_t FeedNr);
 std::vector<SweepPoint> Sweep(const GasifierInput& input, SweepVariable variable, double from,
                               double to, int points, int16_t FeedNr);
 

@@ -82,9 +82,8 @@ GasifierResult Gasify(const FuelResult& fuel, const GasifierInput& input) {
         return RefusedEstimate(kNoFuel);
     if (std::string problem = GasifierInputProblem(input); !problem.empty())
         return RefusedEstimate(std::move(problem));
-    HoldFuel(fuel); // whatever the thread's state held before
     try {
-        return EstimateGasifier(input, 0);
+        return EstimateGasifier(input, fuel.calculated);
     } catch (const CoreError& error) {
         return RefusedEstimate(error.what());
     }

@@ -10,9 +10,9 @@ namespace tervalo {
 
 // The estimate for `fuel` (a result of Calculate) with `input`. Every failure comes back as a
 // refused result whose refusal says why: the fuel's calculation did not succeed (kNoFuel), the
-// input is out of range (GasifierInputProblem's text), or the estimate found no solution. Runs on
-// the calling thread's program state, into which it puts the fuel first (HoldFuel), so that
-// nothing run before on the thread changes the estimate.
+// input is out of range (GasifierInputProblem's text), or the estimate found no solution. A
+// function of its arguments: it reads the fuel's own entry of the component table from the
+// result, and nothing run before on the thread changes the estimate.
 GasifierResult Gasify(const FuelResult& fuel, const GasifierInput& input);
 
 // The oxygen feeds searched for a temperature: from none to this, kg O2 per kg fuel as fed (more

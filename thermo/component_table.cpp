@@ -94,12 +94,12 @@ const ComponentRecord kComponents[23] = {
       778852.0, 0.0}},
 };
 
-struct AtomCounts {
+struct SlotAtoms {
     int slot;
     double c, o, h, n, s;
 };
 
-const AtomCounts kAtomCounts[] = {
+const SlotAtoms kAtomCounts[] = {
     {SlotCO2, 1.0, 2.0, 0.0, 0.0, 0.0},       {SlotCO, 1.0, 1.0, 0.0, 0.0, 0.0},
     {SlotH2, 0.0, 0.0, 2.0, 0.0, 0.0},        {SlotCH4, 1.0, 0.0, 4.0, 0.0, 0.0},
     {SlotN2, 0.0, 0.0, 0.0, 2.0, 0.0},        {SlotO2, 0.0, 2.0, 0.0, 0.0, 0.0},
@@ -123,6 +123,28 @@ const ComponentData& BuiltInComponentData() {
     return table;
 }
 
+const AtomCounts& BuiltInAtomCounts() {
+    static const AtomCounts table = [] {
+        AtomCounts atoms;
+        for (const SlotAtoms& a : kAtomCounts) {
+            atoms(a.slot, ElemC) = a.c;
+            atoms(a.slot, ElemO) = a.o;
+            atoms(a.slot, ElemH) = a.h;
+            atoms(a.slot, ElemN) = a.n;
+            atoms(a.slot, ElemS) = a.s;
+        }
+        return atoms;
+    }();
+    return table;
+}
+
+ComponentData ComponentDataWithFuel(const BoundedArray<double, 13>& fuelData) {
+    ComponentData data = BuiltInComponentData();
+    for (int row = 1; row <= 12; ++row)
+        data(SlotFuel, row) = fuelData(row);
+    return data;
+}
+
 double StartupFuelData(int row) {
     return row >= 1 && row <= 12 ? kComponents[SlotFuel].rows[row - 1] : 0;
 }
@@ -138,7 +160,7 @@ void FillComponentTable() {
     for (int s = SlotCO2; s <= SlotH2OLiquid; ++s)
         for (int e = ElemC; e <= ElemS; ++e)
             ElemMatrix(s, e) = 0;
-    for (const AtomCounts& a : kAtomCounts) {
+    for (const SlotAtoms& a : kAtomCounts) {
         ElemMatrix(a.slot, ElemC) = a.c;
         ElemMatrix(a.slot, ElemO) = a.o;
         ElemMatrix(a.slot, ElemH) = a.h;

@@ -41,6 +41,13 @@ void FillComponentTable();
 // The built-in table's property rows as data made once for the process and never changed: what a
 // calculation reads (the program state's CompData starts as a copy of it).
 const ComponentData& BuiltInComponentData();
+// The built-in atom counts (ElemMatrix) as data made once: the fuel slot's are 0, a calculated
+// fuel's are its own (its result's fuel entry).
+using AtomCounts = BoundedArray<double, 23, 6>;
+const AtomCounts& BuiltInAtomCounts();
+// The built-in table with the fuel slot's property rows taken from `fuelData` (rows 1..12): the
+// table as the thermodynamic routines see it for a calculated fuel.
+ComponentData ComponentDataWithFuel(const BoundedArray<double, 13>& fuelData);
 // The row of Cp coefficient k (1..8), as CpRow holds it.
 constexpr int CpRowOf(int k) {
     return k + 4;

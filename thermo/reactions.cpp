@@ -56,10 +56,14 @@ double DeltaCpdT(const ComponentData& Data, int ReacNr, double T) {
     return Finite(s - Div(DeltaCoefficient(Data, ReacNr, 8), T));
 }
 
+double DeltaH(const ComponentData& Data, int ReacNr, double T) {
+    const double atT = DeltaCpdT(Data, ReacNr, T);
+    const double atReference = DeltaCpdT(Data, ReacNr, T0);
+    return Finite((Delta(Data, ReacNr, PropHo) + atT) - atReference);
+}
+
 double DeltaH(int ReacNr, double T) {
-    const double atT = DeltaCpdT(CompData, ReacNr, T);
-    const double atReference = DeltaCpdT(CompData, ReacNr, T0);
-    return Finite((Delta(CompData, ReacNr, PropHo) + atT) - atReference);
+    return DeltaH(BuiltInComponentData(), ReacNr, T);
 }
 
 double DeltaG0(const ComponentData& Data, int ReacNr) {
@@ -90,11 +94,15 @@ double FUND(const ComponentData& Data, int ReacNr, double T) {
     return Finite(s / R);
 }
 
-double Kp(int ReacNr, double T) {
-    const double reference = LnKpref(CompData, ReacNr);
-    const double atT = FUND(CompData, ReacNr, T);
-    const double atReference = FUND(CompData, ReacNr, T0);
+double Kp(const ComponentData& Data, int ReacNr, double T) {
+    const double reference = LnKpref(Data, ReacNr);
+    const double atT = FUND(Data, ReacNr, T);
+    const double atReference = FUND(Data, ReacNr, T0);
     return Exp((reference + atT) - atReference);
+}
+
+double Kp(int ReacNr, double T) {
+    return Kp(BuiltInComponentData(), ReacNr, T);
 }
 
 double DeltaG(const ComponentData& Data, int ReacNr, double T) {
@@ -128,9 +136,10 @@ double KpCorr(int ReacNr, double T) {
 double Combust(const ComponentData& Data, int Comp) {
     if (Comp == SlotFuel)
         return Data(SlotFuel, PropHV);
-    const double nC = ElemMatrix(Comp, ElemC);
-    const double nH = ElemMatrix(Comp, ElemH);
-    const double nS = ElemMatrix(Comp, ElemS);
+    const AtomCounts& atoms = BuiltInAtomCounts();
+    const double nC = atoms(Comp, ElemC);
+    const double nH = atoms(Comp, ElemH);
+    const double nS = atoms(Comp, ElemS);
     double s = Data(SlotCO2, PropHo) * nC;
     s = s + Data(SlotH2OVapour, PropHo) * (nH * 0.5);
     s = s + Data(SlotSO2, PropHo) * nS;

@@ -17,7 +17,9 @@ double Delta(const ComponentData& Data, int ReacNr, int propnr);
 // Antiderivative of the change of Cp over the reaction, dT.
 double DeltaCpdT(const ComponentData& Data, int ReacNr, double T);
 
-// Heat of reaction at T from the global CompData.
+// Heat of reaction at T from the table Data, and from the built-in table (the reactions involve
+// none of the fuel's slot, so any calculated fuel's table gives the same).
+double DeltaH(const ComponentData& Data, int ReacNr, double T);
 double DeltaH(int ReacNr, double T);
 
 // Standard Gibbs energy of reaction at 298.15 K.
@@ -32,14 +34,16 @@ double LnKpref(const ComponentData& Data, int ReacNr);
 // Antiderivative of dH(T)/(R T^2) dT; FUND(T) - FUND(298.15) = ln K(T) - ln K(298.15).
 double FUND(const ComponentData& Data, int ReacNr, double T);
 
-// Equilibrium constant at T from the global CompData (1 for no reaction).
+// Equilibrium constant at T from the table Data, and from the built-in table (1 for no reaction).
+double Kp(const ComponentData& Data, int ReacNr, double T);
 double Kp(int ReacNr, double T);
 
 // Equilibrium constant at T from fixed correlations (0 for no reaction).
 double KpCorr(int ReacNr, double T);
 
 // Lower heating value of one kmol of the component (burnt to CO2, water vapour and SO2), from
-// Data and the global ElemMatrix; the fuel slot gives its own heating value.
+// Data and the built-in atom counts; the fuel slot gives its own heating value (Data's row 4),
+// whatever its atoms.
 double Combust(const ComponentData& Data, int Comp);
 
 } // namespace tervalo

@@ -18,6 +18,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 
 #include <sys/stat.h>
 #include <thread>
@@ -107,22 +108,57 @@ TEST_F(FuelFileTest, SavedFileMatchesByteForByteUnderPointAndComma) {
 TEST_F(FuelFileTest, WithoutAPlatformFilesHaveADecimalPoint) {
     const std::filesystem::path path = folder.path() / "library.cpf";
     std::string bytes, saved;
-    bool read = false;
-    double fixedCarbon = 0;
+    std::optional<FuelFile> read;
     std::thread([&] {
         const FuelResult calculated = Calculate(testing::SampleCoalInput());
         ASSERT_TRUE(calculated.ok());
-        HoldFuel(calculated);
-        bytes = CoalFileBytes(path.string());
-        EXPECT_TRUE(SaveCoalFile(path.string()));
+        bytes = CoalFileBytes(path.string(), calculated, GetDecimalSep());
+        EXPECT_TRUE(SaveCoalFile(path.string(), calculated, GetDecimalSep()));
         saved = ReadBytes(path);
-        read = ReadCoalFileBytes(0, path.string(), bytes);
-        fixedCarbon = ProxAnalysis(ProxFixedCarbon, ColGiven, 0);
+        read = ReadCoalFileBytes(path.string(), bytes);
     }).join();
     EXPECT_NE(bytes.find(" 0.4800"), std::string::npos) << bytes;
     EXPECT_EQ(bytes, saved);
-    EXPECT_TRUE(read);
-    EXPECT_EQ(fixedCarbon, 0.48);
+    ASSERT_TRUE(read.has_value());
+    EXPECT_EQ(read->separator, ".");
+    EXPECT_EQ(read->input.prox[0], 0.48);
+}
+
+// What a file holds comes back as the given values of a fuel with the file's separator, and
+// calculates as the fuel that was saved; the bytes CoalFileBytes gives are the save's under any
+// separator (one that is neither "." nor "," writes ".").
+TEST_F(FuelFileTest, ValuesSavedComeBackAsTheGivenValuesOfAFuel) {
+    FuelInput oil = testing::SampleCoalInput();
+    oil.type = kOil;
+    oil.lhv = 31234;
+    const FuelResult saved = Calculate(oil);
+    ASSERT_TRUE(saved.ok()) << saved.status();
+    for (const char* separator : {",", ".", "xx"}) {
+        SCOPED_TRACE(separator);
+        const std::string name = folder / "values.cpf";
+        ASSERT_TRUE(SaveCoalFile(name, saved, separator));
+        EXPECT_EQ(ReadBytes(name), CoalFileBytes(name, saved, separator));
+        const std::optional<FuelFile> file = ReadCoalFile(name);
+        ASSERT_TRUE(file.has_value());
+        EXPECT_EQ(file->separator, std::string(separator) == "," ? "," : ".");
+        EXPECT_EQ(file->input.proxBasis, oil.proxBasis);
+        EXPECT_EQ(file->input.ultBasis, oil.ultBasis);
+        EXPECT_EQ(std::string(file->input.type), kOil);
+        for (std::size_t c = 0; c < 4; ++c)
+            EXPECT_DOUBLE_EQ(file->input.prox[c], oil.prox[c]) << c;
+        for (std::size_t c = 0; c < 6; ++c)
+            EXPECT_DOUBLE_EQ(file->input.ult[c], oil.ult[c]) << c;
+        EXPECT_EQ(file->input.lhv, 31234);
+        const FuelResult again = Calculate(file->input);
+        ASSERT_TRUE(again.ok());
+        for (std::size_t i = 0; i < again.cells.value.size(); ++i)
+            EXPECT_NEAR(again.cells.value[i], saved.cells.value[i],
+                        1e-9 * (1 + std::fabs(saved.cells.value[i])))
+                << ResultColumns()[i].key;
+    }
+    EXPECT_FALSE(ReadCoalFile(folder / "none.cpf").has_value());
+    EXPECT_EQ(TakeMessages(),
+              std::vector<std::string>{"Cannot read fuel property file " + (folder / "none.cpf")});
 }
 
 // The header's month is the locale's abbreviation where the file's code page holds it and it has

@@ -159,8 +159,10 @@ TEST_F(SafeFileTest, UnwritablePlacesAreToldWithTheReasonAndLeftAlone) {
         std::error_code reason;
         EXPECT_FALSE(ReplaceFile(c.name, "x", &reason));
         EXPECT_EQ(reason.message(), c.reason);
-        for (const auto write : {&SaveCoalFile, &ExportCoalFile}) {
-            EXPECT_FALSE(write(c.name));
+        using Writer = bool (*)(const std::string&, const FuelResult&, std::string_view);
+        const FuelResult coal = Calculate(testing::SampleCoalInput());
+        for (const Writer write : {Writer{&SaveCoalFile}, Writer{&ExportCoalFile}}) {
+            EXPECT_FALSE(write(c.name, coal, "."));
             const std::vector<testing::RecordingUserInterface::Shown> shown = TakeShown();
             ASSERT_EQ(shown.size(), 1u);
             EXPECT_EQ(shown[0].text, "Cannot write file " + c.name);
