@@ -3,6 +3,7 @@
 #include "app/widgets/fuel_window.h"
 #include "app/widgets/grid_font.h"
 #include "app/widgets/twips.h"
+#include "app/widgets/typed_number.h"
 #include "platform/qt_platform.h"
 #include <tervalo/core/user_interface.h>
 #include <tervalo/files/export_file.h>
@@ -328,7 +329,7 @@ void SaveDialog::Confirm() {
     SetCurrentFolder(DirPath().toStdString());
     const std::string fileName = CompleteFileName(typed.toStdString(), extension_);
     const bool writes = mode_ == FileDialogMode::Save ||
-                        (mode_ == FileDialogMode::Export && HasExportableResults());
+                        (mode_ == FileDialogMode::Export && HasExportableResults(FuelToWrite()));
     if (writes && !MayReplace(fileName))
         return;
     if (!RunFileCommand(fileName))
@@ -346,20 +347,28 @@ bool SaveDialog::MayReplace(const std::string& name) {
     return Ui().AskYesNo(file.fileName().toStdString() + " already exists. Replace it?", Caption());
 }
 
+FuelResult SaveDialog::FuelToWrite() const {
+    // The commands calculate before the dialog opens; a fuel edited while it was open has no
+    // results of its own yet: the file gets its given values alone.
+    const FuelDocument& document = main_.Document();
+    return document.ResultCurrent() ? document.Result() : GivenValuesResult(document.Input());
+}
+
 bool SaveDialog::RunFileCommand(const std::string& fileName) {
     switch (mode_) {
     case FileDialogMode::Open:
         main_.OpenCoalFile(fileName);
         return true;
     case FileDialogMode::Save:
-        if (!SaveCoalFile(fileName))
+        if (!SaveCoalFile(fileName, FuelToWrite(), DecimalSeparator()))
             return false;
         main_.FileSaved(fileName);
         return true;
     case FileDialogMode::Export: {
         // Without valid results nothing is written, and nothing in the dialog can mend that.
-        const bool exportable = HasExportableResults();
-        return ExportCoalFile(fileName) || !exportable;
+        const FuelResult fuel = FuelToWrite();
+        const bool exportable = HasExportableResults(fuel);
+        return ExportCoalFile(fileName, fuel, DecimalSeparator()) || !exportable;
     }
     }
     return true;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <tervalo/calc/calculate.h>
+
 #include <QDialog>
 #include <QListWidget>
 
@@ -100,6 +102,8 @@ private:
     bool MayReplace(const std::string& name);
     // Opens, saves or exports the named file; false when the file could not be written.
     bool RunFileCommand(const std::string& fileName);
+    // The fuel a save or an export writes.
+    FuelResult FuelToWrite() const;
     void FitTypeList();
     void FillVolumes();
     void SelectVolumeOf(const QString& path);

@@ -426,7 +426,7 @@ void MainWindow::BuildMenus() {
     gasifierAction =
         dataMenu->addAction(QCoreApplication::translate("MainWindow", "&Gasifier estimate…"));
     gasifierAction->setObjectName(QStringLiteral("gasifierAction"));
-    ConnectCommand(gasifierAction, [this] { ShowGasifierWindow(this); });
+    ConnectCommand(gasifierAction, [this] { ShowGasifierWindow(*this); });
     helpAction = bar->addAction(QCoreApplication::translate("MainWindow", "&Help"));
     ConnectCommand(helpAction, [this] { ShowHelp(); });
 }

@@ -9,6 +9,14 @@ namespace tervalo {
 
 namespace {
 
+} // namespace
+
+const std::string& DecimalSeparator() {
+    return DecimalSep;
+}
+
+namespace {
+
 bool SeparatorOnEveryKeyboard() {
     return DecimalSep == "." || DecimalSep == ",";
 }

@@ -13,6 +13,10 @@
 
 namespace tervalo {
 
+// The locale's decimal separator, which the window reads and writes numbers with and hands to
+// the engine's writers.
+const std::string& DecimalSeparator();
+
 // The typed text as the engine's number test reads it.
 std::string TypedText(const QString& text);
 

@@ -937,7 +937,7 @@ TEST_F(Desktop, ResetLeavesNoResultsAlive) {
     QWidget* plots = OpenPlots();
     EXPECT_EQ(Lines(plots, 0).count("Fuel molecule"), 0u) << "no molecule to draw";
     // The gasifier estimate refuses the fuel that has no molecule.
-    ShowGasifierWindow(window.get());
+    ShowGasifierWindow(*window);
     // By name: the class has no meta-object of its own for findChild to tell it apart.
     auto* gasifier =
         dynamic_cast<GasifierWindow*>(window->findChild<QWidget*>(QStringLiteral("frmGasifier")));
