@@ -6,12 +6,17 @@
 namespace tervalo {
 
 std::array<std::string, 6> ComponentRowTexts(int slot) {
+    return ComponentRowTexts(CompData, slot, CompFormula(slot).str());
+}
+
+std::array<std::string, 6> ComponentRowTexts(const ComponentData& table, int slot,
+                                             const std::string& formula) {
     return {
-        CompFormula(slot).str(),
-        FormatRight(CompData(slot, PropMW), "###0.000"),
-        FormatRight(CompData(slot, PropHo), "#####0.0"),
-        FormatRight(CompData(slot, PropSO), "###0.00"),
-        FormatRight(CompData(slot, PropHV), "######0"),
+        FixedText<8>(formula).str(),
+        FormatRight(table(slot, PropMW), "###0.000"),
+        FormatRight(table(slot, PropHo), "#####0.0"),
+        FormatRight(table(slot, PropSO), "###0.00"),
+        FormatRight(table(slot, PropHV), "######0"),
         CompName(slot).str(),
     };
 }

@@ -3,6 +3,8 @@
 // The texts of one row of the component list, shared by the component data window and the
 // command line so that both show the table alike.
 
+#include <tervalo/thermo/component_table.h>
+
 #include <array>
 #include <string>
 
@@ -13,5 +15,9 @@ namespace tervalo {
 // locale's decimal separator, and the full name (20 characters). Throws CoreError for a slot
 // outside 0..22.
 std::array<std::string, 6> ComponentRowTexts(int slot);
+// The same from the given property rows with the given formula: a calculated fuel's own in slot
+// 20 (ComponentDataWithFuel and the fuel's formula).
+std::array<std::string, 6> ComponentRowTexts(const ComponentData& table, int slot,
+                                             const std::string& formula);
 
 } // namespace tervalo

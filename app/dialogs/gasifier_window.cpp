@@ -1,9 +1,9 @@
 #include "app/dialogs/gasifier_window.h"
 
 #include "app/widgets/desktop_loader.h"
+#include "app/widgets/fuel_window.h"
 #include "app/widgets/screen_fit.h"
 #include "app/widgets/typed_number.h"
-#include "app/widgets/fuel_window.h"
 #include <tervalo/core/error.h>
 #include <tervalo/core/user_interface.h>
 #include <tervalo/gasify/gasify.h>

@@ -172,9 +172,6 @@ private:
     void EditInput(const FuelInput& input);
     // The input with the bases the lists show.
     FuelInput InputWithChosenBases() const;
-    // Puts the document into the engine's program state, where the reports, files and dialogs
-    // that read it find it.
-    void MirrorInEngine() const;
     // Result texts too wide for their cell get a smaller font.
     void FitResultTexts();
 

@@ -16,7 +16,6 @@
 #include <tervalo/core/error.h>
 #include <tervalo/core/indexes.h>
 #include <tervalo/core/shown_text.h>
-#include <tervalo/core/state.h>
 #include <tervalo/files/fuel_file.h>
 #include <tervalo/files/fuel_report.h>
 #include <tervalo/files/printed_report.h>

@@ -85,6 +85,7 @@ const FuelResult& FuelDocument::Calculate() {
     const ScopedUserInterface silent(quiet);
     tervalo::Calculate(input_, result_);
     calculated_ = true;
+    hasCalculation_ = true;
     Tell(DocumentChange::Result);
     return result_;
 }
@@ -92,6 +93,7 @@ const FuelResult& FuelDocument::Calculate() {
 void FuelDocument::Load(const FuelInput& input, const std::string& fileName) {
     ClearHistory();
     airDried_.reset();
+    hasCalculation_ = false;
     Replace(input);
     MarkSaved(fileName);
 }

@@ -7,9 +7,7 @@
 
 namespace tervalo {
 
-namespace {
-
-} // namespace
+namespace {} // namespace
 
 const std::string& DecimalSeparator() {
     return DecimalSep;
@@ -18,7 +16,7 @@ const std::string& DecimalSeparator() {
 namespace {
 
 bool SeparatorOnEveryKeyboard() {
-    return DecimalSep == "." || DecimalSep == ",";
+    return DecimalSeparator() == "." || DecimalSeparator() == ",";
 }
 
 } // namespace
@@ -30,7 +28,7 @@ std::string TypedText(const QString& text) {
     std::string read;
     for (char c : typed)
         if (c == '.')
-            read += DecimalSep;
+            read += DecimalSeparator();
         else
             read += c;
     return read;
@@ -49,11 +47,12 @@ std::optional<double> TypedNumber(const QString& text) {
 
 QString WithLocalNumbers(const std::string& text) {
     QString shown = QString::fromStdString(text);
-    if (DecimalSep == ".")
+    if (DecimalSeparator() == ".")
         return shown;
     static const QRegularExpression number(
         QStringLiteral(R"((?<![\w./\\])(\d*)\.(\d+)(?![\w./\\]))"));
-    return shown.replace(number, QStringLiteral("\\1") + QString::fromStdString(DecimalSep) +
+    return shown.replace(number, QStringLiteral("\\1") +
+                                     QString::fromStdString(DecimalSeparator()) +
                                      QStringLiteral("\\2"));
 }
 
