@@ -3,13 +3,12 @@
 // equilibria) and the window's sweeps of 30 estimates over the oxygen ratio, the steam and the
 // temperature, side by side in one run.
 
+#include <tervalo/calc/fuel_state.h>
 #include <tervalo/calc/laboratory_results.h>
 #include <tervalo/core/indexes.h>
-#include <tervalo/core/state.h>
 #include <tervalo/gasify/equilibrium.h>
 #include <tervalo/gasify/gasifier.h>
 #include <tervalo/thermo/component_table.h>
-#include <tervalo/thermo/initializing.h>
 #include <tervalo/thermo/reactions.h>
 
 #include <benchmark/benchmark.h>
@@ -18,28 +17,31 @@ namespace tervalo {
 namespace {
 
 // The molecule the calculation derives for examples/bituminous-coal.cpf, as received.
-void UseBituminousCoal() {
-    InitProgram();
-    CompData(SlotFuel, PropHo) = -275190.0;
-    CompData(SlotFuel, PropHV) = 3150000.0;
+FuelState BituminousCoal() {
+    FuelState coal;
+    for (int row = 1; row <= 12; ++row)
+        coal.fuel.data(row) = StartupFuelData(row);
+    coal.fuel.data(PropHo) = -275190.0;
+    coal.fuel.data(PropHV) = 3150000.0;
     const double atoms[] = {7.0306, 0.4167, 5.2910, 0.1269, 0.0554};
     for (int e = ElemC; e <= ElemS; ++e)
-        ElemMatrix(SlotFuel, e) = atoms[e - ElemC];
-    CompData(SlotFuel, CpRow(1)) = -15.36644986;
-    CompData(SlotFuel, CpRow(2)) = 0.47866480;
-    CompData(SlotFuel, CpRow(3)) = -0.00019487;
-    ProxBasis = BasisAR;
-    ProxAnalysis(ProxMoisture, ColAR, 0) = 0.05;
-    ProxAnalysis(ProxAsh, ColAR, 0) = 0.095;
-    ProxWritten(ProxMoisture, ColAR, 0) = ProxWritten(ProxAsh, ColAR, 0) = true;
+        coal.fuel.atoms(e) = atoms[e - ElemC];
+    coal.fuel.data(CpRowOf(1)) = -15.36644986;
+    coal.fuel.data(CpRowOf(2)) = 0.47866480;
+    coal.fuel.data(CpRowOf(3)) = -0.00019487;
+    coal.proxBasis = BasisAR;
+    coal.prox(ProxMoisture, ColAR) = 0.05;
+    coal.prox(ProxAsh, ColAR) = 0.095;
+    coal.proxWritten(ProxMoisture, ColAR) = coal.proxWritten(ProxAsh, ColAR) = true;
     // The heating values the calculation leaves: LHV_AR = LHV (1 - M - A) - L_w M, HHV_AR the
     // same with the heat of condensation of the hydrogen's water and no moisture term.
-    LaboratoryResults& lab = LaboratoryResultsToWrite(0);
+    LaboratoryResults& lab = coal.lab;
     const double lhv = 31500, hhv = lhv + atoms[2] / 2 * 43852 / 100, organic = 1 - 0.05 - 0.095;
     lab.lhv = {0, lhv, 0, 0, lhv * organic - 43852 / 18.016 * 0.05};
     lab.hhv = {0, hhv, 0, 0, hhv * organic};
     lab.written = {false, true, false, false, true};
-    ResultsValid = true;
+    coal.resultsValid = true;
+    return coal;
 }
 
 GasifierInput EntrainedFlow() {
@@ -59,39 +61,39 @@ void SingleEquilibrium(benchmark::State& state) {
 }
 
 void GivenTemperatureEstimate(benchmark::State& state) {
-    UseBituminousCoal();
+    const FuelState coal = BituminousCoal();
     GasifierInput input = EntrainedFlow();
     input.temperature = 1300;
     for (auto _ : state)
-        benchmark::DoNotOptimize(EstimateGasifier(input, 0));
+        benchmark::DoNotOptimize(EstimateGasifier(input, coal));
 }
 
 void AdiabaticEstimate(benchmark::State& state) {
-    UseBituminousCoal();
+    const FuelState coal = BituminousCoal();
     const GasifierInput input = EntrainedFlow();
     for (auto _ : state)
-        benchmark::DoNotOptimize(EstimateGasifier(input, 0));
+        benchmark::DoNotOptimize(EstimateGasifier(input, coal));
 }
 
 void ThirtyPointSweep(benchmark::State& state) {
-    UseBituminousCoal();
+    const FuelState coal = BituminousCoal();
     const GasifierInput input = EntrainedFlow();
     for (auto _ : state)
-        benchmark::DoNotOptimize(Sweep(input, SweepVariable::OxygenRatio, 0.15, 0.6, 30, 0));
+        benchmark::DoNotOptimize(Sweep(input, SweepVariable::OxygenRatio, 0.15, 0.6, 30, coal));
 }
 
 void ThirtyPointSteamSweep(benchmark::State& state) {
-    UseBituminousCoal();
+    const FuelState coal = BituminousCoal();
     const GasifierInput input = EntrainedFlow();
     for (auto _ : state)
-        benchmark::DoNotOptimize(Sweep(input, SweepVariable::Steam, 0, 0.6, 30, 0));
+        benchmark::DoNotOptimize(Sweep(input, SweepVariable::Steam, 0, 0.6, 30, coal));
 }
 
 void ThirtyPointTemperatureSweep(benchmark::State& state) {
-    UseBituminousCoal();
+    const FuelState coal = BituminousCoal();
     const GasifierInput input = EntrainedFlow();
     for (auto _ : state)
-        benchmark::DoNotOptimize(Sweep(input, SweepVariable::Temperature, 1000, 2000, 30, 0));
+        benchmark::DoNotOptimize(Sweep(input, SweepVariable::Temperature, 1000, 2000, 30, coal));
 }
 
 BENCHMARK(SingleEquilibrium)->Unit(benchmark::kMicrosecond);

@@ -41,13 +41,13 @@ std::string Trimmed(std::string text) {
 }
 
 ThermoFunctions TableFunctions(int slot) {
-    const double h298 = CompData(slot, PropHo);
-    const double s298 = CompData(slot, PropSO);
-    const double hBase = CpdT(CompData, slot, kStandardT);
-    const double sBase = CpdivTdT(CompData, slot, kStandardT);
-    return {[slot](double T) { return Cp(CompData, slot, T); },
-            [=](double T) { return h298 + CpdT(CompData, slot, T) - hBase; },
-            [=](double T) { return s298 + CpdivTdT(CompData, slot, T) - sBase; }};
+    const double h298 = BuiltInComponentData()(slot, PropHo);
+    const double s298 = BuiltInComponentData()(slot, PropSO);
+    const double hBase = CpdT(BuiltInComponentData(), slot, kStandardT);
+    const double sBase = CpdivTdT(BuiltInComponentData(), slot, kStandardT);
+    return {[slot](double T) { return Cp(BuiltInComponentData(), slot, T); },
+            [=](double T) { return h298 + CpdT(BuiltInComponentData(), slot, T) - hBase; },
+            [=](double T) { return s298 + CpdivTdT(BuiltInComponentData(), slot, T) - sBase; }};
 }
 
 // Where the table's polynomial stops rising above the break, rounded down to 100 K; at most the
@@ -55,7 +55,7 @@ ThermoFunctions TableFunctions(int slot) {
 double RisingUpTo(int slot) {
     constexpr double step = 10;
     for (double T = kSimulatorMidT; T < kSimulatorHighT; T += step)
-        if (Cp(CompData, slot, T + step) < Cp(CompData, slot, T))
+        if (Cp(BuiltInComponentData(), slot, T + step) < Cp(BuiltInComponentData(), slot, T))
             return std::max(std::floor(T / 100) * 100, kSimulatorMidT + 100);
     return kSimulatorHighT;
 }
@@ -65,8 +65,8 @@ std::vector<std::pair<std::string, double>> TableComposition(int slot) {
         return {{"Ar", 1.0}};
     std::vector<std::pair<std::string, double>> composition;
     for (int e = ElemC; e <= ElemS; ++e)
-        if (ElemMatrix(slot, e) != 0)
-            composition.emplace_back(kElementSymbols[e], ElemMatrix(slot, e));
+        if (BuiltInAtomCounts()(slot, e) != 0)
+            composition.emplace_back(kElementSymbols[e], BuiltInAtomCounts()(slot, e));
     return composition;
 }
 
@@ -111,15 +111,15 @@ std::vector<SimulatorSpecies> TableSpecies() {
     for (int slot : kTableSlots) {
         SimulatorSpecies s;
         s.condensed = slot == SlotGraphite;
-        s.name = s.condensed ? "C(gr)" : Trimmed(CompFormula(slot).str());
+        s.name = s.condensed ? "C(gr)" : Trimmed(BuiltInComponentFormulas()(slot).str());
         s.composition = TableComposition(slot);
         const ThermoFunctions functions = TableFunctions(slot);
         const NasaFit fit =
             FitNasaPolynomials(functions, kSimulatorLowT, kSimulatorMidT, RisingUpTo(slot));
         s.thermo = fit.polynomials;
         s.fitError = fit.error;
-        s.note = "Fitted to the component table's " + Trimmed(CompName(slot).str()) +
-                 " (heat of formation " + PlainNumber(CompData(slot, PropHo)) +
+        s.note = "Fitted to the component table's " + Trimmed(BuiltInComponentNames()(slot).str()) +
+                 " (heat of formation " + PlainNumber(BuiltInComponentData()(slot, PropHo)) +
                  " kJ/kmol); largest fit error: Cp " + Rounded(fit.error.cpRelative * 100) +
                  " %, h " + Rounded(fit.error.enthalpy) + " kJ/kmol";
         species.push_back(std::move(s));

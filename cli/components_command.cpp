@@ -5,6 +5,7 @@
 #include "cli/commands.h"
 #include <tervalo/core/indexes.h>
 #include <tervalo/thermo/component_rows.h>
+#include <tervalo/thermo/initializing.h>
 
 namespace tervalo::cli {
 
@@ -27,8 +28,9 @@ int RunComponents(const std::vector<std::string>& args, std::ostream& out) {
     out << "#Formula " << RightAligned("MW", 9) << ' ' << RightAligned("Ho", 9) << ' '
         << RightAligned("SO", 8) << ' ' << RightAligned("HV", 8) << " Full name\n";
     out << "# MW [kg/kmol], Ho and HV [kJ/kmol], SO [kJ/(kmol K)]\n";
+    const std::string separator = GetDecimalSep();
     for (int slot = SlotCO2; slot <= SlotAsh; ++slot) {
-        const auto texts = ComponentRowTexts(slot);
+        const auto texts = ComponentRowTexts(slot, separator);
         std::string line = texts[0];
         for (std::size_t i = 1; i < texts.size(); ++i)
             line += ' ' + texts[i];

@@ -136,7 +136,7 @@ std::string RunCompressor(const CompressorArguments& given) {
         ParseMoleFractions(*given.molf, feed);
     if (given.ratio)
         feed.Ratio = ParsePointNumber(*given.ratio, "--ratio");
-    return ExactText(TCompressor(CompData, feed, prod));
+    return ExactText(TCompressor(BuiltInComponentData(), feed, prod));
 }
 
 // The results of a correlation are plain IEEE arithmetic; a value outside the float range is
@@ -169,23 +169,27 @@ const OperationEntry kOperations[] = {
     {"Powerr", 2,
      [](const Arguments& a) { return Text(Powerr(a.Number(0, "BASE"), a.Number(1, "POWER"))); }},
     {"Cp", 2,
-     [](const Arguments& a) { return Text(Cp(CompData, a.Integer(0, "COMP"), a.Number(1, "T"))); }},
+     [](const Arguments& a) {
+         return Text(Cp(BuiltInComponentData(), a.Integer(0, "COMP"), a.Number(1, "T")));
+     }},
     {"CpAsh", 1, [](const Arguments& a) { return Text(CpAsh(a.Number(0, "T"))); }},
     {"CpdT", 2,
      [](const Arguments& a) {
-         return Text(CpdT(CompData, a.Integer(0, "COMP"), a.Number(1, "T")));
+         return Text(CpdT(BuiltInComponentData(), a.Integer(0, "COMP"), a.Number(1, "T")));
      }},
     {"CpdivTdT", 2,
      [](const Arguments& a) {
-         return Text(CpdivTdT(CompData, a.Integer(0, "COMP"), a.Number(1, "T")));
+         return Text(CpdivTdT(BuiltInComponentData(), a.Integer(0, "COMP"), a.Number(1, "T")));
      }},
     {"Cpmh", 3,
      [](const Arguments& a) {
-         return Text(Cpmh(CompData, a.Integer(0, "COMP"), a.Number(1, "T1"), a.Number(2, "T2")));
+         return Text(Cpmh(BuiltInComponentData(), a.Integer(0, "COMP"), a.Number(1, "T1"),
+                          a.Number(2, "T2")));
      }},
     {"Cpms", 3,
      [](const Arguments& a) {
-         return Text(Cpms(CompData, a.Integer(0, "COMP"), a.Number(1, "T1"), a.Number(2, "T2")));
+         return Text(Cpms(BuiltInComponentData(), a.Integer(0, "COMP"), a.Number(1, "T1"),
+                          a.Number(2, "T2")));
      }},
     {"H2OFunc", 2,
      [](const Arguments& a) { return Text(H2OFunc(a.Number(0, "X"), a.Number(1, "TR"))); }},
@@ -194,36 +198,43 @@ const OperationEntry kOperations[] = {
     {"Enthalpy", 3,
      [](const Arguments& a) {
          int comp = a.Integer(0, "COMP");
-         const double h = Enthalpy(CompData, comp, a.Number(1, "T"), a.Number(2, "P"));
+         const double h =
+             Enthalpy(BuiltInComponentData(), comp, a.Number(1, "T"), a.Number(2, "P"));
          return Text(h) + ' ' + std::to_string(comp);
      }},
     {"Delta", 2,
      [](const Arguments& a) {
-         return Text(Delta(CompData, a.Integer(0, "REAC"), a.Integer(1, "PROPNR")));
+         return Text(Delta(BuiltInComponentData(), a.Integer(0, "REAC"), a.Integer(1, "PROPNR")));
      }},
     {"DeltaCpdT", 2,
      [](const Arguments& a) {
-         return Text(DeltaCpdT(CompData, a.Integer(0, "REAC"), a.Number(1, "T")));
+         return Text(DeltaCpdT(BuiltInComponentData(), a.Integer(0, "REAC"), a.Number(1, "T")));
      }},
     {"DeltaH", 2,
      [](const Arguments& a) { return Text(DeltaH(a.Integer(0, "REAC"), a.Number(1, "T"))); }},
     {"DeltaG0", 1,
-     [](const Arguments& a) { return Text(DeltaG0(CompData, a.Integer(0, "REAC"))); }},
+     [](const Arguments& a) {
+         return Text(DeltaG0(BuiltInComponentData(), a.Integer(0, "REAC")));
+     }},
     {"DeltaG", 2,
      [](const Arguments& a) {
-         return Text(DeltaG(CompData, a.Integer(0, "REAC"), a.Number(1, "T")));
+         return Text(DeltaG(BuiltInComponentData(), a.Integer(0, "REAC"), a.Number(1, "T")));
      }},
     {"LnKpref", 1,
-     [](const Arguments& a) { return Text(LnKpref(CompData, a.Integer(0, "REAC"))); }},
+     [](const Arguments& a) {
+         return Text(LnKpref(BuiltInComponentData(), a.Integer(0, "REAC")));
+     }},
     {"FUND", 2,
      [](const Arguments& a) {
-         return Text(FUND(CompData, a.Integer(0, "REAC"), a.Number(1, "T")));
+         return Text(FUND(BuiltInComponentData(), a.Integer(0, "REAC"), a.Number(1, "T")));
      }},
     {"Kp", 2, [](const Arguments& a) { return Text(Kp(a.Integer(0, "REAC"), a.Number(1, "T"))); }},
     {"KpCorr", 2,
      [](const Arguments& a) { return Text(KpCorr(a.Integer(0, "REAC"), a.Number(1, "T"))); }},
     {"Combust", 1,
-     [](const Arguments& a) { return Text(Combust(CompData, a.Integer(0, "COMP"))); }},
+     [](const Arguments& a) {
+         return Text(Combust(BuiltInComponentData(), a.Integer(0, "COMP")));
+     }},
     {"CpCoalCoeff", 1,
      [](const Arguments& a) {
          const double MAFVM = a.Number(0, "MAFVM");

@@ -73,18 +73,31 @@ _tervalo_cli_arguments() {
     done
 }
 
+# "AD" when the command line being completed gives the proximate analysis on AD (air-dried),
+# which a heating value on AD needs.
+_tervalo_cli_ad_given() {
+    local i option
+    for ((i = 1; i < ${#words[@]}; i++)); do
+        [[ ${words[i]} == --prox=AD:* ]] && echo AD && return
+        # "--prox AD:...", or "--prox=AD:..." that bash split at the "="
+        option=${words[i - 1]}
+        [[ $option == = ]] && ((i > 1)) && option=${words[i - 2]}
+        [[ ${words[i]} == AD:* && $option == --prox ]] && echo AD && return
+    done
+}
+
 # Completes the value of OPTION, whose help shows PLACEHOLDER.
 _tervalo_cli_value() {
     local option=$1 placeholder=$2
     case $option in
     --open | --save) _filedir cpf ;;
     --export) _filedir csv ;;
-    --hv-basis) COMPREPLY=($(compgen -W "MAF AF MF AR" -- "$cur")) ;;
+    --hv-basis) COMPREPLY=($(compgen -W "MAF AF MF AR $(_tervalo_cli_ad_given)" -- "$cur")) ;;
     --hv-unit) COMPREPLY=($(compgen -W "kJ/kg MJ/kg Btu/lb kcal/kg" -- "$cur")) ;;
     *)
         case $placeholder in
         *BASIS*)
-            COMPREPLY=($(compgen -W "MAF: AF: MF: AR:" -- "$cur"))
+            COMPREPLY=($(compgen -W "MAF: AF: MF: AR: AD:" -- "$cur"))
             compopt -o nospace
             __ltrim_colon_completions "$cur"
             ;;

@@ -101,51 +101,78 @@ bool IsInputColumn(std::string_view header) {
     return false;
 }
 
-// One column of the table as it came from pandas: numbers (NaN for an empty field), or texts as
-// codes into their distinct values (-1 for an empty field).
+// The text of a field for an object that is neither None, a float nor a str of ASCII characters
+// (a number of another type, pandas' NA, a text with other characters): the package's own rule
+// (tervalo._frames.field_text), which also raises for what no field can hold (a bool).
+std::string FieldTextOf(const std::string& header, PyObject* object) {
+    static const py::object fieldText = py::module_::import("tervalo._frames").attr("field_text");
+    return fieldText(header, py::handle(object)).cast<std::string>();
+}
+
+// Whether a field of this object is read from the object itself, on any thread without the GIL:
+// its parts are fixed for its lifetime.
+bool ReadsWithoutPython(PyObject* object) {
+    return object == Py_None || PyFloat_CheckExact(object) ||
+           (PyUnicode_CheckExact(object) && PyUnicode_IS_COMPACT_ASCII(object));
+}
+
+// The field of an object ReadsWithoutPython or of a text made for it: None is an empty field,
+// a float a number (NaN: an empty field), a str its text.
+RecordField FieldOfObject(PyObject* object) {
+    RecordField field;
+    if (object == Py_None)
+        return field;
+    if (PyFloat_CheckExact(object)) {
+        field.number = PyFloat_AS_DOUBLE(object);
+        field.isNumber = true;
+        return field;
+    }
+    field.text = std::string_view(static_cast<const char*>(PyUnicode_DATA(object)),
+                                  static_cast<std::size_t>(PyUnicode_GET_LENGTH(object)));
+    return field;
+}
+
+// The slots of a one-dimensional contiguous array of objects.
+PyObject* const* ObjectsOf(const py::array& objects) {
+    if (objects.dtype().kind() != 'O' || objects.ndim() != 1 ||
+        (objects.size() > 1 && objects.strides(0) != static_cast<py::ssize_t>(sizeof(PyObject*))))
+        throw py::value_error("a one-dimensional contiguous array of objects is expected");
+    return static_cast<PyObject* const*>(objects.data());
+}
+
+// One column of the table as the package hands it over: float64 numbers (NaN for an empty
+// field), the objects of a column of another type, or nothing to read (the name, which the
+// package copies to the results itself).
 struct InputColumnData {
     std::string header;
+    std::string kind; // "number", "objects" or "empty"
     py::array_t<double, py::array::c_style | py::array::forcecast> numbers;
-    py::array_t<std::int64_t, py::array::c_style | py::array::forcecast> codes;
-    std::vector<std::string> texts;
-    bool isNumber = false;
+    py::array objects; // a copy of the table's, which no other code can change meanwhile
     const double* number = nullptr;
-    const std::int64_t* code = nullptr;
-};
+    PyObject* const* object = nullptr;
+    // The texts of the objects that do not ReadsWithoutPython, made with the GIL beforehand.
+    std::unordered_map<const PyObject*, std::string> otherTexts;
 
-// The fields of one record, rebuilt from the columns: a number as the shortest text that reads
-// back to the same double, which is what the table reader then reads.
-class RecordFields {
-public:
-    explicit RecordFields(std::size_t columns) : fields_(columns), numbers_(columns) {}
-
-    const std::vector<std::string_view>& Of(const std::vector<InputColumnData>& columns,
-                                            std::size_t row) {
-        for (std::size_t c = 0; c < columns.size(); ++c) {
-            const InputColumnData& column = columns[c];
-            if (column.number) {
-                const double value = column.number[row];
-                if (std::isnan(value)) {
-                    fields_[c] = {};
-                } else {
-                    char* begin = numbers_[c].data();
-                    const auto end = std::to_chars(begin, begin + numbers_[c].size(), value);
-                    fields_[c] = std::string_view(begin, static_cast<std::size_t>(end.ptr - begin));
-                }
-            } else {
-                const std::int64_t code = column.code[row];
-                fields_[c] = code < 0 || static_cast<std::size_t>(code) >= column.texts.size()
-                                 ? std::string_view()
-                                 : std::string_view(column.texts[static_cast<std::size_t>(code)]);
-            }
-        }
-        return fields_;
+    RecordField Field(std::size_t row) const {
+        if (number)
+            return {{}, number[row], true};
+        if (!object)
+            return {};
+        PyObject* const one = object[row];
+        const auto other = otherTexts.find(one);
+        return other == otherTexts.end() ? FieldOfObject(one) : RecordField{other->second};
     }
-
-private:
-    std::vector<std::string_view> fields_;
-    std::vector<std::array<char, 32>> numbers_;
 };
+
+// Makes the texts of the objects the threads cannot read by themselves, column by column and
+// in the order of the rows, so that the first object no field can hold is the one named.
+void MakeOtherTexts(InputColumnData& column, std::size_t rows) {
+    for (std::size_t r = 0; r < rows; ++r) {
+        PyObject* const one = column.object[r];
+        if (!ReadsWithoutPython(one) && !column.otherTexts.count(one))
+            column.otherTexts.emplace(one, FieldTextOf(column.header, one));
+    }
+}
 
 // Texts kept for the rows of the chunk one thread stores: appended into blocks that never move,
 // so each row's text is a view and the rows cost no allocation of their own.
@@ -307,6 +334,7 @@ public:
         numberData_ = numbers_.mutable_data();
         statusText_ = TextIndexOf("status");
         notesText_ = TextIndexOf("notes");
+        gasifierStatusText_ = TextIndexOf("gasifier_status");
     }
 
     // What a thread keeps between the rows it stores.
@@ -315,7 +343,6 @@ public:
         TextBlocks blocks; // the free texts of the chunk being stored
         std::string notes;
         std::string gasifierFields;
-        std::vector<std::string_view> fields;
     };
     ThreadPart NewThreadPart() const {
         ThreadPart part;
@@ -383,30 +410,27 @@ private:
             texts_[column]->Set(row, text, part.caches[column], part.blocks);
     }
 
-    // The gasifier's fields exactly as the batch writes them, split as a table record.
+    // The gasifier's columns: the status, its numbers where the estimate is ok, its warnings.
     void StoreGasifier(std::size_t row, const RecordCalculator& calculator,
                        ThreadPart& part) const {
-        part.gasifierFields.clear();
-        AppendGasifierFields(part.gasifierFields, calculator.gasifierStatus(),
-                             calculator.gasifier());
-        char* begin = part.gasifierFields.data() + 1; // after the comma that leads the fields
-        CsvReader::Split(begin, part.gasifierFields.data() + part.gasifierFields.size(), ',',
-                         part.fields);
-        for (std::size_t g = 0; g < gasifier_.size(); ++g) {
-            const std::string_view field = g < part.fields.size() ? part.fields[g] : "";
-            const Placed& placed = gasifier_[g];
-            if (placed.text != SIZE_MAX) {
-                SetText(placed.text, row, field, part);
-                continue;
+        const GasifierResult* estimate = calculator.gasifier();
+        const bool ok = estimate && estimate->ok();
+        std::array<double, kGasifierValueColumns> values;
+        values.fill(std::nan(""));
+        if (ok)
+            values = GasifierValues(*estimate);
+        std::size_t value = 0;
+        for (const Placed& placed : gasifier_) {
+            if (placed.number != SIZE_MAX) {
+                const double number = value < values.size() ? values[value++] : std::nan("");
+                numberData_[placed.number * rows_ + row] =
+                    std::isfinite(number) ? number : std::nan("");
+            } else if (placed.text == gasifierStatusText_) {
+                SetText(placed.text, row, calculator.gasifierStatus(), part);
+            } else if (ok) {
+                part.gasifierFields = GasifierWarnings(*estimate);
+                SetText(placed.text, row, part.gasifierFields, part);
             }
-            double value = std::nan("");
-            if (!field.empty()) {
-                const auto [stop, error] =
-                    std::from_chars(field.data(), field.data() + field.size(), value);
-                if (error != std::errc() || stop != field.data() + field.size())
-                    value = std::nan("");
-            }
-            numberData_[placed.number * rows_ + row] = value;
         }
     }
 
@@ -421,8 +445,11 @@ private:
     double* numberData_ = nullptr;
     std::size_t statusText_ = SIZE_MAX;
     std::size_t notesText_ = SIZE_MAX;
+    std::size_t gasifierStatusText_ = SIZE_MAX;
 };
 
+// The columns the package hands over: (header, "number", float64 array), (header, "objects",
+// object array) or (header, "empty", None). The objects' texts that need Python are made here.
 std::vector<InputColumnData> ReadColumns(const py::list& columns, std::size_t& rows) {
     std::vector<InputColumnData> data;
     rows = 0;
@@ -433,27 +460,33 @@ std::vector<InputColumnData> ReadColumns(const py::list& columns, std::size_t& r
         one.header = column[0].cast<std::string>();
         if (!IsInputColumn(one.header))
             continue; // the batch ignores columns it does not know
-        std::size_t length = 0;
-        one.isNumber = column[1].cast<std::string>() == "number";
-        if (one.isNumber) {
+        one.kind = column[1].cast<std::string>();
+        std::size_t length = rows;
+        if (one.kind == "number") {
             one.numbers = column[2].cast<decltype(one.numbers)>();
             length = static_cast<std::size_t>(one.numbers.size());
-        } else {
-            one.codes = column[2].cast<decltype(one.codes)>();
-            one.texts = column[3].cast<std::vector<std::string>>();
-            length = static_cast<std::size_t>(one.codes.size());
+        } else if (one.kind == "objects") {
+            // The package's own copy, which holds its own references: the table may change
+            // while the threads read.
+            one.objects = py::reinterpret_borrow<py::array>(column[2]);
+            ObjectsOf(one.objects);
+            length = static_cast<std::size_t>(one.objects.size());
         }
-        if (!first && length != rows)
-            throw py::value_error("the columns of the table differ in length");
-        rows = length;
-        first = false;
+        if (one.kind != "empty") { // a column of nothing to read fits any length
+            if (!first && length != rows)
+                throw py::value_error("the columns of the table differ in length");
+            rows = length;
+            first = false;
+        }
         data.push_back(std::move(one));
     }
     for (InputColumnData& column : data) {
-        if (column.isNumber)
+        if (column.kind == "number")
             column.number = column.numbers.data();
-        else
-            column.code = column.codes.data();
+        if (column.kind == "objects") {
+            column.object = ObjectsOf(column.objects);
+            MakeOtherTexts(column, rows);
+        }
     }
     return data;
 }
@@ -483,12 +516,14 @@ void CalculateRows(const std::vector<InputColumnData>& columns, const TableLayou
     std::optional<py::gil_scoped_release> calculating(std::in_place);
     Engine();
     RecordCalculator calculator(layout, rules);
-    RecordFields fields(columns.size());
+    std::vector<RecordField> fields(columns.size());
     ResultColumnsOut::ThreadPart part = out.NewThreadPart();
     for (std::size_t begin; !stop && (begin = nextChunk.fetch_add(kChunk)) < rows;) {
         const std::size_t end = std::min(rows, begin + kChunk);
         for (std::size_t row = begin; row < end; ++row) {
-            calculator.Run(fields.Of(columns, row));
+            for (std::size_t c = 0; c < columns.size(); ++c)
+                fields[c] = columns[c].Field(row);
+            calculator.Run(fields);
             out.Store(row, calculator, part);
         }
         calculating.reset();
@@ -580,81 +615,115 @@ py::dict RunTable(const py::list& table, bool percent, unsigned jobs) {
     return out.ToPython();
 }
 
-// Codes of a column of objects by identity: (codes, the distinct objects in the order first met),
-// or None once more than `limit` distinct objects are met. Tables read by pandas share one object
-// for equal short texts, so this is a cheap way to code the few texts of a basis or fuel-type
-// column.
-py::object ObjectCodes(const py::array& objects, std::size_t limit) {
-    if (objects.dtype().kind() != 'O' || objects.ndim() != 1 ||
-        objects.strides(0) != static_cast<py::ssize_t>(sizeof(PyObject*)))
-        throw py::value_error("a one-dimensional contiguous array of objects is expected");
-    const std::size_t rows = static_cast<std::size_t>(objects.shape(0));
-    const auto* const* slots = static_cast<PyObject* const*>(objects.data());
-    py::array_t<std::int64_t> codes(static_cast<py::ssize_t>(rows));
-    std::int64_t* code = codes.mutable_data();
-    std::unordered_map<const PyObject*, std::int64_t> known;
-    py::list distinct;
-    const PyObject* last = nullptr;
-    std::int64_t lastCode = -1;
-    for (std::size_t r = 0; r < rows; ++r) {
-        if (slots[r] != last) {
-            const auto [place, added] =
-                known.try_emplace(slots[r], static_cast<std::int64_t>(known.size()));
-            if (added) {
-                if (known.size() > limit)
-                    return py::none();
-                PyObject* object = const_cast<PyObject*>(slots[r]);
-                distinct.append(object ? py::handle(object) : py::none()); // null reads as None
-            }
-            last = slots[r];
-            lastCode = place->second;
-        }
-        code[r] = lastCode;
-    }
-    return py::make_tuple(codes, distinct);
+// The rows of a column of objects whose object is not a str (of any subclass).
+py::array_t<std::int64_t> RowsNotStr(const py::array& objects) {
+    PyObject* const* slots = ObjectsOf(objects);
+    std::vector<std::int64_t> rows;
+    for (py::ssize_t r = 0; r < objects.size(); ++r)
+        if (!slots[r] || !PyUnicode_Check(slots[r]))
+            rows.push_back(r);
+    py::array_t<std::int64_t> out(static_cast<py::ssize_t>(rows.size()));
+    std::copy(rows.begin(), rows.end(), out.mutable_data());
+    return out;
 }
 
-// One record of named fields calculated on the calling thread.
+// One record of named fields, as the columns of a table of one row give them: None, a float, a
+// str or another object (see FieldTextOf). Calculated on the calling thread.
 struct OneRecord {
     std::vector<std::string> headers;
-    std::vector<std::string> fields;
+    std::vector<py::object> values;
 };
 
-std::unique_ptr<TableLayout> OneLayout(const OneRecord& record) {
-    std::vector<std::string_view> headers(record.headers.begin(), record.headers.end());
-    try {
-        return std::make_unique<TableLayout>(headers);
-    } catch (const TableError& error) {
-        throw py::value_error(error.what());
+class RecordOf {
+public:
+    explicit RecordOf(const OneRecord& record) {
+        std::vector<std::string_view> headers(record.headers.begin(), record.headers.end());
+        try {
+            layout_ = std::make_unique<TableLayout>(headers);
+        } catch (const TableError& error) {
+            throw py::value_error(error.what());
+        }
+        texts_.reserve(record.values.size()); // the fields' views stay valid
+        for (std::size_t f = 0; f < record.values.size(); ++f) {
+            PyObject* const value = record.values[f].ptr();
+            const std::string& header = f < record.headers.size() ? record.headers[f] : "";
+            if (ReadsWithoutPython(value)) {
+                fields_.push_back(FieldOfObject(value));
+            } else {
+                texts_.push_back(FieldTextOf(header, value));
+                fields_.push_back(RecordField{texts_.back()});
+            }
+        }
     }
+
+    const FuelResult& Calculate(bool percent) {
+        Engine();
+        calculator_ = std::make_unique<RecordCalculator>(*layout_, FieldRules{false, percent});
+        calculator_->Run(fields_);
+        return calculator_->fuel();
+    }
+
+private:
+    std::unique_ptr<TableLayout> layout_;
+    std::vector<std::string> texts_;
+    std::vector<RecordField> fields_;
+    std::unique_ptr<RecordCalculator> calculator_;
+};
+
+// A text of the engine as a str; a byte that is not UTF-8 (which no message has) becomes U+FFFD,
+// as in the command line's JSON.
+py::object TextOf(std::string_view text) {
+    PyObject* str =
+        PyUnicode_DecodeUTF8(text.data(), static_cast<py::ssize_t>(text.size()), "replace");
+    if (!str)
+        throw py::error_already_set();
+    return py::reinterpret_steal<py::object>(str);
+}
+
+// The keys of calc --json with their values: "status", every result column (a float, the rank a
+// str, None where nothing was written or the number is not finite) and "notes", a list. Zero is
+// 0.0 whatever its sign, as the JSON number "-0" reads.
+py::dict ResultsOf(const FuelResult& fuel) {
+    py::dict results;
+    results["status"] = TextOf(fuel.status());
+    const std::vector<ResultColumn>& columns = ResultColumns();
+    const ResultCells& cells = fuel.cells;
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        const py::str key(columns[i].key.data(), columns[i].key.size());
+        const bool written = i < cells.written.size() && cells.written[i];
+        if (columns[i].readText) {
+            results[key] = written && !cells.text[i].empty() ? TextOf(cells.text[i]) : py::none();
+        } else if (written && std::isfinite(cells.value[i])) {
+            results[key] = py::float_(cells.value[i] == 0 ? 0.0 : cells.value[i]);
+        } else {
+            results[key] = py::none();
+        }
+    }
+    py::list notes;
+    for (const std::string& note : cells.notes)
+        notes.append(TextOf(note));
+    results["notes"] = notes;
+    return results;
 }
 
 py::dict FuelDict(const FuelResult& fuel) {
     py::dict out;
-    out["json"] = ResultJson(fuel.cells);
-    out["status"] = fuel.status();
-    out["messages"] = fuel.messages;
-    out["notes"] = fuel.notes;
-    out["taken"] = fuel.givenTaken;
+    out["results"] = ResultsOf(fuel);
+    out["status"] = TextOf(fuel.status());
     return out;
 }
 
 py::dict CalculateRecord(const OneRecord& record, bool percent) {
-    Engine();
-    const std::unique_ptr<TableLayout> layout = OneLayout(record);
-    RecordCalculator calculator(*layout, FieldRules{false, percent});
-    calculator.Run(std::vector<std::string_view>(record.fields.begin(), record.fields.end()));
-    return FuelDict(calculator.fuel());
+    RecordOf fuel(record);
+    return FuelDict(fuel.Calculate(percent));
 }
 
 py::dict GasifyRecord(const OneRecord& record, bool percent, const GasifierInput& input) {
-    Engine();
-    const std::unique_ptr<TableLayout> layout = OneLayout(record);
-    RecordCalculator calculator(*layout, FieldRules{false, percent});
-    calculator.Run(std::vector<std::string_view>(record.fields.begin(), record.fields.end()));
-    py::dict out = FuelDict(calculator.fuel());
-    if (calculator.fuel().ok())
-        out["gasifier"] = GasifierJson(Gasify(calculator.fuel(), input));
+    RecordOf calculated(record);
+    const FuelResult& fuel = calculated.Calculate(percent);
+    py::dict out = FuelDict(fuel);
+    if (fuel.ok())
+        out["gasifier"] = GasifierJson(Gasify(fuel, input));
     return out;
 }
 
@@ -662,12 +731,10 @@ py::dict GasifyRecord(const OneRecord& record, bool percent, const GasifierInput
 // O2 per kg fuel or None, "problem": why none}.
 py::dict OxygenForTemperatureOf(const OneRecord& record, bool percent, const GasifierInput& input,
                                 double temperature) {
-    Engine();
-    const std::unique_ptr<TableLayout> layout = OneLayout(record);
-    RecordCalculator calculator(*layout, FieldRules{false, percent});
-    calculator.Run(std::vector<std::string_view>(record.fields.begin(), record.fields.end()));
-    py::dict out = FuelDict(calculator.fuel());
-    const OxygenSearch search = OxygenForTemperature(calculator.fuel(), input, temperature);
+    RecordOf calculated(record);
+    const FuelResult& fuel = calculated.Calculate(percent);
+    py::dict out = FuelDict(fuel);
+    const OxygenSearch search = OxygenForTemperature(fuel, input, temperature);
     out["oxygen"] = search.oxygen ? py::object(py::float_(*search.oxygen)) : py::none();
     out["problem"] = search.problem;
     return out;
@@ -727,17 +794,16 @@ py::dict SaveFuelFile(const std::string& path, const OneRecord& record, bool per
                       const std::string& decimalSep) {
     MessageRecorder& recorder = Engine();
     const ScopedDecimalSeparator sep(decimalSep);
-    const std::unique_ptr<TableLayout> layout = OneLayout(record);
-    RecordCalculator calculator(*layout, FieldRules{false, percent});
-    calculator.Run(std::vector<std::string_view>(record.fields.begin(), record.fields.end()));
+    RecordOf calculated(record);
+    const FuelResult& fuel = calculated.Calculate(percent);
     py::dict out;
-    out["status"] = calculator.fuel().ok() ? std::string("ok") : calculator.fuel().status();
+    out["status"] = fuel.ok() ? std::string("ok") : fuel.status();
     out["errno"] = 0;
     out["reason"] = "";
     out["message"] = "";
-    if (!calculator.fuel().ok())
+    if (!fuel.ok())
         return out;
-    HoldFuel(calculator.fuel()); // what the writer reads
+    HoldFuel(fuel); // what the writer reads
     recorder.messages.clear();
     const std::optional<std::string> bytes = CheckedCoalFileBytes(path);
     std::error_code reason;
@@ -759,10 +825,8 @@ py::dict SaveFuelFile(const std::string& path, const OneRecord& record, bool per
 std::string SimulatorFile(const OneRecord& record, bool percent, const std::string& name,
                           bool chemkin, const std::optional<std::string>& path) {
     MessageRecorder& recorder = Engine();
-    const std::unique_ptr<TableLayout> layout = OneLayout(record);
-    RecordCalculator calculator(*layout, FieldRules{false, percent});
-    calculator.Run(std::vector<std::string_view>(record.fields.begin(), record.fields.end()));
-    const FuelResult& fuel = calculator.fuel();
+    RecordOf calculated(record);
+    const FuelResult& fuel = calculated.Calculate(percent);
     if (!fuel.ok())
         throw py::value_error(fuel.status());
     const SimulatorText file =
@@ -1059,18 +1123,18 @@ PYBIND11_MODULE(_engine, m) {
         return columns;
     });
     m.def("result_header", &ResultHeader, py::arg("gasifier"));
+    m.def("rows_not_str", &RowsNotStr, py::arg("objects"));
     m.def("run_table", &RunTable, py::arg("columns"), py::arg("percent"), py::arg("jobs"));
-    m.def("object_codes", &ObjectCodes, py::arg("objects"), py::arg("limit"));
     m.def(
         "calculate",
-        [](const std::vector<std::string>& headers, const std::vector<std::string>& fields,
+        [](const std::vector<std::string>& headers, const std::vector<py::object>& fields,
            bool percent) {
             return CalculateRecord(OneRecord{headers, fields}, percent);
         },
         py::arg("headers"), py::arg("fields"), py::arg("percent"));
     m.def(
         "gasify",
-        [](const std::vector<std::string>& headers, const std::vector<std::string>& fields,
+        [](const std::vector<std::string>& headers, const std::vector<py::object>& fields,
            bool percent, const py::dict& conditions) {
             const GasifierInput input = MakeGasifierInput(conditions);
             if (const std::string problem = GasifierInputProblem(input); !problem.empty())
@@ -1080,7 +1144,7 @@ PYBIND11_MODULE(_engine, m) {
         py::arg("headers"), py::arg("fields"), py::arg("percent"), py::arg("conditions"));
     m.def(
         "oxygen_for_temperature",
-        [](const std::vector<std::string>& headers, const std::vector<std::string>& fields,
+        [](const std::vector<std::string>& headers, const std::vector<py::object>& fields,
            bool percent, const py::dict& conditions, double temperature) {
             const GasifierInput input = MakeGasifierInput(conditions);
             return OxygenForTemperatureOf(OneRecord{headers, fields}, percent, input, temperature);
@@ -1093,14 +1157,14 @@ PYBIND11_MODULE(_engine, m) {
     m.def(
         "save_fuel_file",
         [](const std::string& path, const std::vector<std::string>& headers,
-           const std::vector<std::string>& fields, bool percent, const std::string& decimalSep) {
+           const std::vector<py::object>& fields, bool percent, const std::string& decimalSep) {
             return SaveFuelFile(path, OneRecord{headers, fields}, percent, decimalSep);
         },
         py::arg("path"), py::arg("headers"), py::arg("fields"), py::arg("percent"),
         py::arg("decimal_sep"));
     m.def(
         "simulator_file",
-        [](const std::vector<std::string>& headers, const std::vector<std::string>& fields,
+        [](const std::vector<std::string>& headers, const std::vector<py::object>& fields,
            bool percent, const std::string& name, bool chemkin,
            const std::optional<std::string>& path) {
             return SimulatorFile(OneRecord{headers, fields}, percent, name, chemkin, path);

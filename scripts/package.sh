@@ -1,47 +1,60 @@
 #!/usr/bin/env bash
-# Builds the Debian package of Tervalo (CPack) in build-package/ (or the folder given as $1), with
-# Debian's hardening build flags and without the tests, checks it with lintian, and builds the
-# Python package's wheel beside it.
+# Builds Tervalo's Debian packages as Debian builds them (dpkg-buildpackage and debian/, the flags
+# of dpkg-buildflags) in build-package/ (or the folder given as $1): tervalo, python3-tervalo,
+# libtervalo-dev and their debug symbols packages, checked with lintian; then the Python
+# package's wheel beside them.
 #
-# The package is reproducible: every time stamp in it (the files' in the archives, those that Qt's
-# resource compiler writes into the embedded icons) is the last commit's, through
-# SOURCE_DATE_EPOCH, so two builds of one commit give the same bytes. TERVALO_SKIP_SETUP=1 skips
-# scripts/setup.sh (for the test that builds twice).
+# The source is copied into FOLDER/source first (without the version control's data and the
+# build folders), so that the work tree stays clean and the build never depends on git. Every
+# time stamp comes from debian/changelog (SOURCE_DATE_EPOCH), so two builds of one source give
+# the same bytes, in any folder and under any umask. TERVALO_SKIP_SETUP=1 skips scripts/setup.sh;
+# TERVALO_JOBS is the number of compile jobs (all cores). A compiler launcher such as ccache is
+# taken from CMake's own CMAKE_CXX_COMPILER_LAUNCHER variable in the environment.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-build=${1:-"$root/build-package"}
+out=${1:-"$root/build-package"}
 [[ ${TERVALO_SKIP_SETUP:-} == 1 ]] || "$root/scripts/setup.sh"
 
-if [[ -z ${SOURCE_DATE_EPOCH:-} ]]; then
-    SOURCE_DATE_EPOCH=$(git -C "$root" log -1 --format=%ct 2>/dev/null || date -u +%s)
-fi
-export SOURCE_DATE_EPOCH
-export DEB_BUILD_MAINT_OPTIONS=hardening=+all
-# The folders' names stay out of the programs (their debug data set the build ID): the source and
-# build folders are written as "." and "build".
-mkdir -p "$build"
-build=$(cd "$build" && pwd)
-cxxflags="$(dpkg-buildflags --get CXXFLAGS) $(dpkg-buildflags --get CPPFLAGS)"
-# The last map that matches wins: the build folder may lie inside the source folder.
-cxxflags+=" -ffile-prefix-map=$root=. -ffile-prefix-map=$build=build"
-ldflags=$(dpkg-buildflags --get LDFLAGS)
-# The linker flags (-z relro -z now) go to the programs, the plot module, the Python module (a
-# CMake MODULE library, as the plot module) and any shared library.
-cmake --preset package -S "$root" -B "$build" -DCMAKE_CXX_FLAGS="$cxxflags" \
-    -DCMAKE_EXE_LINKER_FLAGS="$ldflags" -DCMAKE_MODULE_LINKER_FLAGS="$ldflags" \
-    -DCMAKE_SHARED_LINKER_FLAGS="$ldflags" >/dev/null
-cmake --build "$build" --parallel "${TERVALO_JOBS:-$(nproc)}"
-rm -f "$build"/*.deb
-(cd "$build" && cpack -G DEB >/dev/null)
-deb=$(echo "$build"/*.deb)
-# The one warning left is explained in docs/packaging.md.
-lintian --fail-on error,warning --suppress-tags initial-upload-closes-no-bugs "$deb"
-echo "Built $deb"
+mkdir -p "$out"
+out=$(cd "$out" && pwd)
+source=$out/source
+rm -rf "$source" "$out"/*.deb "$out"/*.changes "$out"/*.buildinfo "$out"/tervalo-*.whl
+mkdir "$source"
+# The output folder may lie inside the source tree (build-package/ does).
+excludes=(--exclude-vcs --exclude='./build*' --exclude='./obj-*' --exclude='./debian/tmp'
+          --exclude='./debian/.debhelper' --exclude='./debian/files')
+for package in $(sed -n 's/^Package: //p' "$root/debian/control"); do
+    excludes+=(--exclude="./debian/$package" --exclude="./debian/$package.substvars"
+               --exclude="./debian/$package.*.debhelper")
+done
+[[ $out == "$root"/* ]] && excludes+=(--exclude="./${out#"$root"/}")
+tar -C "$root" "${excludes[@]}" -cf - . | tar -C "$source" -xf -
 
-# The Python package as a wheel beside it: pip builds it through the project's build backend,
-# which builds the module with CMake as above (the same flags) in its own folder.
-rm -f "$build"/tervalo-*.whl
-CXXFLAGS="$cxxflags" LDFLAGS="$ldflags" TERVALO_WHEEL_BUILD_DIR="$build/wheel" \
+changelog_time=$(dpkg-parsechangelog -l "$source/debian/changelog" -STimestamp)
+export SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$changelog_time}
+jobs=${TERVALO_JOBS:-$(nproc)}
+export DEB_BUILD_OPTIONS="${DEB_BUILD_OPTIONS:+$DEB_BUILD_OPTIONS }parallel=$jobs"
+(cd "$source" && dpkg-buildpackage -us -uc -b >"$out/build.log" 2>&1) || {
+    tail -40 "$out/build.log" >&2
+    echo "dpkg-buildpackage failed (the whole log: $out/build.log)" >&2
+    exit 1
+}
+changes=$(echo "$out"/tervalo_*.changes)
+# Every tag, down to the pedantic and experimental ones, fails the build; what the packages
+# accept is in debian/*.lintian-overrides with its reason (docs/packaging.md lists it), shown
+# in lintian.log as "O:" lines.
+lintian -I -E --pedantic --show-overrides --fail-on none "$changes" >"$out/lintian.log" 2>&1
+if grep -E '^[EWIPX]: ' "$out/lintian.log" >&2; then
+    echo "lintian found the tags above (the whole log: $out/lintian.log)" >&2
+    exit 1
+fi
+echo "Built $(cd "$out" && echo *.deb)"
+
+# The Python package as a wheel beside them: pip builds it through the project's build backend,
+# which builds the module with CMake (Debian's flags as above) in its own folder.
+flags() { (cd "$source" && DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get "$1"); }
+cxxflags="$(flags CXXFLAGS) $(flags CPPFLAGS) -ffile-prefix-map=$out/wheel=build"
+CXXFLAGS="$cxxflags" LDFLAGS="$(flags LDFLAGS)" TERVALO_WHEEL_BUILD_DIR="$out/wheel" \
     /usr/bin/python3 -m pip wheel --no-build-isolation --no-index --no-deps --no-cache-dir \
-    --quiet -w "$build" "$root" >&2
-echo "Built $(echo "$build"/tervalo-*.whl)"
+    --quiet -w "$out" "$source" >&2
+echo "Built $(echo "$out"/tervalo-*.whl)"

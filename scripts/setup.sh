@@ -6,8 +6,8 @@ set -euo pipefail
 # libFuzzer runtimes (libclang-rt-14-dev) and llvm-14's symbolizer build and run the sanitizer
 # and fuzz builds; strace shows the save tests the order of a save's system calls.
 # help2man writes the manual pages and rsvg-convert (librsvg2-bin) the icon's pictures at build
-# time; dpkg-dev and file serve CPack's Debian package; the rest check the installation and the
-# package in the tests (xmllint is in libxml2-utils, mimetype in libfile-mimeinfo-perl).
+# time; dpkg-dev, debhelper and dh-python build the Debian packages (dpkg-buildpackage, debian/);
+# the rest check the installation and the packages in the tests (xmllint is in libxml2-utils, mimetype in libfile-mimeinfo-perl).
 # qt6-charts-dev draws the gasifier window's charts and the plots (its CMake files need those of
 # libqt6opengl6-dev, which it does not depend on), qt6-svg-dev saves plots as SVG, poppler-utils
 # (pdftotext, pdfinfo) reads the exported PDF back in the window tests, xvfb and x11-utils
@@ -22,13 +22,14 @@ set -euo pipefail
 # qt6-l10n-tools (lupdate, lrelease) and qt6-tools-dev (their CMake functions) compile the
 # window's translations at build time and check that they are complete.
 # fonts-dejavu-core and fonts-noto-mono are the two monospace fonts the window tests run under
-# (many desktop machines have Noto Sans Mono as "Monospace"); ccache lets the release package's
-# second build reuse the first one's objects where they do not depend on the folder.
+# (many desktop machines have Noto Sans Mono as "Monospace"); ccache lets the packages' second
+# build (the reproducibility test) reuse the first one's objects where they do not depend on the
+# folder.
 # python3-yaml (PyYAML) reads the simulator's YAML file back in the tests.
 packages=(build-essential cmake ninja-build pkg-config git qt6-base-dev libgtest-dev libgmock-dev
           clang-format clang-14 libclang-rt-14-dev llvm-14 libcli11-dev strace
-          help2man librsvg2-bin dpkg-dev file lintian desktop-file-utils appstream
-          shared-mime-info xdg-utils libfile-mimeinfo-perl libxml2-utils man-db bash-completion
+          help2man librsvg2-bin dpkg-dev debhelper dh-python file lintian desktop-file-utils
+          appstream shared-mime-info xdg-utils libfile-mimeinfo-perl libxml2-utils man-db bash-completion
           qt6-charts-dev libqt6opengl6-dev qt6-svg-dev poppler-utils xvfb x11-utils
           nlohmann-json3-dev libbenchmark-dev python3-pandas time
           pybind11-dev python3-pybind11 python3-dev python3-pytest python3-numpy

@@ -6,18 +6,31 @@
 namespace tervalo {
 
 std::array<std::string, 6> ComponentRowTexts(int slot) {
-    return ComponentRowTexts(CompData, slot, CompFormula(slot).str());
+    return {
+        CompFormula(slot).str(),
+        FormatRight(CompData(slot, PropMW), "###0.000"),
+        FormatRight(CompData(slot, PropHo), "#####0.0"),
+        FormatRight(CompData(slot, PropSO), "###0.00"),
+        FormatRight(CompData(slot, PropHV), "######0"),
+        CompName(slot).str(),
+    };
+}
+
+std::array<std::string, 6> ComponentRowTexts(int slot, std::string_view separator) {
+    return ComponentRowTexts(BuiltInComponentData(), slot, BuiltInComponentFormulas()(slot).str(),
+                             separator);
 }
 
 std::array<std::string, 6> ComponentRowTexts(const ComponentData& table, int slot,
-                                             const std::string& formula) {
+                                             const std::string& formula,
+                                             std::string_view separator) {
     return {
         FixedText<8>(formula).str(),
-        FormatRight(table(slot, PropMW), "###0.000"),
-        FormatRight(table(slot, PropHo), "#####0.0"),
-        FormatRight(table(slot, PropSO), "###0.00"),
-        FormatRight(table(slot, PropHV), "######0"),
-        CompName(slot).str(),
+        FormatRight(table(slot, PropMW), "###0.000", separator),
+        FormatRight(table(slot, PropHo), "#####0.0", separator),
+        FormatRight(table(slot, PropSO), "###0.00", separator),
+        FormatRight(table(slot, PropHV), "######0", separator),
+        BuiltInComponentNames()(slot).str(),
     };
 }
 

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 namespace tervalo {
 
@@ -15,9 +16,13 @@ namespace tervalo {
 // locale's decimal separator, and the full name (20 characters). Throws CoreError for a slot
 // outside 0..22.
 std::array<std::string, 6> ComponentRowTexts(int slot);
-// The same from the given property rows with the given formula: a calculated fuel's own in slot
-// 20 (ComponentDataWithFuel and the fuel's formula).
+// The same for the built-in table (a fuel that has not been calculated in slot 20) with the given
+// decimal separator.
+std::array<std::string, 6> ComponentRowTexts(int slot, std::string_view separator);
+// The same from the given property rows with the given formula (a calculated fuel's own in slot
+// 20: ComponentDataWithFuel and the fuel's formula) and decimal separator.
 std::array<std::string, 6> ComponentRowTexts(const ComponentData& table, int slot,
-                                             const std::string& formula);
+                                             const std::string& formula,
+                                             std::string_view separator);
 
 } // namespace tervalo

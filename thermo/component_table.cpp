@@ -123,6 +123,26 @@ const ComponentData& BuiltInComponentData() {
     return table;
 }
 
+const ComponentFormulas& BuiltInComponentFormulas() {
+    static const ComponentFormulas formulas = [] {
+        ComponentFormulas table;
+        for (int s = 0; s < 23; ++s)
+            table(s) = kComponents[s].formula;
+        return table;
+    }();
+    return formulas;
+}
+
+const ComponentNames& BuiltInComponentNames() {
+    static const ComponentNames names = [] {
+        ComponentNames table;
+        for (int s = 0; s < 23; ++s)
+            table(s) = kComponents[s].name;
+        return table;
+    }();
+    return names;
+}
+
 const AtomCounts& BuiltInAtomCounts() {
     static const AtomCounts table = [] {
         AtomCounts atoms;

@@ -41,6 +41,13 @@ void FillComponentTable();
 // The built-in table's property rows as data made once for the process and never changed: what a
 // calculation reads (the program state's CompData starts as a copy of it).
 const ComponentData& BuiltInComponentData();
+// The formulas and names of the built-in table (the fuel slot's as a fuel that has not been
+// calculated: "Coal"), made once.
+using ComponentFormulas = BoundedArray<FixedText<8>, 23>;
+using ComponentNames = BoundedArray<FixedText<20>, 23>;
+const ComponentFormulas& BuiltInComponentFormulas();
+const ComponentNames& BuiltInComponentNames();
+
 // The built-in atom counts (ElemMatrix) as data made once: the fuel slot's are 0, a calculated
 // fuel's are its own (its result's fuel entry).
 using AtomCounts = BoundedArray<double, 23, 6>;

@@ -1,7 +1,7 @@
 #include <tervalo/thermo/compression.h>
 
-#include <tervalo/core/state.h>
 #include <tervalo/thermo/checked_math.h>
+#include <tervalo/thermo/component_table.h>
 #include <tervalo/thermo/heat_capacity.h>
 
 #include <cmath>
@@ -31,15 +31,20 @@ template <typename Step> void Iterate(double& t, Step step) {
 } // namespace
 
 double Tisentropic(int Inlet, int Outlet) {
-    const auto Tin = [&] { return StreamData(Inlet, 3, 0); };
-    const auto Pin = [&] { return StreamData(Inlet, 4, 0); };
-    const auto Pout = [&] { return StreamData(Outlet, 4, 0); };
+    static const StreamTable startup{};
+    return Tisentropic(BuiltInComponentData(), startup, Inlet, Outlet);
+}
+
+double Tisentropic(const ComponentData& Data, const StreamTable& streams, int Inlet, int Outlet) {
+    const auto Tin = [&] { return streams(Inlet, 3, 0); };
+    const auto Pin = [&] { return streams(Inlet, 4, 0); };
+    const auto Pout = [&] { return streams(Outlet, 4, 0); };
     double t = Pin() < Pout() ? Tin() + 10 : Tin() - 10;
     Iterate(t, [&](double tOld) {
         double S = 0;
         for (int i = SlotCO2; i <= SlotAsh; ++i)
-            if (StreamData(Inlet, 1, i) != 0)
-                S = Finite(S + Cpms(CompData, i, Tin(), tOld) * StreamData(Inlet, 1, i));
+            if (streams(Inlet, 1, i) != 0)
+                S = Finite(S + Cpms(Data, i, Tin(), tOld) * streams(Inlet, 1, i));
         const double ratio = Div(Pout(), Pin());
         const double exponent = Div(R, S);
         return Powerr(ratio, exponent) * Tin();

@@ -22,8 +22,15 @@ struct ProcessStream {
     double Molf(int i) const { return molf(i); }
 };
 
-// Isentropic outlet temperature from stream Inlet to the pressure of stream Outlet of the global
-// StreamData (streams 0..7); reads only.
+// The process streams of a simulator (stream 0..7, property 0..6, component 0..21): property 1
+// holds a stream's mole fractions of the slots 1..21, (3, 0) its temperature, (4, 0) its pressure.
+using StreamTable = BoundedArray<double, 8, 7, 22>;
+
+// Isentropic outlet temperature from stream Inlet to the pressure of stream Outlet of `streams`,
+// with the heat capacities of the table Data; reads only.
+double Tisentropic(const ComponentData& Data, const StreamTable& streams, int Inlet, int Outlet);
+// The same on the built-in table and the streams as start-up leaves them (all zero: nothing in
+// this program writes a stream, so that any two streams fail as pressures of 0).
 double Tisentropic(int Inlet, int Outlet);
 
 // Outlet temperature of a compressor or expander with isentropic efficiency 0.87 from Feed to the

@@ -4,9 +4,11 @@
 #include "app/widgets/cell_index.h"
 #include "app/widgets/grid_font.h"
 #include "app/widgets/twips.h"
+#include "app/widgets/typed_number.h"
 #include <tervalo/core/indexes.h>
 #include <tervalo/thermo/component_rows.h>
 
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -52,21 +54,23 @@ constexpr Column kColumns[] = {
     {1080, 855, Qt::AlignRight, "Ho", 1, "[kJ/kmol]", 8, 1080, 735},
     {2040, 735, Qt::AlignRight, "SO", 2, "[kJ/kmol.\u00b0C]", 7, 1920, 975},
     {3000, 735, Qt::AlignRight, "HV", 3, "[kJ/kmol]", 6, 3000, 735},
-    {3960, 1695, Qt::AlignLeft, "Full name", 4, "", 5, 3960, 1695},
+    {3960, 1695, Qt::AlignLeft, QT_TRANSLATE_NOOP("ComponentsWindow", "Full name"), 4, "", 5, 3960,
+     1695},
 };
 
 } // namespace
 
 ComponentsWindow::ComponentsWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
-    setWindowTitle(QStringLiteral("Components"));
+    setWindowTitle(QCoreApplication::translate("ComponentsWindow", "Components"));
     setFont(GridFont(font()));
     const Twips twips(this);
 
-    okButton = new QPushButton(QStringLiteral("OK"), this);
+    okButton = new QPushButton(QCoreApplication::translate("ComponentsWindow", "OK"), this);
     twips.Place(okButton, 5760, 6960, 1215, 375);
     connect(okButton, &QPushButton::clicked, this, [this] { hide(); });
 
-    componentsBox = new QGroupBox(QStringLiteral("Components"), this);
+    componentsBox =
+        new QGroupBox(QCoreApplication::translate("ComponentsWindow", "Components"), this);
     twips.Place(componentsBox, 240, 480, 1335, 6255);
     for (int r = SlotCO2; r <= SlotH2OLiquid; ++r) {
         QLabel* label = ValueLabel(componentsBox, Qt::AlignLeft);
@@ -74,13 +78,15 @@ ComponentsWindow::ComponentsWindow(QWidget* parent) : QWidget(parent, Qt::Window
         valueLabels[r] = label;
     }
 
-    propertiesBox = new QGroupBox(QStringLiteral("Properties"), this);
+    propertiesBox =
+        new QGroupBox(QCoreApplication::translate("ComponentsWindow", "Properties"), this);
     twips.Place(propertiesBox, 1560, 480, 5895, 6255);
     for (int c = 1; c <= 5; ++c) {
         const Column& column = kColumns[c - 1];
         const Qt::Alignment headingAlignment =
             c == 5 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter;
-        auto* heading = new QLabel(QString::fromUtf8(column.heading), propertiesBox);
+        auto* heading = new QLabel(QCoreApplication::translate("ComponentsWindow", column.heading),
+                                   propertiesBox);
         heading->setAlignment(headingAlignment);
         twips.Place(heading, column.left, 360, c == 5 ? column.width : 735, 255);
         headingLabels[column.headingIndex] = heading;
@@ -107,10 +113,11 @@ void ComponentsWindow::ShowData(const FuelDocument& document) {
         calculated ? ComponentDataWithFuel(fuel.data) : BuiltInComponentData();
     // Rows 1 to 21 are the stream components; row 22, liquid water, is shown the same way.
     for (int s = SlotCO2; s <= SlotH2OLiquid; ++s) {
-        const std::string formula = s != SlotFuel ? CompFormula(s).str()
+        const std::string formula = s != SlotFuel ? BuiltInComponentFormulas()(s).str()
                                     : calculated  ? fuel.formula.str()
                                                   : std::string(StartupFuelFormula());
-        const std::array<std::string, 6> texts = ComponentRowTexts(table, s, formula);
+        const std::array<std::string, 6> texts =
+            ComponentRowTexts(table, s, formula, DecimalSeparator());
         for (int c = 0; c <= 5; ++c)
             valueLabels[CellIndex(c, s)]->setText(
                 QString::fromStdString(texts[static_cast<std::size_t>(c)]));

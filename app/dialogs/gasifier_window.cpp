@@ -1,6 +1,7 @@
 #include "app/dialogs/gasifier_window.h"
 
 #include "app/widgets/desktop_loader.h"
+#include "app/widgets/engine_text.h"
 #include "app/widgets/fuel_window.h"
 #include "app/widgets/screen_fit.h"
 #include "app/widgets/typed_number.h"
@@ -115,7 +116,7 @@ CheckedSpinBox* GasifierWindow::SpinBox(const QString& name, double low, double 
     box->refused = [this, box, name](const QString& typed) {
         if (const std::optional<std::string> problem =
                 TypedNumberProblem(typed, name.toStdString()))
-            inputNote->setText(QString::fromStdString(*problem));
+            inputNote->setText(ShownEngineText(*problem));
         else
             inputNote->setText(
                 QCoreApplication::translate("GasifierWindow",
@@ -473,7 +474,7 @@ void GasifierWindow::ShowResult(const GasifierResult& r) {
     table->setRowCount(0);
     copy->setEnabled(r.ok());
     if (!r.ok()) {
-        notes->setText(QString::fromStdString(r.refusal));
+        notes->setText(ShownEngineText(r.refusal));
         return;
     }
     const auto addRow = [this](const QString& label, const QStringList& values) {
@@ -524,7 +525,7 @@ void GasifierWindow::ShowResult(const GasifierResult& r) {
            {Number(r.carbonActivity, 4)});
     QStringList warnings;
     for (const std::string& warning : r.warnings)
-        warnings << QString::fromStdString(warning);
+        warnings << ShownEngineText(warning);
     notes->setText(warnings.join(QLatin1Char('\n')));
 }
 

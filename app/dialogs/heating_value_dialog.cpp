@@ -1,5 +1,6 @@
 #include "app/dialogs/heating_value_dialog.h"
 
+#include "app/widgets/engine_text.h"
 #include "app/widgets/fuel_window.h"
 #include "app/widgets/typed_number.h"
 #include <tervalo/core/indexes.h>
@@ -218,11 +219,12 @@ void HeatingValueDialog::Refresh() {
     }
     buttons->button(QDialogButtonBox::Ok)->setEnabled(result_.has_value());
     if (!result_) {
-        resultLabel->setText(Utf8(*problem));
+        resultLabel->setText(ShownEngineText(*problem));
         return;
     }
     resultLabel->setText(
-        Utf8("Lower heating value, MAF: " + WithUnit(Number(*result_, "0"), "kJ/kg")));
+        QCoreApplication::translate("HeatingValueDialog", "Lower heating value, MAF: %1")
+            .arg(Utf8(WithUnit(Number(*result_, "0"), "kJ/kg"))));
     formulaLabel->setText(Utf8(FormulaText(measured, text, *result_, fuel)));
 }
 

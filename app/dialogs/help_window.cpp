@@ -10,9 +10,11 @@
 
 namespace tervalo {
 
-QString HelpText() {
-    return QStringLiteral(R"(
-<h1>Tervalo</h1>
+namespace {
+
+// The help page, a section at a time: each is translated on its own.
+constexpr const char* kHelpSections[] = {
+    QT_TRANSLATE_NOOP("HelpWindow", R"(<h1>Tervalo</h1>
 <p>Tervalo turns the laboratory analyses of a coal or an oil into the data a gasification
 simulator needs: it checks the proximate analysis (fixed carbon, volatile matter, moisture, ash)
 and the ultimate analysis (carbon, oxygen, hydrogen, nitrogen, sulphur, ash), converts both to
@@ -22,9 +24,8 @@ hypothetical fuel molecule that a simulator can take as a component.</p>
 <a href="#checks">Checks and their messages</a> &middot; <a href="#lhv">Heating values</a> &middot;
 <a href="#molecule">The fuel molecule</a> &middot; <a href="#lab">Laboratory data</a> &middot;
 <a href="#gasifier">Gasifier estimate</a> &middot; <a href="#files">Files</a> &middot;
-<a href="#cli">Command line</a> &middot; <a href="#keys">Keys</a></p>
-
-<h2 id="use">Working with the window</h2>
+<a href="#cli">Command line</a> &middot; <a href="#keys">Keys</a></p>)"),
+    QT_TRANSLATE_NOOP("HelpWindow", R"(<h2 id="use">Working with the window</h2>
 <p>Type the analyses as <b>mass fractions</b> (0.48, not 48 %) into the left column, and choose
 in the list beside each heading the basis it was measured on. The fuel type list says whether the
 feed is a coal or an oil. A value is taken when you leave its cell (Tab or a click into another
@@ -36,9 +37,8 @@ moisture and ash free); Data &gt; Heating value converts one measured otherwise.
 <p><b>Calculate</b> (F5 or Ctrl+R) fills the MAF, AF, MF and AR columns, the heating values and
 the fuel molecule below them. Any edit makes the results out of date: the result cells empty and
 the status bar says so until you calculate again. <b>Reset</b> empties the feed and its results;
-Edit &gt; Undo Reset (Ctrl+Z) brings the values back.</p>
-
-<h2 id="bases">The four bases</h2>
+Edit &gt; Undo Reset (Ctrl+Z) brings the values back.</p>)"),
+    QT_TRANSLATE_NOOP("HelpWindow", R"(<h2 id="bases">The four bases</h2>
 <table border="1" cellpadding="3" cellspacing="0">
 <tr><th>Basis</th><th>Meaning</th><th>Moisture</th><th>Ash</th></tr>
 <tr><td>MAF</td><td>moisture and ash free: the organic matter alone</td><td>no</td><td>no</td></tr>
@@ -57,9 +57,8 @@ others do not:</p>
 <tr><td>MF</td><td>yes</td><td>no</td><td>yes</td><td>no</td></tr>
 <tr><td>AR</td><td>yes</td><td>yes</td><td>yes</td><td>yes</td></tr>
 </table>
-<p>Only the columns that the given bases determine are filled; the others stay empty.</p>
-
-<h2 id="checks">Checks and their messages</h2>
+<p>Only the columns that the given bases determine are filled; the others stay empty.</p>)"),
+    QT_TRANSLATE_NOOP("HelpWindow", R"(<h2 id="checks">Checks and their messages</h2>
 <p>While typing:</p>
 <ul>
 <li>"Value of <i>row</i> is non-numeric" (for instance "Value of Fixed Carbon is
@@ -83,9 +82,9 @@ Ultimate AR": the pairs marked "no" in the table above.</li>
 moisture's hydrogen and oxygen left a negative amount, typically a dry analysis given as AR.</li>
 <li>"Input data leads to a division by zero": a fuel that is all moisture and ash, or similar.</li>
 <li>"Input error: no heating value entered for the oil": an oil needs its measured LHV.</li>
-</ul>
-
-<h2 id="lhv">Heating values: the two correlations and the 25 % rule</h2>
+</ul>)"),
+    QT_TRANSLATE_NOOP("HelpWindow",
+                      R"(<h2 id="lhv">Heating values: the two correlations and the 25 % rule</h2>
 <p><b>Correlation 1</b> estimates the LHV from the dry (MF) ultimate analysis, converted to the
 ash-free basis and corrected for the heat of condensation of the water formed from the
 hydrogen. <b>Correlation 2</b> estimates it from the atomic ratios of oxygen to carbon and oxygen
@@ -93,9 +92,8 @@ to hydrogen of the moisture and ash free fuel. Row "%" shows each value against 
 <p>The molecule gets one LHV: for a coal the <i>entered</i> value when it lies within 25 % of
 correlation 2 (exactly 25 % is outside), otherwise correlation 2, so a missing entered value
 falls back to correlation 2. For an oil the entered value is always used. Correlation 1 is for
-comparison only. The results panel says which value was used.</p>
-
-<h2 id="molecule">The fuel molecule</h2>
+comparison only. The results panel says which value was used.</p>)"),
+    QT_TRANSLATE_NOOP("HelpWindow", R"(<h2 id="molecule">The fuel molecule</h2>
 <p>The moisture and ash free organic matter is written as one molecule of mole weight 100 kg/kmol:
 its numbers of C, O, H, N and S atoms follow from the MAF ultimate analysis. With it come its
 molar LHV (kJ/kmol), its standard heat of formation (kJ/kmol, from burning it to CO2, water vapour
@@ -105,9 +103,8 @@ the coefficients depend on the volatile matter; for an oil they are fixed.</p>
 below zero somewhere between about 1700 and 2500 K. Data &gt; Plots shows where it still rises,
 where it falls and where it is no longer physical; do not use it there.</p>
 <p>Edit &gt; Copy results (or a right click on a result cell) copies the values for a spreadsheet
-or a simulator. Data &gt; Components lists the component table with the molecule in slot 20.</p>
-
-<h2 id="lab">Laboratory data</h2>
+or a simulator. Data &gt; Components lists the component table with the molecule in slot 20.</p>)"),
+    QT_TRANSLATE_NOOP("HelpWindow", R"(<h2 id="lab">Laboratory data</h2>
 <p>Laboratories often report a <b>higher</b> heating value (HHV), on the as-received or dry
 basis, in MJ/kg, Btu/lb or kcal/kg. <b>Data &gt; Heating value</b> takes such a value with its
 kind, basis and unit and turns it into the MAF LHV in kJ/kg that the cell <i>entered</i> holds:
@@ -132,9 +129,8 @@ the proximate analysis gave, in the unit chosen beside them; the rank of a coal 
 (Parr's dry and moist mineral-matter-free values, with the AR moisture as the bed moisture);
 and notes on doubtful data: an entered heating value far from correlation 2, ultimate and
 proximate ash that differ on one basis, a negative value. The notes also show in the status bar;
-they do not stop the calculation.</p>
-
-<h2 id="gasifier">Gasifier estimate</h2>
+they do not stop the calculation.</p>)"),
+    QT_TRANSLATE_NOOP("HelpWindow", R"(<h2 id="gasifier">Gasifier estimate</h2>
 <p><b>Data &gt; Gasifier estimate</b> opens a window beside the main window that shows what the
 calculated fuel gives in a gasifier at chemical equilibrium, per kg of fuel as fed. The fuel is the
 molecule with the moisture and ash of the most complete proximate column (AR, else MF, else AF,
@@ -154,9 +150,8 @@ per fuel carbon, the specific oxygen, the duty and the graphite activity; a swee
 composition and the cold gas efficiency against the oxygen ratio, the steam or the temperature,
 with the current case marked. A change of the fuel marks the results as stale until the next
 Calculate. Kinetics, tars, COS and HCl are left out, and the carbon conversion is an input, not
-predicted. A wrong heating value shows up here as an absurd temperature.</p>
-
-<h2 id="files">Files</h2>
+predicted. A wrong heating value shows up here as an absurd temperature.</p>)"),
+    QT_TRANSLATE_NOOP("HelpWindow", R"(<h2 id="files">Files</h2>
 <ul>
 <li><b>Fuel property file (.cpf)</b>: File &gt; Open and Save, a fixed-layout text file that
 starts with "BRENOX.CPF 0.1b" and holds the fuel type, both bases, the given analyses (four
@@ -173,9 +168,8 @@ chosen by the file type. These are UTF-8 text with LF line ends, as their format
 the date.</li>
 </ul>
 <p>Files are Windows-1252 text with CR LF line ends; a file is replaced only once its new contents
-are completely written.</p>
-
-<h2 id="cli">Command line</h2>
+are completely written.</p>)"),
+    QT_TRANSLATE_NOOP("HelpWindow", R"(<h2 id="cli">Command line</h2>
 <pre>
 tervalo [FILE.cpf]                 the window, with a file opened
 tervalo-cli calc --open coal.cpf --export coal.csv
@@ -188,9 +182,8 @@ tervalo-cli thermo DewP 373.15     one thermodynamic routine
 </pre>
 <p><code>tervalo-cli --help</code> lists the commands, <code>tervalo-cli COMMAND --help</code>
 their options. Messages appear on stderr as the window shows them; the exit status is 0 without a
-message, 1 with one and 2 on a usage error.</p>
-
-<h2 id="keys">Keys</h2>
+message, 1 with one and 2 on a usage error.</p>)"),
+    QT_TRANSLATE_NOOP("HelpWindow", R"(<h2 id="keys">Keys</h2>
 <table border="1" cellpadding="3" cellspacing="0">
 <tr><td>Ctrl+O</td><td>Open</td></tr>
 <tr><td>Ctrl+S</td><td>Save (to the current file; a new fuel asks for a name)</td></tr>
@@ -199,8 +192,16 @@ message, 1 with one and 2 on a usage error.</p>
 <tr><td>Ctrl+Shift+C</td><td>Copy results</td></tr>
 <tr><td>F5, Ctrl+R</td><td>Calculate</td></tr><tr><td>Ctrl+Q</td><td>Exit</td></tr>
 <tr><td>F1</td><td>this help</td></tr>
-</table>
-)");
+</table>)"),
+};
+
+} // namespace
+
+QString HelpText() {
+    QString page;
+    for (const char* section : kHelpSections)
+        page += QCoreApplication::translate("HelpWindow", section) + QLatin1Char('\n');
+    return page;
 }
 
 HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
@@ -219,13 +220,14 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
 
 QMessageBox* OpenAbout(QWidget* parent) {
     const QString text =
-        QStringLiteral("<h3>Tervalo %1</h3>"
-                       "<p>Fuel analyses, basis conversion, heating values and the hypothetical "
-                       "fuel molecule for gasification simulators.</p>"
-                       "<p>Licence: MIT. Copyright (c) 2026 The Tervalo developers.</p>"
-                       "<p>Built with Qt %2 (running on Qt %3): Qt Core, Gui and Widgets; Qt "
-                       "Charts for the plots, Qt Print Support for printing and PDF, Qt SVG for "
-                       "the plots' SVG pictures. The command line uses CLI11.</p>")
+        QCoreApplication::translate(
+            "HelpWindow", "<h3>Tervalo %1</h3>"
+                          "<p>Fuel analyses, basis conversion, heating values and the hypothetical "
+                          "fuel molecule for gasification simulators.</p>"
+                          "<p>Licence: MIT. Copyright (c) 2026 The Tervalo developers.</p>"
+                          "<p>Built with Qt %2 (running on Qt %3): Qt Core, Gui and Widgets; Qt "
+                          "Charts for the plots, Qt Print Support for printing and PDF, Qt SVG for "
+                          "the plots' SVG pictures. The command line uses CLI11.</p>")
             .arg(QString::fromUtf8(kProgramVersion), QStringLiteral(QT_VERSION_STR),
                  QString::fromUtf8(qVersion()));
     auto* box = new QMessageBox(QMessageBox::NoIcon,

@@ -1,5 +1,6 @@
 #include "app/dialogs/laboratory_dialog.h"
 
+#include "app/widgets/engine_text.h"
 #include "app/widgets/fuel_window.h"
 #include <tervalo/calc/air_dried_input.h>
 #include <tervalo/calc/laboratory_input.h>
@@ -120,7 +121,7 @@ LaboratoryDialog::LaboratoryDialog(FuelWindow& window) : QDialog(window.Widget()
 void LaboratoryDialog::Refresh() {
     converted_.reset();
     const auto refuse = [this](const std::string& text) {
-        conversionLabel->setText(QString::fromStdString(text));
+        conversionLabel->setText(ShownEngineText(text));
         buttons->button(QDialogButtonBox::Ok)->setEnabled(false);
     };
 

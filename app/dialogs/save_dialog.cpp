@@ -1,5 +1,6 @@
 #include "app/dialogs/save_dialog.h"
 
+#include "app/widgets/engine_text.h"
 #include "app/widgets/fuel_window.h"
 #include "app/widgets/grid_font.h"
 #include "app/widgets/twips.h"
@@ -10,6 +11,7 @@
 #include <tervalo/files/fuel_file.h>
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QFocusEvent>
@@ -140,7 +142,7 @@ SaveDialog::SaveDialog(FuelWindow& main, FileDialogMode mode)
     folderList = new FolderList(listsPanel);
     twips.PlacePixels96(folderList, 168, 32, 153, 122);
 
-    fileNameCaption = new QLabel(QStringLiteral("File &name:"), this);
+    fileNameCaption = new QLabel(QCoreApplication::translate("SaveDialog", "File &name:"), this);
     twips.PlacePixels96(fileNameCaption, 8, 184, 73, 17);
     fileNameEdit = new QLineEdit(this);
     twips.PlacePixels96(fileNameEdit, 96, 184, 129, 19);
@@ -148,13 +150,13 @@ SaveDialog::SaveDialog(FuelWindow& main, FileDialogMode mode)
     confirmButton = new QPushButton(this);
     twips.PlacePixels96(confirmButton, 240, 184, 80, 25);
     confirmButton->setDefault(true);
-    fileTypeCaption = new QLabel(QStringLiteral("File &type:"), this);
+    fileTypeCaption = new QLabel(QCoreApplication::translate("SaveDialog", "File &type:"), this);
     twips.PlacePixels96(fileTypeCaption, 8, 216, 81, 17);
     fileTypeList = new QComboBox(this);
     twips.PlacePixels96(fileTypeList, 96, 216, 129, 21);
     fileTypeList->setFont(GridFont(fileTypeList->font()));
     fileTypeCaption->setBuddy(fileTypeList);
-    cancelButton = new QPushButton(QStringLiteral("Cancel"), this);
+    cancelButton = new QPushButton(QCoreApplication::translate("SaveDialog", "Cancel"), this);
     twips.PlacePixels96(cancelButton, 240, 216, 80, 25);
 
     connect(fileTypeList, &QComboBox::currentIndexChanged, this, [this] { FileTypeChosen(); });
@@ -185,18 +187,18 @@ void SaveDialog::Load() {
     QPalette panel = listsPanel->palette();
     panel.setColor(QPalette::Window, palette().color(QPalette::Window));
     listsPanel->setPalette(panel);
-    setWindowTitle(QString::fromUtf8(FileModeCaption(mode_)));
+    setWindowTitle(ShownEngineText(FileModeCaption(mode_)));
     FitToMode();
 }
 
 void SaveDialog::FitToMode() {
-    QString entry = QStringLiteral("Coal properties (*.cpf)");
-    QString caption = QStringLiteral("&Open");
+    QString entry = QCoreApplication::translate("SaveDialog", "Coal properties (*.cpf)");
+    QString caption = QCoreApplication::translate("SaveDialog", "&Open");
     if (mode_ == FileDialogMode::Save) {
-        caption = QStringLiteral("&Save");
+        caption = QCoreApplication::translate("SaveDialog", "&Save");
     } else if (mode_ == FileDialogMode::Export) {
-        entry = QStringLiteral("Coal properties (*.csv)");
-        caption = QStringLiteral("&Export");
+        entry = QCoreApplication::translate("SaveDialog", "Coal properties (*.csv)");
+        caption = QCoreApplication::translate("SaveDialog", "&Export");
     }
     fileTypeList->clear();
     fileTypeList->addItem(entry); // selecting the first entry runs the type handler
@@ -229,7 +231,7 @@ void SaveDialog::FitTypeList() {
 
 void SaveDialog::Refit(FileDialogMode mode) {
     mode_ = mode;
-    setWindowTitle(QString::fromUtf8(FileModeCaption(mode_)));
+    setWindowTitle(ShownEngineText(FileModeCaption(mode_)));
     FitToMode();
 }
 

@@ -5,6 +5,7 @@
 #include <tervalo/core/user_interface.h>
 #include <tervalo/files/simulator_file.h>
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QStringList>
 
@@ -31,7 +32,8 @@ void ExportForSimulator(QWidget* parent, const FuelDocument& document) {
         MsgBox("No valid results to export");
         return;
     }
-    auto* dialog = new QFileDialog(parent, QStringLiteral("Export for simulator"));
+    auto* dialog = new QFileDialog(
+        parent, QCoreApplication::translate("SimulatorExport", "Export for simulator"));
     dialog->setObjectName(QStringLiteral("simulatorExportDialog"));
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setOption(QFileDialog::DontUseNativeDialog);

@@ -3,12 +3,14 @@
 #include "app/widgets/typed_number.h"
 
 #include "app/main_window/results_panel.h"
+#include "app/widgets/engine_text.h"
 #include "app/widgets/twips.h"
 #include <tervalo/calc/heating_value.h>
 #include <tervalo/calc/laboratory_results.h>
 #include <tervalo/core/number_text.h>
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QStringList>
 
@@ -50,11 +52,13 @@ ResultCell* AddCell(QWidget* parent, const Twips& twips, int left, int top, int 
 LaboratoryResultsView::LaboratoryResultsView(QWidget* parent) : QWidget(parent) {
     const Twips twips(this);
     resize(twips.ToPixelsX(kWidth), twips.ToPixelsY(kHeight));
-    AddCaption(this, twips, QStringLiteral("Heating values"), kCaptionLeft, 0, 1440);
+    AddCaption(this, twips, QCoreApplication::translate("LaboratoryResultsView", "Heating values"),
+               kCaptionLeft, 0, 1440);
     unitList = new QComboBox(this);
     for (const UnitChoice& choice : kUnits)
         unitList->addItem(QString::fromStdString(HeatingValueUnitText(choice.unit)));
-    unitList->setToolTip(QStringLiteral("Unit of the heating values below"));
+    unitList->setToolTip(
+        QCoreApplication::translate("LaboratoryResultsView", "Unit of the heating values below"));
     twips.Place(unitList, kColumns[0], 0, kCellWidth + 120, kCellHeight + 30);
     const char* const bases[] = {"MAF", "AF", "MF", "AR"};
     for (std::size_t b = 0; b < 4; ++b) {
@@ -62,18 +66,28 @@ LaboratoryResultsView::LaboratoryResultsView(QWidget* parent) : QWidget(parent) 
                    Qt::AlignHCenter | Qt::AlignVCenter);
         hhv[b] = AddCell(this, twips, kColumns[b + 1], 300, kCellWidth);
         lhv[b] = AddCell(this, twips, kColumns[b + 1], 540, kCellWidth);
-        hhv[b]->setToolTip(QStringLiteral("Higher heating value, ") + bases[b]);
-        lhv[b]->setToolTip(QStringLiteral("Lower heating value, ") + bases[b]);
+        hhv[b]->setToolTip(
+            QCoreApplication::translate("LaboratoryResultsView", "Higher heating value, %1")
+                .arg(QString::fromUtf8(bases[b])));
+        lhv[b]->setToolTip(
+            QCoreApplication::translate("LaboratoryResultsView", "Lower heating value, %1")
+                .arg(QString::fromUtf8(bases[b])));
     }
-    AddCaption(this, twips, QStringLiteral("HHV"), kCaptionLeft, 300, 1440);
-    AddCaption(this, twips, QStringLiteral("LHV"), kCaptionLeft, 540, 1440);
-    AddCaption(this, twips, QStringLiteral("Rank (ASTM D388)"), kCaptionLeft, 840, 1440);
+    AddCaption(this, twips, QCoreApplication::translate("LaboratoryResultsView", "HHV"),
+               kCaptionLeft, 300, 1440);
+    AddCaption(this, twips, QCoreApplication::translate("LaboratoryResultsView", "LHV"),
+               kCaptionLeft, 540, 1440);
+    AddCaption(this, twips,
+               QCoreApplication::translate("LaboratoryResultsView", "Rank (ASTM D388)"),
+               kCaptionLeft, 840, 1440);
     rank = AddCell(this, twips, kColumns[0], 840, kColumns[4] + kCellWidth - kColumns[0]);
     rank->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     rank->setContentsMargins(4, 1, 3, 1);
-    rank->setToolTip(QStringLiteral("By Parr's mineral-matter-free values; the AR moisture "
-                                    "stands for the bed moisture"));
-    AddCaption(this, twips, QStringLiteral("Notes"), kCaptionLeft, 1140, 1440);
+    rank->setToolTip(QCoreApplication::translate(
+        "LaboratoryResultsView",
+        "By Parr's mineral-matter-free values; the AR moisture stands for the bed moisture"));
+    AddCaption(this, twips, QCoreApplication::translate("LaboratoryResultsView", "Notes"),
+               kCaptionLeft, 1140, 1440);
     notesLabel = new QLabel(this);
     notesLabel->setWordWrap(true);
     notesLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -116,7 +130,7 @@ void LaboratoryResultsView::Refresh() {
     QStringList notes;
     if (valid)
         for (const std::string& note : lab.notes)
-            notes << WithLocalNumbers(note);
+            notes << ShownEngineText(note);
     notesLabel->setText(notes.join(QLatin1Char('\n')));
 }
 

@@ -8,6 +8,7 @@
 #include "app/dialogs/simulator_export.h"
 #include "app/main_window/grid_cells.h"
 #include "app/main_window/window_features.h"
+#include "app/widgets/engine_text.h"
 #include "app/widgets/grid_font.h"
 #include "app/widgets/twips.h"
 #include "app/widgets/typed_number.h"
@@ -51,9 +52,15 @@ constexpr int kResultLefts[] = {2760, 3960, 5160, 6360}; // result columns 2..5
 constexpr int kHeadingLefts[] = {3000, 4200, 5400, 6600};
 constexpr const char* kBasisNames[] = {"MAF", "AF", "MF", "AR"};
 // Row captions, which also name the rows in the entry check's messages.
-constexpr const char* kProxNames[] = {"Fixed Carbon", "Volatile matter", "Moisture", "Ash"};
-constexpr const char* kUltNames[] = {"Carbon", "Oxygen", "Hydrogen", "Nitrogen", "Sulphur", "Ash"};
-constexpr const char* kHeatingValueName = "LHV (MAF) [kJ/kg]";
+constexpr const char* kProxNames[] = {QT_TRANSLATE_NOOP("MainWindow", "Fixed Carbon"),
+                                      QT_TRANSLATE_NOOP("MainWindow", "Volatile matter"),
+                                      QT_TRANSLATE_NOOP("MainWindow", "Moisture"),
+                                      QT_TRANSLATE_NOOP("MainWindow", "Ash")};
+constexpr const char* kUltNames[] = {
+    QT_TRANSLATE_NOOP("MainWindow", "Carbon"),   QT_TRANSLATE_NOOP("MainWindow", "Oxygen"),
+    QT_TRANSLATE_NOOP("MainWindow", "Hydrogen"), QT_TRANSLATE_NOOP("MainWindow", "Nitrogen"),
+    QT_TRANSLATE_NOOP("MainWindow", "Sulphur"),  QT_TRANSLATE_NOOP("MainWindow", "Ash")};
+constexpr const char* kHeatingValueName = QT_TRANSLATE_NOOP("MainWindow", "LHV (MAF) [kJ/kg]");
 
 // An entered or converted value as a cell shows it: exactly 0 is the single character "0".
 QString CellText(double value) {
@@ -236,7 +243,8 @@ void MainWindow::BuildControls() {
 
 void MainWindow::AddCaption(QWidget* parent, const Twips& twips, int index, const char* text,
                             int left, int top, int width, int height) {
-    auto* label = new QLabel(QString::fromUtf8(text), parent);
+    // In the user's language; the basis names are the same in every language.
+    auto* label = new QLabel(QCoreApplication::translate("MainWindow", text), parent);
     twips.Place(label, left, top, width, height);
     gridLabels[index] = label;
 }
@@ -280,7 +288,8 @@ void MainWindow::AddAnalysisRows(QWidget* panel, const Twips& twips, int firstRo
     }
     // The total row, whose caption index is the row alone.
     const int totalRow = firstRow + static_cast<int>(names.size());
-    AddCaption(panel, twips, CellIndex(0, totalRow), "Total", 120, totalTop, 1575, 255);
+    AddCaption(panel, twips, CellIndex(0, totalRow), QT_TRANSLATE_NOOP("MainWindow", "Total"), 120,
+               totalTop, 1575, 255);
     for (int column = 1; column <= 5; ++column) {
         const int left = column == 1 ? 1560 : kResultLefts[column - 2];
         AddResultCell(panel, twips, CellIndex(column, totalRow), left, totalTop, 855, 285);
@@ -301,7 +310,8 @@ void MainWindow::BuildFuelType(QWidget* central, const Twips& twips) {
 void MainWindow::BuildProximatePanel(QWidget* central, const Twips& twips) {
     proxPanel = new QWidget(central);
     twips.Place(proxPanel, 360, 240, 7335, 1935);
-    AddCaption(proxPanel, twips, CellIndex(1, 1), "Proximate analysis", 120, 0, 1575, 255);
+    AddCaption(proxPanel, twips, CellIndex(1, 1),
+               QT_TRANSLATE_NOOP("MainWindow", "Proximate analysis"), 120, 0, 1575, 255);
     proxBasisList = AddBasisList(proxPanel, twips, 0);
     for (int column = 2; column <= 5; ++column)
         AddCaption(proxPanel, twips, CellIndex(column, 1), kBasisNames[column - 2],
@@ -312,16 +322,20 @@ void MainWindow::BuildProximatePanel(QWidget* central, const Twips& twips) {
 void MainWindow::BuildUltimatePanel(QWidget* central, const Twips& twips) {
     ultPanel = new QWidget(central);
     twips.Place(ultPanel, 360, 2160, 7335, 2535);
-    AddCaption(ultPanel, twips, CellIndex(1, 7), "Ultimate analysis", 120, 120, 1575, 255);
+    AddCaption(ultPanel, twips, CellIndex(1, 7),
+               QT_TRANSLATE_NOOP("MainWindow", "Ultimate analysis"), 120, 120, 1575, 255);
     ultBasisList = AddBasisList(ultPanel, twips, 120);
     AddAnalysisRows(ultPanel, twips, 8, kUltNames, 480, 2040);
 }
 
 void MainWindow::BuildHeatingValues(QWidget* central, const Twips& twips) {
     // Directly on the window: headings, the values (row 16) and their percentages (row 17).
-    AddCaption(central, twips, CellIndex(2, 15), "entered", 2040, 4920, 1335, 255);
-    AddCaption(central, twips, CellIndex(3, 15), "Correlation 1", 3360, 4920, 975, 255);
-    AddCaption(central, twips, CellIndex(4, 15), "Correlation 2", 4800, 4920, 1575, 255);
+    AddCaption(central, twips, CellIndex(2, 15), QT_TRANSLATE_NOOP("MainWindow", "entered"), 2040,
+               4920, 1335, 255);
+    AddCaption(central, twips, CellIndex(3, 15), QT_TRANSLATE_NOOP("MainWindow", "Correlation 1"),
+               3360, 4920, 975, 255);
+    AddCaption(central, twips, CellIndex(4, 15), QT_TRANSLATE_NOOP("MainWindow", "Correlation 2"),
+               4800, 4920, 1575, 255);
     AddCaption(central, twips, CellIndex(kGivenColumn, kLhvRow), kHeatingValueName, 480, 5280, 1455,
                255);
     AddEntryCell(central, twips, kLhvEntryCell, 2040, 5280);
@@ -634,14 +648,18 @@ void MainWindow::ShowMessage(const std::string& text, const std::string& title) 
     ShowDetailedMessage(text, title, {});
 }
 
-void MainWindow::ShowDetailedMessage(const std::string& engineText, const std::string& title,
+void MainWindow::ShowDetailedMessage(const std::string& engineText, const std::string& engineTitle,
                                      const std::string& givenDetail) {
     ++messagesShown_;
-    const std::string text = WithLocalNumbers(engineText).toStdString(); // the grid's numbers
     // The reader's own texts ("File is not ... format") do not say which file they mean.
-    std::string detail = givenDetail;
-    if (!openingFile_.empty() && detail.empty() && text.find(openingFile_) == std::string::npos)
-        detail = "File: " + openingFile_;
+    std::string engineDetail = givenDetail;
+    if (!openingFile_.empty() && engineDetail.empty() &&
+        engineText.find(openingFile_) == std::string::npos)
+        engineDetail = "File: " + openingFile_;
+    // In the user's language, with the grid's numbers.
+    const std::string text = ShownEngineText(engineText).toStdString();
+    const std::string detail = ShownEngineText(engineDetail).toStdString();
+    const std::string title = ShownEngineText(engineTitle).toStdString();
     if (focusHandlers_ > 0) {
         // A modal box opened inside a focus handler would re-enter it; show it once the
         // handler has finished.
@@ -653,7 +671,7 @@ void MainWindow::ShowDetailedMessage(const std::string& engineText, const std::s
 }
 
 bool MainWindow::AskYesNo(const std::string& text, const std::string& title) {
-    return Sink().Ask(text, title);
+    return Sink().Ask(ShownEngineText(text).toStdString(), ShownEngineText(title).toStdString());
 }
 
 int MainWindow::ProxBasisPosition() {
@@ -774,7 +792,7 @@ void MainWindow::MarkEntry(int index, const std::optional<std::string>& problem)
             cell->setFont(cell->font());
             cell->setStyleSheet(QStringLiteral("QLineEdit { border: 2px solid #c00000; }"));
         }
-        statusBar()->showMessage(QString::fromStdString(*problem));
+        statusBar()->showMessage(ShownEngineText(*problem));
     } else if (marked) {
         cell->setStyleSheet(QString());
         statusBar()->clearMessage();

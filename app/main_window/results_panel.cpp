@@ -1,12 +1,14 @@
 #include "app/main_window/results_panel.h"
 
 #include "app/main_window/laboratory_results_view.h"
+#include "app/widgets/engine_text.h"
 #include "app/widgets/grid_font.h"
 #include "app/widgets/twips.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPainter>
@@ -44,17 +46,17 @@ constexpr Qt::Alignment kLeft = Qt::AlignLeft | Qt::AlignVCenter;
 constexpr Qt::Alignment kCentre = Qt::AlignHCenter | Qt::AlignVCenter;
 constexpr Qt::Alignment kRight = Qt::AlignRight | Qt::AlignVCenter;
 const Caption kCaptions[] = {
-    {kCaptionLeft, 0, 1575, "Fuel molecule", kLeft},
+    {kCaptionLeft, 0, 1575, QT_TRANSLATE_NOOP("ResultsPanel", "Fuel molecule"), kLeft},
     {kColumns[0], 0, kCellWidth, "C", kCentre},
     {kColumns[1], 0, kCellWidth, "O", kCentre},
     {kColumns[2], 0, kCellWidth, "H", kCentre},
     {kColumns[3], 0, kCellWidth, "N", kCentre},
     {kColumns[4], 0, kCellWidth, "S", kCentre},
-    {kCaptionLeft, 240, 1440, "Atom counts", kLeft},
-    {kCaptionLeft, 600, 1440, "LHV used [kJ/kg]", kLeft},
-    {3960, 600, 2280, "Mole weight [kg/kmol]", kRight},
-    {kCaptionLeft, 840, 1440, "LHV [kJ/kmol]", kLeft},
-    {3000, 840, 3240, "Heat of formation [kJ/kmol]", kRight},
+    {kCaptionLeft, 240, 1440, QT_TRANSLATE_NOOP("ResultsPanel", "Atom counts"), kLeft},
+    {kCaptionLeft, 600, 1440, QT_TRANSLATE_NOOP("ResultsPanel", "LHV used [kJ/kg]"), kLeft},
+    {3960, 600, 2280, QT_TRANSLATE_NOOP("ResultsPanel", "Mole weight [kg/kmol]"), kRight},
+    {kCaptionLeft, 840, 1440, QT_TRANSLATE_NOOP("ResultsPanel", "LHV [kJ/kmol]"), kLeft},
+    {3000, 840, 3240, QT_TRANSLATE_NOOP("ResultsPanel", "Heat of formation [kJ/kmol]"), kRight},
     {kColumns[0], 1200, kWideCell, "A", kCentre},
     {kColumns[1], 1200, kWideCell, "B", kCentre},
     {kColumns[2], 1200, kWideCell, "C", kCentre},
@@ -102,7 +104,7 @@ void ResultCell::keyPressEvent(QKeyEvent* event) {
 
 void ResultCell::contextMenuEvent(QContextMenuEvent* event) {
     QMenu menu(this);
-    QAction* copy = menu.addAction(QStringLiteral("&Copy"));
+    QAction* copy = menu.addAction(QCoreApplication::translate("ResultsPanel", "&Copy"));
     copy->setEnabled(!text().isEmpty());
     connect(copy, &QAction::triggered, this,
             [this] { QApplication::clipboard()->setText(CopyText()); });
@@ -113,7 +115,7 @@ ResultsPanel::ResultsPanel(QWidget* parent) : QWidget(parent) {
     const Twips twips(this);
     resize(twips.ToPixelsX(kPanelWidth), twips.ToPixelsY(ResultsPanel::kHeight));
     for (const Caption& c : kCaptions) {
-        auto* label = new QLabel(QString::fromUtf8(c.text), this);
+        auto* label = new QLabel(QCoreApplication::translate("ResultsPanel", c.text), this);
         label->setAlignment(c.alignment);
         twips.Place(label, c.left, c.top, c.width, kCellHeight);
     }
@@ -129,7 +131,7 @@ ResultsPanel::ResultsPanel(QWidget* parent) : QWidget(parent) {
 void ResultsPanel::Show(const std::vector<ResultRow>& rows, const LaboratoryResults& lab) {
     for (std::size_t i = 0; i < cells.size(); ++i) {
         if (i < rows.size()) {
-            cells[i]->setText(QString::fromStdString(rows[i].value));
+            cells[i]->setText(ShownEngineText(rows[i].value));
             const QString unit = QString::fromStdString(rows[i].unit);
             cells[i]->setToolTip(QString::fromStdString(rows[i].name) +
                                  (unit.isEmpty() ? QString() : QStringLiteral(", ") + unit));

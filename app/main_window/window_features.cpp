@@ -6,6 +6,7 @@
 #include "app/main_window/main_window.h"
 #include "app/main_window/results_panel.h"
 #include "app/widgets/desktop_loader.h"
+#include "app/widgets/engine_text.h"
 #include "app/widgets/one_line_label.h"
 #include "app/widgets/screen_fit.h"
 #include "app/widgets/twips.h"
@@ -282,7 +283,7 @@ void WindowFeatures::UpdateStatus() {
                                                  "No valid results: Calculate (F5) to get them.");
     if (calculated) // notes on doubtful data, also in the results panel
         for (const std::string& note : document.Result().calculated.lab.notes)
-            text += QLatin1Char(' ') + WithLocalNumbers(note);
+            text += QLatin1Char(' ') + ShownEngineText(note);
     status_->SetText(text);
 }
 
@@ -505,8 +506,9 @@ desktop::PlotsInput WindowFeatures::PlotData() {
     for (int slot = SlotCO2; slot <= SlotH2OLiquid; ++slot) {
         if (slot == SlotFuel || slot == SlotAsh)
             continue;
-        const QString name = Trimmed(CompFormula(slot).str()) + QStringLiteral(" (") +
-                             Trimmed(CompName(slot).str()) + QStringLiteral(")");
+        const QString name = Trimmed(BuiltInComponentFormulas()(slot).str()) +
+                             QStringLiteral(" (") + Trimmed(BuiltInComponentNames()(slot).str()) +
+                             QStringLiteral(")");
         input.componentCp.push_back(
             ToPlot(name, CpCurve(BuiltInComponentData(), slot, kCpFrom, kCpTo, kCpPoints)));
     }

@@ -2,13 +2,319 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>ComponentsWindow</name>
+    <message>
+        <source>Full name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Components</source>
+        <translation>Komponenten</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>Eigenschaften</translation>
+    </message>
+</context>
+<context>
+    <name>EngineText</name>
+    <message>
+        <source>Proximate analysis error: sum of massfractions = %1 &lt;&gt; 1.0</source>
+        <translation>Fehler in der Immediatanalyse: Summe der Massenanteile = %1 &lt;&gt; 1.0</translation>
+    </message>
+    <message>
+        <source>Ultimate analysis: sum of massfractions = %1 &lt;&gt; 1.0</source>
+        <translation>Elementaranalyse: Summe der Massenanteile = %1 &lt;&gt; 1.0</translation>
+    </message>
+    <message>
+        <source>Select the basis of the proximate analysis</source>
+        <translation>Wählen Sie den Bezug der Immediatanalyse</translation>
+    </message>
+    <message>
+        <source>Select the basis of the ultimate analysis</source>
+        <translation>Wählen Sie den Bezug der Elementaranalyse</translation>
+    </message>
+    <message>
+        <source>Input error: Moisture in MF analysis not zero</source>
+        <translation>Eingabefehler: Wasser in der Analyse MF nicht null</translation>
+    </message>
+    <message>
+        <source>Input error: Ash in AF analysis not zero</source>
+        <translation>Eingabefehler: Asche in der Analyse AF nicht null</translation>
+    </message>
+    <message>
+        <source>Input error: Moisture or ash in MAF analysis not zero</source>
+        <translation>Eingabefehler: Wasser oder Asche in der Analyse MAF nicht null</translation>
+    </message>
+    <message>
+        <source>Proximate MF or MAF not allowed with  Ultimate AF</source>
+        <translation>Immediatanalyse MF oder MAF ist mit Elementaranalyse AF nicht erlaubt</translation>
+    </message>
+    <message>
+        <source>Only Proximate AR allowed with Ultimate AR</source>
+        <translation>Mit Elementaranalyse AR ist nur Immediatanalyse AR erlaubt</translation>
+    </message>
+    <message>
+        <source>Input data leads to negative MAF weight fractions.  Is AR actually MF?</source>
+        <translation>Die Eingabe ergibt negative Massenanteile MAF.  Ist AR eigentlich MF?</translation>
+    </message>
+    <message>
+        <source>Input data leads to a division by zero</source>
+        <translation>Die Eingabe führt zu einer Division durch null</translation>
+    </message>
+    <message>
+        <source>Input data leads to a result that is not finite</source>
+        <translation>Die Eingabe führt zu einem nicht endlichen Ergebnis</translation>
+    </message>
+    <message>
+        <source>Input error: no heating value entered for the oil</source>
+        <translation>Eingabefehler: für das Öl ist kein Heizwert eingegeben</translation>
+    </message>
+    <message>
+        <source>Input error: the heating value must be positive</source>
+        <translation>Eingabefehler: der Heizwert muss positiv sein</translation>
+    </message>
+    <message>
+        <source>Input error: the moisture of the ultimate analysis differs from the proximate analysis&apos;s; give the ultimate analysis on AD</source>
+        <translation>Eingabefehler: das Wasser der Elementaranalyse weicht von dem der Immediatanalyse ab; geben Sie die Elementaranalyse auf AD an</translation>
+    </message>
+    <message>
+        <source>Input error: select the basis of the heating value</source>
+        <translation>Eingabefehler: wählen Sie den Bezug des Heizwerts</translation>
+    </message>
+    <message>
+        <source>Input error: the proximate analysis gives no %1 column for the heating value&apos;s basis</source>
+        <translation>Eingabefehler: die Immediatanalyse ergibt keine Spalte %1 für den Bezug des Heizwerts</translation>
+    </message>
+    <message>
+        <source>Input error: a heating value on AD needs the proximate analysis on AD</source>
+        <translation>Eingabefehler: ein Heizwert auf AD braucht die Immediatanalyse auf AD</translation>
+    </message>
+    <message>
+        <source>Input error: Moisture of the ultimate analysis negative</source>
+        <translation>Eingabefehler: Wasser der Elementaranalyse negativ</translation>
+    </message>
+    <message>
+        <source>Input error: Chlorine of the ultimate analysis negative</source>
+        <translation>Eingabefehler: Chlor der Elementaranalyse negativ</translation>
+    </message>
+    <message>
+        <source>Input error: Moisture listed apart from an ultimate analysis on %1</source>
+        <translation>Eingabefehler: Wasser getrennt von einer Elementaranalyse auf %1 angegeben</translation>
+    </message>
+    <message>
+        <source>Value of %1 is non-numeric</source>
+        <translation>Wert von %1 ist keine Zahl</translation>
+    </message>
+    <message>
+        <source>Use decimal comma, not decimal point in %1</source>
+        <translation>Verwenden Sie in %1 das Dezimalkomma, nicht den Dezimalpunkt</translation>
+    </message>
+    <message>
+        <source>Use decimal point, not decimal comma in %1.  Do not use thousand separators</source>
+        <translation>Verwenden Sie in %1 den Dezimalpunkt, nicht das Dezimalkomma.  Keine Tausendertrennzeichen verwenden</translation>
+    </message>
+    <message>
+        <source>Note: the entered heating value differs from correlation 2 by %1 %; correlation 2 is used</source>
+        <translation>Hinweis: der eingegebene Heizwert weicht um %1 % von Korrelation 2 ab; Korrelation 2 wird verwendet</translation>
+    </message>
+    <message>
+        <source>Note: the entered heating value differs from correlation 2 by %1 %</source>
+        <translation>Hinweis: der eingegebene Heizwert weicht um %1 % von Korrelation 2 ab</translation>
+    </message>
+    <message>
+        <source>Note: the ash of the ultimate analysis (%1) differs from the proximate analysis&apos;s (%2) on %3</source>
+        <translation>Hinweis: die Asche der Elementaranalyse (%1) weicht auf %3 von der der Immediatanalyse (%2) ab</translation>
+    </message>
+    <message>
+        <source>Note: a negative value in the analysis (%1)</source>
+        <translation>Hinweis: ein negativer Wert in der Analyse (%1)</translation>
+    </message>
+    <message>
+        <source>Cannot write file %1</source>
+        <translation>Die Datei %1 kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>Cannot read fuel property file %1</source>
+        <translation>Die Brennstoffdatei %1 kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>File is not Brenox.cpf format</source>
+        <translation>Die Datei hat nicht das Format Brenox.cpf</translation>
+    </message>
+    <message>
+        <source>Fuel type not &apos;Coal&apos; or &apos;Oil&apos;</source>
+        <translation>Brennstoffart nicht &apos;Coal&apos; oder &apos;Oil&apos;</translation>
+    </message>
+    <message>
+        <source>No valid results to export</source>
+        <translation>Keine gültigen Ergebnisse zum Exportieren</translation>
+    </message>
+    <message>
+        <source>Invalid file name</source>
+        <translation>Ungültiger Dateiname</translation>
+    </message>
+    <message>
+        <source>%1 already exists. Replace it?</source>
+        <translation>%1 existiert bereits. Ersetzen?</translation>
+    </message>
+    <message>
+        <source>File: %1</source>
+        <translation>Datei: %1</translation>
+    </message>
+    <message>
+        <source>Open Coal file</source>
+        <translation>Brennstoffdatei öffnen</translation>
+    </message>
+    <message>
+        <source>Save Coal file</source>
+        <translation>Brennstoffdatei speichern</translation>
+    </message>
+    <message>
+        <source>Export Coal file</source>
+        <translation>Brennstoffdatei exportieren</translation>
+    </message>
+    <message>
+        <source>The proximate analysis has no basis: choose its basis and Calculate first.</source>
+        <translation>Die Immediatanalyse hat keinen Bezug: wählen Sie ihren Bezug und berechnen Sie zuerst.</translation>
+    </message>
+    <message>
+        <source>Calculate first: a value on %1 is divided by 1 - moisture - ash of the calculated %2 column.</source>
+        <translation>Zuerst berechnen: ein Wert auf %1 wird durch 1 - Wasser - Asche der berechneten Spalte %2 geteilt.</translation>
+    </message>
+    <message>
+        <source>Calculate first: a higher heating value becomes the lower one with the MAF hydrogen of the calculation.</source>
+        <translation>Zuerst berechnen: ein Brennwert wird mit dem Wasserstoff MAF der Berechnung zum Heizwert.</translation>
+    </message>
+    <message>
+        <source>Type the measured value.</source>
+        <translation>Geben Sie den Messwert ein.</translation>
+    </message>
+    <message>
+        <source>The measured value is not a number.</source>
+        <translation>Der Messwert ist keine Zahl.</translation>
+    </message>
+    <message>
+        <source>The measured value must be greater than zero.</source>
+        <translation>Der Messwert muss größer als null sein.</translation>
+    </message>
+    <message>
+        <source>Not enough oxygen to gasify the carbon: add oxygen, air or steam</source>
+        <translation>Zu wenig Sauerstoff, um den Kohlenstoff zu vergasen: mehr Sauerstoff, Luft oder Dampf zugeben</translation>
+    </message>
+    <message>
+        <source>Too much oxygen: the fuel would burn completely</source>
+        <translation>Zu viel Sauerstoff: der Brennstoff würde vollständig verbrennen</translation>
+    </message>
+    <message>
+        <source>No adiabatic temperature between 400 and 3500 K</source>
+        <translation>Keine adiabate Temperatur zwischen 400 und 3500 K</translation>
+    </message>
+    <message>
+        <source>Calculate the fuel first: the gasifier estimate needs the fuel molecule</source>
+        <translation>Berechnen Sie zuerst den Brennstoff: die Vergaserabschätzung braucht das Brennstoffmolekül</translation>
+    </message>
+    <message>
+        <source>Carbon would remain at equilibrium (graphite activity %1 &gt; 1); the given carbon conversion is assumed</source>
+        <translation>Im Gleichgewicht bliebe Kohlenstoff zurück (Graphitaktivität %1 &gt; 1); der angegebene Kohlenstoffumsatz wird angenommen</translation>
+    </message>
+    <message>
+        <source>The temperature %1 K lies outside 600-2000 K, where the estimate is meant for</source>
+        <translation>Die Temperatur %1 K liegt außerhalb von 600-2000 K, wofür die Abschätzung gedacht ist</translation>
+    </message>
+    <message>
+        <source>The fuel temperature %1 K lies above %2 K, where the fuel&apos;s heat capacity stops rising</source>
+        <translation>Die Brennstofftemperatur %1 K liegt über %2 K, wo die Wärmekapazität des Brennstoffs aufhört zu steigen</translation>
+    </message>
+    <message>
+        <source>Steam at %1 K condenses at %2 bar (saturation %3 K)</source>
+        <translation>Dampf von %1 K kondensiert bei %2 bar (Sättigung %3 K)</translation>
+    </message>
+    <message>
+        <source>The ash&apos;s heat capacity is held at its value at %1 K, where its correlation peaks: at %2 K the %3 % ash holds %4 % of the fuel&apos;s heating value more than the correlation gives</source>
+        <translation>Die Wärmekapazität der Asche wird auf ihrem Wert bei %1 K gehalten, wo ihre Korrelation ihr Maximum hat: bei %2 K enthalten die %3 % Asche %4 % des Heizwerts des Brennstoffs mehr, als die Korrelation ergibt</translation>
+    </message>
+    <message>
+        <source>fixed carbon</source>
+        <translation>fester Kohlenstoff</translation>
+    </message>
+    <message>
+        <source>volatile matter</source>
+        <translation>flüchtige Bestandteile</translation>
+    </message>
+    <message>
+        <source>moisture</source>
+        <translation>Wasser</translation>
+    </message>
+    <message>
+        <source>ash</source>
+        <translation>Asche</translation>
+    </message>
+    <message>
+        <source>carbon</source>
+        <translation>Kohlenstoff</translation>
+    </message>
+    <message>
+        <source>oxygen</source>
+        <translation>Sauerstoff</translation>
+    </message>
+    <message>
+        <source>hydrogen</source>
+        <translation>Wasserstoff</translation>
+    </message>
+    <message>
+        <source>nitrogen</source>
+        <translation>Stickstoff</translation>
+    </message>
+    <message>
+        <source>sulphur</source>
+        <translation>Schwefel</translation>
+    </message>
+    <message>
+        <source>ultimate ash</source>
+        <translation>Asche der Elementaranalyse</translation>
+    </message>
+    <message>
+        <source>Measured value</source>
+        <translation>Messwert</translation>
+    </message>
+    <message>
+        <source>Input error: an air-dried analysis needs the total moisture (--total-moisture)</source>
+        <translation>Eingabefehler: eine lufttrockene Analyse braucht den Gesamtwassergehalt (--total-moisture)</translation>
+    </message>
+    <message>
+        <source>Input error: an air-dried ultimate analysis needs its moisture: the proximate analysis on AD or --ult-moisture</source>
+        <translation>Eingabefehler: eine lufttrockene Elementaranalyse braucht ihren Wassergehalt: die Immediatanalyse auf AD oder --ult-moisture</translation>
+    </message>
+    <message>
+        <source>Analysis basis error</source>
+        <translation>Fehler im Analysenbezug</translation>
+    </message>
+    <message>
+        <source>entered</source>
+        <translation>eingegeben</translation>
+    </message>
+    <message>
+        <source>Correlation 1</source>
+        <translation>Korrelation 1</translation>
+    </message>
+    <message>
+        <source>Correlation 2</source>
+        <translation>Korrelation 2</translation>
+    </message>
+</context>
+<context>
     <name>GasifierWindow</name>
     <message>
         <source>The fuel has changed since these results: Calculate again.</source>
         <translation>Der Brennstoff hat sich seit diesen Ergebnissen geändert: erneut berechnen.</translation>
     </message>
     <message>
-        <source>%1: "%2" is refused, the value lies from %3 to %4; it stays %5</source>
+        <source>%1: &quot;%2&quot; is refused, the value lies from %3 to %4; it stays %5</source>
         <translation>%1: „%2“ wird abgelehnt, der Wert liegt zwischen %3 und %4; er bleibt %5</translation>
     </message>
     <message>
@@ -108,7 +414,7 @@
         <translation>Brennstofftemperatur</translation>
     </message>
     <message>
-        <source>The fuel's and the water's temperature</source>
+        <source>The fuel&apos;s and the water&apos;s temperature</source>
         <translation>Die Temperatur des Brennstoffs und des Wassers</translation>
     </message>
     <message>
@@ -116,7 +422,7 @@
         <translation>Vergasungsmitteltemperatur</translation>
     </message>
     <message>
-        <source>The oxygen's and the air's temperature</source>
+        <source>The oxygen&apos;s and the air&apos;s temperature</source>
         <translation>Die Temperatur des Sauerstoffs und der Luft</translation>
     </message>
     <message>
@@ -124,7 +430,7 @@
         <translation>Dampftemperatur</translation>
     </message>
     <message>
-        <source>The steam's temperature</source>
+        <source>The steam&apos;s temperature</source>
         <translation>Die Temperatur des Dampfes</translation>
     </message>
     <message>
@@ -132,7 +438,7 @@
         <translation>ge&amp;sättigt</translation>
     </message>
     <message>
-        <source>Steam at the agent's temperature, or at the saturation temperature at the pressure when higher</source>
+        <source>Steam at the agent&apos;s temperature, or at the saturation temperature at the pressure when higher</source>
         <translation>Dampf bei der Temperatur des Vergasungsmittels oder bei der Sättigungstemperatur zum Druck, wenn diese höher ist</translation>
     </message>
     <message>
@@ -148,7 +454,7 @@
         <translation>Kohlenstoffumsatz</translation>
     </message>
     <message>
-        <source>Gasified fraction of the fuel's carbon; the rest leaves as char</source>
+        <source>Gasified fraction of the fuel&apos;s carbon; the rest leaves as char</source>
         <translation>Vergaster Anteil des Brennstoffkohlenstoffs; der Rest verlässt den Vergaser als Koks</translation>
     </message>
     <message>
@@ -172,7 +478,7 @@
         <translation>&amp;Adiabat, Wärmeverlust [%]</translation>
     </message>
     <message>
-        <source>The temperature is the result; the heat loss is a share of the fuel's LHV as received</source>
+        <source>The temperature is the result; the heat loss is a share of the fuel&apos;s LHV as received</source>
         <translation>Die Temperatur ist das Ergebnis; der Wärmeverlust ist ein Anteil am Heizwert des Brennstoffs im Anlieferungszustand</translation>
     </message>
     <message>
@@ -180,7 +486,7 @@
         <translation>Wärmeverlust</translation>
     </message>
     <message>
-        <source>% of the fuel's lower heating value as received</source>
+        <source>% of the fuel&apos;s lower heating value as received</source>
         <translation>% des Heizwerts des Brennstoffs im Anlieferungszustand</translation>
     </message>
     <message>
@@ -374,6 +680,10 @@
         <source>&amp;Unit</source>
         <translation>&amp;Einheit</translation>
     </message>
+    <message>
+        <source>Lower heating value, MAF: %1</source>
+        <translation>Heizwert, MAF: %1</translation>
+    </message>
 </context>
 <context>
     <name>HelpWindow</name>
@@ -384,6 +694,409 @@
     <message>
         <source>About Tervalo</source>
         <translation>Über Tervalo</translation>
+    </message>
+    <message>
+        <source>&lt;h1&gt;Tervalo&lt;/h1&gt;
+&lt;p&gt;Tervalo turns the laboratory analyses of a coal or an oil into the data a gasification
+simulator needs: it checks the proximate analysis (fixed carbon, volatile matter, moisture, ash)
+and the ultimate analysis (carbon, oxygen, hydrogen, nitrogen, sulphur, ash), converts both to
+all four bases, estimates the lower heating value (LHV) by two correlations and derives a
+hypothetical fuel molecule that a simulator can take as a component.&lt;/p&gt;
+&lt;p&gt;&lt;a href=&quot;#use&quot;&gt;Working with the window&lt;/a&gt; &amp;middot; &lt;a href=&quot;#bases&quot;&gt;The four bases&lt;/a&gt; &amp;middot;
+&lt;a href=&quot;#checks&quot;&gt;Checks and their messages&lt;/a&gt; &amp;middot; &lt;a href=&quot;#lhv&quot;&gt;Heating values&lt;/a&gt; &amp;middot;
+&lt;a href=&quot;#molecule&quot;&gt;The fuel molecule&lt;/a&gt; &amp;middot; &lt;a href=&quot;#lab&quot;&gt;Laboratory data&lt;/a&gt; &amp;middot;
+&lt;a href=&quot;#gasifier&quot;&gt;Gasifier estimate&lt;/a&gt; &amp;middot; &lt;a href=&quot;#files&quot;&gt;Files&lt;/a&gt; &amp;middot;
+&lt;a href=&quot;#cli&quot;&gt;Command line&lt;/a&gt; &amp;middot; &lt;a href=&quot;#keys&quot;&gt;Keys&lt;/a&gt;&lt;/p&gt;</source>
+        <translation>&lt;h1&gt;Tervalo&lt;/h1&gt;
+&lt;p&gt;Tervalo macht aus den Laboranalysen einer Kohle oder eines Öls die Daten, die ein
+Vergasungssimulator braucht: es prüft die Immediatanalyse (fester Kohlenstoff, Flüchtige, Wasser,
+Asche) und die Elementaranalyse (Kohlenstoff, Sauerstoff, Wasserstoff, Stickstoff, Schwefel,
+Asche), rechnet beide auf alle vier Bezüge um, schätzt den Heizwert (Hu) mit zwei Korrelationen
+und leitet ein hypothetisches Brennstoffmolekül ab, das ein Simulator als Komponente übernehmen
+kann.&lt;/p&gt;
+&lt;p&gt;&lt;a href=&quot;#use&quot;&gt;Arbeiten mit dem Fenster&lt;/a&gt; &amp;middot; &lt;a href=&quot;#bases&quot;&gt;Die vier Bezüge&lt;/a&gt; &amp;middot;
+&lt;a href=&quot;#checks&quot;&gt;Prüfungen und ihre Meldungen&lt;/a&gt; &amp;middot; &lt;a href=&quot;#lhv&quot;&gt;Heizwerte&lt;/a&gt; &amp;middot;
+&lt;a href=&quot;#molecule&quot;&gt;Das Brennstoffmolekül&lt;/a&gt; &amp;middot; &lt;a href=&quot;#lab&quot;&gt;Labordaten&lt;/a&gt; &amp;middot;
+&lt;a href=&quot;#gasifier&quot;&gt;Vergaserabschätzung&lt;/a&gt; &amp;middot; &lt;a href=&quot;#files&quot;&gt;Dateien&lt;/a&gt; &amp;middot;
+&lt;a href=&quot;#cli&quot;&gt;Kommandozeile&lt;/a&gt; &amp;middot; &lt;a href=&quot;#keys&quot;&gt;Tasten&lt;/a&gt;&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h2 id=&quot;use&quot;&gt;Working with the window&lt;/h2&gt;
+&lt;p&gt;Type the analyses as &lt;b&gt;mass fractions&lt;/b&gt; (0.48, not 48 %) into the left column, and choose
+in the list beside each heading the basis it was measured on. The fuel type list says whether the
+feed is a coal or an oil. A value is taken when you leave its cell (Tab or a click into another
+cell) and when you choose a command (a menu, an access key, a shortcut) while the cell still has
+the focus; passing through a cell without typing changes nothing. A text that can no longer
+become a number in your locale&apos;s format gets a red frame and its reason in the status bar; the
+message box comes when the value is taken. A refused text is not taken. An optional measured LHV goes into the cell &lt;i&gt;entered&lt;/i&gt; (kJ/kg,
+moisture and ash free); Data &amp;gt; Heating value converts one measured otherwise.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Calculate&lt;/b&gt; (F5 or Ctrl+R) fills the MAF, AF, MF and AR columns, the heating values and
+the fuel molecule below them. Any edit makes the results out of date: the result cells empty and
+the status bar says so until you calculate again. &lt;b&gt;Reset&lt;/b&gt; empties the feed and its results;
+Edit &amp;gt; Undo Reset (Ctrl+Z) brings the values back.&lt;/p&gt;</source>
+        <translation>&lt;h2 id=&quot;use&quot;&gt;Arbeiten mit dem Fenster&lt;/h2&gt;
+&lt;p&gt;Geben Sie die Analysen als &lt;b&gt;Massenanteile&lt;/b&gt; (0,48, nicht 48 %) in die linke Spalte ein und
+wählen Sie in der Liste neben jeder Überschrift den Bezug, auf dem sie gemessen wurde. Die Liste
+der Brennstoffart sagt, ob der Einsatz eine Kohle oder ein Öl ist. Ein Wert wird übernommen, wenn
+Sie seine Zelle verlassen (Tab oder ein Klick in eine andere Zelle) und wenn Sie einen Befehl wählen
+(ein Menü, eine Zugriffstaste, ein Tastenkürzel), während die Zelle noch den Fokus hat; wer eine
+Zelle nur durchläuft, ohne zu tippen, ändert nichts. Ein Text, der im Zahlenformat Ihres
+Gebietsschemas keine Zahl mehr werden kann, bekommt einen roten Rahmen und seinen Grund in der
+Statuszeile; das Meldungsfenster kommt, wenn der Wert übernommen wird. Ein abgelehnter Text wird
+nicht übernommen. Ein gemessener Heizwert kommt, wenn vorhanden, in die Zelle &lt;i&gt;eingegeben&lt;/i&gt;
+(kJ/kg, wasser- und aschefrei); Daten &amp;gt; Heizwert rechnet einen anders gemessenen um.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Berechnen&lt;/b&gt; (F5 oder Strg+R) füllt die Spalten MAF, AF, MF und AR, die Heizwerte und das
+Brennstoffmolekül darunter. Jede Änderung macht die Ergebnisse ungültig: die Ergebniszellen
+leeren sich, und die Statuszeile sagt es, bis Sie wieder berechnen. &lt;b&gt;Zurücksetzen&lt;/b&gt; leert den
+Einsatz und seine Ergebnisse; Bearbeiten &amp;gt; Zurücksetzen rückgängig (Strg+Z) bringt die Werte
+zurück.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h2 id=&quot;bases&quot;&gt;The four bases&lt;/h2&gt;
+&lt;table border=&quot;1&quot; cellpadding=&quot;3&quot; cellspacing=&quot;0&quot;&gt;
+&lt;tr&gt;&lt;th&gt;Basis&lt;/th&gt;&lt;th&gt;Meaning&lt;/th&gt;&lt;th&gt;Moisture&lt;/th&gt;&lt;th&gt;Ash&lt;/th&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;MAF&lt;/td&gt;&lt;td&gt;moisture and ash free: the organic matter alone&lt;/td&gt;&lt;td&gt;no&lt;/td&gt;&lt;td&gt;no&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;AF&lt;/td&gt;&lt;td&gt;ash free&lt;/td&gt;&lt;td&gt;yes&lt;/td&gt;&lt;td&gt;no&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;MF&lt;/td&gt;&lt;td&gt;moisture free (dry)&lt;/td&gt;&lt;td&gt;no&lt;/td&gt;&lt;td&gt;yes&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;AR&lt;/td&gt;&lt;td&gt;as received&lt;/td&gt;&lt;td&gt;yes&lt;/td&gt;&lt;td&gt;yes&lt;/td&gt;&lt;/tr&gt;
+&lt;/table&gt;
+&lt;p&gt;The ultimate analysis has no moisture of its own: on AR and AF its hydrogen and oxygen include
+those of the moisture (as water), on MF and MAF they do not. The moisture (and on AR the ash) for
+converting it come from the proximate analysis, which is why some pairs of bases go together and
+others do not:&lt;/p&gt;
+&lt;table border=&quot;1&quot; cellpadding=&quot;3&quot; cellspacing=&quot;0&quot;&gt;
+&lt;tr&gt;&lt;th&gt;Proximate \ Ultimate&lt;/th&gt;&lt;th&gt;MAF&lt;/th&gt;&lt;th&gt;AF&lt;/th&gt;&lt;th&gt;MF&lt;/th&gt;&lt;th&gt;AR&lt;/th&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;MAF&lt;/td&gt;&lt;td&gt;yes&lt;/td&gt;&lt;td&gt;no&lt;/td&gt;&lt;td&gt;yes&lt;/td&gt;&lt;td&gt;no&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;AF&lt;/td&gt;&lt;td&gt;yes&lt;/td&gt;&lt;td&gt;yes&lt;/td&gt;&lt;td&gt;yes&lt;/td&gt;&lt;td&gt;no&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;MF&lt;/td&gt;&lt;td&gt;yes&lt;/td&gt;&lt;td&gt;no&lt;/td&gt;&lt;td&gt;yes&lt;/td&gt;&lt;td&gt;no&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;AR&lt;/td&gt;&lt;td&gt;yes&lt;/td&gt;&lt;td&gt;yes&lt;/td&gt;&lt;td&gt;yes&lt;/td&gt;&lt;td&gt;yes&lt;/td&gt;&lt;/tr&gt;
+&lt;/table&gt;
+&lt;p&gt;Only the columns that the given bases determine are filled; the others stay empty.&lt;/p&gt;</source>
+        <translation>&lt;h2 id=&quot;bases&quot;&gt;Die vier Bezüge&lt;/h2&gt;
+&lt;table border=&quot;1&quot; cellpadding=&quot;3&quot; cellspacing=&quot;0&quot;&gt;
+&lt;tr&gt;&lt;th&gt;Bezug&lt;/th&gt;&lt;th&gt;Bedeutung&lt;/th&gt;&lt;th&gt;Wasser&lt;/th&gt;&lt;th&gt;Asche&lt;/th&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;MAF&lt;/td&gt;&lt;td&gt;wasser- und aschefrei: die organische Substanz allein&lt;/td&gt;&lt;td&gt;nein&lt;/td&gt;&lt;td&gt;nein&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;AF&lt;/td&gt;&lt;td&gt;aschefrei&lt;/td&gt;&lt;td&gt;ja&lt;/td&gt;&lt;td&gt;nein&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;MF&lt;/td&gt;&lt;td&gt;wasserfrei (trocken)&lt;/td&gt;&lt;td&gt;nein&lt;/td&gt;&lt;td&gt;ja&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;AR&lt;/td&gt;&lt;td&gt;Anlieferungszustand (roh)&lt;/td&gt;&lt;td&gt;ja&lt;/td&gt;&lt;td&gt;ja&lt;/td&gt;&lt;/tr&gt;
+&lt;/table&gt;
+&lt;p&gt;Die Elementaranalyse hat kein eigenes Wasser: auf AR und AF enthalten ihr Wasserstoff und
+Sauerstoff die des Wassers (als H2O), auf MF und MAF nicht. Das Wasser (und auf AR die Asche) für
+ihre Umrechnung kommen aus der Immediatanalyse; darum passen manche Paare von Bezügen zusammen und
+andere nicht:&lt;/p&gt;
+&lt;table border=&quot;1&quot; cellpadding=&quot;3&quot; cellspacing=&quot;0&quot;&gt;
+&lt;tr&gt;&lt;th&gt;Immediat \ Elementar&lt;/th&gt;&lt;th&gt;MAF&lt;/th&gt;&lt;th&gt;AF&lt;/th&gt;&lt;th&gt;MF&lt;/th&gt;&lt;th&gt;AR&lt;/th&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;MAF&lt;/td&gt;&lt;td&gt;ja&lt;/td&gt;&lt;td&gt;nein&lt;/td&gt;&lt;td&gt;ja&lt;/td&gt;&lt;td&gt;nein&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;AF&lt;/td&gt;&lt;td&gt;ja&lt;/td&gt;&lt;td&gt;ja&lt;/td&gt;&lt;td&gt;ja&lt;/td&gt;&lt;td&gt;nein&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;MF&lt;/td&gt;&lt;td&gt;ja&lt;/td&gt;&lt;td&gt;nein&lt;/td&gt;&lt;td&gt;ja&lt;/td&gt;&lt;td&gt;nein&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;AR&lt;/td&gt;&lt;td&gt;ja&lt;/td&gt;&lt;td&gt;ja&lt;/td&gt;&lt;td&gt;ja&lt;/td&gt;&lt;td&gt;ja&lt;/td&gt;&lt;/tr&gt;
+&lt;/table&gt;
+&lt;p&gt;Nur die Spalten, die die gegebenen Bezüge bestimmen, werden gefüllt; die anderen bleiben
+leer.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h2 id=&quot;checks&quot;&gt;Checks and their messages&lt;/h2&gt;
+&lt;p&gt;While typing:&lt;/p&gt;
+&lt;ul&gt;
+&lt;li&gt;&quot;Value of &lt;i&gt;row&lt;/i&gt; is non-numeric&quot; (for instance &quot;Value of Fixed Carbon is
+non-numeric&quot;): the text is not a number (an empty cell too).&lt;/li&gt;
+&lt;li&gt;&quot;Use decimal comma, not decimal point in &lt;i&gt;row&lt;/i&gt;&quot; or &quot;Use decimal point, not decimal
+comma in &lt;i&gt;row&lt;/i&gt;.  Do not use thousand separators&quot;: the other decimal separator than your
+locale&apos;s.&lt;/li&gt;
+&lt;/ul&gt;
+&lt;p&gt;When calculating (the first failing check ends the calculation, without results):&lt;/p&gt;
+&lt;ul&gt;
+&lt;li&gt;&quot;Proximate analysis error: sum of massfractions = ... &amp;lt;&amp;gt; 1.0&quot; and &quot;Ultimate analysis:
+sum of massfractions = ... &amp;lt;&amp;gt; 1.0&quot;: the four or six given fractions must add up to 1 within
+0.001.&lt;/li&gt;
+&lt;li&gt;&quot;Select the basis of the proximate analysis&quot;, &quot;Select the basis of the ultimate analysis&quot;.&lt;/li&gt;
+&lt;li&gt;&quot;Input error: Ash in AF analysis not zero&quot;, &quot;Input error: Moisture in MF analysis not zero&quot;,
+&quot;Input error: Moisture or ash in MAF analysis not zero&quot;: a basis that excludes moisture or ash
+must not contain it (compared exactly with 0).&lt;/li&gt;
+&lt;li&gt;&quot;Proximate MF or MAF not allowed with  Ultimate AF&quot; and &quot;Only Proximate AR allowed with
+Ultimate AR&quot;: the pairs marked &quot;no&quot; in the table above.&lt;/li&gt;
+&lt;li&gt;&quot;Input data leads to negative MAF weight fractions.  Is AR actually MF?&quot;: removing the
+moisture&apos;s hydrogen and oxygen left a negative amount, typically a dry analysis given as AR.&lt;/li&gt;
+&lt;li&gt;&quot;Input data leads to a division by zero&quot;: a fuel that is all moisture and ash, or similar.&lt;/li&gt;
+&lt;li&gt;&quot;Input error: no heating value entered for the oil&quot;: an oil needs its measured LHV.&lt;/li&gt;
+&lt;/ul&gt;</source>
+        <translation>&lt;h2 id=&quot;checks&quot;&gt;Prüfungen und ihre Meldungen&lt;/h2&gt;
+&lt;p&gt;Beim Tippen:&lt;/p&gt;
+&lt;ul&gt;
+&lt;li&gt;„Wert von &lt;i&gt;Zeile&lt;/i&gt; ist keine Zahl“ (zum Beispiel „Wert von Fester Kohlenstoff ist keine
+Zahl“): der Text ist keine Zahl (auch eine leere Zelle).&lt;/li&gt;
+&lt;li&gt;„Verwenden Sie in &lt;i&gt;Zeile&lt;/i&gt; das Dezimalkomma, nicht den Dezimalpunkt“ oder „Verwenden Sie in
+&lt;i&gt;Zeile&lt;/i&gt; den Dezimalpunkt, nicht das Dezimalkomma.  Keine Tausendertrennzeichen verwenden“: das
+andere Dezimaltrennzeichen als das Ihres Gebietsschemas.&lt;/li&gt;
+&lt;/ul&gt;
+&lt;p&gt;Beim Berechnen (die erste fehlgeschlagene Prüfung beendet die Berechnung, ohne Ergebnisse):&lt;/p&gt;
+&lt;ul&gt;
+&lt;li&gt;„Fehler in der Immediatanalyse: Summe der Massenanteile = ... &amp;lt;&amp;gt; 1,0“ und
+„Elementaranalyse: Summe der Massenanteile = ... &amp;lt;&amp;gt; 1,0“: die vier oder sechs gegebenen
+Anteile müssen sich bis auf 0,001 zu 1 summieren.&lt;/li&gt;
+&lt;li&gt;„Wählen Sie den Bezug der Immediatanalyse“, „Wählen Sie den Bezug der Elementaranalyse“.&lt;/li&gt;
+&lt;li&gt;„Eingabefehler: Asche in der Analyse AF nicht null“, „Eingabefehler: Wasser in der Analyse MF
+nicht null“, „Eingabefehler: Wasser oder Asche in der Analyse MAF nicht null“: ein Bezug ohne
+Wasser oder Asche darf sie nicht enthalten (genau mit 0 verglichen).&lt;/li&gt;
+&lt;li&gt;„Immediatanalyse MF oder MAF ist mit Elementaranalyse AF nicht erlaubt“ und „Mit
+Elementaranalyse AR ist nur Immediatanalyse AR erlaubt“: die Paare, die in der Tabelle oben mit
+„nein“ markiert sind.&lt;/li&gt;
+&lt;li&gt;„Die Eingabe ergibt negative Massenanteile MAF.  Ist AR eigentlich MF?“: nach dem Abzug von
+Wasserstoff und Sauerstoff des Wassers blieb eine negative Menge, typisch für eine trockene
+Analyse, die als AR angegeben wurde.&lt;/li&gt;
+&lt;li&gt;„Die Eingabe führt zu einer Division durch null“: ein Brennstoff, der nur aus Wasser und Asche
+besteht, oder Ähnliches.&lt;/li&gt;
+&lt;li&gt;„Eingabefehler: für das Öl ist kein Heizwert eingegeben“: ein Öl braucht seinen gemessenen
+Heizwert.&lt;/li&gt;
+&lt;/ul&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h2 id=&quot;lhv&quot;&gt;Heating values: the two correlations and the 25 % rule&lt;/h2&gt;
+&lt;p&gt;&lt;b&gt;Correlation 1&lt;/b&gt; estimates the LHV from the dry (MF) ultimate analysis, converted to the
+ash-free basis and corrected for the heat of condensation of the water formed from the
+hydrogen. &lt;b&gt;Correlation 2&lt;/b&gt; estimates it from the atomic ratios of oxygen to carbon and oxygen
+to hydrogen of the moisture and ash free fuel. Row &quot;%&quot; shows each value against correlation 2.&lt;/p&gt;
+&lt;p&gt;The molecule gets one LHV: for a coal the &lt;i&gt;entered&lt;/i&gt; value when it lies within 25 % of
+correlation 2 (exactly 25 % is outside), otherwise correlation 2, so a missing entered value
+falls back to correlation 2. For an oil the entered value is always used. Correlation 1 is for
+comparison only. The results panel says which value was used.&lt;/p&gt;</source>
+        <translation>&lt;h2 id=&quot;lhv&quot;&gt;Heizwerte: die zwei Korrelationen und die 25-%-Regel&lt;/h2&gt;
+&lt;p&gt;&lt;b&gt;Korrelation 1&lt;/b&gt; schätzt den Heizwert aus der trockenen (MF) Elementaranalyse, auf den
+aschefreien Bezug umgerechnet und um die Kondensationswärme des aus dem Wasserstoff gebildeten
+Wassers korrigiert. &lt;b&gt;Korrelation 2&lt;/b&gt; schätzt ihn aus den Atomverhältnissen von Sauerstoff zu
+Kohlenstoff und von Sauerstoff zu Wasserstoff des wasser- und aschefreien Brennstoffs. Die Zeile
+„%“ zeigt jeden Wert im Verhältnis zu Korrelation 2.&lt;/p&gt;
+&lt;p&gt;Das Molekül bekommt einen Heizwert: für eine Kohle den &lt;i&gt;eingegebenen&lt;/i&gt; Wert, wenn er
+innerhalb von 25 % von Korrelation 2 liegt (genau 25 % liegt außerhalb), sonst Korrelation 2;
+ein fehlender eingegebener Wert fällt also auf Korrelation 2 zurück. Für ein Öl wird immer der
+eingegebene Wert verwendet. Korrelation 1 dient nur dem Vergleich. Die Ergebnistafel sagt, welcher
+Wert verwendet wurde.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h2 id=&quot;molecule&quot;&gt;The fuel molecule&lt;/h2&gt;
+&lt;p&gt;The moisture and ash free organic matter is written as one molecule of mole weight 100 kg/kmol:
+its numbers of C, O, H, N and S atoms follow from the MAF ultimate analysis. With it come its
+molar LHV (kJ/kmol), its standard heat of formation (kJ/kmol, from burning it to CO2, water vapour
+and SO2) and a heat capacity Cp = A + BT + CT&amp;sup2; in kJ/(kmol K) with T in kelvin. For a coal
+the coefficients depend on the volatile matter; for an oil they are fixed.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Mind the range of Cp.&lt;/b&gt; The polynomial rises to a maximum (near 900 to 1250 K) and falls
+below zero somewhere between about 1700 and 2500 K. Data &amp;gt; Plots shows where it still rises,
+where it falls and where it is no longer physical; do not use it there.&lt;/p&gt;
+&lt;p&gt;Edit &amp;gt; Copy results (or a right click on a result cell) copies the values for a spreadsheet
+or a simulator. Data &amp;gt; Components lists the component table with the molecule in slot 20.&lt;/p&gt;</source>
+        <translation>&lt;h2 id=&quot;molecule&quot;&gt;Das Brennstoffmolekül&lt;/h2&gt;
+&lt;p&gt;Die wasser- und aschefreie organische Substanz wird als ein Molekül der Molmasse 100 kg/kmol
+geschrieben: seine Zahlen an C-, O-, H-, N- und S-Atomen folgen aus der Elementaranalyse MAF. Dazu
+kommen sein molarer Heizwert (kJ/kmol), seine Standardbildungsenthalpie (kJ/kmol, aus seiner
+Verbrennung zu CO2, Wasserdampf und SO2) und eine Wärmekapazität Cp = A + BT + CT&amp;sup2; in
+kJ/(kmol K) mit T in Kelvin. Für eine Kohle hängen die Koeffizienten von den Flüchtigen ab, für
+ein Öl sind sie fest.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Beachten Sie den Gültigkeitsbereich von Cp.&lt;/b&gt; Das Polynom steigt bis zu einem Maximum (bei
+etwa 900 bis 1250 K) und fällt irgendwo zwischen etwa 1700 und 2500 K unter null. Daten &amp;gt;
+Diagramme zeigt, wo es noch steigt, wo es fällt und wo es nicht mehr physikalisch ist; verwenden
+Sie es dort nicht.&lt;/p&gt;
+&lt;p&gt;Bearbeiten &amp;gt; Ergebnisse kopieren (oder ein Rechtsklick auf eine Ergebniszelle) kopiert die
+Werte für eine Tabellenkalkulation oder einen Simulator. Daten &amp;gt; Komponenten listet die
+Komponententabelle mit dem Molekül in Platz 20.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h2 id=&quot;lab&quot;&gt;Laboratory data&lt;/h2&gt;
+&lt;p&gt;Laboratories often report a &lt;b&gt;higher&lt;/b&gt; heating value (HHV), on the as-received or dry
+basis, in MJ/kg, Btu/lb or kcal/kg. &lt;b&gt;Data &amp;gt; Heating value&lt;/b&gt; takes such a value with its
+kind, basis and unit and turns it into the MAF LHV in kJ/kg that the cell &lt;i&gt;entered&lt;/i&gt; holds:
+first to kJ/kg (&amp;times; 1000, &amp;times; 2.326, &amp;times; 4.1868), then to MAF by dividing by
+1 &amp;minus; moisture &amp;minus; ash (&amp;minus; chlorine) of that basis&apos;s proximate column; an LHV first
+gets back the heat that evaporated the moisture (L&lt;sub&gt;w&lt;/sub&gt; &amp;times; moisture, L&lt;sub&gt;w&lt;/sub&gt; =
+2434 kJ/kg from the component table), an HHV loses the heat of condensation of the water formed
+from the MAF hydrogen. It shows the formula with its numbers
+and says when the analyses do not give what it needs (calculate first for a basis other than
+MAF). The command line does the same with &lt;code&gt;--hhv&lt;/code&gt; or &lt;code&gt;--lhv&lt;/code&gt;,
+&lt;code&gt;--hv-basis&lt;/code&gt; and &lt;code&gt;--hv-unit&lt;/code&gt;; it also takes an ultimate analysis that
+lists the moisture apart (&lt;code&gt;--ult-moisture&lt;/code&gt;: its hydrogen and oxygen are added back)
+and chlorine (&lt;code&gt;--cl&lt;/code&gt;, added to the ash: the molecule has no chlorine).&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Data &amp;gt; Laboratory analysis&lt;/b&gt; takes a proximate analysis of an air-dried (AD) sample
+with the total moisture as received, and its ultimate analysis (hydrogen and oxygen with the
+water&apos;s), and puts them into the given cells on AR (FC, VM and ash &amp;times; (1 &amp;minus; total
+moisture) / (1 &amp;minus; AD moisture)) and on MF (the water of the AD moisture taken out, then
+divided by 1 &amp;minus; AD moisture), showing the conversion. The command line takes AD with
+&lt;code&gt;--prox AD:...&lt;/code&gt;, &lt;code&gt;--total-moisture&lt;/code&gt; and &lt;code&gt;--ult AD:...&lt;/code&gt;.&lt;/p&gt;
+&lt;p&gt;After Calculate the results panel shows the higher and lower heating values on every basis
+the proximate analysis gave, in the unit chosen beside them; the rank of a coal by ASTM D388
+(Parr&apos;s dry and moist mineral-matter-free values, with the AR moisture as the bed moisture);
+and notes on doubtful data: an entered heating value far from correlation 2, ultimate and
+proximate ash that differ on one basis, a negative value. The notes also show in the status bar;
+they do not stop the calculation.&lt;/p&gt;</source>
+        <translation>&lt;h2 id=&quot;lab&quot;&gt;Labordaten&lt;/h2&gt;
+&lt;p&gt;Labore geben oft einen &lt;b&gt;Brennwert&lt;/b&gt; (Ho) an, im Anlieferungszustand oder trocken, in MJ/kg,
+Btu/lb oder kcal/kg. &lt;b&gt;Daten &amp;gt; Heizwert&lt;/b&gt; nimmt einen solchen Wert mit seiner Art, seinem
+Bezug und seiner Einheit und macht daraus den Heizwert MAF in kJ/kg, den die Zelle
+&lt;i&gt;eingegeben&lt;/i&gt; enthält: zuerst in kJ/kg (&amp;times; 1000, &amp;times; 2,326, &amp;times; 4,1868), dann auf
+MAF durch Division durch 1 &amp;minus; Wasser &amp;minus; Asche (&amp;minus; Chlor) der Spalte dieses Bezugs
+in der Immediatanalyse; ein Heizwert bekommt zuerst die Wärme zurück, die das Wasser verdampfte
+(L&lt;sub&gt;w&lt;/sub&gt; &amp;times; Wasser, L&lt;sub&gt;w&lt;/sub&gt; = 2434 kJ/kg aus der Komponententabelle), ein
+Brennwert verliert die Kondensationswärme des aus dem Wasserstoff MAF gebildeten Wassers. Der
+Dialog zeigt die Formel mit ihren Zahlen und sagt, wenn die Analysen nicht liefern, was er braucht
+(für einen anderen Bezug als MAF zuerst berechnen). Die Kommandozeile tut dasselbe mit
+&lt;code&gt;--hhv&lt;/code&gt; oder &lt;code&gt;--lhv&lt;/code&gt;, &lt;code&gt;--hv-basis&lt;/code&gt; und &lt;code&gt;--hv-unit&lt;/code&gt;;
+sie nimmt auch eine Elementaranalyse, die das Wasser getrennt angibt
+(&lt;code&gt;--ult-moisture&lt;/code&gt;: sein Wasserstoff und Sauerstoff werden wieder zugezählt), und Chlor
+(&lt;code&gt;--cl&lt;/code&gt;, zur Asche gezählt: das Molekül hat kein Chlor).&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Daten &amp;gt; Laboranalyse&lt;/b&gt; nimmt eine Immediatanalyse einer lufttrockenen (AD) Probe mit dem
+Gesamtwassergehalt im Anlieferungszustand und ihre Elementaranalyse (Wasserstoff und Sauerstoff mit
+denen des Wassers) und setzt sie in die Eingabezellen auf AR (fester Kohlenstoff, Flüchtige und
+Asche &amp;times; (1 &amp;minus; Gesamtwasser) / (1 &amp;minus; AD-Wasser)) und auf MF (das Wasser des
+AD-Wassers herausgenommen, dann durch 1 &amp;minus; AD-Wasser geteilt), mit der Umrechnung. Die
+Kommandozeile nimmt AD mit &lt;code&gt;--prox AD:...&lt;/code&gt;, &lt;code&gt;--total-moisture&lt;/code&gt; und
+&lt;code&gt;--ult AD:...&lt;/code&gt;.&lt;/p&gt;
+&lt;p&gt;Nach dem Berechnen zeigt die Ergebnistafel Brenn- und Heizwert auf jedem Bezug, den die
+Immediatanalyse ergab, in der daneben gewählten Einheit; den Rang einer Kohle nach ASTM D388 (die
+trockenen und feuchten mineralstofffreien Werte nach Parr, mit dem AR-Wasser als Bettfeuchte); und
+Hinweise auf zweifelhafte Daten: ein eingegebener Heizwert weit von Korrelation 2, Aschen der
+Elementar- und der Immediatanalyse, die auf einem Bezug voneinander abweichen, ein negativer Wert.
+Die Hinweise stehen auch in der Statuszeile; sie halten die Berechnung nicht an.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h2 id=&quot;gasifier&quot;&gt;Gasifier estimate&lt;/h2&gt;
+&lt;p&gt;&lt;b&gt;Data &amp;gt; Gasifier estimate&lt;/b&gt; opens a window beside the main window that shows what the
+calculated fuel gives in a gasifier at chemical equilibrium, per kg of fuel as fed. The fuel is the
+molecule with the moisture and ash of the most complete proximate column (AR, else MF, else AF,
+else MAF), with liquid water fed beside it (a slurry). Oxygen of a given purity (the rest N2), air
+(21 % O2, 79 % N2 by mole) and steam are fed per kg of fuel, each at its temperature (250 to 1500
+K); the steam&apos;s default is saturated at the pressure. The products are CO, CO2, H2, H2O and CH4
+at the equilibria of CO + H2O = CO2 + H2 and CH4 + H2O = CO + 3 H2 (ideal gases; each constant
+taken at the temperature plus its approach temperature), all nitrogen as N2, all sulphur as H2S,
+and the carbon the given carbon conversion leaves as char. The ash&apos;s heat capacity is held at its
+value at 764.3 K above that temperature, where its correlation peaks (it falls beyond and turns
+negative at 1610 K). Either the temperature is given (400 to 3500 K) and the duty is the result,
+or the gasifier is adiabatic with a heat loss (in % of the fuel&apos;s LHV as received) and the
+temperature is found between 400 and 3500 K. The results are the composition (wet and dry), the
+dry gas yield, the CO + H2 yield, H2/CO, the syngas heating values (MJ/Nm3), the cold gas
+efficiencies on the LHV and the HHV as received (counting CO, H2 and CH4), O2, steam and water
+per fuel carbon, the specific oxygen, the duty and the graphite activity; a sweep plots the
+composition and the cold gas efficiency against the oxygen ratio, the steam or the temperature,
+with the current case marked. A change of the fuel marks the results as stale until the next
+Calculate. Kinetics, tars, COS and HCl are left out, and the carbon conversion is an input, not
+predicted. A wrong heating value shows up here as an absurd temperature.&lt;/p&gt;</source>
+        <translation>&lt;h2 id=&quot;gasifier&quot;&gt;Vergaserabschätzung&lt;/h2&gt;
+&lt;p&gt;&lt;b&gt;Daten &amp;gt; Vergaserabschätzung&lt;/b&gt; öffnet neben dem Hauptfenster ein Fenster, das zeigt, was
+der berechnete Brennstoff in einem Vergaser im chemischen Gleichgewicht ergibt, je kg Brennstoff
+im Einsatzzustand. Der Brennstoff ist das Molekül mit Wasser und Asche der vollständigsten Spalte
+der Immediatanalyse (AR, sonst MF, sonst AF, sonst MAF), mit flüssigem Wasser daneben (eine
+Suspension). Sauerstoff einer gegebenen Reinheit (der Rest N2), Luft (21 % O2, 79 % N2 in
+Molanteilen) und Dampf werden je kg Brennstoff zugeführt, jedes mit seiner Temperatur (250 bis
+1500 K); der Dampf ist ohne Angabe beim Druck gesättigt. Die Produkte sind CO, CO2, H2, H2O und CH4
+in den Gleichgewichten CO + H2O = CO2 + H2 und CH4 + H2O = CO + 3 H2 (ideale Gase; jede Konstante
+bei der Temperatur plus ihrer Annäherungstemperatur), aller Stickstoff als N2, aller Schwefel als
+H2S und der Kohlenstoff, den der gegebene Kohlenstoffumsatz als Koks zurücklässt. Die
+Wärmekapazität der Asche wird oberhalb von 764,3 K auf ihrem Wert dort gehalten, wo ihre
+Korrelation ihr Maximum hat (sie fällt danach und wird bei 1610 K negativ). Entweder ist die
+Temperatur gegeben (400 bis 3500 K) und die Wärmeleistung das Ergebnis, oder der Vergaser ist
+adiabat mit einem Wärmeverlust (in % des Heizwerts des Brennstoffs im Anlieferungszustand), und die
+Temperatur wird zwischen 400 und 3500 K gesucht. Die Ergebnisse sind die Zusammensetzung (feucht und
+trocken), die Trockengasausbeute, die CO + H2-Ausbeute, H2/CO, die Heizwerte des Synthesegases
+(MJ/Nm3), die Kaltgaswirkungsgrade auf Heiz- und Brennwert im Anlieferungszustand (mit CO, H2 und
+CH4), O2, Dampf und Wasser je Kohlenstoff des Brennstoffs, der spezifische Sauerstoff, die
+Wärmeleistung und die Graphitaktivität; eine Variation zeichnet die Zusammensetzung und den
+Kaltgaswirkungsgrad über dem Sauerstoffverhältnis, dem Dampf oder der Temperatur, mit dem
+aktuellen Fall markiert. Eine Änderung des Brennstoffs markiert die Ergebnisse als veraltet bis zum
+nächsten Berechnen. Kinetik, Teere, COS und HCl bleiben außen vor, und der Kohlenstoffumsatz ist
+eine Eingabe, keine Vorhersage. Ein falscher Heizwert zeigt sich hier als absurde Temperatur.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h2 id=&quot;files&quot;&gt;Files&lt;/h2&gt;
+&lt;ul&gt;
+&lt;li&gt;&lt;b&gt;Fuel property file (.cpf)&lt;/b&gt;: File &amp;gt; Open and Save, a fixed-layout text file that
+starts with &quot;BRENOX.CPF 0.1b&quot; and holds the fuel type, both bases, the given analyses (four
+decimals) and the entered LHV, followed by the converted columns for reading. Only the given
+values are read back: calculate again after opening. The file records its decimal separator and
+reads correctly under any locale. You can also drop a .cpf file on the window or pick it from
+File &amp;gt; Recent files.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Export (.csv)&lt;/b&gt;: the analyses on all bases, the heating values and the molecule,
+separated by semicolons, for spreadsheets. Only valid results are exported.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Export for simulator&lt;/b&gt;: the fuel and the gas of the component table as NASA
+7-coefficient polynomials, a Cantera YAML input file (.yaml) or a CHEMKIN thermo file (.dat),
+chosen by the file type. These are UTF-8 text with LF line ends, as their formats have them.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Print&lt;/b&gt; and &lt;b&gt;Export PDF&lt;/b&gt;: the report of the fuel property file with its name and
+the date.&lt;/li&gt;
+&lt;/ul&gt;
+&lt;p&gt;Files are Windows-1252 text with CR LF line ends; a file is replaced only once its new contents
+are completely written.&lt;/p&gt;</source>
+        <translation>&lt;h2 id=&quot;files&quot;&gt;Dateien&lt;/h2&gt;
+&lt;ul&gt;
+&lt;li&gt;&lt;b&gt;Brennstoffdatei (.cpf)&lt;/b&gt;: Datei &amp;gt; Öffnen und Speichern, eine Textdatei mit festem
+Aufbau, die mit „BRENOX.CPF 0.1b“ beginnt und die Brennstoffart, beide Bezüge, die gegebenen
+Analysen (vier Dezimalen) und den eingegebenen Heizwert enthält, gefolgt von den umgerechneten
+Spalten zum Lesen. Nur die gegebenen Werte werden zurückgelesen: nach dem Öffnen neu berechnen.
+Die Datei vermerkt ihr Dezimaltrennzeichen und liest sich unter jedem Gebietsschema richtig. Sie
+können eine .cpf-Datei auch auf das Fenster ziehen oder aus Datei &amp;gt; Zuletzt geöffnet
+wählen.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Export (.csv)&lt;/b&gt;: die Analysen auf allen Bezügen, die Heizwerte und das Molekül, durch
+Semikolons getrennt, für Tabellenkalkulationen. Nur gültige Ergebnisse werden exportiert.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Für Simulator exportieren&lt;/b&gt;: der Brennstoff und die Gase der Komponententabelle als
+NASA-Polynome mit 7 Koeffizienten, eine Cantera-YAML-Eingabedatei (.yaml) oder eine
+CHEMKIN-Thermodatei (.dat), nach dem Dateityp gewählt. Diese sind UTF-8-Text mit LF-Zeilenenden,
+wie ihre Formate es vorsehen.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Drucken&lt;/b&gt; und &lt;b&gt;PDF exportieren&lt;/b&gt;: der Bericht der Brennstoffdatei mit ihrem Namen und
+dem Datum.&lt;/li&gt;
+&lt;/ul&gt;
+&lt;p&gt;Dateien sind Windows-1252-Text mit CR-LF-Zeilenenden; eine Datei wird erst ersetzt, wenn ihr
+neuer Inhalt vollständig geschrieben ist.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h2 id=&quot;cli&quot;&gt;Command line&lt;/h2&gt;
+&lt;pre&gt;
+tervalo [FILE.cpf]                 the window, with a file opened
+tervalo-cli calc --open coal.cpf --export coal.csv
+tervalo-cli calc --prox AR:0.48,0.32,0.10,0.10 --ult MF:0.72,0.09,0.045,0.027,0.018,0.10
+tervalo-cli calc --open coal.cpf --json         the results as JSON
+tervalo-cli batch fuels.csv --output results.csv   a whole table of fuels
+tervalo-cli gasify --open coal.cpf --oxygen 0.8 --steam 0.2 --pressure 30
+tervalo-cli components             the component table
+tervalo-cli thermo DewP 373.15     one thermodynamic routine
+&lt;/pre&gt;
+&lt;p&gt;&lt;code&gt;tervalo-cli --help&lt;/code&gt; lists the commands, &lt;code&gt;tervalo-cli COMMAND --help&lt;/code&gt;
+their options. Messages appear on stderr as the window shows them; the exit status is 0 without a
+message, 1 with one and 2 on a usage error.&lt;/p&gt;</source>
+        <translation>&lt;h2 id=&quot;cli&quot;&gt;Kommandozeile&lt;/h2&gt;
+&lt;pre&gt;
+tervalo [DATEI.cpf]                das Fenster, mit einer geöffneten Datei
+tervalo-cli calc --open coal.cpf --export coal.csv
+tervalo-cli calc --prox AR:0.48,0.32,0.10,0.10 --ult MF:0.72,0.09,0.045,0.027,0.018,0.10
+tervalo-cli calc --open coal.cpf --json         die Ergebnisse als JSON
+tervalo-cli batch fuels.csv --output results.csv   eine ganze Tabelle von Brennstoffen
+tervalo-cli gasify --open coal.cpf --oxygen 0.8 --steam 0.2 --pressure 30
+tervalo-cli components             die Komponententabelle
+tervalo-cli thermo DewP 373.15     eine thermodynamische Routine
+&lt;/pre&gt;
+&lt;p&gt;&lt;code&gt;tervalo-cli --help&lt;/code&gt; listet die Befehle, &lt;code&gt;tervalo-cli BEFEHL --help&lt;/code&gt;
+ihre Optionen. Meldungen erscheinen auf stderr (auf Englisch, mit Dezimalpunkt); der
+Rückgabewert ist 0 ohne Meldung, 1 mit einer und 2 bei einem Bedienfehler.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h2 id=&quot;keys&quot;&gt;Keys&lt;/h2&gt;
+&lt;table border=&quot;1&quot; cellpadding=&quot;3&quot; cellspacing=&quot;0&quot;&gt;
+&lt;tr&gt;&lt;td&gt;Ctrl+O&lt;/td&gt;&lt;td&gt;Open&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Ctrl+S&lt;/td&gt;&lt;td&gt;Save (to the current file; a new fuel asks for a name)&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Ctrl+Shift+S&lt;/td&gt;&lt;td&gt;Save As&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Ctrl+E&lt;/td&gt;&lt;td&gt;Export&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Ctrl+P&lt;/td&gt;&lt;td&gt;Print&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Ctrl+Z&lt;/td&gt;&lt;td&gt;Undo Reset&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Ctrl+Shift+C&lt;/td&gt;&lt;td&gt;Copy results&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;F5, Ctrl+R&lt;/td&gt;&lt;td&gt;Calculate&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Ctrl+Q&lt;/td&gt;&lt;td&gt;Exit&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;F1&lt;/td&gt;&lt;td&gt;this help&lt;/td&gt;&lt;/tr&gt;
+&lt;/table&gt;</source>
+        <translation>&lt;h2 id=&quot;keys&quot;&gt;Tasten&lt;/h2&gt;
+&lt;table border=&quot;1&quot; cellpadding=&quot;3&quot; cellspacing=&quot;0&quot;&gt;
+&lt;tr&gt;&lt;td&gt;Strg+O&lt;/td&gt;&lt;td&gt;Öffnen&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Strg+S&lt;/td&gt;&lt;td&gt;Speichern (in die aktuelle Datei; ein neuer Brennstoff fragt nach einem Namen)&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Strg+Umschalt+S&lt;/td&gt;&lt;td&gt;Speichern unter&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Strg+E&lt;/td&gt;&lt;td&gt;Exportieren&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Strg+P&lt;/td&gt;&lt;td&gt;Drucken&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Strg+Z&lt;/td&gt;&lt;td&gt;Zurücksetzen rückgängig&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Strg+Umschalt+C&lt;/td&gt;&lt;td&gt;Ergebnisse kopieren&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;F5, Strg+R&lt;/td&gt;&lt;td&gt;Berechnen&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Strg+Q&lt;/td&gt;&lt;td&gt;Beenden&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;F1&lt;/td&gt;&lt;td&gt;diese Hilfe&lt;/td&gt;&lt;/tr&gt;
+&lt;/table&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Tervalo %1&lt;/h3&gt;&lt;p&gt;Fuel analyses, basis conversion, heating values and the hypothetical fuel molecule for gasification simulators.&lt;/p&gt;&lt;p&gt;Licence: MIT. Copyright (c) 2026 The Tervalo developers.&lt;/p&gt;&lt;p&gt;Built with Qt %2 (running on Qt %3): Qt Core, Gui and Widgets; Qt Charts for the plots, Qt Print Support for printing and PDF, Qt SVG for the plots&apos; SVG pictures. The command line uses CLI11.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Tervalo %1&lt;/h3&gt;&lt;p&gt;Brennstoffanalysen, Umrechnung der Bezüge, Heizwerte und das hypothetische Brennstoffmolekül für Vergasungssimulatoren.&lt;/p&gt;&lt;p&gt;Lizenz: MIT. Copyright (c) 2026 Die Tervalo-Entwickler.&lt;/p&gt;&lt;p&gt;Erstellt mit Qt %2 (läuft auf Qt %3): Qt Core, Gui und Widgets; Qt Charts für die Diagramme, Qt Print Support für Druck und PDF, Qt SVG für die SVG-Bilder der Diagramme. Die Kommandozeile verwendet CLI11.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -405,12 +1118,51 @@
         <translation>&amp;Elementaranalyse, luftgetrocknet (AD)</translation>
     </message>
     <message>
-        <source>Hydrogen and oxygen with the water's</source>
+        <source>Hydrogen and oxygen with the water&apos;s</source>
         <translation>Wasserstoff und Sauerstoff einschließlich des Wassers</translation>
     </message>
     <message>
         <source>Mass fractions. OK puts the proximate analysis on AR and the ultimate analysis on MF into the given cells.</source>
         <translation>Massenanteile. OK trägt die Immediatanalyse auf AR und die Elementaranalyse auf MF in die Eingabefelder ein.</translation>
+    </message>
+</context>
+<context>
+    <name>LaboratoryResultsView</name>
+    <message>
+        <source>Heating values</source>
+        <translation>Heizwerte</translation>
+    </message>
+    <message>
+        <source>Unit of the heating values below</source>
+        <translation>Einheit der Heizwerte darunter</translation>
+    </message>
+    <message>
+        <source>Higher heating value, %1</source>
+        <translation>Brennwert, %1</translation>
+    </message>
+    <message>
+        <source>Lower heating value, %1</source>
+        <translation>Heizwert, %1</translation>
+    </message>
+    <message>
+        <source>HHV</source>
+        <translation>Ho</translation>
+    </message>
+    <message>
+        <source>LHV</source>
+        <translation>Hu</translation>
+    </message>
+    <message>
+        <source>Rank (ASTM D388)</source>
+        <translation>Rang (ASTM D388)</translation>
+    </message>
+    <message>
+        <source>By Parr&apos;s mineral-matter-free values; the AR moisture stands for the bed moisture</source>
+        <translation>Nach den mineralstofffreien Werten von Parr; das AR-Wasser steht für die Bettfeuchte</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Hinweise</translation>
     </message>
 </context>
 <context>
@@ -483,6 +1235,70 @@
         <source>&amp;Help</source>
         <translation>&amp;Hilfe</translation>
     </message>
+    <message>
+        <source>Fixed Carbon</source>
+        <translation>Fester Kohlenstoff</translation>
+    </message>
+    <message>
+        <source>Volatile matter</source>
+        <translation>Flüchtige</translation>
+    </message>
+    <message>
+        <source>Moisture</source>
+        <translation>Wasser</translation>
+    </message>
+    <message>
+        <source>Ash</source>
+        <translation>Asche</translation>
+    </message>
+    <message>
+        <source>Carbon</source>
+        <translation>Kohlenstoff</translation>
+    </message>
+    <message>
+        <source>Oxygen</source>
+        <translation>Sauerstoff</translation>
+    </message>
+    <message>
+        <source>Hydrogen</source>
+        <translation>Wasserstoff</translation>
+    </message>
+    <message>
+        <source>Nitrogen</source>
+        <translation>Stickstoff</translation>
+    </message>
+    <message>
+        <source>Sulphur</source>
+        <translation>Schwefel</translation>
+    </message>
+    <message>
+        <source>LHV (MAF) [kJ/kg]</source>
+        <translation>Hu (MAF) [kJ/kg]</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Summe</translation>
+    </message>
+    <message>
+        <source>Proximate analysis</source>
+        <translation>Immediatanalyse</translation>
+    </message>
+    <message>
+        <source>Ultimate analysis</source>
+        <translation>Elementaranalyse</translation>
+    </message>
+    <message>
+        <source>entered</source>
+        <translation>eingegeben</translation>
+    </message>
+    <message>
+        <source>Correlation 1</source>
+        <translation>Korrelation 1</translation>
+    </message>
+    <message>
+        <source>Correlation 2</source>
+        <translation>Korrelation 2</translation>
+    </message>
 </context>
 <context>
     <name>PlotsWindow</name>
@@ -535,7 +1351,7 @@
         <translation>%1-Bild (*.%2)</translation>
     </message>
     <message>
-        <source>Heat capacity (calculate to see the fuel molecule's)</source>
+        <source>Heat capacity (calculate to see the fuel molecule&apos;s)</source>
         <translation>Wärmekapazität (berechnen, um die des Brennstoffmoleküls zu sehen)</translation>
     </message>
     <message>
@@ -589,6 +1405,79 @@
     <message>
         <source>Saturation temperature T [K]</source>
         <translation>Sättigungstemperatur T [K]</translation>
+    </message>
+</context>
+<context>
+    <name>ResultsPanel</name>
+    <message>
+        <source>Fuel molecule</source>
+        <translation>Brennstoffmolekül</translation>
+    </message>
+    <message>
+        <source>Atom counts</source>
+        <translation>Atomzahlen</translation>
+    </message>
+    <message>
+        <source>LHV used [kJ/kg]</source>
+        <translation>Hu verwendet [kJ/kg]</translation>
+    </message>
+    <message>
+        <source>Mole weight [kg/kmol]</source>
+        <translation>Molmasse [kg/kmol]</translation>
+    </message>
+    <message>
+        <source>LHV [kJ/kmol]</source>
+        <translation>Hu [kJ/kmol]</translation>
+    </message>
+    <message>
+        <source>Heat of formation [kJ/kmol]</source>
+        <translation>Bildungsenthalpie [kJ/kmol]</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+</context>
+<context>
+    <name>SaveDialog</name>
+    <message>
+        <source>File &amp;name:</source>
+        <translation>Datei&amp;name:</translation>
+    </message>
+    <message>
+        <source>File &amp;type:</source>
+        <translation>Datei&amp;typ:</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Coal properties (*.cpf)</source>
+        <translation>Brennstoffdaten (*.cpf)</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>Ö&amp;ffnen</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <source>Coal properties (*.csv)</source>
+        <translation>Brennstoffdaten (*.csv)</translation>
+    </message>
+    <message>
+        <source>&amp;Export</source>
+        <translation>&amp;Exportieren</translation>
+    </message>
+</context>
+<context>
+    <name>SimulatorExport</name>
+    <message>
+        <source>Export for simulator</source>
+        <translation>Für Simulator exportieren</translation>
     </message>
 </context>
 <context>

@@ -2,13 +2,319 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>ComponentsWindow</name>
+    <message>
+        <source>Full name</source>
+        <translation>Nom complet</translation>
+    </message>
+    <message>
+        <source>Components</source>
+        <translation>Composants</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>Propriétés</translation>
+    </message>
+</context>
+<context>
+    <name>EngineText</name>
+    <message>
+        <source>Proximate analysis error: sum of massfractions = %1 &lt;&gt; 1.0</source>
+        <translation>Erreur d&apos;analyse immédiate : somme des fractions massiques = %1 &lt;&gt; 1.0</translation>
+    </message>
+    <message>
+        <source>Ultimate analysis: sum of massfractions = %1 &lt;&gt; 1.0</source>
+        <translation>Analyse ultime : somme des fractions massiques = %1 &lt;&gt; 1.0</translation>
+    </message>
+    <message>
+        <source>Select the basis of the proximate analysis</source>
+        <translation>Choisissez la base de l&apos;analyse immédiate</translation>
+    </message>
+    <message>
+        <source>Select the basis of the ultimate analysis</source>
+        <translation>Choisissez la base de l&apos;analyse ultime</translation>
+    </message>
+    <message>
+        <source>Input error: Moisture in MF analysis not zero</source>
+        <translation>Erreur de saisie : humidité non nulle dans l&apos;analyse MF</translation>
+    </message>
+    <message>
+        <source>Input error: Ash in AF analysis not zero</source>
+        <translation>Erreur de saisie : cendres non nulles dans l&apos;analyse AF</translation>
+    </message>
+    <message>
+        <source>Input error: Moisture or ash in MAF analysis not zero</source>
+        <translation>Erreur de saisie : humidité ou cendres non nulles dans l&apos;analyse MAF</translation>
+    </message>
+    <message>
+        <source>Proximate MF or MAF not allowed with  Ultimate AF</source>
+        <translation>Analyse immédiate MF ou MAF non permise avec l&apos;analyse ultime AF</translation>
+    </message>
+    <message>
+        <source>Only Proximate AR allowed with Ultimate AR</source>
+        <translation>Seule l&apos;analyse immédiate AR est permise avec l&apos;analyse ultime AR</translation>
+    </message>
+    <message>
+        <source>Input data leads to negative MAF weight fractions.  Is AR actually MF?</source>
+        <translation>Les données donnent des fractions massiques MAF négatives.  AR est-il en fait MF ?</translation>
+    </message>
+    <message>
+        <source>Input data leads to a division by zero</source>
+        <translation>Les données conduisent à une division par zéro</translation>
+    </message>
+    <message>
+        <source>Input data leads to a result that is not finite</source>
+        <translation>Les données conduisent à un résultat non fini</translation>
+    </message>
+    <message>
+        <source>Input error: no heating value entered for the oil</source>
+        <translation>Erreur de saisie : aucun pouvoir calorifique saisi pour l&apos;huile</translation>
+    </message>
+    <message>
+        <source>Input error: the heating value must be positive</source>
+        <translation>Erreur de saisie : le pouvoir calorifique doit être positif</translation>
+    </message>
+    <message>
+        <source>Input error: the moisture of the ultimate analysis differs from the proximate analysis&apos;s; give the ultimate analysis on AD</source>
+        <translation>Erreur de saisie : l&apos;humidité de l&apos;analyse ultime diffère de celle de l&apos;analyse immédiate ; donnez l&apos;analyse ultime sur AD</translation>
+    </message>
+    <message>
+        <source>Input error: select the basis of the heating value</source>
+        <translation>Erreur de saisie : choisissez la base du pouvoir calorifique</translation>
+    </message>
+    <message>
+        <source>Input error: the proximate analysis gives no %1 column for the heating value&apos;s basis</source>
+        <translation>Erreur de saisie : l&apos;analyse immédiate ne donne pas de colonne %1 pour la base du pouvoir calorifique</translation>
+    </message>
+    <message>
+        <source>Input error: a heating value on AD needs the proximate analysis on AD</source>
+        <translation>Erreur de saisie : un pouvoir calorifique sur AD demande l&apos;analyse immédiate sur AD</translation>
+    </message>
+    <message>
+        <source>Input error: Moisture of the ultimate analysis negative</source>
+        <translation>Erreur de saisie : humidité de l&apos;analyse ultime négative</translation>
+    </message>
+    <message>
+        <source>Input error: Chlorine of the ultimate analysis negative</source>
+        <translation>Erreur de saisie : chlore de l&apos;analyse ultime négatif</translation>
+    </message>
+    <message>
+        <source>Input error: Moisture listed apart from an ultimate analysis on %1</source>
+        <translation>Erreur de saisie : humidité donnée à part d&apos;une analyse ultime sur %1</translation>
+    </message>
+    <message>
+        <source>Value of %1 is non-numeric</source>
+        <translation>La valeur de %1 n&apos;est pas numérique</translation>
+    </message>
+    <message>
+        <source>Use decimal comma, not decimal point in %1</source>
+        <translation>Utilisez la virgule décimale, pas le point décimal, dans %1</translation>
+    </message>
+    <message>
+        <source>Use decimal point, not decimal comma in %1.  Do not use thousand separators</source>
+        <translation>Utilisez le point décimal, pas la virgule décimale, dans %1.  N&apos;utilisez pas de séparateur de milliers</translation>
+    </message>
+    <message>
+        <source>Note: the entered heating value differs from correlation 2 by %1 %; correlation 2 is used</source>
+        <translation>Remarque : le pouvoir calorifique saisi s&apos;écarte de %1 % de la corrélation 2 ; la corrélation 2 est utilisée</translation>
+    </message>
+    <message>
+        <source>Note: the entered heating value differs from correlation 2 by %1 %</source>
+        <translation>Remarque : le pouvoir calorifique saisi s&apos;écarte de %1 % de la corrélation 2</translation>
+    </message>
+    <message>
+        <source>Note: the ash of the ultimate analysis (%1) differs from the proximate analysis&apos;s (%2) on %3</source>
+        <translation>Remarque : les cendres de l&apos;analyse ultime (%1) diffèrent de celles de l&apos;analyse immédiate (%2) sur %3</translation>
+    </message>
+    <message>
+        <source>Note: a negative value in the analysis (%1)</source>
+        <translation>Remarque : une valeur négative dans l&apos;analyse (%1)</translation>
+    </message>
+    <message>
+        <source>Cannot write file %1</source>
+        <translation>Impossible d&apos;écrire le fichier %1</translation>
+    </message>
+    <message>
+        <source>Cannot read fuel property file %1</source>
+        <translation>Impossible de lire le fichier de propriétés du combustible %1</translation>
+    </message>
+    <message>
+        <source>File is not Brenox.cpf format</source>
+        <translation>Le fichier n&apos;est pas au format Brenox.cpf</translation>
+    </message>
+    <message>
+        <source>Fuel type not &apos;Coal&apos; or &apos;Oil&apos;</source>
+        <translation>Type de combustible ni &apos;Coal&apos; ni &apos;Oil&apos;</translation>
+    </message>
+    <message>
+        <source>No valid results to export</source>
+        <translation>Aucun résultat valide à exporter</translation>
+    </message>
+    <message>
+        <source>Invalid file name</source>
+        <translation>Nom de fichier non valide</translation>
+    </message>
+    <message>
+        <source>%1 already exists. Replace it?</source>
+        <translation>%1 existe déjà. Le remplacer ?</translation>
+    </message>
+    <message>
+        <source>File: %1</source>
+        <translation>Fichier : %1</translation>
+    </message>
+    <message>
+        <source>Open Coal file</source>
+        <translation>Ouvrir un fichier de combustible</translation>
+    </message>
+    <message>
+        <source>Save Coal file</source>
+        <translation>Enregistrer le fichier de combustible</translation>
+    </message>
+    <message>
+        <source>Export Coal file</source>
+        <translation>Exporter le fichier de combustible</translation>
+    </message>
+    <message>
+        <source>The proximate analysis has no basis: choose its basis and Calculate first.</source>
+        <translation>L&apos;analyse immédiate n&apos;a pas de base : choisissez sa base et calculez d&apos;abord.</translation>
+    </message>
+    <message>
+        <source>Calculate first: a value on %1 is divided by 1 - moisture - ash of the calculated %2 column.</source>
+        <translation>Calculez d&apos;abord : une valeur sur %1 est divisée par 1 - humidité - cendres de la colonne %2 calculée.</translation>
+    </message>
+    <message>
+        <source>Calculate first: a higher heating value becomes the lower one with the MAF hydrogen of the calculation.</source>
+        <translation>Calculez d&apos;abord : un pouvoir calorifique supérieur devient l&apos;inférieur avec l&apos;hydrogène MAF du calcul.</translation>
+    </message>
+    <message>
+        <source>Type the measured value.</source>
+        <translation>Saisissez la valeur mesurée.</translation>
+    </message>
+    <message>
+        <source>The measured value is not a number.</source>
+        <translation>La valeur mesurée n&apos;est pas un nombre.</translation>
+    </message>
+    <message>
+        <source>The measured value must be greater than zero.</source>
+        <translation>La valeur mesurée doit être supérieure à zéro.</translation>
+    </message>
+    <message>
+        <source>Not enough oxygen to gasify the carbon: add oxygen, air or steam</source>
+        <translation>Pas assez d&apos;oxygène pour gazéifier le carbone : ajoutez de l&apos;oxygène, de l&apos;air ou de la vapeur</translation>
+    </message>
+    <message>
+        <source>Too much oxygen: the fuel would burn completely</source>
+        <translation>Trop d&apos;oxygène : le combustible brûlerait entièrement</translation>
+    </message>
+    <message>
+        <source>No adiabatic temperature between 400 and 3500 K</source>
+        <translation>Aucune température adiabatique entre 400 et 3500 K</translation>
+    </message>
+    <message>
+        <source>Calculate the fuel first: the gasifier estimate needs the fuel molecule</source>
+        <translation>Calculez d&apos;abord le combustible : l&apos;estimation du gazéifieur a besoin de la molécule de combustible</translation>
+    </message>
+    <message>
+        <source>Carbon would remain at equilibrium (graphite activity %1 &gt; 1); the given carbon conversion is assumed</source>
+        <translation>Du carbone resterait à l&apos;équilibre (activité du graphite %1 &gt; 1) ; la conversion du carbone donnée est supposée</translation>
+    </message>
+    <message>
+        <source>The temperature %1 K lies outside 600-2000 K, where the estimate is meant for</source>
+        <translation>La température %1 K est hors de 600-2000 K, domaine prévu de l&apos;estimation</translation>
+    </message>
+    <message>
+        <source>The fuel temperature %1 K lies above %2 K, where the fuel&apos;s heat capacity stops rising</source>
+        <translation>La température du combustible %1 K dépasse %2 K, où sa capacité calorifique cesse de croître</translation>
+    </message>
+    <message>
+        <source>Steam at %1 K condenses at %2 bar (saturation %3 K)</source>
+        <translation>La vapeur à %1 K se condense à %2 bar (saturation %3 K)</translation>
+    </message>
+    <message>
+        <source>The ash&apos;s heat capacity is held at its value at %1 K, where its correlation peaks: at %2 K the %3 % ash holds %4 % of the fuel&apos;s heating value more than the correlation gives</source>
+        <translation>La capacité calorifique des cendres est maintenue à sa valeur à %1 K, où sa corrélation culmine : à %2 K les %3 % de cendres contiennent %4 % du pouvoir calorifique du combustible de plus que ne donne la corrélation</translation>
+    </message>
+    <message>
+        <source>fixed carbon</source>
+        <translation>carbone fixe</translation>
+    </message>
+    <message>
+        <source>volatile matter</source>
+        <translation>matières volatiles</translation>
+    </message>
+    <message>
+        <source>moisture</source>
+        <translation>humidité</translation>
+    </message>
+    <message>
+        <source>ash</source>
+        <translation>cendres</translation>
+    </message>
+    <message>
+        <source>carbon</source>
+        <translation>carbone</translation>
+    </message>
+    <message>
+        <source>oxygen</source>
+        <translation>oxygène</translation>
+    </message>
+    <message>
+        <source>hydrogen</source>
+        <translation>hydrogène</translation>
+    </message>
+    <message>
+        <source>nitrogen</source>
+        <translation>azote</translation>
+    </message>
+    <message>
+        <source>sulphur</source>
+        <translation>soufre</translation>
+    </message>
+    <message>
+        <source>ultimate ash</source>
+        <translation>cendres de l&apos;analyse ultime</translation>
+    </message>
+    <message>
+        <source>Measured value</source>
+        <translation>Valeur mesurée</translation>
+    </message>
+    <message>
+        <source>Input error: an air-dried analysis needs the total moisture (--total-moisture)</source>
+        <translation>Erreur de saisie : une analyse sur sec à l&apos;air demande l&apos;humidité totale (--total-moisture)</translation>
+    </message>
+    <message>
+        <source>Input error: an air-dried ultimate analysis needs its moisture: the proximate analysis on AD or --ult-moisture</source>
+        <translation>Erreur de saisie : une analyse ultime sur sec à l&apos;air demande son humidité : l&apos;analyse immédiate sur AD ou --ult-moisture</translation>
+    </message>
+    <message>
+        <source>Analysis basis error</source>
+        <translation>Erreur de base d&apos;analyse</translation>
+    </message>
+    <message>
+        <source>entered</source>
+        <translation>saisi</translation>
+    </message>
+    <message>
+        <source>Correlation 1</source>
+        <translation>Corrélation 1</translation>
+    </message>
+    <message>
+        <source>Correlation 2</source>
+        <translation>Corrélation 2</translation>
+    </message>
+</context>
+<context>
     <name>GasifierWindow</name>
     <message>
         <source>The fuel has changed since these results: Calculate again.</source>
         <translation>Le combustible a changé depuis ces résultats : recalculez.</translation>
     </message>
     <message>
-        <source>%1: "%2" is refused, the value lies from %3 to %4; it stays %5</source>
+        <source>%1: &quot;%2&quot; is refused, the value lies from %3 to %4; it stays %5</source>
         <translation>%1 : « %2 » est refusé, la valeur est comprise entre %3 et %4 ; elle reste %5</translation>
     </message>
     <message>
@@ -108,7 +414,7 @@
         <translation>Température du combustible</translation>
     </message>
     <message>
-        <source>The fuel's and the water's temperature</source>
+        <source>The fuel&apos;s and the water&apos;s temperature</source>
         <translation>La température du combustible et de l’eau</translation>
     </message>
     <message>
@@ -116,7 +422,7 @@
         <translation>Température de l’agent</translation>
     </message>
     <message>
-        <source>The oxygen's and the air's temperature</source>
+        <source>The oxygen&apos;s and the air&apos;s temperature</source>
         <translation>La température de l’oxygène et de l’air</translation>
     </message>
     <message>
@@ -124,7 +430,7 @@
         <translation>Température de la vapeur</translation>
     </message>
     <message>
-        <source>The steam's temperature</source>
+        <source>The steam&apos;s temperature</source>
         <translation>La température de la vapeur</translation>
     </message>
     <message>
@@ -132,7 +438,7 @@
         <translation>&amp;saturée</translation>
     </message>
     <message>
-        <source>Steam at the agent's temperature, or at the saturation temperature at the pressure when higher</source>
+        <source>Steam at the agent&apos;s temperature, or at the saturation temperature at the pressure when higher</source>
         <translation>Vapeur à la température de l’agent, ou à la température de saturation à la pression si elle est plus élevée</translation>
     </message>
     <message>
@@ -148,7 +454,7 @@
         <translation>Conversion du carbone</translation>
     </message>
     <message>
-        <source>Gasified fraction of the fuel's carbon; the rest leaves as char</source>
+        <source>Gasified fraction of the fuel&apos;s carbon; the rest leaves as char</source>
         <translation>Fraction gazéifiée du carbone du combustible ; le reste sort sous forme de char</translation>
     </message>
     <message>
@@ -172,7 +478,7 @@
         <translation>&amp;Adiabatique, perte thermique [%]</translation>
     </message>
     <message>
-        <source>The temperature is the result; the heat loss is a share of the fuel's LHV as received</source>
+        <source>The temperature is the result; the heat loss is a share of the fuel&apos;s LHV as received</source>
         <translation>La température est le résultat ; la perte thermique est une part du PCI du combustible brut</translation>
     </message>
     <message>
@@ -180,7 +486,7 @@
         <translation>Perte thermique</translation>
     </message>
     <message>
-        <source>% of the fuel's lower heating value as received</source>
+        <source>% of the fuel&apos;s lower heating value as received</source>
         <translation>% du pouvoir calorifique inférieur du combustible brut</translation>
     </message>
     <message>
@@ -374,6 +680,10 @@
         <source>&amp;Unit</source>
         <translation>&amp;Unité</translation>
     </message>
+    <message>
+        <source>Lower heating value, MAF: %1</source>
+        <translation>Pouvoir calorifique inférieur, MAF : %1</translation>
+    </message>
 </context>
 <context>
     <name>HelpWindow</name>
@@ -384,6 +694,412 @@
     <message>
         <source>About Tervalo</source>
         <translation>À propos de Tervalo</translation>
+    </message>
+    <message>
+        <source>&lt;h1&gt;Tervalo&lt;/h1&gt;
+&lt;p&gt;Tervalo turns the laboratory analyses of a coal or an oil into the data a gasification
+simulator needs: it checks the proximate analysis (fixed carbon, volatile matter, moisture, ash)
+and the ultimate analysis (carbon, oxygen, hydrogen, nitrogen, sulphur, ash), converts both to
+all four bases, estimates the lower heating value (LHV) by two correlations and derives a
+hypothetical fuel molecule that a simulator can take as a component.&lt;/p&gt;
+&lt;p&gt;&lt;a href=&quot;#use&quot;&gt;Working with the window&lt;/a&gt; &amp;middot; &lt;a href=&quot;#bases&quot;&gt;The four bases&lt;/a&gt; &amp;middot;
+&lt;a href=&quot;#checks&quot;&gt;Checks and their messages&lt;/a&gt; &amp;middot; &lt;a href=&quot;#lhv&quot;&gt;Heating values&lt;/a&gt; &amp;middot;
+&lt;a href=&quot;#molecule&quot;&gt;The fuel molecule&lt;/a&gt; &amp;middot; &lt;a href=&quot;#lab&quot;&gt;Laboratory data&lt;/a&gt; &amp;middot;
+&lt;a href=&quot;#gasifier&quot;&gt;Gasifier estimate&lt;/a&gt; &amp;middot; &lt;a href=&quot;#files&quot;&gt;Files&lt;/a&gt; &amp;middot;
+&lt;a href=&quot;#cli&quot;&gt;Command line&lt;/a&gt; &amp;middot; &lt;a href=&quot;#keys&quot;&gt;Keys&lt;/a&gt;&lt;/p&gt;</source>
+        <translation>&lt;h1&gt;Tervalo&lt;/h1&gt;
+&lt;p&gt;Tervalo transforme les analyses de laboratoire d&apos;un charbon ou d&apos;une huile en données dont un
+simulateur de gazéification a besoin : il vérifie l&apos;analyse immédiate (carbone fixe, matières
+volatiles, humidité, cendres) et l&apos;analyse ultime (carbone, oxygène, hydrogène, azote, soufre,
+cendres), les convertit toutes deux sur les quatre bases, estime le pouvoir calorifique inférieur
+(PCI) par deux corrélations et en déduit une molécule de combustible hypothétique qu&apos;un simulateur
+peut prendre comme composant.&lt;/p&gt;
+&lt;p&gt;&lt;a href=&quot;#use&quot;&gt;Travailler avec la fenêtre&lt;/a&gt; &amp;middot; &lt;a href=&quot;#bases&quot;&gt;Les quatre bases&lt;/a&gt; &amp;middot;
+&lt;a href=&quot;#checks&quot;&gt;Contrôles et messages&lt;/a&gt; &amp;middot; &lt;a href=&quot;#lhv&quot;&gt;Pouvoirs calorifiques&lt;/a&gt; &amp;middot;
+&lt;a href=&quot;#molecule&quot;&gt;La molécule de combustible&lt;/a&gt; &amp;middot; &lt;a href=&quot;#lab&quot;&gt;Données de laboratoire&lt;/a&gt; &amp;middot;
+&lt;a href=&quot;#gasifier&quot;&gt;Estimation du gazéifieur&lt;/a&gt; &amp;middot; &lt;a href=&quot;#files&quot;&gt;Fichiers&lt;/a&gt; &amp;middot;
+&lt;a href=&quot;#cli&quot;&gt;Ligne de commande&lt;/a&gt; &amp;middot; &lt;a href=&quot;#keys&quot;&gt;Touches&lt;/a&gt;&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h2 id=&quot;use&quot;&gt;Working with the window&lt;/h2&gt;
+&lt;p&gt;Type the analyses as &lt;b&gt;mass fractions&lt;/b&gt; (0.48, not 48 %) into the left column, and choose
+in the list beside each heading the basis it was measured on. The fuel type list says whether the
+feed is a coal or an oil. A value is taken when you leave its cell (Tab or a click into another
+cell) and when you choose a command (a menu, an access key, a shortcut) while the cell still has
+the focus; passing through a cell without typing changes nothing. A text that can no longer
+become a number in your locale&apos;s format gets a red frame and its reason in the status bar; the
+message box comes when the value is taken. A refused text is not taken. An optional measured LHV goes into the cell &lt;i&gt;entered&lt;/i&gt; (kJ/kg,
+moisture and ash free); Data &amp;gt; Heating value converts one measured otherwise.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Calculate&lt;/b&gt; (F5 or Ctrl+R) fills the MAF, AF, MF and AR columns, the heating values and
+the fuel molecule below them. Any edit makes the results out of date: the result cells empty and
+the status bar says so until you calculate again. &lt;b&gt;Reset&lt;/b&gt; empties the feed and its results;
+Edit &amp;gt; Undo Reset (Ctrl+Z) brings the values back.&lt;/p&gt;</source>
+        <translation>&lt;h2 id=&quot;use&quot;&gt;Travailler avec la fenêtre&lt;/h2&gt;
+&lt;p&gt;Saisissez les analyses en &lt;b&gt;fractions massiques&lt;/b&gt; (0,48, et non 48 %) dans la colonne de
+gauche, et choisissez dans la liste à côté de chaque titre la base sur laquelle elle a été mesurée.
+La liste du type de combustible indique si la charge est un charbon ou une huile. Une valeur est
+prise quand vous quittez sa cellule (Tab ou un clic dans une autre cellule) et quand vous choisissez
+une commande (un menu, une touche d&apos;accès, un raccourci) alors que la cellule a encore le focus ;
+traverser une cellule sans rien taper ne change rien. Un texte qui ne peut plus devenir un nombre
+au format de vos paramètres régionaux reçoit un cadre rouge et sa raison dans la barre d&apos;état ; la
+boîte de message vient quand la valeur est prise. Un texte refusé n&apos;est pas pris. Un PCI mesuré
+facultatif va dans la cellule &lt;i&gt;saisi&lt;/i&gt; (kJ/kg, sec et sans cendres) ; Données &amp;gt; Pouvoir
+calorifique convertit une valeur mesurée autrement.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Calculer&lt;/b&gt; (F5 ou Ctrl+R) remplit les colonnes MAF, AF, MF et AR, les pouvoirs calorifiques
+et la molécule de combustible en dessous. Toute modification rend les résultats périmés : les
+cellules de résultat se vident et la barre d&apos;état le dit jusqu&apos;au prochain calcul.
+&lt;b&gt;Réinitialiser&lt;/b&gt; vide la charge et ses résultats ; Édition &amp;gt; Annuler la réinitialisation
+(Ctrl+Z) rétablit les valeurs.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h2 id=&quot;bases&quot;&gt;The four bases&lt;/h2&gt;
+&lt;table border=&quot;1&quot; cellpadding=&quot;3&quot; cellspacing=&quot;0&quot;&gt;
+&lt;tr&gt;&lt;th&gt;Basis&lt;/th&gt;&lt;th&gt;Meaning&lt;/th&gt;&lt;th&gt;Moisture&lt;/th&gt;&lt;th&gt;Ash&lt;/th&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;MAF&lt;/td&gt;&lt;td&gt;moisture and ash free: the organic matter alone&lt;/td&gt;&lt;td&gt;no&lt;/td&gt;&lt;td&gt;no&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;AF&lt;/td&gt;&lt;td&gt;ash free&lt;/td&gt;&lt;td&gt;yes&lt;/td&gt;&lt;td&gt;no&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;MF&lt;/td&gt;&lt;td&gt;moisture free (dry)&lt;/td&gt;&lt;td&gt;no&lt;/td&gt;&lt;td&gt;yes&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;AR&lt;/td&gt;&lt;td&gt;as received&lt;/td&gt;&lt;td&gt;yes&lt;/td&gt;&lt;td&gt;yes&lt;/td&gt;&lt;/tr&gt;
+&lt;/table&gt;
+&lt;p&gt;The ultimate analysis has no moisture of its own: on AR and AF its hydrogen and oxygen include
+those of the moisture (as water), on MF and MAF they do not. The moisture (and on AR the ash) for
+converting it come from the proximate analysis, which is why some pairs of bases go together and
+others do not:&lt;/p&gt;
+&lt;table border=&quot;1&quot; cellpadding=&quot;3&quot; cellspacing=&quot;0&quot;&gt;
+&lt;tr&gt;&lt;th&gt;Proximate \ Ultimate&lt;/th&gt;&lt;th&gt;MAF&lt;/th&gt;&lt;th&gt;AF&lt;/th&gt;&lt;th&gt;MF&lt;/th&gt;&lt;th&gt;AR&lt;/th&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;MAF&lt;/td&gt;&lt;td&gt;yes&lt;/td&gt;&lt;td&gt;no&lt;/td&gt;&lt;td&gt;yes&lt;/td&gt;&lt;td&gt;no&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;AF&lt;/td&gt;&lt;td&gt;yes&lt;/td&gt;&lt;td&gt;yes&lt;/td&gt;&lt;td&gt;yes&lt;/td&gt;&lt;td&gt;no&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;MF&lt;/td&gt;&lt;td&gt;yes&lt;/td&gt;&lt;td&gt;no&lt;/td&gt;&lt;td&gt;yes&lt;/td&gt;&lt;td&gt;no&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;AR&lt;/td&gt;&lt;td&gt;yes&lt;/td&gt;&lt;td&gt;yes&lt;/td&gt;&lt;td&gt;yes&lt;/td&gt;&lt;td&gt;yes&lt;/td&gt;&lt;/tr&gt;
+&lt;/table&gt;
+&lt;p&gt;Only the columns that the given bases determine are filled; the others stay empty.&lt;/p&gt;</source>
+        <translation>&lt;h2 id=&quot;bases&quot;&gt;Les quatre bases&lt;/h2&gt;
+&lt;table border=&quot;1&quot; cellpadding=&quot;3&quot; cellspacing=&quot;0&quot;&gt;
+&lt;tr&gt;&lt;th&gt;Base&lt;/th&gt;&lt;th&gt;Signification&lt;/th&gt;&lt;th&gt;Humidité&lt;/th&gt;&lt;th&gt;Cendres&lt;/th&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;MAF&lt;/td&gt;&lt;td&gt;sec et sans cendres : la matière organique seule&lt;/td&gt;&lt;td&gt;non&lt;/td&gt;&lt;td&gt;non&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;AF&lt;/td&gt;&lt;td&gt;sans cendres&lt;/td&gt;&lt;td&gt;oui&lt;/td&gt;&lt;td&gt;non&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;MF&lt;/td&gt;&lt;td&gt;sec (sans humidité)&lt;/td&gt;&lt;td&gt;non&lt;/td&gt;&lt;td&gt;oui&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;AR&lt;/td&gt;&lt;td&gt;tel que reçu (brut)&lt;/td&gt;&lt;td&gt;oui&lt;/td&gt;&lt;td&gt;oui&lt;/td&gt;&lt;/tr&gt;
+&lt;/table&gt;
+&lt;p&gt;L&apos;analyse ultime n&apos;a pas d&apos;humidité propre : sur AR et AF son hydrogène et son oxygène
+comprennent ceux de l&apos;humidité (sous forme d&apos;eau), sur MF et MAF non. L&apos;humidité (et sur AR les
+cendres) pour la convertir viennent de l&apos;analyse immédiate ; c&apos;est pourquoi certaines paires de
+bases vont ensemble et d&apos;autres non :&lt;/p&gt;
+&lt;table border=&quot;1&quot; cellpadding=&quot;3&quot; cellspacing=&quot;0&quot;&gt;
+&lt;tr&gt;&lt;th&gt;Immédiate \ Ultime&lt;/th&gt;&lt;th&gt;MAF&lt;/th&gt;&lt;th&gt;AF&lt;/th&gt;&lt;th&gt;MF&lt;/th&gt;&lt;th&gt;AR&lt;/th&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;MAF&lt;/td&gt;&lt;td&gt;oui&lt;/td&gt;&lt;td&gt;non&lt;/td&gt;&lt;td&gt;oui&lt;/td&gt;&lt;td&gt;non&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;AF&lt;/td&gt;&lt;td&gt;oui&lt;/td&gt;&lt;td&gt;oui&lt;/td&gt;&lt;td&gt;oui&lt;/td&gt;&lt;td&gt;non&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;MF&lt;/td&gt;&lt;td&gt;oui&lt;/td&gt;&lt;td&gt;non&lt;/td&gt;&lt;td&gt;oui&lt;/td&gt;&lt;td&gt;non&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;AR&lt;/td&gt;&lt;td&gt;oui&lt;/td&gt;&lt;td&gt;oui&lt;/td&gt;&lt;td&gt;oui&lt;/td&gt;&lt;td&gt;oui&lt;/td&gt;&lt;/tr&gt;
+&lt;/table&gt;
+&lt;p&gt;Seules les colonnes que déterminent les bases données sont remplies ; les autres restent
+vides.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h2 id=&quot;checks&quot;&gt;Checks and their messages&lt;/h2&gt;
+&lt;p&gt;While typing:&lt;/p&gt;
+&lt;ul&gt;
+&lt;li&gt;&quot;Value of &lt;i&gt;row&lt;/i&gt; is non-numeric&quot; (for instance &quot;Value of Fixed Carbon is
+non-numeric&quot;): the text is not a number (an empty cell too).&lt;/li&gt;
+&lt;li&gt;&quot;Use decimal comma, not decimal point in &lt;i&gt;row&lt;/i&gt;&quot; or &quot;Use decimal point, not decimal
+comma in &lt;i&gt;row&lt;/i&gt;.  Do not use thousand separators&quot;: the other decimal separator than your
+locale&apos;s.&lt;/li&gt;
+&lt;/ul&gt;
+&lt;p&gt;When calculating (the first failing check ends the calculation, without results):&lt;/p&gt;
+&lt;ul&gt;
+&lt;li&gt;&quot;Proximate analysis error: sum of massfractions = ... &amp;lt;&amp;gt; 1.0&quot; and &quot;Ultimate analysis:
+sum of massfractions = ... &amp;lt;&amp;gt; 1.0&quot;: the four or six given fractions must add up to 1 within
+0.001.&lt;/li&gt;
+&lt;li&gt;&quot;Select the basis of the proximate analysis&quot;, &quot;Select the basis of the ultimate analysis&quot;.&lt;/li&gt;
+&lt;li&gt;&quot;Input error: Ash in AF analysis not zero&quot;, &quot;Input error: Moisture in MF analysis not zero&quot;,
+&quot;Input error: Moisture or ash in MAF analysis not zero&quot;: a basis that excludes moisture or ash
+must not contain it (compared exactly with 0).&lt;/li&gt;
+&lt;li&gt;&quot;Proximate MF or MAF not allowed with  Ultimate AF&quot; and &quot;Only Proximate AR allowed with
+Ultimate AR&quot;: the pairs marked &quot;no&quot; in the table above.&lt;/li&gt;
+&lt;li&gt;&quot;Input data leads to negative MAF weight fractions.  Is AR actually MF?&quot;: removing the
+moisture&apos;s hydrogen and oxygen left a negative amount, typically a dry analysis given as AR.&lt;/li&gt;
+&lt;li&gt;&quot;Input data leads to a division by zero&quot;: a fuel that is all moisture and ash, or similar.&lt;/li&gt;
+&lt;li&gt;&quot;Input error: no heating value entered for the oil&quot;: an oil needs its measured LHV.&lt;/li&gt;
+&lt;/ul&gt;</source>
+        <translation>&lt;h2 id=&quot;checks&quot;&gt;Contrôles et messages&lt;/h2&gt;
+&lt;p&gt;Pendant la saisie :&lt;/p&gt;
+&lt;ul&gt;
+&lt;li&gt;« La valeur de &lt;i&gt;ligne&lt;/i&gt; n&apos;est pas numérique » (par exemple « La valeur de Carbone fixe
+n&apos;est pas numérique ») : le texte n&apos;est pas un nombre (une cellule vide non plus).&lt;/li&gt;
+&lt;li&gt;« Utilisez la virgule décimale, pas le point décimal, dans &lt;i&gt;ligne&lt;/i&gt; » ou « Utilisez le
+point décimal, pas la virgule décimale, dans &lt;i&gt;ligne&lt;/i&gt;.  N&apos;utilisez pas de séparateur de
+milliers » : l&apos;autre séparateur décimal que celui de vos paramètres régionaux.&lt;/li&gt;
+&lt;/ul&gt;
+&lt;p&gt;Au calcul (le premier contrôle qui échoue termine le calcul, sans résultats) :&lt;/p&gt;
+&lt;ul&gt;
+&lt;li&gt;« Erreur d&apos;analyse immédiate : somme des fractions massiques = ... &amp;lt;&amp;gt; 1,0 » et
+« Analyse ultime : somme des fractions massiques = ... &amp;lt;&amp;gt; 1,0 » : les quatre ou six
+fractions données doivent faire 1 à 0,001 près.&lt;/li&gt;
+&lt;li&gt;« Choisissez la base de l&apos;analyse immédiate », « Choisissez la base de l&apos;analyse
+ultime ».&lt;/li&gt;
+&lt;li&gt;« Erreur de saisie : cendres non nulles dans l&apos;analyse AF », « Erreur de saisie : humidité non
+nulle dans l&apos;analyse MF », « Erreur de saisie : humidité ou cendres non nulles dans l&apos;analyse
+MAF » : une base qui exclut l&apos;humidité ou les cendres ne doit pas en contenir (comparé exactement à
+0).&lt;/li&gt;
+&lt;li&gt;« Analyse immédiate MF ou MAF non permise avec l&apos;analyse ultime AF » et « Seule l&apos;analyse
+immédiate AR est permise avec l&apos;analyse ultime AR » : les paires marquées « non » dans le
+tableau ci-dessus.&lt;/li&gt;
+&lt;li&gt;« Les données donnent des fractions massiques MAF négatives.  AR est-il en fait MF ? » : retirer
+l&apos;hydrogène et l&apos;oxygène de l&apos;humidité a laissé une quantité négative, typiquement une analyse
+sèche donnée comme AR.&lt;/li&gt;
+&lt;li&gt;« Les données conduisent à une division par zéro » : un combustible fait entièrement
+d&apos;humidité et de cendres, ou semblable.&lt;/li&gt;
+&lt;li&gt;« Erreur de saisie : aucun pouvoir calorifique saisi pour l&apos;huile » : une huile a besoin de son
+PCI mesuré.&lt;/li&gt;
+&lt;/ul&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h2 id=&quot;lhv&quot;&gt;Heating values: the two correlations and the 25 % rule&lt;/h2&gt;
+&lt;p&gt;&lt;b&gt;Correlation 1&lt;/b&gt; estimates the LHV from the dry (MF) ultimate analysis, converted to the
+ash-free basis and corrected for the heat of condensation of the water formed from the
+hydrogen. &lt;b&gt;Correlation 2&lt;/b&gt; estimates it from the atomic ratios of oxygen to carbon and oxygen
+to hydrogen of the moisture and ash free fuel. Row &quot;%&quot; shows each value against correlation 2.&lt;/p&gt;
+&lt;p&gt;The molecule gets one LHV: for a coal the &lt;i&gt;entered&lt;/i&gt; value when it lies within 25 % of
+correlation 2 (exactly 25 % is outside), otherwise correlation 2, so a missing entered value
+falls back to correlation 2. For an oil the entered value is always used. Correlation 1 is for
+comparison only. The results panel says which value was used.&lt;/p&gt;</source>
+        <translation>&lt;h2 id=&quot;lhv&quot;&gt;Pouvoirs calorifiques : les deux corrélations et la règle des 25 %&lt;/h2&gt;
+&lt;p&gt;La &lt;b&gt;corrélation 1&lt;/b&gt; estime le PCI à partir de l&apos;analyse ultime sèche (MF), convertie
+sur la base sans cendres et corrigée de la chaleur de condensation de l&apos;eau formée par l&apos;hydrogène.
+La &lt;b&gt;corrélation 2&lt;/b&gt; l&apos;estime à partir des rapports atomiques oxygène/carbone et
+oxygène/hydrogène du combustible sec et sans cendres. La ligne « % » montre chaque valeur par
+rapport à la corrélation 2.&lt;/p&gt;
+&lt;p&gt;La molécule reçoit un PCI : pour un charbon la valeur &lt;i&gt;saisie&lt;/i&gt; quand elle est à moins de
+25 % de la corrélation 2 (exactement 25 % est en dehors), sinon la corrélation 2 ; une valeur
+saisie absente revient donc à la corrélation 2. Pour une huile la valeur saisie est toujours
+utilisée. La corrélation 1 ne sert qu&apos;à la comparaison. Le panneau des résultats indique quelle
+valeur a été utilisée.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h2 id=&quot;molecule&quot;&gt;The fuel molecule&lt;/h2&gt;
+&lt;p&gt;The moisture and ash free organic matter is written as one molecule of mole weight 100 kg/kmol:
+its numbers of C, O, H, N and S atoms follow from the MAF ultimate analysis. With it come its
+molar LHV (kJ/kmol), its standard heat of formation (kJ/kmol, from burning it to CO2, water vapour
+and SO2) and a heat capacity Cp = A + BT + CT&amp;sup2; in kJ/(kmol K) with T in kelvin. For a coal
+the coefficients depend on the volatile matter; for an oil they are fixed.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Mind the range of Cp.&lt;/b&gt; The polynomial rises to a maximum (near 900 to 1250 K) and falls
+below zero somewhere between about 1700 and 2500 K. Data &amp;gt; Plots shows where it still rises,
+where it falls and where it is no longer physical; do not use it there.&lt;/p&gt;
+&lt;p&gt;Edit &amp;gt; Copy results (or a right click on a result cell) copies the values for a spreadsheet
+or a simulator. Data &amp;gt; Components lists the component table with the molecule in slot 20.&lt;/p&gt;</source>
+        <translation>&lt;h2 id=&quot;molecule&quot;&gt;La molécule de combustible&lt;/h2&gt;
+&lt;p&gt;La matière organique sèche et sans cendres est écrite comme une molécule de masse molaire
+100 kg/kmol : ses nombres d&apos;atomes C, O, H, N et S découlent de l&apos;analyse ultime MAF. S&apos;y
+ajoutent son PCI molaire (kJ/kmol), son enthalpie standard de formation (kJ/kmol, de sa combustion
+en CO2, vapeur d&apos;eau et SO2) et une capacité calorifique Cp = A + BT + CT&amp;sup2; en kJ/(kmol K) avec
+T en kelvins. Pour un charbon les coefficients dépendent des matières volatiles ; pour une huile
+ils sont fixes.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Attention au domaine de Cp.&lt;/b&gt; Le polynôme croît jusqu&apos;à un maximum (vers 900 à 1250 K) et
+passe sous zéro quelque part entre environ 1700 et 2500 K. Données &amp;gt; Graphiques montre où il
+croît encore, où il décroît et où il n&apos;est plus physique ; ne l&apos;utilisez pas là.&lt;/p&gt;
+&lt;p&gt;Édition &amp;gt; Copier les résultats (ou un clic droit sur une cellule de résultat) copie les
+valeurs pour un tableur ou un simulateur. Données &amp;gt; Composants liste la table des composants avec
+la molécule à l&apos;emplacement 20.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h2 id=&quot;lab&quot;&gt;Laboratory data&lt;/h2&gt;
+&lt;p&gt;Laboratories often report a &lt;b&gt;higher&lt;/b&gt; heating value (HHV), on the as-received or dry
+basis, in MJ/kg, Btu/lb or kcal/kg. &lt;b&gt;Data &amp;gt; Heating value&lt;/b&gt; takes such a value with its
+kind, basis and unit and turns it into the MAF LHV in kJ/kg that the cell &lt;i&gt;entered&lt;/i&gt; holds:
+first to kJ/kg (&amp;times; 1000, &amp;times; 2.326, &amp;times; 4.1868), then to MAF by dividing by
+1 &amp;minus; moisture &amp;minus; ash (&amp;minus; chlorine) of that basis&apos;s proximate column; an LHV first
+gets back the heat that evaporated the moisture (L&lt;sub&gt;w&lt;/sub&gt; &amp;times; moisture, L&lt;sub&gt;w&lt;/sub&gt; =
+2434 kJ/kg from the component table), an HHV loses the heat of condensation of the water formed
+from the MAF hydrogen. It shows the formula with its numbers
+and says when the analyses do not give what it needs (calculate first for a basis other than
+MAF). The command line does the same with &lt;code&gt;--hhv&lt;/code&gt; or &lt;code&gt;--lhv&lt;/code&gt;,
+&lt;code&gt;--hv-basis&lt;/code&gt; and &lt;code&gt;--hv-unit&lt;/code&gt;; it also takes an ultimate analysis that
+lists the moisture apart (&lt;code&gt;--ult-moisture&lt;/code&gt;: its hydrogen and oxygen are added back)
+and chlorine (&lt;code&gt;--cl&lt;/code&gt;, added to the ash: the molecule has no chlorine).&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Data &amp;gt; Laboratory analysis&lt;/b&gt; takes a proximate analysis of an air-dried (AD) sample
+with the total moisture as received, and its ultimate analysis (hydrogen and oxygen with the
+water&apos;s), and puts them into the given cells on AR (FC, VM and ash &amp;times; (1 &amp;minus; total
+moisture) / (1 &amp;minus; AD moisture)) and on MF (the water of the AD moisture taken out, then
+divided by 1 &amp;minus; AD moisture), showing the conversion. The command line takes AD with
+&lt;code&gt;--prox AD:...&lt;/code&gt;, &lt;code&gt;--total-moisture&lt;/code&gt; and &lt;code&gt;--ult AD:...&lt;/code&gt;.&lt;/p&gt;
+&lt;p&gt;After Calculate the results panel shows the higher and lower heating values on every basis
+the proximate analysis gave, in the unit chosen beside them; the rank of a coal by ASTM D388
+(Parr&apos;s dry and moist mineral-matter-free values, with the AR moisture as the bed moisture);
+and notes on doubtful data: an entered heating value far from correlation 2, ultimate and
+proximate ash that differ on one basis, a negative value. The notes also show in the status bar;
+they do not stop the calculation.&lt;/p&gt;</source>
+        <translation>&lt;h2 id=&quot;lab&quot;&gt;Données de laboratoire&lt;/h2&gt;
+&lt;p&gt;Les laboratoires donnent souvent un pouvoir calorifique &lt;b&gt;supérieur&lt;/b&gt; (PCS), sur brut ou sur
+sec, en MJ/kg, Btu/lb ou kcal/kg. &lt;b&gt;Données &amp;gt; Pouvoir calorifique&lt;/b&gt; prend une telle valeur
+avec son type, sa base et son unité et en fait le PCI MAF en kJ/kg que contient la cellule
+&lt;i&gt;saisi&lt;/i&gt; : d&apos;abord en kJ/kg (&amp;times; 1000, &amp;times; 2,326, &amp;times; 4,1868), puis sur MAF en
+divisant par 1 &amp;minus; humidité &amp;minus; cendres (&amp;minus; chlore) de la colonne de cette base dans
+l&apos;analyse immédiate ; un PCI récupère d&apos;abord la chaleur qui a évaporé l&apos;humidité
+(L&lt;sub&gt;w&lt;/sub&gt; &amp;times; humidité, L&lt;sub&gt;w&lt;/sub&gt; = 2434 kJ/kg d&apos;après la table des composants), un
+PCS perd la chaleur de condensation de l&apos;eau formée par l&apos;hydrogène MAF. Il montre la formule avec
+ses nombres et dit quand les analyses ne donnent pas ce qu&apos;il lui faut (calculez d&apos;abord pour une
+base autre que MAF). La ligne de commande fait de même avec &lt;code&gt;--hhv&lt;/code&gt; ou
+&lt;code&gt;--lhv&lt;/code&gt;, &lt;code&gt;--hv-basis&lt;/code&gt; et &lt;code&gt;--hv-unit&lt;/code&gt; ; elle prend aussi une
+analyse ultime qui donne l&apos;humidité à part (&lt;code&gt;--ult-moisture&lt;/code&gt; : son hydrogène et
+son oxygène sont rajoutés) et le chlore (&lt;code&gt;--cl&lt;/code&gt;, ajouté aux cendres : la molécule n&apos;a
+pas de chlore).&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Données &amp;gt; Analyse de laboratoire&lt;/b&gt; prend une analyse immédiate d&apos;un échantillon séché à
+l&apos;air (AD) avec l&apos;humidité totale sur brut, et son analyse ultime (hydrogène et oxygène avec
+ceux de l&apos;eau), et les place dans les cellules données sur AR (carbone fixe, matières volatiles et
+cendres &amp;times; (1 &amp;minus; humidité totale) / (1 &amp;minus; humidité AD)) et sur MF (l&apos;eau de
+l&apos;humidité AD retirée, puis divisé par 1 &amp;minus; humidité AD), en montrant la conversion. La ligne
+de commande prend AD avec &lt;code&gt;--prox AD:...&lt;/code&gt;, &lt;code&gt;--total-moisture&lt;/code&gt; et
+&lt;code&gt;--ult AD:...&lt;/code&gt;.&lt;/p&gt;
+&lt;p&gt;Après le calcul, le panneau des résultats montre les pouvoirs calorifiques supérieur et inférieur
+sur chaque base que l&apos;analyse immédiate a donnée, dans l&apos;unité choisie à côté ; le rang d&apos;un charbon
+selon l&apos;ASTM D388 (les valeurs de Parr sèches et humides sans matières minérales, avec l&apos;humidité AR
+comme humidité en gisement) ; et des remarques sur les données douteuses : un pouvoir calorifique
+saisi loin de la corrélation 2, des cendres des analyses ultime et immédiate qui diffèrent sur
+une base, une valeur négative. Les remarques s&apos;affichent aussi dans la barre d&apos;état ; elles
+n&apos;arrêtent pas le calcul.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h2 id=&quot;gasifier&quot;&gt;Gasifier estimate&lt;/h2&gt;
+&lt;p&gt;&lt;b&gt;Data &amp;gt; Gasifier estimate&lt;/b&gt; opens a window beside the main window that shows what the
+calculated fuel gives in a gasifier at chemical equilibrium, per kg of fuel as fed. The fuel is the
+molecule with the moisture and ash of the most complete proximate column (AR, else MF, else AF,
+else MAF), with liquid water fed beside it (a slurry). Oxygen of a given purity (the rest N2), air
+(21 % O2, 79 % N2 by mole) and steam are fed per kg of fuel, each at its temperature (250 to 1500
+K); the steam&apos;s default is saturated at the pressure. The products are CO, CO2, H2, H2O and CH4
+at the equilibria of CO + H2O = CO2 + H2 and CH4 + H2O = CO + 3 H2 (ideal gases; each constant
+taken at the temperature plus its approach temperature), all nitrogen as N2, all sulphur as H2S,
+and the carbon the given carbon conversion leaves as char. The ash&apos;s heat capacity is held at its
+value at 764.3 K above that temperature, where its correlation peaks (it falls beyond and turns
+negative at 1610 K). Either the temperature is given (400 to 3500 K) and the duty is the result,
+or the gasifier is adiabatic with a heat loss (in % of the fuel&apos;s LHV as received) and the
+temperature is found between 400 and 3500 K. The results are the composition (wet and dry), the
+dry gas yield, the CO + H2 yield, H2/CO, the syngas heating values (MJ/Nm3), the cold gas
+efficiencies on the LHV and the HHV as received (counting CO, H2 and CH4), O2, steam and water
+per fuel carbon, the specific oxygen, the duty and the graphite activity; a sweep plots the
+composition and the cold gas efficiency against the oxygen ratio, the steam or the temperature,
+with the current case marked. A change of the fuel marks the results as stale until the next
+Calculate. Kinetics, tars, COS and HCl are left out, and the carbon conversion is an input, not
+predicted. A wrong heating value shows up here as an absurd temperature.&lt;/p&gt;</source>
+        <translation>&lt;h2 id=&quot;gasifier&quot;&gt;Estimation du gazéifieur&lt;/h2&gt;
+&lt;p&gt;&lt;b&gt;Données &amp;gt; Estimation du gazéifieur&lt;/b&gt; ouvre à côté de la fenêtre principale une fenêtre
+qui montre ce que donne le combustible calculé dans un gazéifieur à l&apos;équilibre chimique, par kg
+de combustible tel qu&apos;alimenté. Le combustible est la molécule avec l&apos;humidité et les cendres de la
+colonne la plus complète de l&apos;analyse immédiate (AR, sinon MF, sinon AF, sinon MAF), avec de l&apos;eau
+liquide alimentée à côté (une suspension). De l&apos;oxygène d&apos;une pureté donnée (le reste N2), de l&apos;air
+(21 % O2, 79 % N2 en moles) et de la vapeur sont alimentés par kg de combustible, chacun à sa
+température (250 à 1500 K) ; la vapeur est par défaut saturée à la pression. Les produits sont CO,
+CO2, H2, H2O et CH4 aux équilibres CO + H2O = CO2 + H2 et CH4 + H2O = CO + 3 H2 (gaz parfaits ;
+chaque constante prise à la température plus sa température d&apos;approche), tout l&apos;azote en N2, tout
+le soufre en H2S, et le carbone que la conversion du carbone donnée laisse en résidu. La capacité
+calorifique des cendres est maintenue au-dessus de 764,3 K à sa valeur à cette température, où sa
+corrélation culmine (elle décroît au-delà et devient négative à 1610 K). Soit la température est
+donnée (400 à 3500 K) et la puissance thermique est le résultat, soit le gazéifieur est adiabatique
+avec une perte de chaleur (en % du PCI du combustible sur brut) et la température est cherchée
+entre 400 et 3500 K. Les résultats sont la composition (humide et sèche), le rendement en gaz sec,
+le rendement en CO + H2, H2/CO, les pouvoirs calorifiques du gaz de synthèse (MJ/Nm3), les
+rendements gaz froid sur PCI et PCS sur brut (en comptant CO, H2 et CH4), O2, vapeur et eau par
+carbone du combustible, l&apos;oxygène spécifique, la puissance thermique et l&apos;activité du graphite ;
+un balayage trace la composition et le rendement gaz froid en fonction du rapport d&apos;oxygène, de la
+vapeur ou de la température, avec le cas courant marqué. Un changement du combustible marque les
+résultats comme périmés jusqu&apos;au prochain calcul. La cinétique, les goudrons, le COS et le HCl ne
+sont pas pris en compte, et la conversion du carbone est une donnée, pas une prédiction. Un
+pouvoir calorifique faux se voit ici comme une température absurde.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h2 id=&quot;files&quot;&gt;Files&lt;/h2&gt;
+&lt;ul&gt;
+&lt;li&gt;&lt;b&gt;Fuel property file (.cpf)&lt;/b&gt;: File &amp;gt; Open and Save, a fixed-layout text file that
+starts with &quot;BRENOX.CPF 0.1b&quot; and holds the fuel type, both bases, the given analyses (four
+decimals) and the entered LHV, followed by the converted columns for reading. Only the given
+values are read back: calculate again after opening. The file records its decimal separator and
+reads correctly under any locale. You can also drop a .cpf file on the window or pick it from
+File &amp;gt; Recent files.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Export (.csv)&lt;/b&gt;: the analyses on all bases, the heating values and the molecule,
+separated by semicolons, for spreadsheets. Only valid results are exported.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Export for simulator&lt;/b&gt;: the fuel and the gas of the component table as NASA
+7-coefficient polynomials, a Cantera YAML input file (.yaml) or a CHEMKIN thermo file (.dat),
+chosen by the file type. These are UTF-8 text with LF line ends, as their formats have them.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Print&lt;/b&gt; and &lt;b&gt;Export PDF&lt;/b&gt;: the report of the fuel property file with its name and
+the date.&lt;/li&gt;
+&lt;/ul&gt;
+&lt;p&gt;Files are Windows-1252 text with CR LF line ends; a file is replaced only once its new contents
+are completely written.&lt;/p&gt;</source>
+        <translation>&lt;h2 id=&quot;files&quot;&gt;Fichiers&lt;/h2&gt;
+&lt;ul&gt;
+&lt;li&gt;&lt;b&gt;Fichier de propriétés du combustible (.cpf)&lt;/b&gt; : Fichier &amp;gt; Ouvrir et Enregistrer, un
+fichier texte à disposition fixe qui commence par « BRENOX.CPF 0.1b » et contient le type de
+combustible, les deux bases, les analyses données (quatre décimales) et le PCI saisi, suivis des
+colonnes converties, pour la lecture. Seules les valeurs données sont relues : calculez à nouveau
+après l&apos;ouverture. Le fichier note son séparateur décimal et se lit correctement sous tous les
+paramètres régionaux. Vous pouvez aussi déposer un fichier .cpf sur la fenêtre ou le choisir dans
+Fichier &amp;gt; Fichiers récents.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Exporter (.csv)&lt;/b&gt; : les analyses sur toutes les bases, les pouvoirs calorifiques et la
+molécule, séparés par des points-virgules, pour les tableurs. Seuls des résultats valides sont
+exportés.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Exporter pour un simulateur&lt;/b&gt; : le combustible et les gaz de la table des composants sous
+forme de polynômes NASA à 7 coefficients, un fichier d&apos;entrée Cantera YAML (.yaml) ou un fichier
+thermo CHEMKIN (.dat), selon le type de fichier. Ce sont des textes UTF-8 avec des fins de ligne
+LF, comme leurs formats le veulent.&lt;/li&gt;
+&lt;li&gt;&lt;b&gt;Imprimer&lt;/b&gt; et &lt;b&gt;Exporter en PDF&lt;/b&gt; : le rapport du fichier de propriétés avec son nom
+et la date.&lt;/li&gt;
+&lt;/ul&gt;
+&lt;p&gt;Les fichiers sont du texte Windows-1252 avec des fins de ligne CR LF ; un fichier n&apos;est remplacé
+qu&apos;une fois son nouveau contenu entièrement écrit.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h2 id=&quot;cli&quot;&gt;Command line&lt;/h2&gt;
+&lt;pre&gt;
+tervalo [FILE.cpf]                 the window, with a file opened
+tervalo-cli calc --open coal.cpf --export coal.csv
+tervalo-cli calc --prox AR:0.48,0.32,0.10,0.10 --ult MF:0.72,0.09,0.045,0.027,0.018,0.10
+tervalo-cli calc --open coal.cpf --json         the results as JSON
+tervalo-cli batch fuels.csv --output results.csv   a whole table of fuels
+tervalo-cli gasify --open coal.cpf --oxygen 0.8 --steam 0.2 --pressure 30
+tervalo-cli components             the component table
+tervalo-cli thermo DewP 373.15     one thermodynamic routine
+&lt;/pre&gt;
+&lt;p&gt;&lt;code&gt;tervalo-cli --help&lt;/code&gt; lists the commands, &lt;code&gt;tervalo-cli COMMAND --help&lt;/code&gt;
+their options. Messages appear on stderr as the window shows them; the exit status is 0 without a
+message, 1 with one and 2 on a usage error.&lt;/p&gt;</source>
+        <translation>&lt;h2 id=&quot;cli&quot;&gt;Ligne de commande&lt;/h2&gt;
+&lt;pre&gt;
+tervalo [FICHIER.cpf]              la fenêtre, avec un fichier ouvert
+tervalo-cli calc --open coal.cpf --export coal.csv
+tervalo-cli calc --prox AR:0.48,0.32,0.10,0.10 --ult MF:0.72,0.09,0.045,0.027,0.018,0.10
+tervalo-cli calc --open coal.cpf --json         les résultats en JSON
+tervalo-cli batch fuels.csv --output results.csv   toute une table de combustibles
+tervalo-cli gasify --open coal.cpf --oxygen 0.8 --steam 0.2 --pressure 30
+tervalo-cli components             la table des composants
+tervalo-cli thermo DewP 373.15     une routine thermodynamique
+&lt;/pre&gt;
+&lt;p&gt;&lt;code&gt;tervalo-cli --help&lt;/code&gt; liste les commandes, &lt;code&gt;tervalo-cli COMMANDE --help&lt;/code&gt;
+leurs options. Les messages paraissent sur stderr (en anglais, avec le point décimal) ; le code de
+sortie est 0 sans message, 1 avec un message et 2 pour une erreur d&apos;utilisation.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h2 id=&quot;keys&quot;&gt;Keys&lt;/h2&gt;
+&lt;table border=&quot;1&quot; cellpadding=&quot;3&quot; cellspacing=&quot;0&quot;&gt;
+&lt;tr&gt;&lt;td&gt;Ctrl+O&lt;/td&gt;&lt;td&gt;Open&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Ctrl+S&lt;/td&gt;&lt;td&gt;Save (to the current file; a new fuel asks for a name)&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Ctrl+Shift+S&lt;/td&gt;&lt;td&gt;Save As&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Ctrl+E&lt;/td&gt;&lt;td&gt;Export&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Ctrl+P&lt;/td&gt;&lt;td&gt;Print&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Ctrl+Z&lt;/td&gt;&lt;td&gt;Undo Reset&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Ctrl+Shift+C&lt;/td&gt;&lt;td&gt;Copy results&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;F5, Ctrl+R&lt;/td&gt;&lt;td&gt;Calculate&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Ctrl+Q&lt;/td&gt;&lt;td&gt;Exit&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;F1&lt;/td&gt;&lt;td&gt;this help&lt;/td&gt;&lt;/tr&gt;
+&lt;/table&gt;</source>
+        <translation>&lt;h2 id=&quot;keys&quot;&gt;Touches&lt;/h2&gt;
+&lt;table border=&quot;1&quot; cellpadding=&quot;3&quot; cellspacing=&quot;0&quot;&gt;
+&lt;tr&gt;&lt;td&gt;Ctrl+O&lt;/td&gt;&lt;td&gt;Ouvrir&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Ctrl+S&lt;/td&gt;&lt;td&gt;Enregistrer (dans le fichier courant ; un nouveau combustible demande un nom)&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Ctrl+Maj+S&lt;/td&gt;&lt;td&gt;Enregistrer sous&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Ctrl+E&lt;/td&gt;&lt;td&gt;Exporter&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Ctrl+P&lt;/td&gt;&lt;td&gt;Imprimer&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Ctrl+Z&lt;/td&gt;&lt;td&gt;Annuler la réinitialisation&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Ctrl+Maj+C&lt;/td&gt;&lt;td&gt;Copier les résultats&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;F5, Ctrl+R&lt;/td&gt;&lt;td&gt;Calculer&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Ctrl+Q&lt;/td&gt;&lt;td&gt;Quitter&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;F1&lt;/td&gt;&lt;td&gt;cette aide&lt;/td&gt;&lt;/tr&gt;
+&lt;/table&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Tervalo %1&lt;/h3&gt;&lt;p&gt;Fuel analyses, basis conversion, heating values and the hypothetical fuel molecule for gasification simulators.&lt;/p&gt;&lt;p&gt;Licence: MIT. Copyright (c) 2026 The Tervalo developers.&lt;/p&gt;&lt;p&gt;Built with Qt %2 (running on Qt %3): Qt Core, Gui and Widgets; Qt Charts for the plots, Qt Print Support for printing and PDF, Qt SVG for the plots&apos; SVG pictures. The command line uses CLI11.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Tervalo %1&lt;/h3&gt;&lt;p&gt;Analyses de combustibles, conversion des bases, pouvoirs calorifiques et molécule de combustible hypothétique pour les simulateurs de gazéification.&lt;/p&gt;&lt;p&gt;Licence : MIT. Copyright (c) 2026 Les développeurs de Tervalo.&lt;/p&gt;&lt;p&gt;Construit avec Qt %2 (exécuté sur Qt %3) : Qt Core, Gui et Widgets ; Qt Charts pour les graphiques, Qt Print Support pour l&apos;impression et le PDF, Qt SVG pour les images SVG des graphiques. La ligne de commande utilise CLI11.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -402,15 +1118,54 @@
     </message>
     <message>
         <source>&amp;Ultimate analysis, air-dried (AD)</source>
-        <translation>Analyse é&amp;lémentaire, séchée à l’air (AD)</translation>
+        <translation>Analyse &amp;ultime, séchée à l’air (AD)</translation>
     </message>
     <message>
-        <source>Hydrogen and oxygen with the water's</source>
+        <source>Hydrogen and oxygen with the water&apos;s</source>
         <translation>Hydrogène et oxygène avec ceux de l’eau</translation>
     </message>
     <message>
         <source>Mass fractions. OK puts the proximate analysis on AR and the ultimate analysis on MF into the given cells.</source>
-        <translation>Fractions massiques. OK place l’analyse immédiate sur AR et l’analyse élémentaire sur MF dans les cellules de saisie.</translation>
+        <translation>Fractions massiques. OK place l’analyse immédiate sur AR et l’analyse ultime sur MF dans les cellules de saisie.</translation>
+    </message>
+</context>
+<context>
+    <name>LaboratoryResultsView</name>
+    <message>
+        <source>Heating values</source>
+        <translation>PCS et PCI</translation>
+    </message>
+    <message>
+        <source>Unit of the heating values below</source>
+        <translation>Unité des pouvoirs calorifiques ci-dessous</translation>
+    </message>
+    <message>
+        <source>Higher heating value, %1</source>
+        <translation>Pouvoir calorifique supérieur, %1</translation>
+    </message>
+    <message>
+        <source>Lower heating value, %1</source>
+        <translation>Pouvoir calorifique inférieur, %1</translation>
+    </message>
+    <message>
+        <source>HHV</source>
+        <translation>PCS</translation>
+    </message>
+    <message>
+        <source>LHV</source>
+        <translation>PCI</translation>
+    </message>
+    <message>
+        <source>Rank (ASTM D388)</source>
+        <translation>Rang (ASTM D388)</translation>
+    </message>
+    <message>
+        <source>By Parr&apos;s mineral-matter-free values; the AR moisture stands for the bed moisture</source>
+        <translation>D&apos;après les valeurs de Parr sans matières minérales ; l&apos;humidité AR tient lieu d&apos;humidité en gisement</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Remarques</translation>
     </message>
 </context>
 <context>
@@ -483,6 +1238,70 @@
         <source>&amp;Help</source>
         <translation>&amp;Aide</translation>
     </message>
+    <message>
+        <source>Fixed Carbon</source>
+        <translation>Carbone fixe</translation>
+    </message>
+    <message>
+        <source>Volatile matter</source>
+        <translation>Matières volatiles</translation>
+    </message>
+    <message>
+        <source>Moisture</source>
+        <translation>Humidité</translation>
+    </message>
+    <message>
+        <source>Ash</source>
+        <translation>Cendres</translation>
+    </message>
+    <message>
+        <source>Carbon</source>
+        <translation>Carbone</translation>
+    </message>
+    <message>
+        <source>Oxygen</source>
+        <translation>Oxygène</translation>
+    </message>
+    <message>
+        <source>Hydrogen</source>
+        <translation>Hydrogène</translation>
+    </message>
+    <message>
+        <source>Nitrogen</source>
+        <translation>Azote</translation>
+    </message>
+    <message>
+        <source>Sulphur</source>
+        <translation>Soufre</translation>
+    </message>
+    <message>
+        <source>LHV (MAF) [kJ/kg]</source>
+        <translation>PCI (MAF) [kJ/kg]</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Proximate analysis</source>
+        <translation>Analyse immédiate</translation>
+    </message>
+    <message>
+        <source>Ultimate analysis</source>
+        <translation>Analyse ultime</translation>
+    </message>
+    <message>
+        <source>entered</source>
+        <translation>saisi</translation>
+    </message>
+    <message>
+        <source>Correlation 1</source>
+        <translation>Corrélation 1</translation>
+    </message>
+    <message>
+        <source>Correlation 2</source>
+        <translation>Corrélation 2</translation>
+    </message>
 </context>
 <context>
     <name>PlotsWindow</name>
@@ -535,7 +1354,7 @@
         <translation>Image %1 (*.%2)</translation>
     </message>
     <message>
-        <source>Heat capacity (calculate to see the fuel molecule's)</source>
+        <source>Heat capacity (calculate to see the fuel molecule&apos;s)</source>
         <translation>Capacité calorifique (calculez pour voir celle de la molécule de combustible)</translation>
     </message>
     <message>
@@ -589,6 +1408,79 @@
     <message>
         <source>Saturation temperature T [K]</source>
         <translation>Température de saturation T [K]</translation>
+    </message>
+</context>
+<context>
+    <name>ResultsPanel</name>
+    <message>
+        <source>Fuel molecule</source>
+        <translation>Molécule</translation>
+    </message>
+    <message>
+        <source>Atom counts</source>
+        <translation>Nombres d&apos;atomes</translation>
+    </message>
+    <message>
+        <source>LHV used [kJ/kg]</source>
+        <translation>PCI utilisé [kJ/kg]</translation>
+    </message>
+    <message>
+        <source>Mole weight [kg/kmol]</source>
+        <translation>Masse molaire [kg/kmol]</translation>
+    </message>
+    <message>
+        <source>LHV [kJ/kmol]</source>
+        <translation>PCI [kJ/kmol]</translation>
+    </message>
+    <message>
+        <source>Heat of formation [kJ/kmol]</source>
+        <translation>Enthalpie de formation [kJ/kmol]</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copier</translation>
+    </message>
+</context>
+<context>
+    <name>SaveDialog</name>
+    <message>
+        <source>File &amp;name:</source>
+        <translation>&amp;Nom du fichier :</translation>
+    </message>
+    <message>
+        <source>File &amp;type:</source>
+        <translation>&amp;Type de fichier :</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Coal properties (*.cpf)</source>
+        <translation>Propriétés du combustible (*.cpf)</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Ouvrir</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Enregistrer</translation>
+    </message>
+    <message>
+        <source>Coal properties (*.csv)</source>
+        <translation>Propriétés du combustible (*.csv)</translation>
+    </message>
+    <message>
+        <source>&amp;Export</source>
+        <translation>E&amp;xporter</translation>
+    </message>
+</context>
+<context>
+    <name>SimulatorExport</name>
+    <message>
+        <source>Export for simulator</source>
+        <translation>Exporter pour un simulateur</translation>
     </message>
 </context>
 <context>
@@ -655,7 +1547,7 @@
     </message>
     <message>
         <source>Ultimate analysis: the elements and ash, mass fractions</source>
-        <translation>Analyse élémentaire : les éléments et les cendres, fractions massiques</translation>
+        <translation>Analyse ultime : les éléments et les cendres, fractions massiques</translation>
     </message>
     <message>
         <source>kJ/kg, moisture and ash free</source>
@@ -671,7 +1563,7 @@
     </message>
     <message>
         <source>Correlation 1: from the dry ultimate analysis, </source>
-        <translation>Corrélation 1 : d’après l’analyse élémentaire sèche, </translation>
+        <translation>Corrélation 1 : d’après l’analyse ultime sèche, </translation>
     </message>
     <message>
         <source>Correlation 2: from the atomic O/C and O/H ratios, </source>
@@ -683,7 +1575,7 @@
     </message>
     <message>
         <source>Lower heating value from the dry ultimate analysis, </source>
-        <translation>Pouvoir calorifique inférieur d’après l’analyse élémentaire sèche, </translation>
+        <translation>Pouvoir calorifique inférieur d’après l’analyse ultime sèche, </translation>
     </message>
     <message>
         <source>Lower heating value from the atomic O/C and O/H ratios, </source>
@@ -703,7 +1595,7 @@
     </message>
     <message>
         <source>Basis the ultimate analysis was measured on</source>
-        <translation>Base sur laquelle l’analyse élémentaire a été mesurée</translation>
+        <translation>Base sur laquelle l’analyse ultime a été mesurée</translation>
     </message>
     <message>
         <source>Coal or oil: sets the heat capacity and the choice of the heating value</source>

@@ -104,28 +104,87 @@ help_to_roff() {
             }
             text = line; sub(/^ +/, "", text)
             print escape(text)
-            if (text ~ /:$/ && indent_of(line) == 0) print ".br"
+            # A heading ends its line; a sentence that goes on in the next line is not broken.
+            if (text ~ /:$/ && indent_of(line) == 0 && !(i < NR && lines[i + 1] ~ /^[^ ]/))
+                print ".br"
         }
         if (mode == "table") print ".fi"
         if (mode == "indented") print ".RE\n.hy"
     }'
 }
 
-include=$(mktemp)
-trap 'rm -f "$include"' EXIT
-cat "$kept" >"$include"
+# The usage lines of the help text on stdin (the "Usage:" line and the forms aligned under it) as
+# the SYNOPSIS: the program's name and options bold, the placeholders italic.
+usage_to_roff() {
+    awk '
+    function escape(text) { gsub(/\\/, "\\e", text); gsub(/-/, "\\-", text); return text }
+    NR == 1 && !/^Usage: / { exit }
+    NR > 1 && !/^ +[^ ]/ { exit }
+    {
+        sub(/^(Usage:)? +/, "")
+        n = split($0, words, " ")
+        if (NR > 1) print ".br"
+        print ".B " escape(words[1])
+        out = ""
+        for (i = 2; i <= n; i++) {
+            word = words[i]
+            match(word, /^[][|]*/); before = substr(word, 1, RLENGTH); word = substr(word, RLENGTH + 1)
+            match(word, /[][|.]*$/); after = substr(word, RSTART); word = substr(word, 1, RSTART - 1)
+            style = word ~ /^-/ ? "\\fB" : "\\fI"
+            out = out (i > 2 ? " " : "") before (word == "" ? "" : style escape(word) "\\fR") after
+        }
+        if (out != "") print out
+    }'
+}
+
+# The commands listed under the "Commands:" heading of the help text on stdin, as tagged
+# paragraphs: the name, then what it does.
+commands_to_roff() {
+    awk '
+    /^[A-Za-z ]*[Cc]ommands:$/ { listing = 1; next }
+    /^ *$/ { listing = 0 }
+    listing && match($0, /^ +[a-z]/) && RLENGTH <= 5 {
+        name = $1; sub(/^ +[^ ]+ +/, "")
+        gsub(/-/, "\\-", name); gsub(/-/, "\\-")
+        print ".TP\n.B " name "\n" $0
+    }'
+}
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+include=$work/include
+help=$("$name" --help)
+{
+    echo "[SYNOPSIS]"
+    usage_to_roff <<<"$help"
+    cat "$kept"
+} >"$include"
 if [[ $commands == --commands ]]; then
-    names=$("$name" --help | _tervalo_cli_commands)
+    names=$(_tervalo_cli_commands <<<"$help")
     if [[ -z $names ]]; then
         echo "make-man-page.sh: no commands found in '$name --help'" >&2
         exit 1
     fi
-    echo "[COMMANDS]" >>"$include"
-    for command in $names; do
-        {
+    {
+        echo "[COMMANDS]"
+        commands_to_roff <<<"$help"
+        for command in $names; do
             echo ".SS \"$name $command\""
             "$name" "$command" --help | help_to_roff
-        } >>"$include"
-    done
+        done
+    } >>"$include"
 fi
-help2man --no-info --section=1 --include="$include" --output="$output" "$name"
+# help2man takes the options from the help, from its "Options:" heading on: the usage lines are
+# the SYNOPSIS above, the commands have their section, and what the help says of the program
+# in a line is said in full by the kept text's DESCRIPTION.
+mkdir "$work/bin"
+cat >"$work/bin/$name" <<EOF
+#!/bin/sh
+if [ "\$1" = --help ]; then
+    "$folder/$name" --help | sed -n '/^Options:\$/,\$p' | grep . || echo
+else
+    exec "$folder/$name" "\$@"
+fi
+EOF
+chmod +x "$work/bin/$name"
+PATH="$work/bin:$PATH" help2man --no-info --section=1 --include="$include" --output="$output" "$name"

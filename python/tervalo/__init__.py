@@ -84,13 +84,13 @@ class Fuel(dict):
         self.units = _units.units_of(k for k in results if k not in ("status", "rank", "notes"))
 
 
-def _field(name, value, *, missing=""):
-    """A value as the field of a batch record: a number as its shortest round-trip text, a
-    missing one as `missing` (an empty field is 0 for an analysis value, "not given" else)."""
+def _field(name, value, *, missing=None):
+    """A value as the field of a batch record: a text, a number as a float, a missing one as
+    `missing` (None, an empty field: 0 for an analysis value, "not given" else)."""
     if isinstance(value, str):
         return _checks.text(name, value)
     value = _checks.number(name, value)
-    return missing if value is None else repr(value)
+    return missing if value is None else value
 
 
 def _analysis(name, given, count):
@@ -145,19 +145,6 @@ def _record(prox=None, ult=None, lhv=None, hhv=None, hv_basis="MAF", hv_unit="kJ
     return list(record), list(record.values())
 
 
-def _results(calculated):
-    import json
-
-    results = json.loads(calculated["json"])
-    results.setdefault("notes", list(calculated["notes"]))
-    for key, value in results.items():
-        if isinstance(value, int) and not isinstance(value, bool):
-            results[key] = float(value)  # numbers are float everywhere
-        elif value == "":
-            results[key] = None
-    return results
-
-
 def calc(prox=None, ult=None, lhv=None, hhv=None, hv_basis="MAF", hv_unit="kJ/kg",
          ult_moisture=None, total_moisture=None, cl=None, fuel_type="Coal", percent=False,
          **unknown):
@@ -203,7 +190,7 @@ def calc(prox=None, ult=None, lhv=None, hhv=None, hv_basis="MAF", hv_unit="kJ/kg
     if calculated["status"] != "ok":
         raise CalculationError(calculated["status"])
     given["percent"] = percent
-    return Fuel(_results(calculated), given)
+    return Fuel(calculated["results"], given)
 
 
 def _flag(name, value):

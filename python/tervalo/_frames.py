@@ -55,7 +55,8 @@ def _left_out(unknown, results, strict):
 
 def columns_of(frame, *, strict=False):
     """The table's columns the engine reads, as it takes them: numbers as float64 arrays (NaN for
-    an empty field), anything else as codes into its distinct texts (-1 for an empty field)."""
+    an empty field), any other column as its objects (see field_text), the name as nothing to
+    read."""
     columns, unknown, results = [], [], []
     for place, header in enumerate(frame.columns):
         name = header_text(header)
@@ -69,18 +70,24 @@ def columns_of(frame, *, strict=False):
                             "read as")
         if key == "name":
             # Only copied to the results (see names_of), never read by the calculation.
-            columns.append((name, "text", np.full(len(column), -1, dtype=np.int64), []))
+            columns.append((name, "empty", None))
         elif pd.api.types.is_numeric_dtype(column.dtype):
-            columns.append((name, "number", column.to_numpy(dtype=np.float64, na_value=np.nan),
-                            None))
+            # A float64 column is read as it is (no copy); others with NaN for pandas' NA.
+            numbers = (column.to_numpy() if column.dtype == np.float64 else
+                       column.to_numpy(dtype=np.float64, na_value=np.nan))
+            columns.append((name, "number", numbers))
         else:
-            columns.append((name, "text", *_text_codes(name, column)))
+            # A copy of its own: the engine reads the objects while other threads may run.
+            columns.append((name, "objects", np.array(column.to_numpy(dtype=object),
+                                                      dtype=object, copy=True)))
     _left_out(unknown, results, strict)
     return columns
 
 
-def _field_text(column, value):
-    """One distinct value of a text column as its field."""
+def field_text(column, value):
+    """The field of one value of a column of objects that is not None, a float or a str of ASCII
+    characters (the engine reads those itself): a missing value is empty, another number its
+    shortest text, a text itself."""
     if _checks.is_missing(value):
         return ""
     if isinstance(value, (bool, np.bool_)):
@@ -91,20 +98,6 @@ def _field_text(column, value):
         value = float(value)
         return "" if math.isnan(value) else repr(value)
     return _checks.text(f"column {column!r}", str(value))
-
-
-def _text_codes(name, column):
-    """A column of texts as codes into its distinct field texts (-1 for a missing value)."""
-    # pandas' reader shares one object among equal short texts, so a basis or fuel-type column
-    # mostly holds a few objects: coded by identity, only those few become texts.
-    objects = np.ascontiguousarray(column.to_numpy(dtype=object))
-    coded = _engine.object_codes(objects, 1024)
-    if coded is None:
-        codes, distinct = pd.factorize(column, use_na_sentinel=True)
-    else:
-        codes, distinct = coded
-    texts = [_field_text(name, v) for v in distinct]
-    return codes.astype(np.int64, copy=False), texts
 
 
 def _name_text(value):
@@ -127,10 +120,9 @@ def names_of(frame, rows):
         if header_text(header).lower() == "name":
             column = frame.iloc[:, place]
             if column.dtype == object:
-                values = column.to_numpy(dtype=object, copy=True)
-                for row, value in enumerate(values):
-                    if not isinstance(value, str):
-                        values[row] = _name_text(value)
+                values = np.array(column.to_numpy(dtype=object), dtype=object, copy=True)
+                for row in _engine.rows_not_str(values):
+                    values[row] = _name_text(values[row])
                 return values
             return np.array([_name_text(v) for v in column], dtype=object)
     return np.full(rows, "", dtype=object)

@@ -88,14 +88,12 @@ def _frame(rows, points, index=None):
 
 def _record_of(columns, row):
     headers, fields = [], []
-    for name, kind, data, texts in columns:
+    for name, kind, data in columns:
         headers.append(name)
         if kind == "number":
-            value = data[row]
-            fields.append("" if np.isnan(value) else repr(float(value)))
+            fields.append(float(data[row]))
         else:
-            code = data[row]
-            fields.append(texts[code] if 0 <= code < len(texts) else "")
+            fields.append(None if data is None else data[row])
     return headers, fields
 
 
@@ -113,7 +111,7 @@ def gasify_table(table, given, percent):
     used, points = [], []
     for row in range(rows):
         point = _point(given, row)
-        for name, (_, kind, data, texts) in own.items():
+        for name, (_, kind, data) in own.items():
             if kind == "number" and point[name] == _CONDITIONS[name] and not np.isnan(data[row]):
                 point[name] = float(data[row])
         headers, fields = _record_of(fuel_columns, row)

@@ -12,7 +12,6 @@
 #include <tervalo/calc/laboratory_results.h>
 #include <tervalo/core/error.h>
 #include <tervalo/core/indexes.h>
-#include <tervalo/core/state.h>
 #include <tervalo/thermo/component_table.h>
 #include <tervalo/thermo/heat_capacity.h>
 #include <tervalo/thermo/reactions.h>
@@ -23,15 +22,22 @@
 namespace tervalo {
 namespace {
 
+using testing::FuelOf;
 using testing::HhvAsReceived;
 using testing::kBituminous;
 using testing::kLignite;
 using testing::kOil;
 using testing::LhvAsReceived;
 using testing::TestFuel;
-using testing::UseFuel;
 using testing::UseHeatingValues;
-using GasifierTest = testing::EngineTest;
+
+class GasifierTest : public testing::EngineTest {
+protected:
+    void UseFuel(const TestFuel& molecule, double moisture, double ash) {
+        fuel = FuelOf(molecule, moisture, ash);
+    }
+    FuelState fuel; // the fuel the estimates are for
+};
 
 struct Scenario {
     const char* name;
@@ -87,12 +93,13 @@ std::vector<Scenario> Scenarios() {
 }
 
 GasifierResult RunScenario(const Scenario& s) {
-    UseFuel(*s.fuel, s.moisture, s.ash);
-    return EstimateGasifier(s.input, 0);
+    return EstimateGasifier(s.input, FuelOf(*s.fuel, s.moisture, s.ash));
 }
 
-double Enthalpy(int slot, double T) {
-    return CompData(slot, PropHo) + CpdT(CompData, slot, T) - CpdT(CompData, slot, 298.15);
+// Heat of formation plus sensible heat, kJ/kmol; the fuel's slot is `fuel`'s molecule.
+double MolarEnthalpyOf(const TestFuel& fuel, int slot, double T) {
+    const ComponentData table = ComponentDataWithFuel(FuelOf(fuel, 0, 0).fuel.data);
+    return table(slot, PropHo) + CpdT(table, slot, T) - CpdT(table, slot, 298.15);
 }
 
 // CpAsh integrated by Simpson's rule, exact for its quadratic, up to its maximum at
@@ -244,6 +251,9 @@ TEST_F(GasifierTest, OutletEnthalpyIsInletLessLossOrPlusDuty) {
         SCOPED_TRACE(s.name);
         const GasifierResult r = RunScenario(s);
         const GasifierInput& in = s.input;
+        const auto Enthalpy = [&s](int slot, double T) {
+            return MolarEnthalpyOf(*s.fuel, slot, T);
+        };
         const double fuel = (1 - s.moisture - s.ash) / s.fuel->moleWeight;
         const double air = in.air / (0.21 * 31.999 + 0.79 * 28.016);
         const double impurity = in.oxygen / 31.999 * (1 / in.oxygenPurity - 1);
@@ -297,7 +307,7 @@ TEST_F(GasifierTest, RefusalsAndTheirMessages) {
     };
     UseFuel(kBituminous, 0.05, 0.095);
     for (const Case& c : cases) {
-        const GasifierResult r = EstimateGasifier(c.input, 0);
+        const GasifierResult r = EstimateGasifier(c.input, fuel);
         EXPECT_FALSE(r.ok()) << c.name;
         EXPECT_EQ(r.refusal, c.message) << c.name;
     }
@@ -307,9 +317,9 @@ TEST_F(GasifierTest, RefusalsAndTheirMessages) {
 TEST_F(GasifierTest, NoAdiabaticTemperatureBelowTheHighestSearched) {
     UseFuel(kOil, 0, 0);
     GasifierInput input = Agents(0, 0, 0, 1.01325, std::nullopt);
-    input = WithOxygenRatio(input, 0.97, 0);
+    input = WithOxygenRatio(input, 0.97, fuel);
     input.agentT = 1500;
-    const GasifierResult r = EstimateGasifier(input, 0);
+    const GasifierResult r = EstimateGasifier(input, fuel);
     EXPECT_FALSE(r.ok());
     EXPECT_EQ(r.refusal, kNoAdiabaticTemperature);
 }
@@ -350,7 +360,7 @@ TEST_F(GasifierTest, InputsOutOfRangeAreErrorsNotResults) {
         GasifierInput input = Agents(0.8, 0, 0.2, 30, std::nullopt);
         c.change(input);
         EXPECT_FALSE(GasifierInputProblem(input).empty()) << c.name;
-        EXPECT_THROW(EstimateGasifier(input, 0), CoreError) << c.name;
+        EXPECT_THROW(EstimateGasifier(input, fuel), CoreError) << c.name;
     }
     EXPECT_EQ(GasifierInputProblem(Agents(0.8, 0, 0.2, 30, std::nullopt)), "");
     for (const double pressure : {0.01, 200.0}) {
@@ -373,13 +383,14 @@ TEST_F(GasifierTest, InputsOutOfRangeAreErrorsNotResults) {
     EXPECT_EQ(GasifierInputProblem(ends), "");
     ends.temperature = 400;
     ends.shiftApproach = ends.methaneApproach = -300; // the constants at 100 K
-    EXPECT_TRUE(EstimateGasifier(ends, 0).ok());
+    EXPECT_TRUE(EstimateGasifier(ends, fuel).ok());
 }
 
 TEST_F(GasifierTest, NeedsACalculatedFuel) {
-    ResultsValid = false;
+    UseFuel(kBituminous, 0.05, 0.095);
+    fuel.resultsValid = false;
     EXPECT_TRUE(testing::FailsWith(
-        [] { EstimateGasifier(Agents(0.8, 0, 0.2, 30, std::nullopt), 0); }, kNoFuel));
+        [&] { EstimateGasifier(Agents(0.8, 0, 0.2, 30, std::nullopt), fuel); }, kNoFuel));
 }
 
 TEST_F(GasifierTest, Warnings) {
@@ -416,7 +427,7 @@ TEST_F(GasifierTest, Warnings) {
     };
     UseFuel(kBituminous, 0.05, 0.095);
     for (const Case& c : cases) {
-        const GasifierResult r = EstimateGasifier(c.input, 0);
+        const GasifierResult r = EstimateGasifier(c.input, fuel);
         ASSERT_TRUE(r.ok()) << c.name;
         EXPECT_EQ(r.warnings, c.warnings) << c.name;
     }
@@ -426,27 +437,27 @@ TEST_F(GasifierTest, Warnings) {
 // the cells of a basis it did not, do not count, whatever they hold.
 TEST_F(GasifierTest, MoistureAndAshFromTheMostCompleteWrittenColumn) {
     UseFuel(kBituminous, 0.05, 0.095);
-    LaboratoryResults& lab = LaboratoryResultsToWrite(0);
+    LaboratoryResults& lab = fuel.lab;
     lab.written[ColAR] = false;
     for (int c = ProxTotal; c <= ProxAsh; ++c) {
-        ProxWritten(c, ColAR, 0) = false;
-        ProxWritten(c, ColMF, 0) = true;
+        fuel.proxWritten(c, ColAR) = false;
+        fuel.proxWritten(c, ColMF) = true;
     }
-    ProxAnalysis(ProxMoisture, ColMF, 0) = 0;
-    ProxAnalysis(ProxAsh, ColMF, 0) = 0.1;
-    UseHeatingValues(kBituminous, ColMF, 0, 0.1);
-    const FuelAsFed mf = ReadFuelAsFed(0);
+    fuel.prox(ProxMoisture, ColMF) = 0;
+    fuel.prox(ProxAsh, ColMF) = 0.1;
+    UseHeatingValues(fuel, kBituminous, ColMF, 0, 0.1);
+    const FuelAsFed mf = ReadFuelAsFed(fuel);
     EXPECT_EQ(mf.moisture, 0);
     EXPECT_EQ(mf.ash, 0.1);
     EXPECT_DOUBLE_EQ(mf.molecules, 0.9 / 100);
     EXPECT_DOUBLE_EQ(mf.heatingValue, 31500 * 0.9);
     lab.written[ColMF] = false;
-    const FuelAsFed maf = ReadFuelAsFed(0);
+    const FuelAsFed maf = ReadFuelAsFed(fuel);
     EXPECT_EQ(maf.ash, 0) << "MAF";
     EXPECT_DOUBLE_EQ(maf.molecules, 1.0 / 100);
     EXPECT_DOUBLE_EQ(maf.heatingValue, 31500);
     lab.written[ColMAF] = false;
-    EXPECT_THROW(ReadFuelAsFed(0), CoreError) << "no heating value: the fuel is not calculated";
+    EXPECT_THROW(ReadFuelAsFed(fuel), CoreError) << "no heating value: the fuel is not calculated";
 }
 
 // Illinois No. 6 as its source gives it (AR): C 63.75, H 4.50, N 1.25, S 2.51, Cl 0.15, O 7.02,
@@ -456,27 +467,25 @@ TEST_F(GasifierTest, MoistureAndAshFromTheMostCompleteWrittenColumn) {
 // received: 27113 - 43852 / 2.016 x 0.0450 - 43852 / 18.016 x 0.1112 = 27113 - 978.84 - 270.67 =
 // 25863.49 kJ/kg.
 TEST_F(GasifierTest, IllinoisNo6IsFedAsItsAnalysisAsReceived) {
-    ProxBasis = BasisAR;
-    const double prox[] = {0.4419, 0.3499, 0.1112, 0.0970};
-    for (int c = ProxFixedCarbon; c <= ProxAsh; ++c)
-        ProxAnalysis(c, ColGiven, 0) = prox[c - 1];
-    LaboratoryUltimate ultimate;
-    ultimate.listed = {0.6375, 0.0702, 0.0450, 0.0125, 0.0251, 0.0970};
-    ultimate.moisture = 0.1112;
-    ultimate.chlorine = 0.0015;
-    ASSERT_TRUE(SetLaboratoryUltimate(0, BasisAR, ultimate));
-    UpdateSums(0);
-    MeasuredHeatingValue hhv;
-    hhv.value = 27113;
-    hhv.kind = HeatingValueKind::Higher;
-    hhv.basis = BasisAR;
-    CoalProperties(0, hhv);
-    ASSERT_TRUE(ResultsValid);
+    FuelInput illinois;
+    illinois.proxBasis = BasisAR;
+    illinois.prox = {0.4419, 0.3499, 0.1112, 0.0970};
+    illinois.ultBasis = BasisAR;
+    illinois.ult = {0.6375, 0.0702, 0.0450, 0.0125, 0.0251, 0.0970};
+    illinois.ultMoisture = 0.1112;
+    illinois.ultMoistureGiven = true;
+    illinois.chlorine = 0.0015;
+    illinois.hhv = 27113;
+    illinois.hhvGiven = true;
+    illinois.hvBasis = BasisAR;
+    const FuelResult calculated = Calculate(illinois);
+    ASSERT_TRUE(calculated.ok()) << calculated.status();
+    fuel = calculated.calculated;
 
     GasifierInput input = Agents(0.8, 0, 0.2, 30, std::nullopt);
     input.steamT = 573.15;
     input.heatLoss = 1;
-    const GasifierResult r = EstimateGasifier(input, 0);
+    const GasifierResult r = EstimateGasifier(input, fuel);
     ASSERT_TRUE(r.ok()) << r.refusal;
     const auto& n = r.moles;
     const double carbon = n[GasCO] + n[GasCO2] + n[GasCH4] + r.charCarbon;
@@ -487,8 +496,8 @@ TEST_F(GasifierTest, IllinoisNo6IsFedAsItsAnalysisAsReceived) {
 
     const double lhvAr = 27113 - 43852 / 2.016 * 0.0450 - 43852 / 18.016 * 0.1112;
     EXPECT_NEAR(lhvAr, 25863.49, 0.01);
-    ASSERT_TRUE(LowerHeatingValueAsFedPerKg(0).has_value());
-    EXPECT_NEAR(*LowerHeatingValueAsFedPerKg(0), lhvAr, 1e-6);
+    ASSERT_TRUE(calculated.Value("lhv_ar").has_value());
+    EXPECT_NEAR(*calculated.Value("lhv_ar"), lhvAr, 1e-6);
     const double gasLhv = 282989 * n[GasCO] + 241827 * n[GasH2] + 802620 * n[GasCH4];
     const double gasHhv = gasLhv + 43852 * (n[GasH2] + 2 * n[GasCH4]);
     EXPECT_NEAR(r.coldGasEfficiency, gasLhv / lhvAr, 1e-9);
@@ -500,13 +509,13 @@ TEST_F(GasifierTest, IllinoisNo6IsFedAsItsAnalysisAsReceived) {
 TEST_F(GasifierTest, TheCalculatedFuelFeedsTheEstimate) {
     const FuelResult calculated = Calculate(testing::ExampleBituminousInput());
     ASSERT_TRUE(calculated.ok());
-    HoldFuel(calculated);
-    const FuelAsFed fuel = ReadFuelAsFed(0);
-    EXPECT_EQ(fuel.moisture, 0.05);
-    EXPECT_EQ(fuel.ash, 0.095);
+    const FuelAsFed fed = ReadFuelAsFed(calculated.calculated);
+    EXPECT_EQ(fed.moisture, 0.05);
+    EXPECT_EQ(fed.ash, 0.095);
     // 31500 x (1 - 0.05 - 0.095) - 2434.06 x 0.05: the moisture's latent heat is not in the gas.
-    EXPECT_NEAR(fuel.heatingValue, 31500 * (1 - 0.05 - 0.095) - 43852 / 18.016 * 0.05, 1e-6);
-    const GasifierResult r = EstimateGasifier(Agents(0.8, 0, 0.2, 30, std::nullopt), 0);
+    EXPECT_NEAR(fed.heatingValue, 31500 * (1 - 0.05 - 0.095) - 43852 / 18.016 * 0.05, 1e-6);
+    const GasifierResult r =
+        EstimateGasifier(Agents(0.8, 0, 0.2, 30, std::nullopt), calculated.calculated);
     ASSERT_TRUE(r.ok());
     EXPECT_GT(r.temperature, 1000);
     EXPECT_GT(r.dry[GasCO] + r.dry[GasH2], 0.8);
@@ -515,13 +524,14 @@ TEST_F(GasifierTest, TheCalculatedFuelFeedsTheEstimate) {
 TEST_F(GasifierTest, OxygenRatioSweep) {
     UseFuel(kBituminous, 0.05, 0.095);
     GasifierInput base = Agents(0.8, 0, 0.2, 30, std::nullopt);
-    EXPECT_NEAR(OxygenRatio(WithOxygenRatio(base, 0.37, 0), 0), 0.37, 1e-14);
+    EXPECT_NEAR(OxygenRatio(WithOxygenRatio(base, 0.37, fuel), fuel), 0.37, 1e-14);
     GasifierInput airBlown = Agents(0, 3, 0, 1.01325, std::nullopt);
-    const GasifierInput moreAir = WithOxygenRatio(airBlown, 0.5, 0);
+    const GasifierInput moreAir = WithOxygenRatio(airBlown, 0.5, fuel);
     EXPECT_EQ(moreAir.oxygen, 0);
-    EXPECT_NEAR(OxygenRatio(moreAir, 0), 0.5, 1e-14);
+    EXPECT_NEAR(OxygenRatio(moreAir, fuel), 0.5, 1e-14);
 
-    const std::vector<SweepPoint> sweep = Sweep(base, SweepVariable::OxygenRatio, 0.2, 0.6, 30, 0);
+    const std::vector<SweepPoint> sweep =
+        Sweep(base, SweepVariable::OxygenRatio, 0.2, 0.6, 30, fuel);
     ASSERT_EQ(sweep.size(), 30u);
     EXPECT_DOUBLE_EQ(sweep.front().x, 0.2);
     EXPECT_DOUBLE_EQ(sweep.back().x, 0.6);
@@ -554,7 +564,7 @@ TEST_F(GasifierTest, HighAshCoalFindsItsAdiabaticTemperatureAndWarns) {
     input.steamT = 573.15;
     input.heatLoss = 1;
     input.carbonConversion = 0.98;
-    const GasifierResult r = EstimateGasifier(input, 0);
+    const GasifierResult r = EstimateGasifier(input, fuel);
     ASSERT_TRUE(r.ok()) << r.refusal;
     EXPECT_GT(r.temperature, 1800);
     EXPECT_LT(r.temperature, 2000);
@@ -574,7 +584,7 @@ TEST_F(GasifierTest, ColdGasEfficiencyOnTheHeatingValuesAsReceived) {
     UseFuel(kLignite, 0.33, 0.05);
     GasifierInput input = Agents(0.45, 0, 0.1, 30, std::nullopt);
     input.steamT = 573.15;
-    const GasifierResult r = EstimateGasifier(input, 0);
+    const GasifierResult r = EstimateGasifier(input, fuel);
     ASSERT_TRUE(r.ok()) << r.refusal;
     const auto& n = r.moles;
     const double gasLhv = 282989 * n[GasCO] + 241827 * n[GasH2] + 802620 * n[GasCH4];
@@ -613,13 +623,13 @@ TEST_F(GasifierTest, ApproachTemperaturesMoveTheEquilibriumConstants) {
     UseFuel(kBituminous, 0.05, 0.095);
     GasifierInput input = Agents(0.8, 0, 0.3, 30, 1300.0);
     input.steamT = 573.15;
-    const GasifierResult plain = EstimateGasifier(input, 0);
+    const GasifierResult plain = EstimateGasifier(input, fuel);
     input.shiftApproach = 0;
     input.methaneApproach = 0;
-    const GasifierResult zero = EstimateGasifier(input, 0);
+    const GasifierResult zero = EstimateGasifier(input, fuel);
     EXPECT_EQ(zero.moles, plain.moles) << "an approach of 0 is the equilibrium";
     input.shiftApproach = 150;
-    const GasifierResult frozen = EstimateGasifier(input, 0);
+    const GasifierResult frozen = EstimateGasifier(input, fuel);
     const auto& x = frozen.wet;
     EXPECT_NEAR(x[GasCO2] * x[GasH2] / (x[GasCO] * x[GasH2O]) / Kp(4, 1450), 1, 1e-12);
     // The shift gives out heat: its constant falls with T, so less CO turns to CO2 and H2.
@@ -633,7 +643,7 @@ TEST_F(GasifierTest, SweepsOverSteamAndTemperature) {
     UseFuel(kBituminous, 0.05, 0.095);
     GasifierInput input = Agents(0.8, 0, 0.2, 30, std::nullopt);
     input.steamT = 573.15;
-    const auto steam = Sweep(input, SweepVariable::Steam, 0, 0.6, 7, 0);
+    const auto steam = Sweep(input, SweepVariable::Steam, 0, 0.6, 7, fuel);
     ASSERT_EQ(steam.size(), 7u);
     for (std::size_t i = 1; i < steam.size(); ++i) {
         ASSERT_TRUE(steam[i].result.ok());
@@ -642,15 +652,15 @@ TEST_F(GasifierTest, SweepsOverSteamAndTemperature) {
         EXPECT_LT(steam[i].result.temperature, steam[i - 1].result.temperature);
         EXPECT_GT(steam[i].result.h2ToCo, steam[i - 1].result.h2ToCo);
     }
-    const auto hot = Sweep(input, SweepVariable::Temperature, 1000, 2000, 3, 0);
+    const auto hot = Sweep(input, SweepVariable::Temperature, 1000, 2000, 3, fuel);
     for (const SweepPoint& p : hot)
         EXPECT_EQ(p.result.temperature, p.x);
     // A point out of range is refused with the reason, not thrown.
-    const auto tooHot = Sweep(input, SweepVariable::Temperature, 3400, 3600, 2, 0);
+    const auto tooHot = Sweep(input, SweepVariable::Temperature, 3400, 3600, 2, fuel);
     EXPECT_TRUE(tooHot[0].result.ok());
     EXPECT_EQ(tooHot[1].result.refusal, "the gasifier temperature must lie between 400 and 3500 K");
-    const auto oxygen = Sweep(input, SweepVariable::OxygenRatio, 0.3, 0.4, 2, 0);
-    EXPECT_NEAR(OxygenRatio(WithOxygenRatio(input, 0.4, 0), 0), oxygen[1].x, 1e-15);
+    const auto oxygen = Sweep(input, SweepVariable::OxygenRatio, 0.3, 0.4, 2, fuel);
+    EXPECT_NEAR(OxygenRatio(WithOxygenRatio(input, 0.4, fuel), fuel), oxygen[1].x, 1e-15);
 }
 
 } // namespace

@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
-# The bash completion of tervalo-cli, through bash-completion as an interactive shell loads it:
-# what it offers for a table of command lines, and every option of every command's help.
+# The bash completions of tervalo-cli and of the window program tervalo, through bash-completion
+# as an interactive shell loads them: what they offer for a table of command lines, and every
+# option of every command's help.
 #
-#   completion_test.sh TERVALO_CLI COMPLETION_SCRIPT WORK_FOLDER
+#   completion_test.sh TERVALO_CLI COMPLETION_SCRIPT WORK_FOLDER [TERVALO WINDOW_SCRIPT]
 set -euo pipefail
-cli=$(realpath "$1") script=$2 work=$3
+cli=$(realpath "$1") script=$2 work=$3 window=${4:+$(realpath "$4")} window_script=${5:-}
 source "$(dirname "$0")/test_support.sh"
 set +eu # as in an interactive shell, which the completion functions are written for
 source /usr/share/bash-completion/bash_completion
 source "$script"
+[[ -z $window ]] || source "$window_script"
 compopt() { :; } # only valid while bash itself completes
 
 # The completions offered at the end of LINE, sorted, on one line.
@@ -19,15 +21,16 @@ complete_line() {
     [[ $line == *' ' ]] && COMP_WORDS+=("")
     COMP_CWORD=$((${#COMP_WORDS[@]} - 1))
     COMPREPLY=()
-    _tervalo_cli
+    if [[ ${COMP_WORDS[0]} == tervalo ]]; then _tervalo; else _tervalo_cli; fi
     printf '%s\n' "${COMPREPLY[@]}" | sort | xargs
 }
 
 rm -rf "$work"
 mkdir -p "$work/folder"
 cd "$work"
-touch fuel.cpf table.csv notes.txt
+touch fuel.cpf table.csv notes.txt picture.png
 PATH=$(dirname "$cli"):$PATH
+[[ -z $window ]] || PATH=$(dirname "$window"):$PATH
 
 failures=0
 while IFS='|' read -r line want; do
@@ -43,7 +46,11 @@ tervalo-cli calc --open |folder fuel.cpf
 tervalo-cli calc --open=|folder fuel.cpf
 tervalo-cli calc --save f|folder fuel.cpf
 tervalo-cli calc --export |folder table.csv
-tervalo-cli calc --prox |AF: AR: MAF: MF:
+tervalo-cli calc --prox |AD: AF: AR: MAF: MF:
+tervalo-cli calc --ult A|AD: AF: AR:
+tervalo-cli calc --prox AD:0.5,0.3,0.1,0.1 --hv-basis |AD AF AR MAF MF
+tervalo-cli gasify --prox=AD:0.5,0.3,0.1,0.1 --hv-basis A|AD AF AR
+tervalo-cli calc --ult AD:0.7,0.1,0.05,0.02,0.01,0.12 --hv-basis A|AF AR
 tervalo-cli calc --ult MA|MAF:
 tervalo-cli calc --type |Coal Oil
 tervalo-cli calc --lhv |
@@ -71,5 +78,29 @@ for command in $("$cli" --help | help_commands); do
             { echo "$command: option $option not offered" >&2; failures=1; }
     done
 done
+# The window program: its options, a picture for --screenshot, one fuel property file.
+if [[ -n $window ]]; then
+    while IFS='|' read -r line want; do
+        got=$(complete_line "$line")
+        if [[ $got != "$want" ]]; then
+            echo "'$line': offered '$got', expected '$want'" >&2
+            failures=1
+        fi
+    done <<'EOF'
+tervalo --s|--screenshot
+tervalo --screenshot |folder picture.png
+tervalo --screenshot=|folder picture.png
+tervalo |folder fuel.cpf
+tervalo --quit-after-show f|folder fuel.cpf
+tervalo --screenshot picture.png |folder fuel.cpf
+tervalo fuel.cpf |
+tervalo fuel.cpf --q|--quit-after-show
+EOF
+    offered=" $(complete_line "tervalo --") "
+    for option in $(QT_QPA_PLATFORM=offscreen "$window" --help | help_options); do
+        [[ $offered == *" $option "* ]] ||
+            { echo "tervalo: option $option not offered" >&2; failures=1; }
+    done
+fi
 ((failures == 0)) || fail "the completion differs (see above)"
 echo "Completion: OK"

@@ -98,6 +98,9 @@ if [[ $gui == OFF ]]; then
 fi
 
 check_manual_page "$prefix/share/man/man1/tervalo.1.gz" "$prefix/bin/tervalo"
+XDG_DATA_DIRS=$prefix/share bash -c 'source /usr/share/bash-completion/bash_completion &&
+    __load_completion tervalo && complete -p tervalo' >/dev/null 2>&1 ||
+    fail "bash-completion does not load the installed completion of tervalo"
 check_help_width "$prefix/bin/tervalo"
 # A screenshot opens a file, and keeps it out of the user's recent files: no settings are written.
 mkdir "$work/config"

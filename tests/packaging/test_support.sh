@@ -15,18 +15,20 @@ $output"
 $output"
 }
 
-# expected_files GUI EXAMPLES_FOLDER [--library LIBDIR] [--python FOLDER --python-dir DIR]: the
-# files an installation holds, relative to its prefix: the command line's, the examples, with
-# --library the C++ library's under LIBDIR (lib, or a multiarch lib/x86_64-linux-gnu; the package
-# leaves it out), with --python the files of the build's Python package and its metadata (FOLDER
+# expected_files GUI EXAMPLES_FOLDER [--library LIBDIR [--config BUILD_TYPE]] [--python FOLDER
+# --python-dir DIR]: the files an installation holds, relative to its prefix: the command line's,
+# the examples, with --library the C++ library's under LIBDIR (lib, or a multiarch
+# lib/x86_64-linux-gnu) as a build of BUILD_TYPE (release) installs it, with --python the files of the build's Python package and its metadata (FOLDER
 # holds tervalo/ and tervalo-*.dist-info/) in DIR (none when FOLDER is empty), and with GUI=ON the
 # window program's.
 expected_files() {
-    local gui=$1 examples=$2 library='' python_files='' python_dir='' id=org.tervalo.Tervalo size
+    local gui=$1 examples=$2 library='' config=release python_files='' python_dir=''
+    local id=org.tervalo.Tervalo size
     shift 2
     while (($#)); do
         case $1 in
         --library) library=$2 && shift ;;
+        --config) config=$2 && shift ;;
         --python) python_files=$2 && shift ;;    # the build's python/ folder
         --python-dir) python_dir=$2 && shift ;; # where it is installed
         *) fail "expected_files: unknown option $1" ;;
@@ -44,7 +46,7 @@ expected_files() {
         printf '%s\n' include/tervalo/tervalo.h include/tervalo/version.h
         printf "$library/%s\n" libtervalo-engine.a pkgconfig/tervalo.pc \
             cmake/Tervalo/TervaloConfig.cmake cmake/Tervalo/TervaloConfigVersion.cmake \
-            cmake/Tervalo/TervaloTargets.cmake cmake/Tervalo/TervaloTargets-release.cmake
+            cmake/Tervalo/TervaloTargets.cmake "cmake/Tervalo/TervaloTargets-$config.cmake"
     fi
     if [[ -n $python_files ]]; then
         (cd "$python_files" && find tervalo tervalo-*.dist-info -type f ! -path '*/__pycache__/*' |
@@ -52,6 +54,7 @@ expected_files() {
     fi
     [[ $gui == ON ]] || return 0
     printf '%s\n' bin/tervalo lib/tervalo/plugins/libtervalo-desktop.so share/man/man1/tervalo.1.gz \
+        share/bash-completion/completions/tervalo \
         share/applications/$id.desktop \
         share/metainfo/$id.metainfo.xml share/mime/packages/tervalo.xml \
         share/icons/hicolor/scalable/apps/$id.svg
@@ -93,9 +96,17 @@ check_help_width() {
     done
 }
 
+# The section HEADING of a page rendered by man on stdin, without its heading.
+page_section() {
+    sed -n "/^$1\$/,/^[A-Z]/p" | sed '1d;$d'
+}
+
 # check_manual_page PAGE PROGRAM [--commands]: `man -l` renders PAGE without a warning, within 80
 # columns when the terminal has 80, and the page names every option of PROGRAM's help (and of
-# every command's help, with --commands).
+# every command's help, with --commands). Its SYNOPSIS holds every usage line of the help, with
+# --commands the COMMANDS section lists every command and DESCRIPTION none, DESCRIPTION holds
+# none of the help's own lines (the kept text describes the program), and no sentence is broken
+# after a colon.
 check_manual_page() {
     local page=$1 program=$2 commands=${3:-} name text section option command missing=()
     name=$(basename "$program")
@@ -117,5 +128,68 @@ check_manual_page() {
         done
     fi
     ((${#missing[@]} == 0)) || fail "$(basename "$page") lacks: ${missing[*]}"
+    check_page_structure "$text" "$program" "$commands" "$(basename "$page")"
     rm -f "$page.log"
+}
+
+# build_packages SOURCE_FOLDER OUTPUT_FOLDER CACHE_FOLDER: scripts/package.sh of SOURCE_FOLDER
+# into OUTPUT_FOLDER, through the compiler cache CACHE_FOLDER (whose base is the cache's parent,
+# the folder that holds every package build of the tests), its log beside the output. Objects
+# for link-time optimisation (the wheel's module) are always compiled again: their code is made
+# at the link, in the other folder, from what they recorded of their own.
+build_packages() {
+    local source_folder=$1 out=$2 cache=$3
+    mkdir -p "$cache"
+    cat >"$cache/compile" <<'SCRIPT'
+#!/bin/sh
+for argument; do
+    case $argument in -flto*) exec "$@" ;; esac
+done
+exec ccache "$@"
+SCRIPT
+    chmod +x "$cache/compile"
+    CMAKE_CXX_COMPILER_LAUNCHER=$cache/compile CCACHE_DIR=$cache \
+        CCACHE_BASEDIR=$(dirname "$cache") TERVALO_SKIP_SETUP=1 \
+        TERVALO_JOBS=${TERVALO_JOBS:-$(nproc)} \
+        bash "$source_folder/scripts/package.sh" "$out" >"$out.log" 2>&1 ||
+        fail "scripts/package.sh failed: $(tail -30 "$out.log")"
+}
+
+# check_page_structure RENDERED_PAGE PROGRAM COMMANDS_FLAG NAME: the structure check_manual_page
+# describes.
+check_page_structure() {
+    local text=$1 program=$2 commands=$3 name=$4 help synopsis description line usage=1 faults=()
+    # Run by its name, as the page shows it.
+    help=$(PATH="$(dirname "$program"):$PATH" QT_QPA_PLATFORM=offscreen "$(basename "$program")" \
+        --help 2>/dev/null)
+    synopsis=$(page_section SYNOPSIS <<<"$text" | sed -E 's/^ +//')
+    description=$(page_section DESCRIPTION <<<"$text")
+    while IFS= read -r line; do
+        if ((usage)) && [[ $line =~ ^(Usage:)?\ +([^ ].*)$ ]]; then
+            grep -qxF -- "${BASH_REMATCH[2]}" <<<"$synopsis" ||
+                faults+=("the usage '${BASH_REMATCH[2]}' is not in SYNOPSIS")
+            [[ $description != *"${BASH_REMATCH[2]}"* ]] ||
+                faults+=("the usage '${BASH_REMATCH[2]}' is in DESCRIPTION")
+            continue
+        fi
+        usage=0
+        # The help's own sentences about the program (not its options' entries or headings).
+        if [[ $line =~ ^[A-Z] && $line != *: && $line != Usage:* ]]; then
+            [[ $description != *"$line"* ]] || faults+=("DESCRIPTION ends with the help's line '$line'")
+        fi
+    done <<<"$help"
+    if [[ $commands == --commands ]]; then
+        local listing command
+        listing=$(page_section COMMANDS <<<"$text")
+        [[ $description != *Commands:* ]] || faults+=("the commands are listed in DESCRIPTION")
+        for command in $(help_commands <<<"$help"); do
+            grep -qE "^ {7}$command( |\$)" <<<"$listing" || faults+=("COMMANDS does not list $command")
+        done
+    fi
+    # A colon that ends a line before a line of the same paragraph: a sentence broken in two.
+    line=$(awk '{ match($0, /^ */); indent = RLENGTH }
+        previous ~ /:$/ && indent == previous_indent && $0 ~ /^ *[a-z("]/ { print previous " / " $0 }
+        { previous = $0; previous_indent = indent }' <<<"$text")
+    [[ -z $line ]] || faults+=("a sentence broken after its colon: $line")
+    ((${#faults[@]} == 0)) || fail "$name: $(printf '%s; ' "${faults[@]}")"
 }

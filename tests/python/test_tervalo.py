@@ -395,7 +395,7 @@ def test_the_engine_threads_run_without_the_gil():
     import time
 
     columns = tervalo._frames.columns_of(read_exact(random_table(200, 5)))
-    big = [(h, k, np.tile(d, 500), t) for h, k, d, t in columns]  # 100,000 rows
+    big = [(h, k, None if d is None else np.tile(d, 500)) for h, k, d in columns]  # 100,000 rows
     start = time.perf_counter()
     tervalo._engine.run_table(big, False, 1)
     duration = time.perf_counter() - start

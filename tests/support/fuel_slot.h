@@ -1,12 +1,12 @@
 #pragma once
 
-// Fuels put straight into the fuel slot, with the heating values on the basis they are fed on, as
+// Calculated fuels made up straight, with the heating values on the basis they are fed on, as
 // the calculation would leave them, for the tests of what reads the fuel slot (the gasifier
 // estimate). Header only and free of the test framework.
 
+#include <tervalo/calc/fuel_state.h>
 #include <tervalo/calc/laboratory_results.h>
 #include <tervalo/core/indexes.h>
-#include <tervalo/core/state.h>
 #include <tervalo/thermo/component_table.h>
 
 #include <array>
@@ -44,32 +44,34 @@ inline double HhvAsReceived(const TestFuel& fuel, double moisture, double ash) {
     return (fuel.heatingValue + fuel.atoms[2] / 2 * 43852) / fuel.moleWeight * (1 - moisture - ash);
 }
 
-// The calculation's heating values of feed 0 on `column`, with that column's moisture and ash.
-inline void UseHeatingValues(const TestFuel& fuel, int column, double moisture, double ash) {
-    LaboratoryResults& lab = LaboratoryResultsToWrite(0);
+// The calculation's heating values of a fuel on `column`, with that column's moisture and ash.
+inline void UseHeatingValues(FuelState& state, const TestFuel& fuel, int column, double moisture,
+                             double ash) {
+    LaboratoryResults& lab = state.lab;
     lab.lhv[column] = LhvAsReceived(fuel, moisture, ash);
     lab.hhv[column] = HhvAsReceived(fuel, moisture, ash);
     lab.written[column] = true;
 }
 
-// The fuel of feed 0 with moisture and ash as received.
-inline void UseFuel(const TestFuel& fuel, double moisture, double ash) {
-    CompData(SlotFuel, PropMW) = fuel.moleWeight;
-    CompData(SlotFuel, PropHo) = fuel.heatOfFormation;
-    CompData(SlotFuel, PropHV) = fuel.heatingValue;
-    for (int k = 1; k <= 8; ++k)
-        CompData(SlotFuel, CpRow(k)) = k <= 3 ? fuel.cp[k - 1] : 0;
+// A calculated fuel of this molecule with moisture and ash as received.
+inline FuelState FuelOf(const TestFuel& fuel, double moisture, double ash) {
+    FuelState state;
+    state.fuel.data(PropMW) = fuel.moleWeight;
+    state.fuel.data(PropHo) = fuel.heatOfFormation;
+    state.fuel.data(PropHV) = fuel.heatingValue;
+    for (int k = 1; k <= 3; ++k)
+        state.fuel.data(CpRowOf(k)) = fuel.cp[static_cast<std::size_t>(k - 1)];
     for (int e = ElemC; e <= ElemS; ++e)
-        ElemMatrix(SlotFuel, e) = fuel.atoms[e - ElemC];
-    ProxBasis = BasisAR;
+        state.fuel.atoms(e) = fuel.atoms[static_cast<std::size_t>(e - ElemC)];
+    state.proxBasis = BasisAR;
     for (int c = ProxTotal; c <= ProxAsh; ++c)
-        ProxWritten(c, ColAR, 0) = true;
-    ProxAnalysis(ProxMoisture, ColAR, 0) = moisture;
-    ProxAnalysis(ProxAsh, ColAR, 0) = ash;
-    ClearLaboratoryResults(0);
-    UseHeatingValues(fuel, ColMAF, 0, 0);
-    UseHeatingValues(fuel, ColAR, moisture, ash);
-    ResultsValid = true;
+        state.proxWritten(c, ColAR) = true;
+    state.prox(ProxMoisture, ColAR) = moisture;
+    state.prox(ProxAsh, ColAR) = ash;
+    UseHeatingValues(state, fuel, ColMAF, 0, 0);
+    UseHeatingValues(state, fuel, ColAR, moisture, ash);
+    state.resultsValid = true;
+    return state;
 }
 
 } // namespace tervalo::testing

@@ -1,6 +1,5 @@
 #include "tests/support/engine_fixture.h"
 #include "tests/support/fails_with.h"
-#include <tervalo/core/state.h>
 #include <tervalo/thermo/component_table.h>
 #include <tervalo/thermo/compression.h>
 #include <tervalo/thermo/heat_capacity.h>
@@ -38,7 +37,7 @@ protected:
         double sum = 0;
         for (int i = 1; i <= 21; ++i)
             if (s.Molf(i) != 0)
-                sum += mean(CompData, i, T1, T2) * s.Molf(i);
+                sum += mean(BuiltInComponentData(), i, T1, T2) * s.Molf(i);
         return sum;
     }
 
@@ -58,12 +57,17 @@ protected:
         return MixtureMean(Cpmh, feed, feed.T, T) * (T - feed.T);
     }
 
-    static void SetStream(int s, const ProcessStream& from) {
-        StreamData(s, 3, 0) = from.T;
-        StreamData(s, 4, 0) = from.P;
+    void SetStream(int s, const ProcessStream& from) {
+        streams(s, 3, 0) = from.T;
+        streams(s, 4, 0) = from.P;
         for (int i = 1; i <= 21; ++i)
-            StreamData(s, 1, i) = from.Molf(i);
+            streams(s, 1, i) = from.Molf(i);
     }
+    double Isentropic(int inlet, int outlet) const {
+        return Tisentropic(BuiltInComponentData(), streams, inlet, outlet);
+    }
+
+    StreamTable streams{};
 };
 
 TEST_F(CompressionTest, EqualPressuresLeaveTheProductAlone) {
@@ -72,7 +76,7 @@ TEST_F(CompressionTest, EqualPressuresLeaveTheProductAlone) {
     prod.T = 123;
     prod.Molf(SlotC2H6) = 0.5;
     prod.Ratio = 7;
-    EXPECT_EQ(TCompressor(CompData, feed, prod), 300);
+    EXPECT_EQ(TCompressor(BuiltInComponentData(), feed, prod), 300);
     EXPECT_EQ(prod.T, 123);
     EXPECT_EQ(prod.Molf(SlotC2H6), 0.5);
     EXPECT_EQ(prod.Molf(SlotN2), 0);
@@ -83,7 +87,7 @@ TEST_F(CompressionTest, CompressorSpendsTheIsentropicWorkOverItsEfficiency) {
     const ProcessStream feed = Air(300, 1);
     ProcessStream prod = Product(5);
     prod.Molf(SlotC2H6) = 0.5; // overwritten by the feed's composition
-    const double T = TCompressor(CompData, feed, prod);
+    const double T = TCompressor(BuiltInComponentData(), feed, prod);
     const double isentropic = IsentropicT(feed, 5);
     EXPECT_NEAR(isentropic, 473, 2); // air, 1 to 5 bar
     EXPECT_GT(T, isentropic);
@@ -97,7 +101,7 @@ TEST_F(CompressionTest, CompressorSpendsTheIsentropicWorkOverItsEfficiency) {
 TEST_F(CompressionTest, ExpanderRecoversEfficiencyTimesTheIsentropicWork) {
     const ProcessStream feed = Air(600, 5);
     ProcessStream prod = Product(1);
-    const double T = TCompressor(CompData, feed, prod);
+    const double T = TCompressor(BuiltInComponentData(), feed, prod);
     const double isentropic = IsentropicT(feed, 1);
     EXPECT_GT(T, isentropic);
     EXPECT_LT(T, 600);
@@ -108,26 +112,28 @@ TEST_F(CompressionTest, IsentropicTemperatureOfAStateStream) {
     const ProcessStream feed = Air(300, 1);
     SetStream(1, feed);
     SetStream(2, Product(5));
-    EXPECT_NEAR(Tisentropic(1, 2), IsentropicT(feed, 5), 0.01);
+    EXPECT_NEAR(Isentropic(1, 2), IsentropicT(feed, 5), 0.01);
     SetStream(2, Product(0.5));
-    EXPECT_NEAR(Tisentropic(1, 2), IsentropicT(feed, 0.5), 0.01);
+    EXPECT_NEAR(Isentropic(1, 2), IsentropicT(feed, 0.5), 0.01);
+    // The program's own streams are all zero: the routine fails there as on any pressure of 0.
+    EXPECT_TRUE(FailsWith([] { Tisentropic(1, 2); }, "division by zero"));
 }
 
 TEST_F(CompressionTest, AbsentComponentsAreSkipped) {
     // A slot whose heat capacity cannot be evaluated does not matter while its fraction is 0.
-    ComponentData table = CompData;
+    ComponentData table = BuiltInComponentData();
     table(6, CpRow(1)) = 1e308;
     table(6, CpRow(2)) = 1e308;
     ProcessStream feed = Air(300, 1);
     ProcessStream prod = Product(5);
     const double T = TCompressor(table, feed, prod);
-    EXPECT_EQ(T, TCompressor(CompData, feed, prod));
+    EXPECT_EQ(T, TCompressor(BuiltInComponentData(), feed, prod));
     feed.Molf(SlotC3H8) = 0.1;
     EXPECT_TRUE(FailsWith([&] { TCompressor(table, feed, prod); }, "overflow"));
     // Present slots without heat-capacity data contribute nothing.
     ProcessStream withEthane = Air(300, 1);
     withEthane.Molf(SlotC2H6) = 0.1;
-    EXPECT_EQ(TCompressor(CompData, withEthane, prod), T);
+    EXPECT_EQ(TCompressor(BuiltInComponentData(), withEthane, prod), T);
 }
 
 TEST_F(CompressionTest, FailuresReachTheCaller) {
@@ -135,18 +141,19 @@ TEST_F(CompressionTest, FailuresReachTheCaller) {
     ProcessStream prod = Product(5);
     ProcessStream empty = Product(1);
     empty.T = 300;
-    EXPECT_TRUE(FailsWith([&] { TCompressor(CompData, empty, prod); }, division));
-    EXPECT_TRUE(FailsWith([&] { TCompressor(CompData, Air(300, 0), prod); }, division));
+    EXPECT_TRUE(FailsWith([&] { TCompressor(BuiltInComponentData(), empty, prod); }, division));
+    EXPECT_TRUE(
+        FailsWith([&] { TCompressor(BuiltInComponentData(), Air(300, 0), prod); }, division));
     ProcessStream negative = Product(-5);
-    EXPECT_TRUE(FailsWith([&] { TCompressor(CompData, Air(300, 1), negative); },
+    EXPECT_TRUE(FailsWith([&] { TCompressor(BuiltInComponentData(), Air(300, 1), negative); },
                           "logarithm of a value that is not positive"));
     EXPECT_THROW(prod.Molf(22), CoreError);
 
     SetStream(1, Air(300, 2));
     SetStream(2, Product(2));
-    EXPECT_TRUE(FailsWith([] { Tisentropic(1, 2); }, division)); // equal pressures
-    EXPECT_THROW(Tisentropic(1, 8), CoreError);
-    EXPECT_THROW(Tisentropic(-1, 2), CoreError);
+    EXPECT_TRUE(FailsWith([&] { Isentropic(1, 2); }, division)); // equal pressures
+    EXPECT_THROW(Isentropic(1, 8), CoreError);
+    EXPECT_THROW(Isentropic(-1, 2), CoreError);
 }
 
 // A heat capacity rising as T^5 makes the isentropic iteration swing between two temperatures
@@ -161,11 +168,9 @@ TEST_F(CompressionTest, IterationsThatDoNotSettleStop) {
     ProcessStream prod = Product(10);
     EXPECT_TRUE(FailsWith([&] { TCompressor(table, feed, prod); }, "no convergence"));
 
-    for (int row = 1; row <= 12; ++row)
-        CompData(SlotCO2, row) = table(SlotCO2, row);
     SetStream(1, feed);
     SetStream(2, prod);
-    EXPECT_TRUE(FailsWith([] { Tisentropic(1, 2); }, "no convergence"));
+    EXPECT_TRUE(FailsWith([&] { Tisentropic(table, streams, 1, 2); }, "no convergence"));
 }
 
 } // namespace

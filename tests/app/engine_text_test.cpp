@@ -1,0 +1,182 @@
+#include "tests/support/gui_fixture.h"
+
+#include "app/dialogs/help_window.h"
+#include "app/main_window/grid_cells.h"
+#include "app/main_window/window_features.h"
+#include "app/widgets/engine_text.h"
+#include <tervalo/core/indexes.h>
+#include <tervalo/gasify/gasifier.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTranslator>
+
+#include <memory>
+
+namespace tervalo::testing {
+namespace {
+
+// The window with the program's translation into one language installed, whatever the locale
+// the test runs under.
+class EngineTexts : public GuiTest {
+protected:
+    void TearDown() override {
+        Speak(nullptr);
+        GuiTest::TearDown();
+    }
+
+    // Installs the translation into "de" or "fr"; nullptr: none, English.
+    void Speak(const char* language) {
+        if (translator_)
+            QCoreApplication::removeTranslator(translator_.get());
+        translator_.reset();
+        if (!language)
+            return;
+        translator_ = std::make_unique<QTranslator>();
+        ASSERT_TRUE(translator_->load(QStringLiteral(":/i18n/tervalo_%1.qm").arg(language)));
+        QCoreApplication::installTranslator(translator_.get());
+    }
+
+    void UseDecimal(const std::string& decimal, const std::string& thousand) {
+        platform.decimal = decimal;
+        platform.thousand = thousand;
+        Restart();
+    }
+
+private:
+    std::unique_ptr<QTranslator> translator_;
+};
+
+TEST_F(EngineTexts, ShownInTheUsersLanguageWithItsNumbers) {
+    struct Case {
+        const char* language; // nullptr: English
+        const char* decimal;
+        std::string text;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {nullptr, ".", "Proximate analysis error: sum of massfractions =  1.1 <> 1.0",
+         "Proximate analysis error: sum of massfractions =  1.1 <> 1.0"},
+        {"de", ",", "Proximate analysis error: sum of massfractions =  1.1 <> 1.0",
+         "Fehler in der Immediatanalyse: Summe der Massenanteile =  1,1 <> 1,0"},
+        {"fr", ",", "Ultimate analysis: sum of massfractions =  .98 <> 1.0",
+         "Analyse ultime : somme des fractions massiques =  ,98 <> 1,0"},
+        // The names inside: a row's caption as the window wrote it, the engine's words.
+        {"de", ",", "Value of Fester Kohlenstoff is non-numeric",
+         "Wert von Fester Kohlenstoff ist keine Zahl"},
+        {"fr", ",", "Note: a negative value in the analysis (volatile matter)",
+         "Remarque : une valeur négative dans l'analyse (matières volatiles)"},
+        {"de", ",",
+         "Note: the ash of the ultimate analysis (0.1000) differs from the proximate analysis's "
+         "(0.1111) on MF",
+         "Hinweis: die Asche der Elementaranalyse (0,1000) weicht auf MF von der der "
+         "Immediatanalyse (0,1111) ab"},
+        // A longer pattern before the one it starts with; a file name keeps its points.
+        {"de", ",",
+         "Note: the entered heating value differs from correlation 2 by 31.2 %; "
+         "correlation 2 is used",
+         "Hinweis: der eingegebene Heizwert weicht um 31,2 % von Korrelation 2 ab; Korrelation 2 "
+         "wird verwendet"},
+        {"fr", ",", "Cannot write file /data/coal1.2.cpf",
+         "Impossible d'écrire le fichier "
+         "/data/coal1.2.cpf"},
+        // Each line on its own; a name that is not UTF-8 shows its bytes; a text the table lacks
+        // stays English with the locale's numbers.
+        {"de", ",", "Cannot read fuel property file cr\xE9me.cpf\nFile is not Brenox.cpf format",
+         "Die Brennstoffdatei cr\\xe9me.cpf kann nicht gelesen werden\nDie Datei hat nicht das "
+         "Format Brenox.cpf"},
+        {"de", ",", "Something new at 1.5 K", "Something new at 1,5 K"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        Speak(c.language);
+        UseDecimal(c.decimal, c.decimal == std::string(",") ? "." : ",");
+        EXPECT_EQ(ShownEngineText(c.text).toStdString(), c.shown);
+    }
+}
+
+// Every text the engine tells in the command line's cases (their stderr) and every refusal of
+// the gasifier has a pattern in the table, and the pattern a translation into both languages: a
+// new message of the engine fails here until the window can show it in the user's language.
+TEST_F(EngineTexts, EveryEngineTextHasAPatternTranslatedIntoBothLanguages) {
+    std::vector<std::string> texts = {kNotEnoughOxygen, kTooMuchOxygen, kNoAdiabaticTemperature,
+                                      kNoFuel};
+    const QDir cases(QStringLiteral(TERVALO_SOURCE_DIR "/tests/cli/cases"));
+    for (const QString& name : cases.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile stderrFile(cases.filePath(name + QStringLiteral("/stderr")));
+        if (!stderrFile.open(QIODevice::ReadOnly))
+            continue;
+        for (const QByteArray& line : stderrFile.readAll().split('\n')) {
+            // The command line's own: usage errors, hints, the system's reasons.
+            if (line.isEmpty() || line.startsWith("tervalo-cli") || line.startsWith("Run '") ||
+                line.startsWith("  "))
+                continue;
+            std::string text = line.toStdString();
+            if (text.rfind("Warning: ", 0) == 0)
+                text.erase(0, 9);
+            texts.push_back(text);
+        }
+    }
+    ASSERT_GT(texts.size(), 20u);
+    for (const std::string& text : texts)
+        EXPECT_NE(EngineTextPatternOf(text), nullptr) << "no pattern for \"" << text << "\"";
+
+    for (const char* language : {"de", "fr"}) {
+        Speak(language);
+        for (const char* pattern : EngineTextPatterns())
+            EXPECT_NE(QCoreApplication::translate("EngineText", pattern),
+                      QString::fromUtf8(pattern))
+                << language << ": " << pattern;
+    }
+}
+
+// In the window: the grid's captions, a message box and the notes of the status bar speak German,
+// with decimal commas.
+TEST_F(EngineTexts, WindowShowsItsCaptionsMessagesAndNotesInTheUsersLanguage) {
+    Speak("de");
+    UseDecimal(",", ".");
+    EXPECT_EQ(Label(ProxGivenCell(ProxFixedCarbon)), "Fester Kohlenstoff");
+    Type(ProxGivenCell(ProxFixedCarbon), QStringLiteral("x"));
+    Leave();
+    EXPECT_EQ(TakeMessages(),
+              std::vector<std::string>{"Wert von Fester Kohlenstoff ist keine Zahl"});
+
+    ASSERT_TRUE(window->OpenCoalFile(TERVALO_SOURCE_DIR "/examples/bituminous-coal.cpf"));
+    window->calculateAction->trigger();
+    Process();
+    EXPECT_EQ(TakeMessages(), std::vector<std::string>{});
+    EXPECT_EQ(window->Features()->Status()->text().toStdString(),
+              "Die Ergebnisse sind aktuell. Hinweis: der eingegebene Heizwert weicht um 9,8 % von "
+              "Korrelation 2 ab");
+}
+
+// The help page and the About box in both languages, whole: every section translated.
+TEST_F(EngineTexts, HelpPageSpeaksTheUsersLanguage) {
+    struct Case {
+        const char* language;
+        std::vector<const char*> topics;
+    };
+    const Case cases[] = {
+        {"de",
+         {"Arbeiten mit dem Fenster", "Die vier Bezüge", "Prüfungen und ihre Meldungen",
+          "Korrelation 2", "Das Brennstoffmolekül", "Labordaten", "Vergaserabschätzung", "Dateien",
+          "Kommandozeile", "Tasten", "BRENOX.CPF 0.1b"}},
+        {"fr",
+         {"Travailler avec la fenêtre", "Les quatre bases", "Contrôles et messages",
+          "corrélation 2", "La molécule de combustible", "Données de laboratoire",
+          "Estimation du gazéifieur", "Fichiers", "Ligne de commande", "Touches"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        Speak(c.language);
+        const QString page = HelpText();
+        for (const char* topic : c.topics)
+            EXPECT_TRUE(page.contains(QString::fromUtf8(topic))) << topic;
+        for (const char* english : {"The four bases", "Working with the window", "Keys"})
+            EXPECT_FALSE(page.contains(QString::fromUtf8(english))) << english;
+    }
+}
+
+} // namespace
+} // namespace tervalo::testing
