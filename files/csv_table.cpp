@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <string>
 
@@ -283,12 +284,61 @@ void AppendCsvField(std::string& record, std::string_view field) {
     record += '"';
 }
 
+namespace {
+
+// A whole number below 10^15 as to_chars writes it: its digits without the trailing zeros are
+// the shortest that read back to it, in fixed notation or, where that is shorter, scientific
+// ("1e+05" for 100000, "10000" on a tie).
+char* WriteWholeNumber(char* out, double value) {
+    if (std::signbit(value))
+        *out++ = '-';
+    auto whole = static_cast<std::uint64_t>(std::fabs(value));
+    char reversed[16];
+    int count = 0;
+    do {
+        reversed[count++] = static_cast<char>('0' + whole % 10);
+        whole /= 10;
+    } while (whole > 0);
+    int zeros = 0;
+    while (zeros + 1 < count && reversed[zeros] == '0')
+        ++zeros;
+    const int significant = count - zeros;
+    const int scientificLength = significant + (significant > 1 ? 1 : 0) + 4; // d.ddde+XX
+    if (scientificLength >= count) {
+        for (int i = count - 1; i >= 0; --i)
+            *out++ = reversed[i];
+        return out;
+    }
+    *out++ = reversed[count - 1];
+    if (significant > 1) {
+        *out++ = '.';
+        for (int i = count - 2; i >= zeros; --i)
+            *out++ = reversed[i];
+    }
+    const int exponent = count - 1; // 5 to 14
+    *out++ = 'e';
+    *out++ = '+';
+    *out++ = static_cast<char>('0' + exponent / 10);
+    *out++ = static_cast<char>('0' + exponent % 10);
+    return out;
+}
+
+} // namespace
+
+// Whole numbers (a result row has several, zeros above all) take a quicker way than to_chars,
+// which is most of the time a result table takes.
+char* WriteShortestNumber(char* out, double value) {
+    const double magnitude = std::fabs(value);
+    if (magnitude < 1e15 && magnitude == std::floor(magnitude))
+        return WriteWholeNumber(out, value);
+    return std::to_chars(out, out + kShortestNumberRoom, value).ptr;
+}
+
 void AppendShortestNumber(std::string& text, double value) {
     if (!std::isfinite(value))
         return; // an empty cell: no reader takes "inf" or "nan" for a number
-    char digits[32];
-    const auto result = std::to_chars(digits, digits + sizeof digits, value);
-    text.append(digits, result.ptr);
+    char digits[kShortestNumberRoom];
+    text.append(digits, WriteShortestNumber(digits, value));
 }
 
 } // namespace tervalo

@@ -91,4 +91,9 @@ void AppendCsvField(std::string& record, std::string_view field);
 // nothing for a value that is not finite.
 void AppendShortestNumber(std::string& text, double value);
 
+// Writes the text std::to_chars gives for a finite value, the shortest that reads back to it (at
+// most kShortestNumberRoom characters), and returns its end.
+inline constexpr std::size_t kShortestNumberRoom = 24;
+char* WriteShortestNumber(char* out, double value);
+
 } // namespace tervalo

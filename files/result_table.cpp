@@ -132,7 +132,7 @@ void AppendResultRecord(std::string& out, std::string_view name, const ResultCel
         if (columns[i].readText)
             p = WriteField(p, cells.text[i]);
         else if (std::isfinite(cells.value[i])) // never "inf" or "nan": an empty cell
-            p = std::to_chars(p, p + kNumberRoom, cells.value[i]).ptr;
+            p = WriteShortestNumber(p, cells.value[i]);
     }
     *p++ = ',';
     p = WriteNotes(p, cells.notes);

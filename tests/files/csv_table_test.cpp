@@ -4,8 +4,10 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <ostream>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -229,6 +231,28 @@ TEST(CsvWriterTest, NumbersAreTheShortestTextThatReadsBack) {
         text.clear();
         AppendShortestNumber(text, value); // an empty cell, never "inf" or "nan"
         EXPECT_EQ(text, "");
+    }
+}
+
+// Whole numbers take their own way: the bytes must still be to_chars', in both notations, at
+// every number of digits and trailing zeros, on both sides of the limit and for both zeros.
+TEST(CsvWriterTest, WholeNumbersAreWrittenAsToCharsWritesThem) {
+    std::vector<double> values{0.0, -0.0, 1e15, -1e15, 999999999999999.0, 1e15 - 0.5, 0.5, 1e16};
+    for (int n = 0; n <= 200000; ++n)
+        values.push_back(n);
+    for (std::uint64_t digits = 1; digits < 1000; ++digits)
+        for (double scale = 1; scale < 1e15; scale *= 10)
+            values.push_back(static_cast<double>(digits) * scale);
+    std::mt19937_64 random(15);
+    for (int i = 0; i < 200000; ++i)
+        values.push_back(static_cast<double>(random() % 1000000000000000));
+    for (double value : std::vector<double>(values))
+        values.push_back(-value);
+    for (double value : values) {
+        char expected[32], written[32];
+        char* expectedEnd = std::to_chars(expected, expected + sizeof expected, value).ptr;
+        char* writtenEnd = WriteShortestNumber(written, value);
+        ASSERT_EQ(std::string(written, writtenEnd), std::string(expected, expectedEnd));
     }
 }
 

@@ -163,3 +163,31 @@ def test_the_dataframe_accessor_runs_the_package_on_the_frame():
     one = tervalo.gasify(tervalo.calc(prox=COAL["prox"], ult=COAL["ult"]), oxygen=0.8, steam=0.2)
     assert gasified.loc["LIMS-3", "temperature"] == one["temperature"]
     assert gasified.loc["LIMS-3", "dry_CO"] == one["dry"]["CO"]
+
+
+def test_numbers_and_objects_read_as_their_texts_would():
+    """A number column, a column of objects of any kind and the same values given as texts give
+    the same results: the engine takes the numbers as numbers and reads them as their texts."""
+    lhv = [30000.5, 30000, np.float64(30000.25), "30000.75", "\uff13\uff10\uff10\uff10\uff10",
+           None, pd.NA, float("nan"), float("inf"), 1e-310, -0.0, "x"]
+
+    def text(value):
+        if value is None or value is pd.NA or (isinstance(value, float) and np.isnan(value)):
+            return ""
+        return value if isinstance(value, str) else repr(float(value)) if isinstance(
+            value, float) else str(value)
+
+    rows = [coal_row(f"row {i}") for i in range(len(lhv))]
+    objects = pd.DataFrame(rows).assign(lhv=pd.Series(lhv, dtype=object))
+    texts = pd.DataFrame(rows).assign(lhv=[text(v) for v in lhv])
+    numbers = pd.DataFrame(rows).assign(
+        c=[0.72, float("inf"), 1e-310, -0.0, np.nan, 0.72, 0.72, 0.72, 0.72, 0.72, 0.72, 0.72])
+    number_texts = numbers.assign(c=[text(v) for v in numbers["c"]])
+    for jobs in (1, 4):
+        by_objects, by_texts = tervalo.batch(objects, jobs=jobs), tervalo.batch(texts, jobs=jobs)
+        assert by_objects.equals(by_texts)
+        assert tervalo.batch(numbers, jobs=jobs).equals(tervalo.batch(number_texts, jobs=jobs))
+    status = by_objects["status"]
+    assert status[4] == "Value of lhv is not a number: \uff13\uff10\uff10\uff10\uff10"
+    assert status[8] == "Value of lhv is not a number: inf"
+    assert (status[[0, 1, 2, 3, 5, 6, 7, 9, 10]] == "ok").all()
