@@ -41,11 +41,10 @@ std::string NotANumberProblem(const FuelInput& fuel) {
     for (std::size_t c = 0; c < fuel.ult.size(); ++c)
         if (!std::isfinite(fuel.ult[c]))
             return problem(std::string(ultimate[c]) + " of the ultimate analysis");
-    const std::pair<double, const char*> others[] = {{fuel.ultMoisture, "moisture listed apart"},
-                                                     {fuel.chlorine, "chlorine"},
-                                                     {fuel.totalMoisture, "total moisture"},
-                                                     {fuel.lhv, "lower heating value"},
-                                                     {fuel.hhv, "higher heating value"}};
+    const std::pair<double, const char*> others[] = {
+        {fuel.ultMoisture, "moisture listed apart"}, {fuel.chlorine, "chlorine"},
+        {fuel.totalMoisture, "total moisture"},      {fuel.bedMoisture, "bed moisture"},
+        {fuel.lhv, "lower heating value"},           {fuel.hhv, "higher heating value"}};
     for (const auto& [value, what] : others)
         if (!std::isfinite(value))
             return problem(what);
@@ -68,7 +67,12 @@ std::string InputProblem(const FuelInput& fuel) {
         return "Input error: give either a lower or a higher heating value, not both";
     if (!IsFuelType(fuel.type))
         return "Input error: the fuel type is Coal or Oil, not '" + std::string(fuel.type) + "'";
-    return NotANumberProblem(fuel);
+    if (std::string problem = NotANumberProblem(fuel); !problem.empty())
+        return problem;
+    const double bedMoisture = fuel.percent ? fuel.bedMoisture / 100 : fuel.bedMoisture;
+    if (fuel.bedMoistureGiven && !(bedMoisture >= 0 && bedMoisture < 1))
+        return "Input error: the bed moisture must lie from 0 up to below 1";
+    return {};
 }
 
 FuelInput AsFractions(const FuelInput& input) {
@@ -80,6 +84,7 @@ FuelInput AsFractions(const FuelInput& input) {
     fractions.ultMoisture /= 100;
     fractions.chlorine /= 100;
     fractions.totalMoisture /= 100;
+    fractions.bedMoisture /= 100;
     fractions.percent = false;
     return fractions;
 }
@@ -147,7 +152,8 @@ bool StoreUltimate(const FuelInput& fuel, FuelState& state, std::vector<std::str
 std::optional<MeasuredHeatingValue> MeasuredValue(const FuelInput& fuel) {
     const bool converted =
         fuel.hhvGiven ||
-        (fuel.lhvGiven && (fuel.hvBasis != BasisMAF || fuel.hvUnit != HeatingValueUnit::KJPerKg));
+        (fuel.lhvGiven && (fuel.hvBasis != BasisMAF || fuel.hvUnit != HeatingValueUnit::KJPerKg ||
+                           fuel.net != NetConvention::LatentHeat));
     if (!converted)
         return std::nullopt;
     MeasuredHeatingValue measured{fuel.hhvGiven ? fuel.hhv : fuel.lhv,
@@ -156,6 +162,7 @@ std::optional<MeasuredHeatingValue> MeasuredValue(const FuelInput& fuel) {
                                   fuel.hvBasis, fuel.hvUnit};
     measured.airDriedMoisture = fuel.prox[2];
     measured.airDriedAsh = fuel.prox[3];
+    measured.net = fuel.net;
     return measured;
 }
 
@@ -202,8 +209,15 @@ void CalculateGiven(const FuelInput& fuel, FuelState& state, std::vector<std::st
         messages.push_back("Input error: a heating value on AD needs the proximate analysis on AD");
         return;
     }
+    HeatingValueChoices choices;
+    choices.estimate = fuel.estimate;
+    choices.keepMeasured = fuel.keepMeasured;
+    choices.net = fuel.net;
+    if (fuel.bedMoistureGiven)
+        choices.bedMoisture = fuel.bedMoisture;
+    choices.proximateAirDried = fuel.proxBasis == BasisAD;
     CalculateFuel(state, AnalysisBases{state.proxBasis, state.ultBasis},
-                  measured ? &*measured : nullptr, messages);
+                  measured ? &*measured : nullptr, messages, choices);
     UpdateSums(state);
 }
 

@@ -46,12 +46,21 @@ struct FuelInput {
     bool hhvGiven = false;
     Basis hvBasis = BasisMAF; // BasisAD with an air-dried proximate analysis
     HeatingValueUnit hvUnit = HeatingValueUnit::KJPerKg;
+    // The estimate that stands in when nothing is measured (or the 25 % rule replaces the
+    // measurement); keepMeasured keeps a measured value whatever the rule says.
+    HeatingValueEstimate estimate = HeatingValueEstimate::Correlation2;
+    bool keepMeasured = false;
+    // How a measured value's net and gross values relate, and the shown heating values with it.
+    NetConvention net = NetConvention::LatentHeat;
+    // The bed moisture of the rank by ASTM D388 (the AR moisture stands in when not given).
+    double bedMoisture = 0;
+    bool bedMoistureGiven = false;
     // kCoal or kOil (or a text that reads the same); nullptr keeps the start-up type. Any other
     // type, a basis out of range or both heating values refuse the fuel (the result's status
     // says why).
     const char* type = nullptr;
-    // The analysis values, the moisture listed apart, the chlorine and the total moisture are
-    // percentages: each is divided by 100 before it is stored.
+    // The analysis values, the moisture listed apart, the chlorine, the total moisture and the
+    // bed moisture are percentages: each is divided by 100 before it is stored.
     bool percent = false;
 };
 

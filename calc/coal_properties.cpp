@@ -24,8 +24,35 @@ constexpr double kSumTolerance = 0.001;
 constexpr double kMoistureTolerance = 0.0005;
 constexpr double kAshTolerance = 0.001;
 
-// Between these shares of correlation 2 an entered heating value is taken but noted.
-constexpr double kNotedDeviation = 0.05;
+// A measured heating value that lies further than this from the unified correlation is noted as
+// doubtful. The unified correlation reads the published coals of examples/ within 2.2 % of their
+// measured values; an HHV as received typed as the LHV of a wet coal (Wyodak, Beulah-Zap) lies
+// 5.4 % and more away, a value in another unit (kcal/kg, Btu/lb, MJ/kg as kJ/kg) over 50 %.
+constexpr double kNotedDeviation = 0.04;
+
+// The heating value of an estimate, for the user: what the notes call it.
+const char* EstimateName(HeatingValueSource source) {
+    switch (source) {
+    case HeatingValueSource::Correlation1:
+        return "correlation 1";
+    case HeatingValueSource::Unified:
+        return "the unified correlation (Channiwala and Parikh)";
+    default:
+        return "correlation 2";
+    }
+}
+
+HeatingValueSource SourceOf(HeatingValueEstimate estimate) {
+    switch (estimate) {
+    case HeatingValueEstimate::Correlation1:
+        return HeatingValueSource::Correlation1;
+    case HeatingValueEstimate::Unified:
+        return HeatingValueSource::Unified;
+    case HeatingValueEstimate::Correlation2:
+        break;
+    }
+    return HeatingValueSource::Correlation2;
+}
 
 const char* const kBasisLabels[] = {"", "MAF", "AF", "MF", "AR"};
 
@@ -44,8 +71,8 @@ struct CpPerKg {
 class Calculation {
 public:
     Calculation(FuelState& fuel, AnalysisBases bases, const MeasuredHeatingValue* measured,
-                std::vector<std::string>& messages)
-        : fuel_(fuel), bases_(bases), measured_(measured), messages_(messages) {}
+                std::vector<std::string>& messages, const HeatingValueChoices& choices)
+        : fuel_(fuel), bases_(bases), measured_(measured), messages_(messages), choices_(choices) {}
 
     void Run() {
         ClearResults();
@@ -219,7 +246,70 @@ private:
             if (U(c, ColMAF) < 0)
                 return Fail(
                     "Input data leads to negative MAF weight fractions.  Is AR actually MF?");
+        if (UB == BasisMF)
+            MoistColumnsFromDry();
+        ChlorineOnEveryBasis(UB);
         return true;
+    }
+
+    // The chlorine listed apart from a column of the ultimate analysis, where it lies in the ash.
+    double ListedChlorineOf(int column) const {
+        const auto& lab = fuel_.laboratoryUltimate;
+        if (!lab || lab->chlorine == 0 || U(UltCarbon, lab->basis) == 0)
+            return 0;
+        return lab->chlorine * U(UltCarbon, column) / U(UltCarbon, lab->basis);
+    }
+
+    // An ultimate analysis on MF with the moisture of the proximate analysis on AR and AF: those
+    // columns follow, their hydrogen and oxygen including the moisture's as an ultimate analysis
+    // on AR or AF does. The AF column removes the ash but not the chlorine listed apart, which
+    // stays in its ash cell as in the other columns.
+    void MoistColumnsFromDry() {
+        if (fuel_.proxWritten(ProxMoisture, ColAR)) {
+            const double M = P(ProxMoisture, ColAR);
+            for (int c = UltCarbon; c <= UltAsh; ++c)
+                SetU(c, ColAR, U(c, ColMF) * (1 - M));
+            AddMoistureWater(ColAR, M);
+        }
+        if (fuel_.proxWritten(ProxMoisture, ColAF)) {
+            const double M = P(ProxMoisture, ColAF);
+            const double chlorine = ListedChlorineOf(ColMF);
+            const double ashFree = 1 - (U(UltAsh, ColMF) - chlorine);
+            if (ashFree == 0)
+                return;
+            const double factor = (1 - M) / ashFree;
+            for (int c = UltCarbon; c <= UltSulphur; ++c)
+                SetU(c, ColAF, U(c, ColMF) * factor);
+            SetU(UltAsh, ColAF, chlorine * factor);
+            AddMoistureWater(ColAF, M);
+        }
+    }
+
+    void AddMoistureWater(int column, double M) {
+        SetU(UltOxygen, column, U(UltOxygen, column) + M * OxygenPerWater());
+        SetU(UltHydrogen, column, U(UltHydrogen, column) + M * HydrogenPerWater());
+    }
+
+    // The chlorine listed apart on every column the calculation wrote (ASTM D3180's MAF column
+    // includes it: k / (1 + k) with k per kg of organic matter). The calculation's ash cells hold
+    // it, as the given ash does; the AF column from an AR analysis gets it there too, so that the
+    // column sums to 1.
+    void ChlorineOnEveryBasis(int UB) {
+        const double k = ChlorinePerOrganic(fuel_);
+        if (k == 0)
+            return;
+        LaboratoryResults& lab = Lab();
+        for (int b : {ColGiven, ColAF, ColMF, ColAR}) {
+            if (b != ColGiven && !fuel_.ultWritten(UltCarbon, b))
+                continue;
+            const auto column = static_cast<std::size_t>(b);
+            lab.chlorine[column] = ListedChlorineOf(b);
+            lab.chlorineWritten[column] = true;
+        }
+        if (UB == BasisAR && fuel_.ultWritten(UltAsh, ColAF))
+            SetU(UltAsh, ColAF, lab.chlorine[ColAF]);
+        lab.chlorine[ColMAF] = k / (1 + k);
+        lab.chlorineWritten[ColMAF] = true;
     }
 
     // The calculation removes the proximate column's moisture from an ultimate analysis on AR or
@@ -351,6 +441,33 @@ private:
         }
     }
 
+    // The dry ash for the unified correlation: the ultimate analysis's (with the chlorine listed
+    // apart), else the proximate's, else none (an analysis on MAF only).
+    double DryAsh() const {
+        if (fuel_.ultWritten(UltAsh, ColMF))
+            return U(UltAsh, ColMF);
+        if (fuel_.proxWritten(ProxAsh, ColMF))
+            return P(ProxAsh, ColMF);
+        return 0;
+    }
+
+    // The unified correlation on the dry fuel made of the molecule's organic matter, the dry ash
+    // and the chlorine listed apart (for which the correlation has no term), per kg of organic
+    // matter, less the heat of condensation of the hydrogen's water.
+    bool UnifiedCorrelation() {
+        const double ashAndChlorine = DryAsh();
+        if (!NonZero(1 - ashAndChlorine))
+            return false;
+        const double dry = 1 - ashAndChlorine;
+        const double chlorine = fuel_.ultWritten(UltAsh, ColMF) ? ListedChlorineOf(ColMF) : 0;
+        const double hhvDry = UnifiedHhvDry(
+            U(UltCarbon, ColMAF) * dry, U(UltHydrogen, ColMAF) * dry, U(UltSulphur, ColMAF) * dry,
+            U(UltOxygen, ColMAF) * dry, U(UltNitrogen, ColMAF) * dry, ashAndChlorine - chlorine);
+        Lab().unifiedLhv = hhvDry / dry - HydrogenCondensationHeat(fuel_);
+        Lab().unifiedWritten = true;
+        return true;
+    }
+
     // Atom counts of a molecule of 100 kg/kmol organic matter, from the MAF ultimate analysis.
     bool BuildMolecule(Molecule& m) {
         const double aC = BuiltInComponentData()(SlotGraphite, PropMW);
@@ -410,26 +527,104 @@ private:
                      BuiltInComponentData()(SlotH2OLiquid, PropHo));
         fuel_.lhv(LhvCorrelation1) = Q;
         fuel_.lhvWritten(LhvCorrelation1) = UltColumnWritten(ColMF, fuel_);
-        return true;
+        return UnifiedCorrelation();
+    }
+
+    // The estimate chosen to stand in for a measurement; false (with the message) when the
+    // analyses do not give it.
+    bool EstimateValue(HeatingValueSource source, double& value) {
+        switch (source) {
+        case HeatingValueSource::Correlation1:
+            if (!fuel_.lhvWritten(LhvCorrelation1))
+                return Fail("Input error: correlation 1 needs the ultimate analysis on MF, AR "
+                            "or AD");
+            value = fuel_.lhv(LhvCorrelation1);
+            break;
+        case HeatingValueSource::Unified:
+            value = Lab().unifiedLhv;
+            break;
+        default:
+            value = fuel_.lhv(LhvCorrelation2);
+        }
+        return NonZero(value);
     }
 
     // The heating value the molecule gets: an oil's entered value; for a coal the entered value
     // when it lies within 25 % of correlation 2, else correlation 2.
+    // The estimate in use stands for correlation 2 in the 25 % rule: with the default choice the
+    // rule is the one of the stored files.
     bool ChooseHeatingValue(double& L) {
         const double entered = fuel_.lhv(LhvEntered);
+        LaboratoryResults& lab = Lab();
         if (IsOil()) {
             if (entered == 0)
                 return Fail("Input error: no heating value entered for the oil");
             L = entered;
+            lab.source = HeatingValueSource::Measured;
+            lab.usedLhv = L;
             return HeatingValuePositive(L);
         }
-        const double corr2 = fuel_.lhv(LhvCorrelation2);
-        if (!NonZero(corr2))
+        const HeatingValueSource estimate = SourceOf(choices_.estimate);
+        double estimated = 0;
+        if (!EstimateValue(estimate, estimated))
             return false;
-        const bool usesEntered = UsesEnteredLhv(fuel_.type, entered, corr2);
-        L = usesEntered ? entered : corr2;
-        NoteEnteredDeviation(entered, corr2, !usesEntered);
+        const bool usesEntered = entered != 0 && (choices_.keepMeasured ||
+                                                  UsesEnteredLhv(fuel_.type, entered, estimated));
+        L = usesEntered ? entered : estimated;
+        lab.source = usesEntered ? HeatingValueSource::Measured : estimate;
+        lab.usedLhv = L;
+        if (entered != 0 && !usesEntered)
+            NoteReplaced(entered, estimated, estimate);
+        else if (usesEntered)
+            NoteDoubtful(entered, estimated, estimate);
+        if (!usesEntered)
+            NoteEstimateUsed(estimate, entered != 0);
         return HeatingValuePositive(L);
+    }
+
+    static double Deviation(double value, double reference) {
+        return std::fabs(value - reference) / std::fabs(reference);
+    }
+
+    // The 25 % rule replaced the measured value.
+    void NoteReplaced(double entered, double estimated, HeatingValueSource estimate) {
+        std::string& note = NewNote();
+        note += "the entered heating value differs from ";
+        note += EstimateName(estimate);
+        note += " by ";
+        note += FixedPointText(100 * Deviation(entered, estimated), 1);
+        note += " %; ";
+        note += EstimateName(estimate);
+        note += " is used";
+    }
+
+    // A measured value kept against the 25 % rule is told; any kept value that lies outside the
+    // band around the most accurate estimate, the unified correlation, is doubtful.
+    void NoteDoubtful(double entered, double estimated, HeatingValueSource estimate) {
+        if (!UsesEnteredLhv(fuel_.type, entered, estimated)) {
+            std::string& note = NewNote();
+            note += "the entered heating value differs from ";
+            note += EstimateName(estimate);
+            note += " by ";
+            note += FixedPointText(100 * Deviation(entered, estimated), 1);
+            note += " %; it is kept as measured";
+        }
+        const double unified = Lab().unifiedLhv;
+        if (unified == 0 || Deviation(entered, unified) <= kNotedDeviation)
+            return;
+        std::string& note = NewNote();
+        note += "the entered heating value differs from the unified correlation by ";
+        note += FixedPointText(100 * Deviation(entered, unified), 1);
+        note += " %";
+    }
+
+    void NoteEstimateUsed(HeatingValueSource estimate, bool replaced) {
+        std::string& note = NewNote();
+        note +=
+            replaced ? "the measured heating value was replaced: " : "no heating value entered: ";
+        note += "the heating values, the rank, the heat of formation and the gasifier rest on ";
+        note += EstimateName(estimate);
+        note += ", an estimate";
     }
 
     // A molecule without heat to give is no fuel: a negative correlation 2 (the 25 % rule then
@@ -457,55 +652,77 @@ private:
         return finite || Fail("Input data leads to a result that is not finite");
     }
 
-    void NoteEnteredDeviation(double entered, double corr2, bool replaced) {
-        if (entered == 0)
-            return; // nothing entered: correlation 2 is the coal's heating value
-        const double deviation = std::fabs(entered - corr2) / std::fabs(corr2);
-        if (!replaced && deviation <= kNotedDeviation)
-            return;
-        std::string& note = NewNote();
-        note += "the entered heating value differs from correlation 2 by ";
-        note += FixedPointText(100 * deviation, 1);
-        note += " %";
-        if (replaced)
-            note += "; correlation 2 is used";
-    }
-
-    // From the heating value used (MAF, lower) to the higher one and to every basis the
-    // proximate analysis gave: HHV_MAF = LHV + heat of condensation of the hydrogen's water,
-    // HHV_b = HHV_MAF × share_b, LHV_b = LHV × share_b − L_w × M_b.
+    // From the heating value used (the molecule's, lower) to the higher one and to every basis
+    // the proximate analysis gave, share_b of a kg being organic matter (on MAF 1 / (1 + k) with
+    // chlorine, as ASTM D3180's MAF includes it). By default HHV = LHV + heat of condensation of
+    // the hydrogen's water, HHV_b = HHV × share_b, LHV_b = LHV × share_b − L_w × M_b; under ISO
+    // 1928 LHV_b = LHV × share_b − 24.43 w(M) and HHV_b its gross value at constant volume.
     void HeatingValuesOnEveryBasis(double L) {
         LaboratoryResults& lab = Lab();
-        const double hhvMaf = L + HydrogenCondensationHeat(fuel_);
-        lab.hhv[ColMAF] = hhvMaf;
-        lab.lhv[ColMAF] = L;
-        lab.written[ColMAF] = true;
-        for (int b = ColAF; b <= ColAR; ++b) {
+        const double hhvMolecule = L + HydrogenCondensationHeat(fuel_);
+        for (int b = ColMAF; b <= ColAR; ++b) {
             const std::optional<double> share = OrganicShare(static_cast<int16_t>(b), fuel_);
             if (!share)
                 continue;
             const auto column = static_cast<std::size_t>(b);
-            lab.hhv[column] = hhvMaf * *share;
-            lab.lhv[column] = L * *share - LatentHeatOfWater() * P(ProxMoisture, b);
+            const double M = b == ColMAF ? 0 : P(ProxMoisture, b);
+            if (choices_.net == NetConvention::Iso1928) {
+                lab.lhv[column] = L * *share - Iso1928MoistureHeat() * M;
+                lab.hhv[column] = Iso1928GrossFromNet(
+                    lab.lhv[column], U(UltHydrogen, ColMAF) * *share, U(UltOxygen, ColMAF) * *share,
+                    U(UltNitrogen, ColMAF) * *share, M);
+            } else {
+                lab.hhv[column] = hhvMolecule * *share;
+                lab.lhv[column] = L * *share - LatentHeatOfWater() * M;
+            }
             lab.written[column] = true;
         }
     }
 
-    // ASTM D388 needs the coal as received; its sulphur from the ultimate analysis on the
-    // nearest basis that was written.
+    // ASTM D388 takes the coal on its bed-moisture basis: the dry values times 1 - M_bed, the
+    // AR moisture standing in when no bed moisture is given. Its sulphur from the ultimate
+    // analysis on the nearest basis that was written.
     void RankOfCoal() {
         LaboratoryResults& lab = Lab();
-        if (IsOil() || !lab.written[ColAR] || !fuel_.proxWritten(ProxFixedCarbon, ColAR))
+        if (IsOil() || !lab.written[ColMF] || !fuel_.proxWritten(ProxFixedCarbon, ColMF) ||
+            (!choices_.bedMoisture && !lab.written[ColAR]))
             return;
-        const double M = P(ProxMoisture, ColAR), A = P(ProxAsh, ColAR);
-        double S = U(UltSulphur, ColMAF) * (1 - M - A);
-        if (fuel_.ultWritten(UltSulphur, ColAR))
-            S = U(UltSulphur, ColAR);
-        else if (fuel_.ultWritten(UltSulphur, ColMF))
-            S = U(UltSulphur, ColMF) * (1 - M);
-        lab.rank = RankByAstmD388(100 * P(ProxFixedCarbon, ColAR), 100 * M, 100 * A, 100 * S,
-                                  lab.hhv[ColAR] / KJPerKgFactor(HeatingValueUnit::BtuPerLb));
+        const double M = choices_.bedMoisture ? *choices_.bedMoisture : P(ProxMoisture, ColAR);
+        const double moist = 1 - M;
+        const double A = P(ProxAsh, ColMF) * moist;
+        double S = U(UltSulphur, ColMAF) * (1 - P(ProxAsh, ColMF)) * moist;
+        if (fuel_.ultWritten(UltSulphur, ColMF))
+            S = U(UltSulphur, ColMF) * moist;
+        lab.rank =
+            RankByAstmD388(100 * P(ProxFixedCarbon, ColMF) * moist, 100 * M, 100 * A, 100 * S,
+                           lab.hhv[ColMF] * moist / KJPerKgFactor(HeatingValueUnit::BtuPerLb));
         lab.ranked = std::isfinite(lab.rank.fcDmmf) && std::isfinite(lab.rank.hhvMmmf);
+        if (lab.ranked)
+            NoteRankCaveats(M);
+    }
+
+    // Which moisture stood in for the bed moisture, and an estimate where D388 needs a
+    // measurement, in one note.
+    void NoteRankCaveats(double M) {
+        const bool estimated = Lab().source != HeatingValueSource::Measured;
+        if (choices_.bedMoisture && !estimated)
+            return;
+        std::string& note = NewNote();
+        note += "the rank ";
+        if (!choices_.bedMoisture) {
+            note += "takes ";
+            note += choices_.proximateAirDried ? "the total moisture of the AD analysis ("
+                                               : "the AR moisture (";
+            note += FixedPointText(M, 4);
+            note += ") for the bed moisture";
+            if (estimated)
+                note += " and ";
+        }
+        if (estimated) {
+            note += "rests on ";
+            note += EstimateName(Lab().source);
+            note += ", while ASTM D388 needs a measured heating value";
+        }
     }
 
     void StoreFuelSlot(const Molecule& m, const CpPerKg& cp, double L) {
@@ -533,6 +750,7 @@ private:
     AnalysisBases bases_;
     const MeasuredHeatingValue* measured_;
     std::vector<std::string>& messages_;
+    const HeatingValueChoices& choices_;
 };
 
 } // namespace
@@ -544,8 +762,43 @@ bool UsesEnteredLhv(const std::string& feedType, double entered, double correlat
 }
 
 void CalculateFuel(FuelState& fuel, AnalysisBases bases, const MeasuredHeatingValue* measured,
-                   std::vector<std::string>& messages) {
-    Calculation(fuel, bases, measured, messages).Run();
+                   std::vector<std::string>& messages, const HeatingValueChoices& choices) {
+    Calculation(fuel, bases, measured, messages, choices).Run();
+}
+
+double UnifiedHhvDry(double C, double H, double S, double O, double N, double A) {
+    const double megajoules = 0.3491 * 100 * C + 1.1783 * 100 * H + 0.1005 * 100 * S -
+                              0.1034 * 100 * O - 0.0151 * 100 * N - 0.0211 * 100 * A;
+    return 1000 * megajoules;
+}
+
+std::optional<double> ShownUltimate(const FuelState& fuel, int component, int column) {
+    const LaboratoryResults& lab = fuel.lab;
+    const auto b = static_cast<std::size_t>(column);
+    const bool chlorine = lab.chlorineWritten[b];
+    const auto& listed = fuel.laboratoryUltimate;
+    if (component == kUltChlorine)
+        return chlorine ? std::optional<double>(lab.chlorine[b]) : std::nullopt;
+    if (component == kUltMoistureApart)
+        return column == ColGiven && listed && listed->moisture != 0
+                   ? std::optional<double>(listed->moisture)
+                   : std::nullopt;
+    if (column != ColGiven && !fuel.ultWritten(component, column))
+        return std::nullopt;
+    double value = fuel.ult(component, column);
+    if (column == ColGiven && listed) {
+        if (component == UltHydrogen)
+            value -= listed->moisture * HydrogenPerWater();
+        if (component == UltOxygen)
+            value -= listed->moisture * OxygenPerWater();
+    }
+    if (!chlorine)
+        return value;
+    if (column == ColMAF)
+        return component == UltAsh ? 0 : value * (1 - lab.chlorine[b]);
+    if (component == UltAsh)
+        return value - lab.chlorine[b];
+    return value;
 }
 
 namespace {

@@ -3,6 +3,7 @@
 #include <tervalo/calc/heating_value.h>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,7 +30,22 @@ struct AnalysisBases {
     int16_t ult = 0;
 };
 void CalculateFuel(FuelState& fuel, AnalysisBases bases, const MeasuredHeatingValue* measured,
-                   std::vector<std::string>& messages);
+                   std::vector<std::string>& messages, const HeatingValueChoices& choices = {});
+
+// The unified correlation of Channiwala and Parikh (Fuel 81 (2002) 1051), a higher heating value
+// of the dry fuel in kJ/kg from its dry mass fractions:
+// HHV [MJ/kg] = 0.3491 C + 1.1783 H + 0.1005 S - 0.1034 O - 0.0151 N - 0.0211 A, in mass-%.
+double UnifiedHhvDry(double C, double H, double S, double O, double N, double A);
+
+// A value of a shown analysis column (ColGiven .. ColAR; component 1..6 of UltAnalysis, or
+// kUltChlorine and kUltMoistureApart): the given column as entered (the moisture listed apart
+// and the chlorine in rows of their own, hydrogen, oxygen and ash as listed), the others with the
+// chlorine apart from the ash and the MAF column as ASTM D3180's (1 - M - A, chlorine included).
+// Without chlorine or moisture listed apart these are the calculation's columns. Nothing where
+// the column does not have the value.
+inline constexpr int kUltChlorine = 7;
+inline constexpr int kUltMoistureApart = 8;
+std::optional<double> ShownUltimate(const FuelState& fuel, int component, int column);
 
 // Whether the last calculation of the feed wrote any component of a converted column (1..4).
 bool ProxColumnWritten(int column, int16_t feed);

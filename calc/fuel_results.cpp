@@ -2,6 +2,7 @@
 
 #include <tervalo/calc/coal_properties.h>
 #include <tervalo/calc/fuel_state.h>
+#include <tervalo/calc/laboratory_results.h>
 #include <tervalo/core/indexes.h>
 #include <tervalo/core/number_text.h>
 #include <tervalo/core/state.h>
@@ -18,12 +19,15 @@ std::vector<ResultRow> FuelResults(const FuelState& state, std::string_view sepa
     const auto fuel = [&state](int row) { return state.fuel.data(row); };
     const auto atoms = [&](int element) { return number(state.fuel.atoms(element), "0.00000"); };
     const double moleWeight = fuel(PropMW);
-    const bool entered =
-        UsesEnteredLhv(state.type, state.lhv(LhvEntered), state.lhv(LhvCorrelation2));
+    const HeatingValueSource source = state.lab.source;
+    const char* const from = source == HeatingValueSource::Measured       ? "entered"
+                             : source == HeatingValueSource::Correlation1 ? "Correlation 1"
+                             : source == HeatingValueSource::Unified      ? "Unified correlation"
+                                                                          : "Correlation 2";
     const std::string lhv = moleWeight != 0 ? number(fuel(PropHV) / moleWeight, "0.0") : "";
     return {
         {"LHV used", lhv, "kJ/kg, moisture and ash free"},
-        {"LHV taken from", entered ? "entered" : "Correlation 2", ""},
+        {"LHV taken from", from, ""},
         {"Mole weight", number(moleWeight, "0.000"), "kg/kmol"},
         {"Carbon atoms", atoms(ElemC), "per molecule"},
         {"Oxygen atoms", atoms(ElemO), "per molecule"},

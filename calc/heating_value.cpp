@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <utility>
 
 namespace tervalo {
 
@@ -67,13 +68,78 @@ std::string HeatingValueUnitText(HeatingValueUnit unit) {
     return EntryOf(unit).text;
 }
 
+namespace {
+
+template <typename Value, std::size_t N>
+std::optional<Value> ParseKeyword(std::string_view text,
+                                  const std::array<std::pair<Value, const char*>, N>& keywords) {
+    for (const auto& [value, keyword] : keywords)
+        if (EqualIgnoringCase(text, keyword))
+            return value;
+    return std::nullopt;
+}
+
+constexpr std::array<std::pair<HeatingValueEstimate, const char*>, 3> kEstimates{{
+    {HeatingValueEstimate::Correlation2, "corr2"},
+    {HeatingValueEstimate::Correlation1, "corr1"},
+    {HeatingValueEstimate::Unified, "unified"},
+}};
+constexpr std::array<std::pair<NetConvention, const char*>, 2> kConventions{{
+    {NetConvention::LatentHeat, "latent"},
+    {NetConvention::Iso1928, "iso1928"},
+}};
+
+// ISO 1928's coefficients in J/g per mass-%.
+constexpr double kIsoHydrogen = 212.2, kIsoOxygenNitrogen = 0.8, kIsoMoisture = 24.43;
+
+} // namespace
+
+std::optional<HeatingValueEstimate> ParseHeatingValueEstimate(std::string_view text) {
+    return ParseKeyword(text, kEstimates);
+}
+
+const char* HeatingValueEstimateKeyword(HeatingValueEstimate estimate) {
+    for (const auto& [value, keyword] : kEstimates)
+        if (value == estimate)
+            return keyword;
+    return "";
+}
+
+std::optional<NetConvention> ParseNetConvention(std::string_view text) {
+    return ParseKeyword(text, kConventions);
+}
+
+const char* NetConventionKeyword(NetConvention net) {
+    return net == NetConvention::Iso1928 ? "iso1928" : "latent";
+}
+
+const char* NetConventionText(NetConvention net) {
+    if (net == NetConvention::Iso1928)
+        return "ISO 1928: HHV is the gross value at constant volume, LHV the net value at "
+               "constant pressure, LHV = HHV - 212.2 H - 0.8 (O + N) - 24.43 M in J/g (mass-%)";
+    return "LHV = HHV - 2434 kJ/kg x water (the moisture and the water formed from the "
+           "hydrogen), HHV at constant pressure";
+}
+
+double Iso1928NetFromGross(double grossAtConstantVolume, double H, double O, double N, double M) {
+    return grossAtConstantVolume - kIsoHydrogen * 100 * H - kIsoOxygenNitrogen * 100 * (O + N) -
+           kIsoMoisture * 100 * M;
+}
+
+double Iso1928GrossFromNet(double netAtConstantPressure, double H, double O, double N, double M) {
+    return netAtConstantPressure + kIsoHydrogen * 100 * H + kIsoOxygenNitrogen * 100 * (O + N) +
+           kIsoMoisture * 100 * M;
+}
+
+double Iso1928MoistureHeat() {
+    return kIsoMoisture * 100;
+}
+
 double LatentHeatOfWater() {
     return (BuiltInComponentData()(SlotH2OVapour, PropHo) -
             BuiltInComponentData()(SlotH2OLiquid, PropHo)) /
            BuiltInComponentData()(SlotH2OVapour, PropMW);
 }
-
-namespace {
 
 // Chlorine per kg of the molecule's organic matter: the chlorine listed apart from the ultimate
 // analysis over the organic matter on that analysis's basis (its carbon over the MAF carbon).
@@ -85,8 +151,6 @@ double ChlorinePerOrganic(const FuelState& fuel) {
     const double mafCarbon = fuel.ult(UltCarbon, ColMAF);
     return carbon != 0 ? lab->chlorine * mafCarbon / carbon : 0;
 }
-
-} // namespace
 
 double HydrogenCondensationHeat(const FuelState& fuel) {
     // The water formed from the fuel's hydrogen leaves as vapour: its heat of condensation is not
@@ -111,7 +175,7 @@ double OrganicShare(double moisture, double ash, int16_t feed) {
 
 std::optional<double> OrganicShare(int16_t basis, const FuelState& fuel) {
     if (basis == BasisMAF)
-        return 1.0;
+        return OrganicShare(0, 0, fuel);
     if (basis < BasisAF || basis > BasisAR || !fuel.proxWritten(ProxMoisture, basis) ||
         !fuel.proxWritten(ProxAsh, basis))
         return std::nullopt;
@@ -121,6 +185,24 @@ std::optional<double> OrganicShare(int16_t basis, const FuelState& fuel) {
 std::optional<double> OrganicShare(int16_t basis, int16_t feed) {
     return OrganicShare(basis, FuelStateOf(feed));
 }
+
+namespace {
+
+// The molecule's LHV from an ISO 1928 value on a basis whose kg holds `share` of organic matter
+// and `moisture`: the net value at constant pressure of that kg (from the gross one at constant
+// volume with the organic matter's hydrogen, oxygen and nitrogen, which exclude the moisture's)
+// with the heat that evaporated its moisture given back, per kg of organic matter.
+double Iso1928MafLhv(HeatingValueKind kind, double perKg, double share, double moisture,
+                     const FuelState& fuel) {
+    double net = perKg;
+    if (kind == HeatingValueKind::Higher)
+        net = Iso1928NetFromGross(perKg, fuel.ult(UltHydrogen, ColMAF) * share,
+                                  fuel.ult(UltOxygen, ColMAF) * share,
+                                  fuel.ult(UltNitrogen, ColMAF) * share, moisture);
+    return (net + Iso1928MoistureHeat() * moisture) / share;
+}
+
+} // namespace
 
 HeatingValueConversion ConvertToMafLhv(const MeasuredHeatingValue& measured, int16_t feed) {
     return ConvertToMafLhv(measured, FuelStateOf(feed));
@@ -149,6 +231,9 @@ HeatingValueConversion ConvertToMafLhv(const MeasuredHeatingValue& measured,
     if (share == 0)
         return Failure("Input data leads to a division by zero");
 
+    if (measured.net == NetConvention::Iso1928)
+        return HeatingValueConversion{Iso1928MafLhv(measured.kind, perKg, share, moisture, fuel),
+                                      {}};
     if (measured.kind == HeatingValueKind::Lower) {
         // A net value leaves the sample's moisture as vapour: the heat that evaporated it belongs
         // to the MAF matter's heating value.

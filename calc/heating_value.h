@@ -15,6 +15,41 @@ struct FuelState;
 enum class HeatingValueKind { Lower, Higher };
 enum class HeatingValueUnit { KJPerKg, MJPerKg, BtuPerLb, KcalPerKg };
 
+// The estimate the molecule gets when no heating value is measured (or the 25 % rule replaces
+// the measured one): correlation 2 (from the atomic ratios), correlation 1 (from the dry
+// ultimate analysis) or the unified correlation of Channiwala and Parikh.
+enum class HeatingValueEstimate { Correlation2, Correlation1, Unified };
+
+// How a net (lower) heating value relates to the gross one. LatentHeat: LHV = HHV - L_w x water
+// (the gross value at constant pressure, L_w the component table's latent heat of water at
+// 25 degC, 2434 kJ/kg). Iso1928: a measured gross value is ISO 1928's at constant volume and the
+// net one its net value at constant pressure, q_p,net = q_v,gr - 212.2 w(H) - 0.8 (w(O) + w(N))
+// - 24.43 w(M) in J/g (mass-% on the value's basis, H and O without the moisture's).
+enum class NetConvention { LatentHeat, Iso1928 };
+
+// "corr2", "corr1", "unified" and "latent", "iso1928", in any case; nothing for any other text.
+std::optional<HeatingValueEstimate> ParseHeatingValueEstimate(std::string_view text);
+const char* HeatingValueEstimateKeyword(HeatingValueEstimate estimate);
+std::optional<NetConvention> ParseNetConvention(std::string_view text);
+const char* NetConventionKeyword(NetConvention net);
+// The convention in words, as the outputs state it.
+const char* NetConventionText(NetConvention net);
+
+// ISO 1928's net value at constant pressure from the gross value at constant volume, and back;
+// kJ/kg (= J/g), hydrogen, oxygen, nitrogen and moisture as mass fractions on the value's basis.
+double Iso1928NetFromGross(double grossAtConstantVolume, double H, double O, double N, double M);
+double Iso1928GrossFromNet(double netAtConstantPressure, double H, double O, double N, double M);
+
+// What the calculation chooses beyond the analyses: the estimate, whether a measured value is
+// kept whatever the 25 % rule says, the net-value convention and the bed moisture of the rank.
+struct HeatingValueChoices {
+    HeatingValueEstimate estimate = HeatingValueEstimate::Correlation2;
+    bool keepMeasured = false;
+    NetConvention net = NetConvention::LatentHeat;
+    std::optional<double> bedMoisture; // mass fraction
+    bool proximateAirDried = false;    // the AR moisture is an AD analysis's total moisture
+};
+
 struct MeasuredHeatingValue {
     double value = 0;
     HeatingValueKind kind = HeatingValueKind::Lower;
@@ -24,6 +59,7 @@ struct MeasuredHeatingValue {
     // calculation's columns no longer hold.
     double airDriedMoisture = 0;
     double airDriedAsh = 0;
+    NetConvention net = NetConvention::LatentHeat;
 };
 
 // kJ/kg per unit: 1, 1000, 2.326 (the international table Btu per pound), 4.1868.
@@ -32,6 +68,12 @@ double KJPerKgFactor(HeatingValueUnit unit);
 // "kJ/kg", "MJ/kg", "Btu/lb", "kcal/kg", in any case; nothing for any other text.
 std::optional<HeatingValueUnit> ParseHeatingValueUnit(std::string_view text);
 std::string HeatingValueUnitText(HeatingValueUnit unit);
+
+// ISO 1928's heat of evaporation of the moisture, 24.43 J/g per mass-%, in kJ/kg of water.
+double Iso1928MoistureHeat();
+
+// The chlorine listed apart per kg of the molecule's organic matter (0 when none is listed).
+double ChlorinePerOrganic(const FuelState& fuel);
 
 // The heat of evaporation of water at 25 °C per kg, from the component table:
 // (Ho(H2O vapour) − Ho(H2O liquid)) / MW(H2O), in kJ/kg.
@@ -42,10 +84,11 @@ double LatentHeatOfWater();
 double HydrogenCondensationHeat(int16_t feed);
 double HydrogenCondensationHeat(const FuelState& fuel);
 
-// The share of a kg on `basis` that the fuel molecule stands for: 1 on MAF, else 1 − M_b − A_b −
-// Cl_b with the moisture and ash of the feed's proximate column and the chlorine listed apart
-// from its ultimate analysis (Cl_b in proportion to the organic matter), as the last calculation
-// found them. Nothing when the calculation wrote no proximate column for that basis.
+// The share of a kg on `basis` that the fuel molecule stands for: 1 − M_b − A_b − Cl_b (on MAF,
+// ASTM D3180's, M and A are 0, so that it is 1 without chlorine) with the moisture and ash of the
+// feed's proximate column and the chlorine listed apart from its ultimate analysis (Cl_b in
+// proportion to the organic matter), as the last calculation found them. Nothing when the
+// calculation wrote no proximate column for that basis.
 std::optional<double> OrganicShare(int16_t basis, int16_t feed);
 std::optional<double> OrganicShare(int16_t basis, const FuelState& fuel);
 // The same for moisture and ash given directly (the air-dried basis).

@@ -47,6 +47,12 @@ void ClearLaboratoryResults(LaboratoryResults& r) {
     r.hhv = {};
     r.lhv = {};
     r.written = {};
+    r.unifiedLhv = 0;
+    r.unifiedWritten = false;
+    r.usedLhv = 0;
+    r.source = HeatingValueSource::None;
+    r.chlorine = {};
+    r.chlorineWritten = {};
     r.ranked = false;
     r.rank = CoalRank{};
     r.notes.clear();
@@ -73,6 +79,22 @@ CoalRank RankByAstmD388(double fc, double moisture, double ash, double sulphur, 
         }
     rank.name = "lignite B";
     return rank;
+}
+
+const char* HeatingValueSourceKeyword(HeatingValueSource source) {
+    switch (source) {
+    case HeatingValueSource::Measured:
+        return "measured";
+    case HeatingValueSource::Correlation2:
+        return "corr2";
+    case HeatingValueSource::Correlation1:
+        return "corr1";
+    case HeatingValueSource::Unified:
+        return "unified";
+    case HeatingValueSource::None:
+        break;
+    }
+    return "";
 }
 
 } // namespace tervalo

@@ -18,13 +18,27 @@ struct CoalRank {
     double hhvMmmf = 0;    // higher heating value, moist mineral-matter-free, Btu/lb
 };
 
+// Where the heating value the molecule got comes from: a measurement, or the estimate that
+// stood in for it (none was entered, or the 25 % rule replaced it).
+enum class HeatingValueSource { None, Measured, Correlation2, Correlation1, Unified };
+
 struct LaboratoryResults {
     // kJ/kg on each basis column (ColMAF .. ColAR); `written` says which ones the calculation
     // found (the MAF values always when it succeeded, the others where it wrote the proximate
-    // column).
+    // column). The MAF values are ASTM D3180's: per kg of 1 - M - A, chlorine included.
     std::array<double, 5> hhv{};
     std::array<double, 5> lhv{};
     std::array<bool, 5> written{};
+    // The unified correlation of Channiwala and Parikh as an LHV per kg of the molecule's
+    // organic matter (as correlations 1 and 2), and the heating value the molecule got.
+    double unifiedLhv = 0;
+    bool unifiedWritten = false;
+    double usedLhv = 0;
+    HeatingValueSource source = HeatingValueSource::None;
+    // The chlorine listed apart on each basis column (ColGiven .. ColAR) where the calculation
+    // found it; the ash of those columns then excludes it (see ShownUltimate).
+    std::array<double, 5> chlorine{};
+    std::array<bool, 5> chlorineWritten{};
     bool ranked = false;
     CoalRank rank;
     std::vector<std::string> notes; // "Note: ..." each, in the order they were found
@@ -41,8 +55,11 @@ void ClearLaboratoryResults(LaboratoryResults& results);
 // the higher heating value as received in Btu/lb:
 //   FC_dmmf  = (FC − 0.15 S) / (100 − (M + 1.08 A + 0.55 S)) × 100
 //   HHV_mmmf = (HHV − 50 S) / (100 − (1.08 A + 0.55 S)) × 100
-// and the class of ASTM D388: by FC_dmmf from 69 % up, by HHV_mmmf below. The moisture stands for
-// the bed moisture.
+// and the class of ASTM D388: by FC_dmmf from 69 % up, by HHV_mmmf below. All values are on the
+// bed-moisture basis, the moisture being the bed moisture.
 CoalRank RankByAstmD388(double fc, double moisture, double ash, double sulphur, double hhv);
+
+// "measured", "corr2", "corr1", "unified" (empty for None): the keywords of the estimates.
+const char* HeatingValueSourceKeyword(HeatingValueSource source);
 
 } // namespace tervalo

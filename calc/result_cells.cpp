@@ -16,14 +16,27 @@ bool ReadProx(const FuelState& fuel, int component, int column, double& value) {
     return fuel.proxWritten(component, column);
 }
 
+// The columns as shown: the chlorine listed apart in a cell of its own, MAF as ASTM D3180's.
 bool ReadUlt(const FuelState& fuel, int component, int column, double& value) {
-    value = fuel.ult(component, column);
-    return fuel.ultWritten(component, column);
+    const std::optional<double> shown = ShownUltimate(fuel, component, column);
+    value = shown.value_or(0);
+    return shown.has_value();
 }
 
+// A heating value of 0 is none entered.
 bool ReadEnteredLhv(const FuelState& fuel, int, int, double& value) {
     value = fuel.lhv(LhvEntered);
-    return true;
+    return value != 0;
+}
+
+bool ReadUnifiedLhv(const FuelState& fuel, int, int, double& value) {
+    value = fuel.lab.unifiedLhv;
+    return fuel.lab.unifiedWritten;
+}
+
+bool ReadSource(const FuelState& fuel, std::string& text) {
+    text = HeatingValueSourceKeyword(fuel.lab.source);
+    return !text.empty();
 }
 
 bool ReadCorrelatedLhv(const FuelState& fuel, int slot, int, double& value) {
@@ -34,9 +47,7 @@ bool ReadCorrelatedLhv(const FuelState& fuel, int slot, int, double& value) {
 // The heating value the molecule got, per kg: the entered value or correlation 2's, the very
 // double the calculation chose (the molar value over the mole weight may differ in its last bit).
 bool ReadUsedLhv(const FuelState& fuel, int, int, double& value) {
-    const double entered = fuel.lhv(LhvEntered);
-    const double correlation2 = fuel.lhv(LhvCorrelation2);
-    value = UsesEnteredLhv(fuel.type, entered, correlation2) ? entered : correlation2;
+    value = fuel.lab.usedLhv;
     return true;
 }
 
@@ -88,6 +99,8 @@ std::vector<ResultColumn> MakeResultColumns() {
         for (const char* basis : bases)
             for (const char* c : {"c", "o", "h", "n", "s", "ash"})
                 names.push_back(std::string("ult_") + basis + "_" + c);
+        for (const char* basis : bases)
+            names.push_back(std::string("ult_") + basis + "_cl");
         return names;
     }();
     std::vector<ResultColumn> columns;
@@ -98,10 +111,14 @@ std::vector<ResultColumn> MakeResultColumns() {
     for (int b = ColMAF; b <= ColAR; ++b)
         for (int c = UltCarbon; c <= UltAsh; ++c)
             columns.push_back({keys[k++], ReadUlt, c, b});
+    for (int b = ColMAF; b <= ColAR; ++b)
+        columns.push_back({keys[k++], ReadUlt, kUltChlorine, b});
     columns.push_back({"lhv_entered", ReadEnteredLhv});
     columns.push_back({"lhv_corr1", ReadCorrelatedLhv, LhvCorrelation1});
     columns.push_back({"lhv_corr2", ReadCorrelatedLhv, LhvCorrelation2});
+    columns.push_back({"lhv_unified", ReadUnifiedLhv});
     columns.push_back({"lhv_used", ReadUsedLhv});
+    columns.push_back({"heating_value_source", nullptr, 0, 0, ReadSource});
     columns.push_back({"mole_weight", ReadFuelData, PropMW});
     columns.push_back({"atoms_c", ReadAtoms, ElemC});
     columns.push_back({"atoms_o", ReadAtoms, ElemO});

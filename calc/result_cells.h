@@ -24,10 +24,12 @@ struct ResultColumn {
     bool (*readText)(const FuelState& fuel, std::string& text) = nullptr;
 };
 
-// prox_{maf,af,mf,ar}_{fc,vm,moisture,ash}, ult_{maf,af,mf,ar}_{c,o,h,n,s,ash}, lhv_entered,
-// lhv_corr1, lhv_corr2, lhv_used, mole_weight, atoms_{c,o,h,n,s}, molar_lhv, heat_of_formation,
-// cp_a, cp_b, cp_c, hhv_maf, hhv_af, hhv_mf, hhv_ar, lhv_af, lhv_mf, lhv_ar, rank (text),
-// fc_dmmf, hhv_mmmf.
+// prox_{maf,af,mf,ar}_{fc,vm,moisture,ash}, ult_{maf,af,mf,ar}_{c,o,h,n,s,ash} (the ash without
+// the chlorine listed apart, MAF as ASTM D3180's), ult_{maf,af,mf,ar}_cl (where chlorine was
+// listed), lhv_entered (where a value was entered), lhv_corr1, lhv_corr2, lhv_unified, lhv_used,
+// heating_value_source (text: measured, corr2, corr1, unified), mole_weight, atoms_{c,o,h,n,s},
+// molar_lhv, heat_of_formation, cp_a, cp_b, cp_c, hhv_maf, hhv_af, hhv_mf, hhv_ar, lhv_af, lhv_mf,
+// lhv_ar, rank (text), fc_dmmf, hhv_mmmf.
 const std::vector<ResultColumn>& ResultColumns();
 
 // The cells of one calculation: status "ok", the messages it showed ("; " between them), or "not

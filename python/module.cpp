@@ -15,7 +15,6 @@
 #include <tervalo/core/state.h>
 #include <tervalo/files/csv_table.h>
 #include <tervalo/files/fuel_file.h>
-#include <tervalo/files/gasifier_json.h>
 #include <tervalo/files/gasifier_table.h>
 #include <tervalo/files/result_table.h>
 #include <tervalo/files/safe_file.h>
@@ -26,7 +25,6 @@
 #include <tervalo/thermo/engine_thread.h>
 #include <tervalo/thermo/heat_capacity.h>
 #include <tervalo/thermo/reactions.h>
-#include <tervalo/thermo/startup_state.h>
 #include <tervalo/thermo/water.h>
 #include <tervalo/version.h>
 
@@ -105,8 +103,11 @@ bool IsInputColumn(std::string_view header) {
 // (a number of another type, pandas' NA, a text with other characters): the package's own rule
 // (tervalo._frames.field_text), which also raises for what no field can hold (a bool).
 std::string FieldTextOf(const std::string& header, PyObject* object) {
-    static const py::object fieldText = py::module_::import("tervalo._frames").attr("field_text");
-    return fieldText(header, py::handle(object)).cast<std::string>();
+    // Kept for the life of the process: a static py::object would be released after the
+    // interpreter has gone.
+    static PyObject* const fieldText =
+        py::object(py::module_::import("tervalo._frames").attr("field_text")).release().ptr();
+    return py::handle(fieldText)(header, py::handle(object)).cast<std::string>();
 }
 
 // Whether a field of this object is read from the object itself, on any thread without the GIL:
@@ -140,6 +141,34 @@ PyObject* const* ObjectsOf(const py::array& objects) {
     return static_cast<PyObject* const*>(objects.data());
 }
 
+// The objects of a column, each with a reference of its own, so that none of them goes while the
+// threads read it, whatever another Python thread does to the table meanwhile. Made and
+// released with the GIL.
+class HeldObjects {
+public:
+    HeldObjects() = default;
+    HeldObjects(HeldObjects&& other) noexcept : objects_(std::move(other.objects_)) {}
+    HeldObjects& operator=(HeldObjects&&) = delete;
+    ~HeldObjects() {
+        for (PyObject* object : objects_)
+            Py_DECREF(object);
+    }
+
+    void Reserve(std::size_t count) { objects_.reserve(count); }
+    // Holds the object (an empty slot, which numpy reads as None, as None) and returns it.
+    PyObject* Hold(PyObject* object) {
+        if (!object)
+            object = Py_None;
+        Py_INCREF(object);
+        objects_.push_back(object);
+        return object;
+    }
+    PyObject* const* data() const { return objects_.data(); }
+
+private:
+    std::vector<PyObject*> objects_;
+};
+
 // One column of the table as the package hands it over: float64 numbers (NaN for an empty
 // field), the objects of a column of another type, or nothing to read (the name, which the
 // package copies to the results itself).
@@ -147,7 +176,7 @@ struct InputColumnData {
     std::string header;
     std::string kind; // "number", "objects" or "empty"
     py::array_t<double, py::array::c_style | py::array::forcecast> numbers;
-    py::array objects; // a copy of the table's, which no other code can change meanwhile
+    HeldObjects objects;
     const double* number = nullptr;
     PyObject* const* object = nullptr;
     // The texts of the objects that do not ReadsWithoutPython, made with the GIL beforehand.
@@ -159,19 +188,26 @@ struct InputColumnData {
         if (!object)
             return {};
         PyObject* const one = object[row];
+        if (otherTexts.empty())
+            return FieldOfObject(one);
         const auto other = otherTexts.find(one);
         return other == otherTexts.end() ? FieldOfObject(one) : RecordField{other->second};
     }
 };
 
-// Makes the texts of the objects the threads cannot read by themselves, column by column and
-// in the order of the rows, so that the first object no field can hold is the one named.
-void MakeOtherTexts(InputColumnData& column, std::size_t rows) {
+// Holds the column's objects and makes the texts of those the threads cannot read by themselves,
+// in the order of the rows (column by column), so that the first object no field can hold is
+// the one named. One pass over the objects: on a large table it is what stays on one thread.
+void HoldObjects(InputColumnData& column, const py::array& objects) {
+    PyObject* const* slots = ObjectsOf(objects);
+    const auto rows = static_cast<std::size_t>(objects.size());
+    column.objects.Reserve(rows);
     for (std::size_t r = 0; r < rows; ++r) {
-        PyObject* const one = column.object[r];
+        PyObject* const one = column.objects.Hold(slots[r]);
         if (!ReadsWithoutPython(one) && !column.otherTexts.count(one))
             column.otherTexts.emplace(one, FieldTextOf(column.header, one));
     }
+    column.object = column.objects.data();
 }
 
 // Texts kept for the rows of the chunk one thread stores: appended into blocks that never move,
@@ -299,7 +335,8 @@ bool IsFreeText(std::string_view name) {
 // The columns of the result table that hold texts; every other column holds numbers.
 bool IsTextColumn(std::string_view name) {
     return name == "name" || name == "status" || name == "notes" || name == "rank" ||
-           name == "gasifier_status" || name == "gasifier_warnings";
+           name == "heating_value_source" || name == "gasifier_status" ||
+           name == "gasifier_warnings";
 }
 
 // The result table of a batch held in columns: numbers row by row of each column, texts coded.
@@ -452,6 +489,7 @@ private:
 // object array) or (header, "empty", None). The objects' texts that need Python are made here.
 std::vector<InputColumnData> ReadColumns(const py::list& columns, std::size_t& rows) {
     std::vector<InputColumnData> data;
+    std::vector<py::array> objects; // of the columns of objects, in their order
     rows = 0;
     bool first = true;
     for (const py::handle item : columns) {
@@ -466,11 +504,9 @@ std::vector<InputColumnData> ReadColumns(const py::list& columns, std::size_t& r
             one.numbers = column[2].cast<decltype(one.numbers)>();
             length = static_cast<std::size_t>(one.numbers.size());
         } else if (one.kind == "objects") {
-            // The package's own copy, which holds its own references: the table may change
-            // while the threads read.
-            one.objects = py::reinterpret_borrow<py::array>(column[2]);
-            ObjectsOf(one.objects);
-            length = static_cast<std::size_t>(one.objects.size());
+            objects.push_back(py::reinterpret_borrow<py::array>(column[2]));
+            ObjectsOf(objects.back());
+            length = static_cast<std::size_t>(objects.back().size());
         }
         if (one.kind != "empty") { // a column of nothing to read fits any length
             if (!first && length != rows)
@@ -480,13 +516,12 @@ std::vector<InputColumnData> ReadColumns(const py::list& columns, std::size_t& r
         }
         data.push_back(std::move(one));
     }
+    auto nextObjects = objects.begin();
     for (InputColumnData& column : data) {
         if (column.kind == "number")
             column.number = column.numbers.data();
-        if (column.kind == "objects") {
-            column.object = ObjectsOf(column.objects);
-            MakeOtherTexts(column, rows);
-        }
+        if (column.kind == "objects")
+            HoldObjects(column, *nextObjects++);
     }
     return data;
 }
@@ -706,6 +741,57 @@ py::dict ResultsOf(const FuelResult& fuel) {
     return results;
 }
 
+// A number of an estimate as gasify --json gives it: None where it is not finite.
+py::object NumberOf(double value) {
+    return std::isfinite(value) ? py::object(py::float_(value)) : py::object(py::none());
+}
+
+py::dict BySpecies(const std::array<double, kGasSpeciesCount>& values) {
+    py::dict species;
+    for (std::size_t i = 0; i < kGasSpeciesCount; ++i)
+        species[kGasNames[i]] = NumberOf(values[i]);
+    return species;
+}
+
+// The keys of gasify --json with their values, in its order, made from the estimate.
+py::dict EstimateOf(const GasifierResult& result) {
+    py::dict out;
+    if (!result.ok()) {
+        out["status"] = "refused";
+        out["message"] = TextOf(result.refusal);
+        return out;
+    }
+    out["status"] = "ok";
+    out["temperature"] = NumberOf(result.temperature);
+    out["pressure"] = NumberOf(result.pressure);
+    out["moles"] = BySpecies(result.moles);
+    out["wet"] = BySpecies(result.wet);
+    out["dry"] = BySpecies(result.dry);
+    const std::pair<const char*, double> numbers[] = {
+        {"gas_yield", result.gasYield},
+        {"syngas_lhv", result.syngasLhv},
+        {"syngas_hhv", result.syngasHhv},
+        {"cold_gas_efficiency", result.coldGasEfficiency},
+        {"cold_gas_efficiency_hhv", result.coldGasEfficiencyHhv},
+        {"temperature_c", result.temperature - 273.15},
+        {"h2_co", result.h2ToCo},
+        {"o2_per_c", result.oxygenPerCarbon},
+        {"steam_per_c", result.steamPerCarbon},
+        {"water_per_c", result.waterPerCarbon},
+        {"co_h2_yield", result.coH2Yield},
+        {"specific_oxygen", result.specificOxygen},
+        {"duty", result.duty},
+        {"carbon_activity", result.carbonActivity},
+        {"char", result.charCarbon}};
+    for (const auto& [key, value] : numbers)
+        out[key] = NumberOf(value);
+    py::list warnings;
+    for (const std::string& warning : result.warnings)
+        warnings.append(TextOf(warning));
+    out["warnings"] = warnings;
+    return out;
+}
+
 py::dict FuelDict(const FuelResult& fuel) {
     py::dict out;
     out["results"] = ResultsOf(fuel);
@@ -723,7 +809,7 @@ py::dict GasifyRecord(const OneRecord& record, bool percent, const GasifierInput
     const FuelResult& fuel = calculated.Calculate(percent);
     py::dict out = FuelDict(fuel);
     if (fuel.ok())
-        out["gasifier"] = GasifierJson(Gasify(fuel, input));
+        out["gasifier"] = EstimateOf(Gasify(fuel, input));
     return out;
 }
 
@@ -771,13 +857,14 @@ std::string JoinedMessages(const std::vector<std::string>& messages) {
     return joined;
 }
 
-py::dict OpenFuelFile(const std::string& path, const std::string& decimalSep) {
+// The reader takes the file's own separator; `decimalSep` is the caller's, for a file that
+// records none it can read.
+py::dict OpenFuelFile(const std::string& path, const std::string& /*decimalSep*/) {
     MessageRecorder& recorder = Engine();
-    const ScopedDecimalSeparator sep(decimalSep);
-    RestoreStartupState();
-    if (!ReadCoalFile(CurFeedNr, path))
+    const std::optional<FuelFile> file = ReadCoalFile(path);
+    if (!file)
         throw py::value_error(JoinedMessages(recorder.messages));
-    const FuelInput given = GivenValuesOf(CurFeedNr);
+    const FuelInput& given = file->input;
     py::dict out;
     out["prox_basis"] = static_cast<int>(given.proxBasis);
     out["prox"] = std::vector<double>(given.prox.begin(), given.prox.end());
@@ -803,9 +890,8 @@ py::dict SaveFuelFile(const std::string& path, const OneRecord& record, bool per
     out["message"] = "";
     if (!fuel.ok())
         return out;
-    HoldFuel(fuel); // what the writer reads
     recorder.messages.clear();
-    const std::optional<std::string> bytes = CheckedCoalFileBytes(path);
+    const std::optional<std::string> bytes = CheckedCoalFileBytes(path, fuel, decimalSep);
     std::error_code reason;
     if (!bytes) {
         out["message"] = JoinedMessages(recorder.messages);
@@ -843,7 +929,6 @@ std::string SimulatorFile(const OneRecord& record, bool percent, const std::stri
 // The thermodynamic routines run on the start-up component table, as `tervalo-cli thermo`.
 template <typename Function> auto OnStartupTable(Function&& function) {
     Engine();
-    RestoreStartupState();
     try {
         return function();
     } catch (const CoreError& error) {
@@ -864,16 +949,16 @@ py::dict Components() {
         std::vector<double> mw, ho, so, hv;
         for (int slot = SlotCO2; slot <= SlotAsh; ++slot) {
             slots.push_back(slot);
-            std::string formula = CompFormula(slot).str();
+            std::string formula = BuiltInComponentFormulas()(slot).str();
             formula.erase(formula.find_last_not_of(' ') + 1);
-            std::string name = CompName(slot).str();
+            std::string name = BuiltInComponentNames()(slot).str();
             name.erase(name.find_last_not_of(' ') + 1);
             formulas.push_back(formula);
             names.push_back(name);
-            mw.push_back(CompData(slot, PropMW));
-            ho.push_back(CompData(slot, PropHo));
-            so.push_back(CompData(slot, PropSO));
-            hv.push_back(CompData(slot, PropHV));
+            mw.push_back(BuiltInComponentData()(slot, PropMW));
+            ho.push_back(BuiltInComponentData()(slot, PropHo));
+            so.push_back(BuiltInComponentData()(slot, PropSO));
+            hv.push_back(BuiltInComponentData()(slot, PropHV));
         }
         py::dict out;
         out["slot"] = slots;
@@ -905,7 +990,9 @@ void BindThermo(py::module_& m) {
         "Powerr(base, power): base to a real power, exp(power ln base); base must be positive.");
     m.def(
         "Cp",
-        [](int comp, double T) { return OnStartupTable([&] { return Cp(CompData, comp, T); }); },
+        [](int comp, double T) {
+            return OnStartupTable([&] { return Cp(BuiltInComponentData(), comp, T); });
+        },
         py::arg("comp"), py::arg("T"),
         "Cp(comp, T): molar heat capacity of component slot comp at T [K], kJ/(kmol K).");
     m.def(
@@ -913,20 +1000,22 @@ void BindThermo(py::module_& m) {
         "CpAsh(T): heat capacity of ash at T [K], kJ/(kg K).");
     m.def(
         "CpdT",
-        [](int comp, double T) { return OnStartupTable([&] { return CpdT(CompData, comp, T); }); },
+        [](int comp, double T) {
+            return OnStartupTable([&] { return CpdT(BuiltInComponentData(), comp, T); });
+        },
         py::arg("comp"), py::arg("T"),
         "CpdT(comp, T): antiderivative of Cp dT without integration constant, kJ/kmol.");
     m.def(
         "CpdivTdT",
         [](int comp, double T) {
-            return OnStartupTable([&] { return CpdivTdT(CompData, comp, T); });
+            return OnStartupTable([&] { return CpdivTdT(BuiltInComponentData(), comp, T); });
         },
         py::arg("comp"), py::arg("T"),
         "CpdivTdT(comp, T): antiderivative of Cp/T dT without integration constant, kJ/(kmol K).");
     m.def(
         "Cpmh",
         [](int comp, double T1, double T2) {
-            return OnStartupTable([&] { return Cpmh(CompData, comp, T1, T2); });
+            return OnStartupTable([&] { return Cpmh(BuiltInComponentData(), comp, T1, T2); });
         },
         py::arg("comp"), py::arg("T1"), py::arg("T2"),
         "Cpmh(comp, T1, T2): mean heat capacity for the enthalpy change between T1 and T2 [K]; 0 "
@@ -934,7 +1023,7 @@ void BindThermo(py::module_& m) {
     m.def(
         "Cpms",
         [](int comp, double T1, double T2) {
-            return OnStartupTable([&] { return Cpms(CompData, comp, T1, T2); });
+            return OnStartupTable([&] { return Cpms(BuiltInComponentData(), comp, T1, T2); });
         },
         py::arg("comp"), py::arg("T1"), py::arg("T2"),
         "Cpms(comp, T1, T2): mean heat capacity for the entropy change between T1 and T2 [K]; 0 "
@@ -955,7 +1044,7 @@ void BindThermo(py::module_& m) {
         "Enthalpy",
         [](int comp, double T, double P) {
             return OnStartupTable([&] {
-                const double h = Enthalpy(CompData, comp, T, P);
+                const double h = Enthalpy(BuiltInComponentData(), comp, T, P);
                 return py::make_tuple(h, comp);
             });
         },
@@ -965,14 +1054,14 @@ void BindThermo(py::module_& m) {
     m.def(
         "Delta",
         [](int reac, int propnr) {
-            return OnStartupTable([&] { return Delta(CompData, reac, propnr); });
+            return OnStartupTable([&] { return Delta(BuiltInComponentData(), reac, propnr); });
         },
         py::arg("reac"), py::arg("propnr"),
         "Delta(reac, propnr): change of property row propnr over reaction reac (1..5).");
     m.def(
         "DeltaCpdT",
         [](int reac, double T) {
-            return OnStartupTable([&] { return DeltaCpdT(CompData, reac, T); });
+            return OnStartupTable([&] { return DeltaCpdT(BuiltInComponentData(), reac, T); });
         },
         py::arg("reac"), py::arg("T"),
         "DeltaCpdT(reac, T): antiderivative of the change of Cp over the reaction, dT.");
@@ -981,21 +1070,29 @@ void BindThermo(py::module_& m) {
         [](int reac, double T) { return OnStartupTable([&] { return DeltaH(reac, T); }); },
         py::arg("reac"), py::arg("T"), "DeltaH(reac, T): heat of reaction at T [K], kJ/kmol.");
     m.def(
-        "DeltaG0", [](int reac) { return OnStartupTable([&] { return DeltaG0(CompData, reac); }); },
+        "DeltaG0",
+        [](int reac) {
+            return OnStartupTable([&] { return DeltaG0(BuiltInComponentData(), reac); });
+        },
         py::arg("reac"), "DeltaG0(reac): standard Gibbs energy of reaction at 298.15 K, kJ/kmol.");
     m.def(
         "DeltaG",
         [](int reac, double T) {
-            return OnStartupTable([&] { return DeltaG(CompData, reac, T); });
+            return OnStartupTable([&] { return DeltaG(BuiltInComponentData(), reac, T); });
         },
         py::arg("reac"), py::arg("T"),
         "DeltaG(reac, T): Gibbs energy of reaction at T [K], kJ/kmol.");
     m.def(
-        "LnKpref", [](int reac) { return OnStartupTable([&] { return LnKpref(CompData, reac); }); },
+        "LnKpref",
+        [](int reac) {
+            return OnStartupTable([&] { return LnKpref(BuiltInComponentData(), reac); });
+        },
         py::arg("reac"), "LnKpref(reac): ln K at 298.15 K.");
     m.def(
         "FUND",
-        [](int reac, double T) { return OnStartupTable([&] { return FUND(CompData, reac, T); }); },
+        [](int reac, double T) {
+            return OnStartupTable([&] { return FUND(BuiltInComponentData(), reac, T); });
+        },
         py::arg("reac"), py::arg("T"), "FUND(reac, T): antiderivative of dH(T)/(R T^2) dT.");
     m.def(
         "Kp", [](int reac, double T) { return OnStartupTable([&] { return Kp(reac, T); }); },
@@ -1008,7 +1105,10 @@ void BindThermo(py::module_& m) {
         "KpCorr(reac, T): equilibrium constant at T [K] from fixed correlations (0 for no "
         "reaction).");
     m.def(
-        "Combust", [](int comp) { return OnStartupTable([&] { return Combust(CompData, comp); }); },
+        "Combust",
+        [](int comp) {
+            return OnStartupTable([&] { return Combust(BuiltInComponentData(), comp); });
+        },
         py::arg("comp"),
         "Combust(comp): lower heating value of one kmol of the component, kJ/kmol.");
     m.def(
@@ -1067,7 +1167,7 @@ void BindThermo(py::module_& m) {
                     feed.Molf(slot) = x;
                 }
                 feed.Ratio = ratio;
-                return TCompressor(CompData, feed, prod);
+                return TCompressor(BuiltInComponentData(), feed, prod);
             });
         },
         py::arg("feed_t"), py::arg("feed_p"), py::arg("prod_p"),

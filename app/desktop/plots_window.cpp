@@ -309,6 +309,7 @@ PlotsWindow::PlotsWindow(QWidget* parent, const PlotsInput& input)
     // The tabs scroll where the screen is smaller than they are (a large scale).
     tabs = new QTabWidget;
     auto* scroll = new QScrollArea(this);
+    scroll->setFocusPolicy(Qt::NoFocus); // a box around the tabs, no Tab stop of its own
     scroll->setWidget(tabs);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);

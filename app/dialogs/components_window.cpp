@@ -35,7 +35,8 @@ QLabel* ValueLabel(QWidget* parent, Qt::Alignment alignment) {
     palette.setColor(QPalette::Window, palette.color(QPalette::Base));
     palette.setColor(QPalette::WindowText, palette.color(QPalette::Text));
     label->setPalette(palette);
-    label->setContentsMargins(1, 0, 1, 0);
+    // The frame is part of these margins: two pixels between a value and the frame.
+    label->setContentsMargins(3, 0, 3, 0);
     return label;
 }
 
@@ -118,9 +119,12 @@ void ComponentsWindow::ShowData(const FuelDocument& document) {
                                                   : std::string(StartupFuelFormula());
         const std::array<std::string, 6> texts =
             ComponentRowTexts(table, s, formula, DecimalSeparator());
-        for (int c = 0; c <= 5; ++c)
-            valueLabels[CellIndex(c, s)]->setText(
-                QString::fromStdString(texts[static_cast<std::size_t>(c)]));
+        for (int c = 0; c <= 5; ++c) {
+            QLabel* label = valueLabels[CellIndex(c, s)];
+            label->setText(QString::fromStdString(texts[static_cast<std::size_t>(c)]));
+            // Fonts and scales whose texts are wider than the twips allow: a smaller size.
+            FitTextToCell(*label);
+        }
     }
     show();
     raise();

@@ -211,6 +211,7 @@ GasifierWindow::GasifierWindow(FuelWindow& fuelWindow)
     layout->addLayout(left);
     layout->addLayout(right, 1);
     auto* scroll = new QScrollArea;
+    scroll->setFocusPolicy(Qt::NoFocus); // a box around the controls, no Tab stop of its own
     scroll->setWidget(content);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);

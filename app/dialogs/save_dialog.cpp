@@ -159,6 +159,11 @@ SaveDialog::SaveDialog(FuelWindow& main, FileDialogMode mode)
     cancelButton = new QPushButton(QCoreApplication::translate("SaveDialog", "Cancel"), this);
     twips.PlacePixels96(cancelButton, 240, 216, 80, 25);
 
+    // The style draws no focus on a list (an empty one shows nothing) nor on the default button:
+    // a frame in the highlight colour shows where the keys go.
+    setStyleSheet(QStringLiteral("QListWidget:focus, QPushButton:focus { border: 2px solid "
+                                 "palette(highlight); }"));
+
     connect(fileTypeList, &QComboBox::currentIndexChanged, this, [this] { FileTypeChosen(); });
     // A click or the arrow keys highlight a file and fill the name; a double click or Enter
     // opens or saves it.

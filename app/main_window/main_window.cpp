@@ -221,6 +221,7 @@ void MainWindow::BuildControls() {
     // scrolls it.
     scroll_ = new QScrollArea(this);
     scroll_->setFrameShape(QFrame::NoFrame);
+    scroll_->setFocusPolicy(Qt::NoFocus); // a box around the grid, no Tab stop of its own
     scroll_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     auto* central = new QWidget(scroll_);
     gridPage_ = central;
@@ -422,6 +423,7 @@ void MainWindow::BuildMenus() {
 
 void MainWindow::StartAfresh() {
     InitProgram();
+    UseTypableNumbers();
     EditsOn = false;
     const Twips twips(this);
     move(twips.ToPixelsX(1100), twips.ToPixelsY(950));

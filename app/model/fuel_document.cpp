@@ -39,6 +39,8 @@ bool SameInput(const FuelInput& a, const FuelInput& b) {
            a.totalMoisture == b.totalMoisture && a.totalMoistureGiven == b.totalMoistureGiven &&
            a.lhv == b.lhv && a.lhvGiven == b.lhvGiven && a.hhv == b.hhv &&
            a.hhvGiven == b.hhvGiven && a.hvBasis == b.hvBasis && a.hvUnit == b.hvUnit &&
+           a.estimate == b.estimate && a.keepMeasured == b.keepMeasured && a.net == b.net &&
+           a.bedMoisture == b.bedMoisture && a.bedMoistureGiven == b.bedMoistureGiven &&
            SameType(a.type, b.type) && a.percent == b.percent;
 }
 

@@ -23,6 +23,66 @@
 <context>
     <name>EngineText</name>
     <message>
+        <source>Note: the entered heating value differs from the unified correlation by %1 %</source>
+        <translation>Hinweis: der eingegebene Heizwert weicht um %1 % von der vereinheitlichten Korrelation ab</translation>
+    </message>
+    <message>
+        <source>Note: the entered heating value differs from %1 by %2 %; %3 is used</source>
+        <translation>Hinweis: der eingegebene Heizwert weicht um %2 % von %1 ab; verwendet wird %3</translation>
+    </message>
+    <message>
+        <source>Note: the entered heating value differs from %1 by %2 %; it is kept as measured</source>
+        <translation>Hinweis: der eingegebene Heizwert weicht um %2 % von %1 ab; er bleibt als gemessener Wert</translation>
+    </message>
+    <message>
+        <source>Note: no heating value entered: the heating values, the rank, the heat of formation and the gasifier rest on %1, an estimate</source>
+        <translation>Hinweis: kein Heizwert eingegeben: die Heizwerte, der Rang, die Bildungsenthalpie und der Vergaser beruhen auf %1, einer Schätzung</translation>
+    </message>
+    <message>
+        <source>Note: the measured heating value was replaced: the heating values, the rank, the heat of formation and the gasifier rest on %1, an estimate</source>
+        <translation>Hinweis: der gemessene Heizwert wurde ersetzt: die Heizwerte, der Rang, die Bildungsenthalpie und der Vergaser beruhen auf %1, einer Schätzung</translation>
+    </message>
+    <message>
+        <source>Note: the rank takes the AR moisture (%1) for the bed moisture and rests on %2, while ASTM D388 needs a measured heating value</source>
+        <translation>Hinweis: der Rang nimmt die AR-Feuchte (%1) als Bettfeuchte und beruht auf %2, während ASTM D388 einen gemessenen Heizwert verlangt</translation>
+    </message>
+    <message>
+        <source>Note: the rank takes the total moisture of the AD analysis (%1) for the bed moisture and rests on %2, while ASTM D388 needs a measured heating value</source>
+        <translation>Hinweis: der Rang nimmt die Gesamtfeuchte der AD-Analyse (%1) als Bettfeuchte und beruht auf %2, während ASTM D388 einen gemessenen Heizwert verlangt</translation>
+    </message>
+    <message>
+        <source>Note: the rank takes the AR moisture (%1) for the bed moisture</source>
+        <translation>Hinweis: der Rang nimmt die AR-Feuchte (%1) als Bettfeuchte</translation>
+    </message>
+    <message>
+        <source>Note: the rank takes the total moisture of the AD analysis (%1) for the bed moisture</source>
+        <translation>Hinweis: der Rang nimmt die Gesamtfeuchte der AD-Analyse (%1) als Bettfeuchte</translation>
+    </message>
+    <message>
+        <source>Note: the rank rests on %1, while ASTM D388 needs a measured heating value</source>
+        <translation>Hinweis: der Rang beruht auf %1, während ASTM D388 einen gemessenen Heizwert verlangt</translation>
+    </message>
+    <message>
+        <source>Input error: correlation 1 needs the ultimate analysis on MF, AR or AD</source>
+        <translation>Eingabefehler: Korrelation 1 braucht die Elementaranalyse auf MF, AR oder AD</translation>
+    </message>
+    <message>
+        <source>Input error: the bed moisture must lie from 0 up to below 1</source>
+        <translation>Eingabefehler: die Bettfeuchte muss von 0 bis unter 1 liegen</translation>
+    </message>
+    <message>
+        <source>correlation 1</source>
+        <translation>Korrelation 1</translation>
+    </message>
+    <message>
+        <source>correlation 2</source>
+        <translation>Korrelation 2</translation>
+    </message>
+    <message>
+        <source>the unified correlation (Channiwala and Parikh)</source>
+        <translation>der vereinheitlichten Korrelation (Channiwala und Parikh)</translation>
+    </message>
+    <message>
         <source>Proximate analysis error: sum of massfractions = %1 &lt;&gt; 1.0</source>
         <translation>Fehler in der Immediatanalyse: Summe der Massenanteile = %1 &lt;&gt; 1.0</translation>
     </message>
@@ -1419,7 +1479,7 @@ Rückgabewert ist 0 ohne Meldung, 1 mit einer und 2 bei einem Bedienfehler.&lt;/
     </message>
     <message>
         <source>LHV used [kJ/kg]</source>
-        <translation>Hu verwendet [kJ/kg]</translation>
+        <translation>Hu verw. [kJ/kg]</translation>
     </message>
     <message>
         <source>Mole weight [kg/kmol]</source>

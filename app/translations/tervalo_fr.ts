@@ -23,6 +23,66 @@
 <context>
     <name>EngineText</name>
     <message>
+        <source>Note: the entered heating value differs from the unified correlation by %1 %</source>
+        <translation>Remarque : le pouvoir calorifique saisi s&apos;écarte de %1 % de la corrélation unifiée</translation>
+    </message>
+    <message>
+        <source>Note: the entered heating value differs from %1 by %2 %; %3 is used</source>
+        <translation>Remarque : le pouvoir calorifique saisi s&apos;écarte de %2 % de %1 ; %3 est utilisée</translation>
+    </message>
+    <message>
+        <source>Note: the entered heating value differs from %1 by %2 %; it is kept as measured</source>
+        <translation>Remarque : le pouvoir calorifique saisi s&apos;écarte de %2 % de %1 ; il est gardé comme mesuré</translation>
+    </message>
+    <message>
+        <source>Note: no heating value entered: the heating values, the rank, the heat of formation and the gasifier rest on %1, an estimate</source>
+        <translation>Remarque : aucun pouvoir calorifique saisi : les pouvoirs calorifiques, le rang, l&apos;enthalpie de formation et le gazéifieur reposent sur %1, une estimation</translation>
+    </message>
+    <message>
+        <source>Note: the measured heating value was replaced: the heating values, the rank, the heat of formation and the gasifier rest on %1, an estimate</source>
+        <translation>Remarque : le pouvoir calorifique mesuré a été remplacé : les pouvoirs calorifiques, le rang, l&apos;enthalpie de formation et le gazéifieur reposent sur %1, une estimation</translation>
+    </message>
+    <message>
+        <source>Note: the rank takes the AR moisture (%1) for the bed moisture and rests on %2, while ASTM D388 needs a measured heating value</source>
+        <translation>Remarque : le rang prend l&apos;humidité AR (%1) pour l&apos;humidité du gisement et repose sur %2, alors que l&apos;ASTM D388 demande un pouvoir calorifique mesuré</translation>
+    </message>
+    <message>
+        <source>Note: the rank takes the total moisture of the AD analysis (%1) for the bed moisture and rests on %2, while ASTM D388 needs a measured heating value</source>
+        <translation>Remarque : le rang prend l&apos;humidité totale de l&apos;analyse AD (%1) pour l&apos;humidité du gisement et repose sur %2, alors que l&apos;ASTM D388 demande un pouvoir calorifique mesuré</translation>
+    </message>
+    <message>
+        <source>Note: the rank takes the AR moisture (%1) for the bed moisture</source>
+        <translation>Remarque : le rang prend l&apos;humidité AR (%1) pour l&apos;humidité du gisement</translation>
+    </message>
+    <message>
+        <source>Note: the rank takes the total moisture of the AD analysis (%1) for the bed moisture</source>
+        <translation>Remarque : le rang prend l&apos;humidité totale de l&apos;analyse AD (%1) pour l&apos;humidité du gisement</translation>
+    </message>
+    <message>
+        <source>Note: the rank rests on %1, while ASTM D388 needs a measured heating value</source>
+        <translation>Remarque : le rang repose sur %1, alors que l&apos;ASTM D388 demande un pouvoir calorifique mesuré</translation>
+    </message>
+    <message>
+        <source>Input error: correlation 1 needs the ultimate analysis on MF, AR or AD</source>
+        <translation>Erreur de saisie : la corrélation 1 demande l&apos;analyse ultime sur MF, AR ou AD</translation>
+    </message>
+    <message>
+        <source>Input error: the bed moisture must lie from 0 up to below 1</source>
+        <translation>Erreur de saisie : l&apos;humidité du gisement doit aller de 0 à moins de 1</translation>
+    </message>
+    <message>
+        <source>correlation 1</source>
+        <translation>la corrélation 1</translation>
+    </message>
+    <message>
+        <source>correlation 2</source>
+        <translation>la corrélation 2</translation>
+    </message>
+    <message>
+        <source>the unified correlation (Channiwala and Parikh)</source>
+        <translation>la corrélation unifiée (Channiwala et Parikh)</translation>
+    </message>
+    <message>
         <source>Proximate analysis error: sum of massfractions = %1 &lt;&gt; 1.0</source>
         <translation>Erreur d&apos;analyse immédiate : somme des fractions massiques = %1 &lt;&gt; 1.0</translation>
     </message>

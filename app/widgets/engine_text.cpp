@@ -49,6 +49,9 @@ constexpr const char* kPatterns[] = {
     QT_TRANSLATE_NOOP("EngineText", "Analysis basis error"),
     QT_TRANSLATE_NOOP("EngineText", "Input error: Chlorine of the ultimate analysis negative"),
     QT_TRANSLATE_NOOP("EngineText",
+                      "Input error: correlation 1 needs the ultimate analysis on MF, AR or AD"),
+    QT_TRANSLATE_NOOP("EngineText", "Input error: the bed moisture must lie from 0 up to below 1"),
+    QT_TRANSLATE_NOOP("EngineText",
                       "Input error: Moisture listed apart from an ultimate analysis on %1"),
     // The number check of a typed text; %1 is the row's caption.
     QT_TRANSLATE_NOOP("EngineText", "Value of %1 is non-numeric"),
@@ -63,6 +66,31 @@ constexpr const char* kPatterns[] = {
                       "Note: the entered heating value differs from correlation 2 by %1 %"),
     QT_TRANSLATE_NOOP("EngineText", "Note: the ash of the ultimate analysis (%1) differs from the "
                                     "proximate analysis's (%2) on %3"),
+    QT_TRANSLATE_NOOP("EngineText",
+                      "Note: the entered heating value differs from the unified correlation by "
+                      "%1 %"),
+    QT_TRANSLATE_NOOP("EngineText", "Note: the entered heating value differs from %1 by %2 %; %3 "
+                                    "is used"),
+    QT_TRANSLATE_NOOP("EngineText", "Note: the entered heating value differs from %1 by %2 %; it "
+                                    "is kept as measured"),
+    QT_TRANSLATE_NOOP("EngineText", "Note: no heating value entered: the heating values, the rank, "
+                                    "the heat of formation and the gasifier rest on %1, an "
+                                    "estimate"),
+    QT_TRANSLATE_NOOP("EngineText", "Note: the measured heating value was replaced: the heating "
+                                    "values, the rank, the heat of formation and the gasifier rest "
+                                    "on %1, an estimate"),
+    QT_TRANSLATE_NOOP("EngineText", "Note: the rank takes the AR moisture (%1) for the bed "
+                                    "moisture and rests on %2, while ASTM D388 needs a measured "
+                                    "heating value"),
+    QT_TRANSLATE_NOOP("EngineText", "Note: the rank takes the total moisture of the AD analysis "
+                                    "(%1) for the bed moisture and rests on %2, while ASTM D388 "
+                                    "needs a measured heating value"),
+    QT_TRANSLATE_NOOP("EngineText",
+                      "Note: the rank takes the AR moisture (%1) for the bed moisture"),
+    QT_TRANSLATE_NOOP("EngineText", "Note: the rank takes the total moisture of the AD analysis "
+                                    "(%1) for the bed moisture"),
+    QT_TRANSLATE_NOOP("EngineText",
+                      "Note: the rank rests on %1, while ASTM D388 needs a measured heating value"),
     QT_TRANSLATE_NOOP("EngineText", "Note: a negative value in the analysis (%1)"),
     // Files.
     QT_TRANSLATE_NOOP("EngineText", "Cannot write file %1"),
@@ -124,6 +152,9 @@ constexpr const char* kWords[] = {
     QT_TRANSLATE_NOOP("EngineText", "sulphur"),
     QT_TRANSLATE_NOOP("EngineText", "ultimate ash"),
     QT_TRANSLATE_NOOP("EngineText", "Measured value"),
+    QT_TRANSLATE_NOOP("EngineText", "correlation 1"),
+    QT_TRANSLATE_NOOP("EngineText", "correlation 2"),
+    QT_TRANSLATE_NOOP("EngineText", "the unified correlation (Channiwala and Parikh)"),
 };
 
 struct CompiledPattern {

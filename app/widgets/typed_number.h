@@ -2,9 +2,8 @@
 
 // The window's one reader of typed numbers and one writer of shown numbers. Every box reads by
 // the grid's rules: the locale's decimal separator, the other separator refused with the grid's
-// message naming the box. Where the locale's separator is neither "." nor "," (no common keyboard
-// types U+066B, for instance) a "." is taken for it as well. Every number the window shows is
-// written with the locale's separator, as the grid's cells are.
+// message naming the box. Every number the window shows is written with the same separator, as
+// the grid's cells are.
 
 #include <QString>
 
@@ -16,6 +15,13 @@ namespace tervalo {
 // The locale's decimal separator, which the window reads and writes numbers with and hands to
 // the engine's writers.
 const std::string& DecimalSeparator();
+
+// Where the locale's decimal separator is one no common keyboard types (Arabic's U+066B; the C
+// library's Arabic locales write "." themselves), the window writes numbers with "." and Latin
+// digits throughout: the engine's separators and Qt's default locale (the numbers Qt writes
+// itself, as the plots' axes). It still reads the locale's separator and its digits. Called after
+// the engine's start-up has read the locale.
+void UseTypableNumbers();
 
 // The typed text as the engine's number test reads it.
 std::string TypedText(const QString& text);

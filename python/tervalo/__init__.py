@@ -81,7 +81,7 @@ class Fuel(dict):
     def __init__(self, results, given):
         super().__init__(results)
         self.given = dict(given)
-        self.units = _units.units_of(k for k in results if k not in ("status", "rank", "notes"))
+        self.units = _units.units_of(k for k in results if k not in _units.TEXTS)
 
 
 def _field(name, value, *, missing=None):
@@ -225,15 +225,13 @@ def _fuel_arguments(function, fuel, fuel_arguments):
 
 
 def _gasify_one(fuel_arguments, conditions):
-    import json
-
     fuel_arguments = dict(fuel_arguments)
     percent = _flag("percent", fuel_arguments.pop("percent", False))
     headers, fields = _record(**fuel_arguments)
     calculated = _engine.gasify(headers, fields, percent, conditions)
     if calculated["status"] != "ok":
         raise CalculationError(calculated["status"])
-    return json.loads(calculated["gasifier"])
+    return calculated["gasifier"]
 
 
 def gasify(fuel=None, *, oxygen=0.0, oxygen_purity=1.0, air=0.0, steam=0.0, water=0.0,

@@ -77,9 +77,9 @@ def columns_of(frame, *, strict=False):
                        column.to_numpy(dtype=np.float64, na_value=np.nan))
             columns.append((name, "number", numbers))
         else:
-            # A copy of its own: the engine reads the objects while other threads may run.
-            columns.append((name, "objects", np.array(column.to_numpy(dtype=object),
-                                                      dtype=object, copy=True)))
+            # The engine holds each object while its threads read them.
+            columns.append((name, "objects",
+                            np.ascontiguousarray(column.to_numpy(dtype=object))))
     _left_out(unknown, results, strict)
     return columns
 

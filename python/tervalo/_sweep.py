@@ -1,8 +1,6 @@
 """The gasifier over many fuels or many conditions: one estimate per row, flattened into a
 DataFrame with every key of ``gasify --json``."""
 
-import json
-
 import numpy as np
 import pandas as pd
 
@@ -69,7 +67,7 @@ def _estimate(headers, fields, percent, point):
         return {"status": "refused", "message": str(problem)}
     if calculated["status"] != "ok":
         return {"status": "refused", "message": calculated["status"]}
-    return _flattened(json.loads(calculated["gasifier"]))
+    return _flattened(calculated["gasifier"])
 
 
 def _frame(rows, points, index=None):

@@ -1,5 +1,8 @@
 """The unit of every result: column (or key) -> unit, as ``frame.attrs["units"]`` gives them."""
 
+# The results that are texts.
+TEXTS = ("status", "rank", "notes", "heating_value_source")
+
 _FUEL = {
     "lhv_entered": "kJ/kg", "lhv_corr1": "kJ/kg", "lhv_corr2": "kJ/kg", "lhv_used": "kJ/kg",
     "mole_weight": "kg/kmol", "molar_lhv": "kJ/kmol", "heat_of_formation": "kJ/kmol",
@@ -18,6 +21,8 @@ _GASIFIER = {
 
 def fuel_unit(name):
     """The unit of a result of calc or batch, or None for a text."""
+    if name in TEXTS:
+        return None
     if name.startswith(("prox_", "ult_")):
         return "kg/kg"  # mass fractions, also with percent=True
     if name.startswith(("hhv_", "lhv_")) and name != "hhv_mmmf":

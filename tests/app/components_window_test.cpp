@@ -4,6 +4,7 @@
 #include "app/main_window/grid_cells.h"
 
 #include <QAction>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -46,6 +47,27 @@ TEST_F(ComponentWindow, DataMenuListsTheFuelSlotOfTheLastCalculation) {
     EXPECT_NE(fuel[4], " 3325200");
     EXPECT_EQ(fuel[2].size(), 9);
     EXPECT_EQ(fuel[4].size(), 8);
+}
+
+// Every value stays inside its cell and every caption shows whole, at any scale (the test runs
+// at QT_SCALE_FACTOR 1.5 too, where the font's hinting makes texts relatively wider).
+TEST_F(ComponentWindow, ValuesAndCaptionsFitTheirCells) {
+    window->componentsAction->trigger();
+    Process();
+    ComponentsWindow* data = window->DataWindow();
+    ASSERT_NE(data, nullptr);
+    // Two pixels of room between a value and the frame on either side, as in the main grid.
+    constexpr int kGap = 2;
+    for (const auto& [index, label] : data->valueLabels) {
+        const QString text = label->text().trimmed();
+        EXPECT_LE(QFontMetricsF(label->font()).horizontalAdvance(text) + 2 * kGap,
+                  label->width() - 2 * label->frameWidth())
+            << index << " \"" << text.toStdString() << "\"";
+    }
+    for (const auto& [index, label] : data->headingLabels)
+        EXPECT_LE(QFontMetricsF(label->font()).horizontalAdvance(label->text()),
+                  label->contentsRect().width())
+            << label->text().toStdString();
 }
 
 TEST_F(ComponentWindow, CaptionAndKeysThatCloseIt) {

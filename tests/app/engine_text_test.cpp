@@ -146,9 +146,10 @@ TEST_F(EngineTexts, WindowShowsItsCaptionsMessagesAndNotesInTheUsersLanguage) {
     window->calculateAction->trigger();
     Process();
     EXPECT_EQ(TakeMessages(), std::vector<std::string>{});
-    EXPECT_EQ(window->Features()->Status()->text().toStdString(),
-              "Die Ergebnisse sind aktuell. Hinweis: der eingegebene Heizwert weicht um 9,8 % von "
-              "Korrelation 2 ab");
+    EXPECT_TRUE(window->Features()->Status()->text().startsWith(
+        "Die Ergebnisse sind aktuell. Hinweis: der eingegebene Heizwert weicht um 6,9 % von der "
+        "vereinheitlichten Korrelation ab"))
+        << window->Features()->Status()->text().toStdString();
 }
 
 // The help page and the About box in both languages, whole: every section translated.

@@ -187,9 +187,12 @@ TEST_F(GridState, ResultCellsShowOnlyWhatTheCalculationWrote) {
     ASSERT_TRUE(ResultsShown());
     EXPECT_EQ(Label(kMFCarbon), "   0.7200");
     EXPECT_EQ(Label(kMFUltTotal), "   1.0000");
-    for (int b : {ColAF, ColAR}) // not converted from MF
-        for (int row = UltRow(UltCarbon); row <= kUltTotalRow; ++row)
-            EXPECT_EQ(Label(CellIndex(AnalysisColumn(b), row)), "") << b << " " << row;
+    // From MF with the AR moisture 0.10: AR carbon 0.72 x 0.9, the AF column from the ash-free
+    // analysis with the AF moisture 0.1111; both sum to 1.
+    EXPECT_EQ(Label(CellIndex(AnalysisColumn(ColAR), UltRow(UltCarbon))), "   0.6480");
+    EXPECT_EQ(Label(CellIndex(AnalysisColumn(ColAF), UltRow(UltCarbon))), "   0.7111");
+    for (int b : {ColAF, ColAR})
+        EXPECT_EQ(Label(CellIndex(AnalysisColumn(b), kUltTotalRow)), "   1.0000") << b;
 
     // Another analysis on another basis: nothing of the first one stays.
     Choose(window->ultBasisList, "MAF");

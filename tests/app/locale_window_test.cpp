@@ -6,7 +6,9 @@
 #include "app/dialogs/gasifier_window.h"
 #include "app/main_window/grid_cells.h"
 #include "app/main_window/window_features.h"
+#include "app/widgets/engine_text.h"
 #include "app/widgets/translations.h"
+#include "app/widgets/typed_number.h"
 #include "tests/support/file_bytes.h"
 #include <tervalo/core/state.h>
 #include <tervalo/files/fuel_file.h>
@@ -236,7 +238,7 @@ TEST_F(LocaleWindow, GasifierBoxesReadNumbersAsTheGridDoes) {
 TEST_F(LocaleWindow, NotesAndMessagesShowTheLocalesNumbers) {
     OpenExample();
     const QString status = window->Features()->Status()->text();
-    EXPECT_TRUE(status.contains(Local("by 9.8 %"))) << status.toStdString();
+    EXPECT_TRUE(status.contains(Local("by 6.9 %"))) << status.toStdString();
     for (const auto& [moisture, sum] : {std::pair{"0.1", "1.05"}, std::pair{"0.0", ".95"}}) {
         QLineEdit* cell = window->entryCells.at(ProxGivenCell(ProxMoisture));
         ClickInto(cell);
@@ -253,16 +255,30 @@ TEST_F(LocaleWindow, NotesAndMessagesShowTheLocalesNumbers) {
     }
 }
 
-// Where the locale's separator is one no common keyboard types, the grid takes "." for it and
-// shows the value with the locale's separator.
-TEST_F(LocaleWindow, GridTakesAPointWhereKeyboardsLackTheSeparator) {
-    if (DecimalSep == "." || DecimalSep == ",")
+// Where the locale's separator is one no common keyboard types (Arabic's U+066B), the window
+// writes every number with "." and Latin digits, its own and those Qt writes (the plots), and
+// reads the point as well as the locale's separator and digits.
+TEST_F(LocaleWindow, NumbersInOneFormatWhereKeyboardsLackTheSeparator) {
+    const std::string localeSeparator = Environment("TERVALO_EXPECT_DECIMAL", ".");
+    if (localeSeparator == "." || localeSeparator == ",")
         GTEST_SKIP() << "the separator is on every keyboard";
-    Type(ProxGivenCell(ProxFixedCarbon), QStringLiteral("0.56"));
-    Leave();
-    EXPECT_EQ(TakeMessages(), std::vector<std::string>{});
-    EXPECT_DOUBLE_EQ(Given().prox[ProxFixedCarbon - 1], 0.56);
-    EXPECT_EQ(Cell(ProxGivenCell(ProxFixedCarbon)), Right("0.5600", 9));
+    const QString arabic = QString::fromStdString(localeSeparator);
+    for (const QString& typed :
+         {QStringLiteral("0.56"), QStringLiteral("0") + arabic + QStringLiteral("56"),
+          QString::fromUtf8("\u0660") + arabic + QString::fromUtf8("\u0665\u0666")}) {
+        SCOPED_TRACE(typed.toStdString());
+        Type(ProxGivenCell(ProxFixedCarbon), QString()); // into the cell, its text selected
+        KeyIn(window->entryCells.at(ProxGivenCell(ProxFixedCarbon)), typed);
+        Leave();
+        EXPECT_EQ(TakeMessages(), std::vector<std::string>{});
+        EXPECT_DOUBLE_EQ(Given().prox[ProxFixedCarbon - 1], 0.56);
+        EXPECT_EQ(Cell(ProxGivenCell(ProxFixedCarbon)), Right("0.5600", 9));
+        Type(ProxGivenCell(ProxFixedCarbon), QStringLiteral("0"));
+        Leave();
+    }
+    EXPECT_EQ(QLocale().toString(1234.5, 'f', 1), "1234.5") << "the plots' numbers";
+    EXPECT_EQ(ShownNumber(0.25, 3), "0.250") << "the gasifier's boxes";
+    EXPECT_EQ(ShownEngineText("by 9.8 %"), "by 9.8 %") << "the notes";
 }
 
 // The window speaks the locale's language (German, French), English under any other and under C:

@@ -190,9 +190,9 @@ TEST_F(Desktop, ResultsPanelShowsTheMoleculeAfterACalculationOnly) {
     EXPECT_EQ(panel->cells[1]->text(), "Correlation 2") << "no heating value entered";
     EXPECT_EQ(panel->cells[2]->text(), "100.000");
     // The example's ultimate analysis lists a dry ash of 0.10, its proximate one 0.10 / 0.9.
-    EXPECT_EQ(window->statusBar()->findChild<QLabel*>()->text(),
-              "Results are up to date. Note: the ash of the ultimate analysis (0.1000) differs "
-              "from the proximate analysis's (0.1111) on MF");
+    EXPECT_TRUE(window->statusBar()->findChild<QLabel*>()->text().startsWith(
+        "Results are up to date. Note: the ash of the ultimate analysis (0.1000) differs "
+        "from the proximate analysis's (0.1111) on MF"));
     // Longer than the status bar: as much as fits, marked as cut, the whole in the tooltip; the
     // window keeps its width.
     OneLineLabel* statusLabel = Features().Status();
@@ -249,7 +249,8 @@ TEST_F(Desktop, CopyPutsTheResultsOnTheClipboard) {
           "Rank (ASTM D388)\thigh volatile B bituminous\t\n", "HHV, mmmf\t13355\t",
           "Fixed carbon, dmmf\t", "\nNote\tNote: "})
         EXPECT_TRUE(all.contains(QString::fromUtf8(row))) << row;
-    EXPECT_EQ(all.count('\n'), 13 + 8 + 3 + 1);
+    // Notes: the dry ash, the estimate used, the rank's moisture and estimate.
+    EXPECT_EQ(all.count('\n'), 13 + 8 + 3 + 3);
 
     // One cell: clicked, then Ctrl+C.
     ResultCell* moleWeight = Features().Panel()->cells[2];

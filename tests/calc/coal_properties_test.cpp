@@ -459,16 +459,22 @@ TEST_P(AcceptedCombinationsTest, ConvertsOrReportsAndWritesOnlyItsColumns) {
     EXPECT_EQ(ProxBasis, combination.prox);
     EXPECT_EQ(UltBasis, combination.ult);
 
-    // Columns a given basis determines: MAF {MAF}, AF {MAF, AF}, MF {MAF, MF}, AR all four.
+    // Columns a given basis determines: MAF {MAF}, AF {MAF, AF}, MF {MAF, MF}, AR all four; an
+    // ultimate analysis on MF also gives the AF and AR columns whose moisture the proximate
+    // analysis gives.
     auto determined = [](int16_t basis, int b) {
         return b == BasisMAF || b == basis || basis == BasisAR;
+    };
+    auto ultimateDetermined = [&](int16_t basis, int b) {
+        return determined(basis, b) || (basis == BasisMF && (b == BasisAR || b == BasisAF) &&
+                                        ProxWritten(ProxMoisture, b, 0));
     };
     for (int b = 1; b <= 4; ++b) {
         EXPECT_EQ(ProxColumnWritten(b, 0), determined(combination.prox, b))
             << "proximate column " << b;
         // A refused ultimate basis has only been copied into its own column.
         EXPECT_EQ(UltColumnWritten(b, 0),
-                  accepted ? determined(combination.ult, b) : b == combination.ult)
+                  accepted ? ultimateDetermined(combination.ult, b) : b == combination.ult)
             << "ultimate column " << b;
         // Nothing of the earlier calculation is left: a cell not written is empty.
         for (int c = ProxFixedCarbon; c <= ProxAsh; ++c) {

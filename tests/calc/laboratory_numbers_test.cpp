@@ -327,9 +327,19 @@ TEST_F(LaboratoryNumbersTest, RankClassesAtTheirLimits) {
     EXPECT_NEAR(rank.hhvMmmf, 13507.38, 1e-2);
 }
 
+// The notes of the last calculation but those on the rank, which every ranked coal gets.
+std::vector<std::string> NotesButTheRanks() {
+    std::vector<std::string> notes;
+    for (const std::string& note : LaboratoryResultsOf(0).notes)
+        if (note.rfind("Note: the rank ", 0) != 0)
+            notes.push_back(note);
+    return notes;
+}
+
 TEST_F(LaboratoryNumbersTest, NotesFlagDoubtfulDataWithoutStoppingTheCalculation) {
-    // Correlation 2 of this coal, then entered values 10 % above it (taken, noted) and 40 % above
-    // it (replaced, noted); 3 % above is not noted.
+    // Nothing entered: correlation 2 stands in, and says so. Then entered values against the
+    // unified correlation: 3 % above is not noted, 10 % above is (taken: within 25 % of
+    // correlation 2); 40 % below correlation 2 is replaced by it.
     const Prox prox{0.48, 0.32, 0.10, 0.10};
     const Ult ult{0.72, 0.09, 0.045, 0.027, 0.0069, 0.1111}; // MF, ash 0.10 / 0.9
     GiveProximate(BasisAR, prox);
@@ -337,35 +347,43 @@ TEST_F(LaboratoryNumbersTest, NotesFlagDoubtfulDataWithoutStoppingTheCalculation
     Calculate();
     ASSERT_TRUE(ResultsValid);
     const double corr2 = CoalLHV(LhvCorrelation2, 0);
-    EXPECT_TRUE(Lab().notes.empty());
+    const double unified = Lab().unifiedLhv;
+    EXPECT_EQ(NotesButTheRanks(),
+              std::vector<std::string>{"Note: no heating value entered: the heating values, the "
+                                       "rank, the heat of formation and the gasifier rest on "
+                                       "correlation 2, an estimate"});
 
     struct Case {
-        double factor;
+        double entered;
         std::vector<std::string> notes;
     };
     const Case cases[] = {
-        {1.03, {}},
-        {1.10, {"Note: the entered heating value differs from correlation 2 by 10.0 %"}},
-        {0.60,
+        {unified * 1.03, {}},
+        {unified * 1.10,
+         {"Note: the entered heating value differs from the unified correlation by "
+          "10.0 %"}},
+        {corr2 * 0.60,
          {"Note: the entered heating value differs from correlation 2 by 40.0 %; correlation 2 "
-          "is used"}},
+          "is used",
+          "Note: the measured heating value was replaced: the heating values, the rank, the heat "
+          "of formation and the gasifier rest on correlation 2, an estimate"}},
     };
     for (const Case& c : cases) {
-        CoalLHV(LhvEntered, 0) = corr2 * c.factor;
+        CoalLHV(LhvEntered, 0) = c.entered;
         Calculate();
         EXPECT_TRUE(ResultsValid);
-        EXPECT_EQ(Lab().notes, c.notes) << c.factor;
+        EXPECT_EQ(NotesButTheRanks(), c.notes) << c.entered;
     }
 
     // Ash: dry proximate ash 0.10 / 0.9 = 0.1111 against the ultimate's own dry ash 0.10 (the
     // chlorine 0.0005 is added after): they differ by more than 0.001.
-    CoalLHV(LhvEntered, 0) = 0;
     GiveUltimate(BasisMF, {0.72, 0.09, 0.045, 0.027, 0.0175, 0.10}, 0, 0.0005);
+    CoalLHV(LhvEntered, 0) = unified;
     Calculate();
     EXPECT_TRUE(ResultsValid);
-    EXPECT_EQ(Lab().notes, std::vector<std::string>{"Note: the ash of the ultimate analysis "
-                                                    "(0.1000) differs from the proximate "
-                                                    "analysis's (0.1111) on MF"});
+    EXPECT_EQ(NotesButTheRanks(), std::vector<std::string>{"Note: the ash of the ultimate analysis "
+                                                           "(0.1000) differs from the proximate "
+                                                           "analysis's (0.1111) on MF"});
 
     // A negative value the conversions carry through: AR moisture −0.002 (dry ash 0.10 / 1.002
     // = 0.0998, as the ultimate analysis lists it).
@@ -373,8 +391,7 @@ TEST_F(LaboratoryNumbersTest, NotesFlagDoubtfulDataWithoutStoppingTheCalculation
     GiveUltimate(BasisMF, {0.72, 0.09, 0.045, 0.027, 0.0182, 0.0998});
     Calculate();
     EXPECT_TRUE(ResultsValid);
-    EXPECT_EQ(Lab().notes,
-              std::vector<std::string>{"Note: a negative value in the analysis (moisture)"});
+    EXPECT_EQ(NotesButTheRanks().front(), "Note: a negative value in the analysis (moisture)");
 }
 
 } // namespace

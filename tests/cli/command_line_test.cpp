@@ -309,7 +309,8 @@ TEST_F(CommandLineTest, LaboratoryUltimateOptions) {
          {"Carbon                  0.6375", "Oxygen                  0.1690",
           "Hydrogen                0.0574", "Ash                     0.0985",
           "Total                   1.0000    1.0000"},
-         ""},
+         "Note: no heating value entered: the heating values, the rank, the heat of formation and "
+         "the gasifier rest on correlation 2, an estimate"},
         // Ash 0.0925 + chlorine 0.0011 = 0.0936.
         {"chlorine_only_on_dry",
          {"--no-calc", "--ult", "MF:0.755,0.0663,0.0483,0.0149,0.0219,0.0925", "--cl", "0.0011"},

@@ -184,7 +184,7 @@ TEST_F(ResultTableTest, TheHeatingValueUsedIsTheChosenDouble) {
         ASSERT_TRUE(ResultsValid) << i;
         ResultCells cells;
         ReadResultCells(F, {}, cells);
-        const std::size_t used = 43; // the column after lhv_entered, lhv_corr1, lhv_corr2
+        const std::size_t used = 48; // after lhv_entered, lhv_corr1, lhv_corr2, lhv_unified
         ASSERT_EQ(ResultColumns()[used].key, "lhv_used");
         const double correlation2 = CoalLHV(LhvCorrelation2, F);
         const double chosen =

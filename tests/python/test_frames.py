@@ -125,16 +125,19 @@ def test_the_command_line_names_the_missing_fields_too():
 
 def test_one_convention_for_missing_texts_notes_and_numbers():
     fuel = tervalo.calc(prox=("MAF", [0.6, 0.4, 0, 0]), ult=("MAF", [0.8, 0.1, 0.05, 0.03, 0.02, 0]))
-    assert fuel["rank"] is None and fuel["notes"] == []
-    assert all(isinstance(v, float) for k, v in fuel.items() if k not in ("status", "rank", "notes")
-               and v is not None)
+    assert fuel["rank"] is None and fuel["notes"] == [
+        "Note: no heating value entered: the heating values, the rank, the heat of formation and "
+        "the gasifier rest on correlation 2, an estimate"]
+    assert fuel["heating_value_source"] == "corr2" and fuel["lhv_entered"] is None
+    assert all(isinstance(v, float) for k, v in fuel.items()
+               if k not in ("status", "rank", "notes", "heating_value_source") and v is not None)
     assert isinstance(fuel["mole_weight"], float)
     frame = pd.DataFrame([coal_row("maf", prox_basis="MAF", fc=0.6, vm=0.4, moisture=0, ash=0,
                                    ult_basis="MAF", c=0.8, o=0.1, h=0.05, n=0.03, s=0.02,
                                    ult_ash=0),
                           coal_row("noted")])
     out = tervalo.batch(frame)
-    assert out["rank"][0] is None and out["notes"][0] is None
+    assert out["rank"][0] is None and out["notes"][0].startswith("Note: no heating value")
     noted = tervalo.calc(**COAL)["notes"]
     assert noted and out["notes"][1] == "; ".join(noted)
     assert out["rank"][1] == "high volatile B bituminous"
@@ -152,7 +155,8 @@ def test_units_name_every_number():
     assert units["gasifier_dry_co"] == "mol/mol" and units["mole_weight"] == "kg/kmol"
     fuel = tervalo.calc(**COAL)
     assert fuel.units["lhv_ar"] == "kJ/kg"
-    assert sorted(fuel.units) == sorted(k for k in fuel if k not in ("status", "rank", "notes"))
+    assert sorted(fuel.units) == sorted(
+        k for k in fuel if k not in ("status", "rank", "notes", "heating_value_source"))
 
 
 def test_the_dataframe_accessor_runs_the_package_on_the_frame():
