@@ -284,7 +284,27 @@ FuelRow FuelTableModel::WithText(const FuelRow& row, const TableColumn& column,
         return row;
     std::vector<std::string> fields = FuelRowFields(row);
     fields.resize(FuelRowColumns(true).size());
-    fields[column.index] = text.trimmed().toStdString();
+    const QString typed = text.trimmed();
+    fields[column.index] = typed.toStdString();
+    // A number in the locale's format (its digits and separators) goes to the reader as the
+    // shortest text with '.'; any other text as it stands, for the reader to take or refuse.
+    if (!IsTextColumn(FuelRowColumns(true)[column.index]) && !typed.isEmpty()) {
+        bool ok = false;
+        double value = locale_.toDouble(typed, &ok);
+        if (!ok) {
+            QString point = typed;
+            point.replace(locale_.decimalPoint(), QStringLiteral("."));
+            if (const std::optional<double> read = NumberOf(point.toStdString())) {
+                value = *read;
+                ok = true;
+            }
+        }
+        if (ok && std::isfinite(value)) {
+            char number[32];
+            fields[column.index] =
+                std::string(number, std::to_chars(number, number + sizeof number, value).ptr);
+        }
+    }
     FuelRow edited = ReadFuelRowFields(fields, decimalComma_);
     edited.notes = row.notes;
     return edited;

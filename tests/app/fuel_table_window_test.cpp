@@ -33,7 +33,7 @@ double ResultOf(const TableRow& row, std::string_view key) {
     const std::vector<ResultColumn>& columns = ResultColumns();
     for (std::size_t i = 0; i < columns.size(); ++i)
         if (columns[i].key == key)
-            return row.result.values.at(i);
+            return i < row.result.values.size() ? row.result.values[i] : NAN;
     ADD_FAILURE() << "no column " << key;
     return NAN;
 }
@@ -78,7 +78,15 @@ protected:
         auto* editor = view->viewport()->findChild<QLineEdit*>();
         ASSERT_NE(editor, nullptr) << "F2 opens an editor";
         QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(editor, text);
+        for (const QChar c : text) // also the characters no key of QTest's names (U+066B)
+            if (c.unicode() < 128) {
+                QTest::keyClick(editor, c.toLatin1());
+            } else {
+                QTest::sendKeyEvent(QTest::Press, editor, Qt::Key_unknown, QString(c),
+                                    Qt::NoModifier);
+                QTest::sendKeyEvent(QTest::Release, editor, Qt::Key_unknown, QString(c),
+                                    Qt::NoModifier);
+            }
         QTest::keyClick(editor, Qt::Key_Return);
         Process();
     }
