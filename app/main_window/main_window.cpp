@@ -16,7 +16,6 @@
 #include <tervalo/calc/coal_properties.h>
 #include <tervalo/core/indexes.h>
 #include <tervalo/core/number_text.h>
-#include <tervalo/core/state.h>
 #include <tervalo/files/fuel_file.h>
 #include <tervalo/thermo/initializing.h>
 
@@ -140,16 +139,6 @@ bool IsOil(const char* type) {
     return type && std::string_view(type) == kOil;
 }
 
-// Takes every message and question without a word: the mirror of the document in the engine
-// tells nothing of its own.
-class QuietUserInterface : public UserInterface {
-public:
-    void ShowMessage(const std::string&, const std::string&) override {}
-    bool AskYesNo(const std::string&, const std::string&) override { return false; }
-    int ProxBasisPosition() override { return -1; }
-    int UltBasisPosition() override { return -1; }
-};
-
 } // namespace
 
 MainWindow::MainWindow(MessageSink* sink) : sink_(sink) {
@@ -180,12 +169,10 @@ void MainWindow::ShowDocument(FuelDocument& document) {
     document_ = &document;
     listener_ = document_->AddListener([this](DocumentChange change) { DocumentChanged(change); });
     const QScopedValueRollback quiet(EditsOn, false);
-    MirrorInEngine();
     RefreshGrid();
 }
 
 void MainWindow::DocumentChanged(DocumentChange change) {
-    MirrorInEngine();
     if (change == DocumentChange::Saved) {
         if (features_)
             features_->Refreshed();
@@ -209,18 +196,6 @@ FuelInput MainWindow::InputWithChosenBases() const {
     input.proxBasis = static_cast<Basis>(proxBasisList->currentIndex() + 1);
     input.ultBasis = static_cast<Basis>(ultBasisList->currentIndex() + 1);
     return input;
-}
-
-void MainWindow::MirrorInEngine() const {
-    // The parts of the window that still read the engine's program state find the document
-    // there: its calculated fuel, or its given values while it is not calculated.
-    if (document_->ResultCurrent()) {
-        HoldFuel(document_->Result());
-        return;
-    }
-    QuietUserInterface quiet;
-    const ScopedUserInterface silent(quiet);
-    SetGivenValues(document_->Input());
 }
 
 SaveDialog* MainWindow::FileDialog() const {
@@ -441,7 +416,7 @@ void MainWindow::BuildMenus() {
     gasifierAction =
         dataMenu->addAction(QCoreApplication::translate("MainWindow", "&Gasifier estimate…"));
     gasifierAction->setObjectName(QStringLiteral("gasifierAction"));
-    ConnectCommand(gasifierAction, [this] { ShowGasifierWindow(this); });
+    ConnectCommand(gasifierAction, [this] { ShowGasifierWindow(*this); });
     helpAction = bar->addAction(QCoreApplication::translate("MainWindow", "&Help"));
     ConnectCommand(helpAction, [this] { ShowHelp(); });
 }
@@ -458,7 +433,6 @@ void MainWindow::StartAfresh() {
     for (const char* name : kBasisNames)
         proxBasisList->addItem(QString::fromUtf8(name));
     setWindowTitle(QString::fromUtf8(kAppTitle));
-    MirrorInEngine();
     RefreshGrid();
     EditsOn = true;
     // Typing starts in the first entry cell.
@@ -636,7 +610,7 @@ void MainWindow::InvalidateResults() {
 void MainWindow::ShowData() {
     if (!data_)
         data_ = new ComponentsWindow(this);
-    data_->ShowData();
+    data_->ShowData(*document_);
 }
 
 bool MainWindow::OpenCoalFile(const std::string& name) {
@@ -645,17 +619,17 @@ bool MainWindow::OpenCoalFile(const std::string& name) {
     if (features_ && CoalFileReadable(name) && !features_->ConfirmDiscard(name))
         return false;
     openingFile_ = name;
-    const bool applied = ReadCoalFile(CurFeedNr, name);
+    const std::optional<FuelFile> file = ReadCoalFile(name);
     openingFile_.clear();
-    if (applied) {
+    if (!file)
+        return false;
+    {
         const QScopedValueRollback quiet(EditsOn, false);
-        document_->Load(GivenValuesOf(CurFeedNr), name);
-    } else {
-        RefreshGrid();
+        document_->Load(file->input, name);
     }
-    if (applied && features_)
+    if (features_)
         features_->FileOpened(name);
-    return applied;
+    return true;
 }
 
 void MainWindow::FileSaved(const std::string& name) {
@@ -888,8 +862,7 @@ void MainWindow::FuelTypeChosen(int position) {
 
 void MainWindow::OpenFile() {
     EditsOn = false;
-    FileMode = kModeOpen;
-    ShowFileDialog();
+    ShowFileDialog(FileDialogMode::Open);
     EditsOn = true;
 }
 
@@ -904,24 +877,22 @@ void MainWindow::SaveFile() {
 void MainWindow::SaveFileAs() {
     // The grid shows what the file will hold.
     CalculateAndShow();
-    FileMode = kModeSave;
-    ShowFileDialog();
+    ShowFileDialog(FileDialogMode::Save);
 }
 
 void MainWindow::ExportFile() {
     CalculateAndShow();
-    FileMode = kModeExport;
-    ShowFileDialog();
+    ShowFileDialog(FileDialogMode::Export);
 }
 
-void MainWindow::ShowFileDialog() {
+void MainWindow::ShowFileDialog(FileDialogMode mode) {
     if (FileDialog()) {
         // The open dialog takes the new command's mode, so that what it shows (caption, type,
         // pattern, button) is what confirming will do.
-        dialog_->Refit();
+        dialog_->Refit(mode);
         return;
     }
-    dialog_ = new SaveDialog(*this);
+    dialog_ = new SaveDialog(*this, mode);
     dialog_->Load();
 }
 

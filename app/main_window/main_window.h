@@ -31,6 +31,7 @@ namespace tervalo {
 class WindowFeatures;
 class ComponentsWindow;
 class SaveDialog;
+enum class FileDialogMode;
 class Twips;
 
 // The main window: the grid of entry cells and result labels, the two basis lists, the fuel type
@@ -171,9 +172,6 @@ private:
     void EditInput(const FuelInput& input);
     // The input with the bases the lists show.
     FuelInput InputWithChosenBases() const;
-    // Puts the document into the engine's program state, where the reports, files and dialogs
-    // that read it find it.
-    void MirrorInEngine() const;
     // Result texts too wide for their cell get a smaller font.
     void FitResultTexts();
 
@@ -203,7 +201,7 @@ private:
     void Calculate();
     void ShowHelp();
 
-    void ShowFileDialog();
+    void ShowFileDialog(FileDialogMode mode);
     void OnFocusChanged(QWidget* old, QWidget* now);
     MessageSink& Sink();
 

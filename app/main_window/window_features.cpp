@@ -2,6 +2,7 @@
 
 #include "app/dialogs/help_window.h"
 #include "app/dialogs/save_dialog.h"
+#include "app/main_window/grid_cells.h"
 #include "app/main_window/main_window.h"
 #include "app/main_window/results_panel.h"
 #include "app/widgets/desktop_loader.h"
@@ -16,7 +17,6 @@
 #include <tervalo/core/error.h>
 #include <tervalo/core/indexes.h>
 #include <tervalo/core/shown_text.h>
-#include <tervalo/core/state.h>
 #include <tervalo/files/fuel_file.h>
 #include <tervalo/files/fuel_report.h>
 #include <tervalo/files/printed_report.h>
@@ -260,8 +260,11 @@ void WindowFeatures::SetToolTips() {
 }
 
 void WindowFeatures::Refreshed() {
-    const std::vector<ResultRow> rows = FuelResults(CurFeedNr);
-    panel_->Show(rows);
+    const FuelDocument& document = window_.Document();
+    const std::vector<ResultRow> rows =
+        document.Calculated() ? FuelResults(document.Result().calculated, DecimalSeparator())
+                              : std::vector<ResultRow>{};
+    panel_->Show(rows, document.Result().calculated.lab);
     undoAction->setEnabled(window_.Document().CanUndo());
     redoAction->setEnabled(window_.Document().CanRedo());
     UpdateStatus();
@@ -272,12 +275,14 @@ void WindowFeatures::Refreshed() {
 }
 
 void WindowFeatures::UpdateStatus() {
+    const FuelDocument& document = window_.Document();
+    const bool calculated = document.Calculated();
     QString text =
-        ResultsValid ? QCoreApplication::translate("WindowFeatures", "Results are up to date.")
-                     : QCoreApplication::translate("WindowFeatures",
-                                                   "No valid results: Calculate (F5) to get them.");
-    if (ResultsValid) // notes on doubtful data, also in the results panel
-        for (const std::string& note : LaboratoryResultsOf(CurFeedNr).notes)
+        calculated ? QCoreApplication::translate("WindowFeatures", "Results are up to date.")
+                   : QCoreApplication::translate("WindowFeatures",
+                                                 "No valid results: Calculate (F5) to get them.");
+    if (calculated) // notes on doubtful data, also in the results panel
+        for (const std::string& note : document.Result().calculated.lab.notes)
             text += QLatin1Char(' ') + ShownEngineText(note);
     status_->SetText(text);
 }
@@ -352,7 +357,7 @@ bool WindowFeatures::SaveToDocument() {
     if (window_.MessagesShown() != told)
         return false;
     const std::string file = window_.Document().FileName();
-    if (!SaveCoalFile(file))
+    if (!SaveCoalFile(file, window_.Document().Result(), DecimalSeparator()))
         return false;
     window_.FileSaved(file);
     return true;
@@ -364,7 +369,7 @@ bool WindowFeatures::ConfirmClose() {
     if (!Modified())
         return true; // nothing to lose: no question
     const bool goOn = SaveBeforeLosing();
-    if (!goOn && window_.FileDialog() && FileMode == kModeSave) {
+    if (!goOn && window_.FileDialog() && window_.FileDialog()->Mode() == FileDialogMode::Save) {
         // Save on a fuel without a name: the file dialog asks for one, and the window closes
         // once the fuel is saved (not when the dialog is cancelled).
         closeAfterSave_ = true;
@@ -379,9 +384,6 @@ bool WindowFeatures::ConfirmDiscard(const std::string& /*name*/) {
 }
 
 bool WindowFeatures::OpenFile(const std::string& name) {
-    FileMode = kModeOpen;
-    FileExt = "cpf";
-    FileName = name;
     return window_.OpenCoalFile(name);
 }
 
@@ -461,7 +463,10 @@ bool WindowFeatures::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void WindowFeatures::CopyResults() {
-    const std::string text = CopiedResultsText(CurFeedNr);
+    const FuelDocument& document = window_.Document();
+    const std::string text =
+        document.Calculated() ? CopiedResultsText(document.Result().calculated, DecimalSeparator())
+                              : std::string();
     if (text.empty()) {
         window_.statusBar()->showMessage(
             QCoreApplication::translate("WindowFeatures", "No results to copy: calculate first."),
@@ -487,20 +492,25 @@ desktop::PlotsInput WindowFeatures::PlotData() {
     input.cpFrom = kCpFrom;
     input.cpTo = kCpTo;
     input.showMessage = [](const std::string& text) { MsgBox(text); };
-    if (ResultsValid) {
+    const FuelDocument& document = window_.Document();
+    if (document.Calculated()) {
+        // The built-in table with the fuel's own molecule.
+        const ComponentData withFuel =
+            ComponentDataWithFuel(document.Result().calculated.fuel.data);
         input.fuelCp = ToPlot(QCoreApplication::translate("WindowFeatures", "Fuel molecule"),
-                              CpCurve(CompData, SlotFuel, kCpFrom, kCpTo, kCpPoints));
-        const CpLimits limits = FindCpLimits(CompData, SlotFuel, kCpFrom, kCpTo);
+                              CpCurve(withFuel, SlotFuel, kCpFrom, kCpTo, kCpPoints));
+        const CpLimits limits = FindCpLimits(withFuel, SlotFuel, kCpFrom, kCpTo);
         input.cpMaximumAt = limits.maximumAt;
         input.cpZeroAt = limits.zeroAt;
     }
     for (int slot = SlotCO2; slot <= SlotH2OLiquid; ++slot) {
         if (slot == SlotFuel || slot == SlotAsh)
             continue;
-        const QString name = Trimmed(CompFormula(slot).str()) + QStringLiteral(" (") +
-                             Trimmed(CompName(slot).str()) + QStringLiteral(")");
+        const QString name = Trimmed(BuiltInComponentFormulas()(slot).str()) +
+                             QStringLiteral(" (") + Trimmed(BuiltInComponentNames()(slot).str()) +
+                             QStringLiteral(")");
         input.componentCp.push_back(
-            ToPlot(name, CpCurve(CompData, slot, kCpFrom, kCpTo, kCpPoints)));
+            ToPlot(name, CpCurve(BuiltInComponentData(), slot, kCpFrom, kCpTo, kCpPoints)));
     }
     for (int reaction = 1; reaction <= 5; ++reaction) {
         const QString name = QString::fromUtf8(kReactions[reaction - 1]);
@@ -541,7 +551,8 @@ desktop::ReportInput WindowFeatures::ReportData() {
     desktop::ReportInput report;
     report.fileName = DocumentName();
     report.date = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm"));
-    for (const std::string& line : PrintedReportLines(CurFeedNr, FuelName().toStdString()))
+    for (const std::string& line : PrintedReportLines(window_.Document().Result().calculated,
+                                                      FuelName().toStdString(), DecimalSeparator()))
         report.lines.push_back(QString::fromStdString(line));
     return report;
 }
