@@ -335,8 +335,8 @@ bool IsFreeText(std::string_view name) {
 // The columns of the result table that hold texts; every other column holds numbers.
 bool IsTextColumn(std::string_view name) {
     return name == "name" || name == "status" || name == "notes" || name == "rank" ||
-           name == "heating_value_source" || name == "gasifier_status" ||
-           name == "gasifier_warnings";
+           name == "heating_value_source" || name == "lhv_convention" ||
+           name == "gasifier_status" || name == "gasifier_warnings";
 }
 
 // The result table of a batch held in columns: numbers row by row of each column, texts coded.

@@ -521,7 +521,8 @@ void GasifierWindow::ShowResult(const GasifierResult& r) {
            {Number(r.waterPerCarbon, 4)});
     addRow(QCoreApplication::translate("GasifierWindow", "Specific O2 [Nm3/1000 Nm3 CO+H2]"),
            {Number(r.specificOxygen, 1)});
-    addRow(QCoreApplication::translate("GasifierWindow", "Duty [kJ/kg]"), {Number(r.duty, 1)});
+    addRow(QCoreApplication::translate("GasifierWindow", "Duty, + added [kJ/kg]"),
+           {Number(r.duty, 1)});
     addRow(QCoreApplication::translate("GasifierWindow", "Graphite activity"),
            {Number(r.carbonActivity, 4)});
     QStringList warnings;

@@ -20,11 +20,13 @@
 #include <tervalo/thermo/initializing.h>
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFocusEvent>
+#include <QInputDialog>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -60,6 +62,9 @@ constexpr const char* kUltNames[] = {
     QT_TRANSLATE_NOOP("MainWindow", "Carbon"),   QT_TRANSLATE_NOOP("MainWindow", "Oxygen"),
     QT_TRANSLATE_NOOP("MainWindow", "Hydrogen"), QT_TRANSLATE_NOOP("MainWindow", "Nitrogen"),
     QT_TRANSLATE_NOOP("MainWindow", "Sulphur"),  QT_TRANSLATE_NOOP("MainWindow", "Ash")};
+// The grid column of the unified correlation, beside correlation 2's.
+constexpr int kUnifiedColumn = 5;
+
 constexpr const char* kHeatingValueName = QT_TRANSLATE_NOOP("MainWindow", "LHV (MAF) [kJ/kg]");
 
 // An entered or converted value as a cell shows it: exactly 0 is the single character "0".
@@ -344,6 +349,11 @@ void MainWindow::BuildHeatingValues(QWidget* central, const Twips& twips) {
                   285);
     AddResultCell(central, twips, CellIndex(LhvColumn(LhvCorrelation2), kLhvRow), 4920, 5280, 855,
                   285);
+    // The unified correlation beside the two, shown but never stored in a file.
+    AddCaption(central, twips, CellIndex(kUnifiedColumn, 15),
+               QT_TRANSLATE_NOOP("MainWindow", "Unified"), 6480, 4920, 1080, 255);
+    AddResultCell(central, twips, CellIndex(kUnifiedColumn, kLhvRow), 6600, 5280, 855, 285);
+    AddResultCell(central, twips, CellIndex(kUnifiedColumn, kLhvPercentRow), 6600, 5640, 855, 285);
     AddCaption(central, twips, CellIndex(kGivenColumn, kLhvPercentRow), "%", 480, 5640, 1335, 255);
     gridLabels[CellIndex(kGivenColumn, kLhvPercentRow)]->setAlignment(Qt::AlignRight |
                                                                       Qt::AlignVCenter);
@@ -413,12 +423,97 @@ void MainWindow::BuildMenus() {
     laboratoryAction = dataMenu->addAction(
         QCoreApplication::translate("MainWindow", "&Laboratory analysis\u2026"));
     ConnectCommand(laboratoryAction, [this] { OpenLaboratoryDialog(*this); });
+    BuildHeatingValueChoices();
     gasifierAction =
         dataMenu->addAction(QCoreApplication::translate("MainWindow", "&Gasifier estimate…"));
     gasifierAction->setObjectName(QStringLiteral("gasifierAction"));
     ConnectCommand(gasifierAction, [this] { ShowGasifierWindow(*this); });
     helpAction = bar->addAction(QCoreApplication::translate("MainWindow", "&Help"));
     ConnectCommand(helpAction, [this] { ShowHelp(); });
+}
+
+void MainWindow::BuildHeatingValueChoices() {
+    dataMenu->addSeparator();
+    QMenu* estimateMenu = dataMenu->addMenu(
+        QCoreApplication::translate("MainWindow", "&Estimate when nothing is measured"));
+    auto* estimates = new QActionGroup(estimateMenu);
+    const std::pair<HeatingValueEstimate, const char*> choices[] = {
+        {HeatingValueEstimate::Correlation2, QT_TRANSLATE_NOOP("MainWindow", "Correlation &2")},
+        {HeatingValueEstimate::Correlation1, QT_TRANSLATE_NOOP("MainWindow", "Correlation &1")},
+        {HeatingValueEstimate::Unified,
+         QT_TRANSLATE_NOOP("MainWindow", "&Unified correlation (Channiwala and Parikh)")},
+    };
+    for (std::size_t i = 0; i < std::size(choices); ++i) {
+        const HeatingValueEstimate estimate = choices[i].first;
+        QAction* action =
+            estimateMenu->addAction(QCoreApplication::translate("MainWindow", choices[i].second));
+        action->setCheckable(true);
+        estimates->addAction(action);
+        estimateActions[i] = action;
+        connect(action, &QAction::triggered, this, [this, estimate] {
+            FuelInput input = document_->Input();
+            if (input.estimate == estimate)
+                return;
+            input.estimate = estimate;
+            EditInput(input);
+        });
+    }
+    keepMeasuredAction = dataMenu->addAction(
+        QCoreApplication::translate("MainWindow", "&Keep the measured heating value"));
+    keepMeasuredAction->setCheckable(true);
+    keepMeasuredAction->setToolTip(QCoreApplication::translate(
+        "MainWindow", "Keep a measured heating value whatever the 25 % rule says"));
+    connect(keepMeasuredAction, &QAction::triggered, this, [this](bool checked) {
+        FuelInput input = document_->Input();
+        input.keepMeasured = checked;
+        EditInput(input);
+    });
+    isoNetAction =
+        dataMenu->addAction(QCoreApplication::translate("MainWindow", "Net value by &ISO 1928"));
+    isoNetAction->setCheckable(true);
+    connect(isoNetAction, &QAction::triggered, this, [this](bool checked) {
+        FuelInput input = document_->Input();
+        input.net = checked ? NetConvention::Iso1928 : NetConvention::LatentHeat;
+        EditInput(input);
+    });
+    bedMoistureAction =
+        dataMenu->addAction(QCoreApplication::translate("MainWindow", "&Bed moisture\u2026"));
+    ConnectCommand(bedMoistureAction, [this] { AskBedMoisture(); });
+}
+
+// The choices as the input has them (after an undo, an opened file, a reset).
+void MainWindow::ShowHeatingValueChoices(const FuelInput& input) {
+    for (std::size_t i = 0; i < estimateActions.size(); ++i)
+        estimateActions[i]->setChecked(static_cast<std::size_t>(input.estimate) == i);
+    keepMeasuredAction->setChecked(input.keepMeasured);
+    isoNetAction->setChecked(input.net == NetConvention::Iso1928);
+}
+
+// The bed moisture as a mass fraction; an empty text lets the AR moisture stand in.
+void MainWindow::AskBedMoisture() {
+    FuelInput input = document_->Input();
+    bool ok = false;
+    const QString text = QInputDialog::getText(
+        this, QString::fromUtf8(kAppTitle),
+        QCoreApplication::translate("MainWindow",
+                                    "Bed moisture of the rank (mass fraction; empty: the AR "
+                                    "moisture stands in):"),
+        QLineEdit::Normal, input.bedMoistureGiven ? ShownNumber(input.bedMoisture, 4) : QString(),
+        &ok);
+    if (!ok)
+        return;
+    if (text.trimmed().isEmpty()) {
+        input.bedMoistureGiven = false;
+        input.bedMoisture = 0;
+    } else if (const std::optional<double> value = TypedNumber(text.trimmed())) {
+        input.bedMoisture = *value;
+        input.bedMoistureGiven = true;
+    } else {
+        ShowMessage(ShownEngineText("Value of Bed moisture is non-numeric").toStdString(),
+                    kAppTitle);
+        return;
+    }
+    EditInput(input);
 }
 
 void MainWindow::StartAfresh() {
@@ -488,6 +583,7 @@ void MainWindow::RefreshGrid() {
     proxBasisList->setCurrentIndex(input.proxBasis - 1);
     ultBasisList->setCurrentIndex(input.ultBasis - 1);
     fuelTypeList->setCurrentIndex(IsOil(input.type) ? 1 : 0);
+    ShowHeatingValueChoices(input);
     ShowGivens();
     ShowResultColumns();
     ShowHeatingValues();
@@ -546,8 +642,17 @@ void MainWindow::ShowHeatingValues() {
     for (int slot : {LhvCorrelation1, LhvCorrelation2})
         gridLabels[CellIndex(LhvColumn(slot), kLhvRow)]->setText(
             shown(slot) ? Text(FormatRight(fuel.lhv(slot), "######")) : QString());
+    const bool unified = current && fuel.lab.unifiedWritten;
+    gridLabels[CellIndex(kUnifiedColumn, kLhvRow)]->setText(
+        unified ? Text(FormatRight(fuel.lab.unifiedLhv, "######")) : QString());
     // Percentages of correlation 2.
     const double reference = fuel.lhv(LhvCorrelation2);
+    QLabel* unifiedPercent = gridLabels[CellIndex(kUnifiedColumn, kLhvPercentRow)];
+    if (unified && shown(LhvCorrelation2) && reference != 0)
+        unifiedPercent->setText(
+            Text(FormatRight(fuel.lab.unifiedLhv / reference * 100, "##0.000")));
+    else
+        unifiedPercent->clear();
     for (int slot : {LhvEntered, LhvCorrelation1, LhvCorrelation2}) {
         const bool known = slot == LhvEntered || shown(slot);
         QLabel* cell = gridLabels[CellIndex(LhvColumn(slot), kLhvPercentRow)];

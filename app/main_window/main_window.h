@@ -129,6 +129,13 @@ public:
     QAction* heatingValueAction = nullptr;
     QAction* laboratoryAction = nullptr;
     QAction* gasifierAction = nullptr;
+    // The heating value's choices, kept with the fuel's input: the estimate when nothing is
+    // measured (correlation 2, correlation 1, unified), keeping a measured value, ISO 1928's net
+    // value and the bed moisture of the rank.
+    std::array<QAction*, 3> estimateActions{};
+    QAction* keepMeasuredAction = nullptr;
+    QAction* isoNetAction = nullptr;
+    QAction* bedMoistureAction = nullptr;
 
     // True while edits of the entry cells are checked and stored.
     bool EditsOn = false;
@@ -157,6 +164,9 @@ private:
     void AddAnalysisRows(QWidget* panel, const Twips& twips, int firstRow,
                          std::span<const char* const> names, int firstTop, int totalTop);
     void BuildMenus();
+    void BuildHeatingValueChoices();
+    void ShowHeatingValueChoices(const FuelInput& input);
+    void AskBedMoisture();
     void StartAfresh();
     // Whether the key is the shortcut of one of the window's commands.
     bool IsMenuShortcut(const QKeyEvent& key) const;

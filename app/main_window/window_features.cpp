@@ -219,8 +219,26 @@ void WindowFeatures::SetToolTips() {
                                     "Ultimate analysis: the elements and ash, mass fractions"));
     const QString lhv =
         QCoreApplication::translate("WindowFeatures", "kJ/kg, moisture and ash free");
+    // The net-value convention, which the heating values of every basis follow.
+    const QString convention = QCoreApplication::translate(
+        "WindowFeatures",
+        "\nPer kg of the organic matter (1 - M - A - Cl). LHV = HHV - 2434 kJ/kg x water (the "
+        "moisture and the hydrogen's), HHV at constant pressure; with Data > Net value by ISO "
+        "1928, ISO 1928's net value at constant pressure of a gross value at constant volume");
     tip(CellIndex(1, 16),
-        QCoreApplication::translate("WindowFeatures", "Lower heating value, ") + lhv);
+        QCoreApplication::translate("WindowFeatures", "Lower heating value, ") + lhv + convention);
+    tip(CellIndex(5, 15),
+        QCoreApplication::translate("WindowFeatures",
+                                    "Lower heating value from the unified correlation of "
+                                    "Channiwala and Parikh, ") +
+            lhv);
+    tip(CellIndex(5, 16),
+        QCoreApplication::translate(
+            "WindowFeatures", "Unified correlation: from the dry ultimate analysis and ash, ") +
+            lhv);
+    tip(CellIndex(5, 17),
+        QCoreApplication::translate("WindowFeatures",
+                                    "Heating value above as a percentage of correlation 2"));
     tip(CellIndex(2, 16),
         QCoreApplication::translate("WindowFeatures", "Measured lower heating value (optional), ") +
             lhv);

@@ -678,8 +678,8 @@
         <translation>Spezifischer O2-Bedarf [Nm3/1000 Nm3 CO+H2]</translation>
     </message>
     <message>
-        <source>Duty [kJ/kg]</source>
-        <translation>Wärmeleistung [kJ/kg]</translation>
+        <source>Duty, + added [kJ/kg]</source>
+        <translation>Wärmeleistung, + zugeführt [kJ/kg]</translation>
     </message>
     <message>
         <source>Graphite activity</source>
@@ -1228,6 +1228,46 @@ Rückgabewert ist 0 ohne Meldung, 1 mit einer und 2 bei einem Bedienfehler.&lt;/
 <context>
     <name>MainWindow</name>
     <message>
+        <source>&amp;Estimate when nothing is measured</source>
+        <translation>&amp;Schätzung ohne Messwert</translation>
+    </message>
+    <message>
+        <source>Correlation &amp;2</source>
+        <translation>Korrelation &amp;2</translation>
+    </message>
+    <message>
+        <source>Correlation &amp;1</source>
+        <translation>Korrelation &amp;1</translation>
+    </message>
+    <message>
+        <source>&amp;Unified correlation (Channiwala and Parikh)</source>
+        <translation>&amp;Vereinheitlichte Korrelation (Channiwala und Parikh)</translation>
+    </message>
+    <message>
+        <source>&amp;Keep the measured heating value</source>
+        <translation>Gemessenen Heizwert &amp;behalten</translation>
+    </message>
+    <message>
+        <source>Keep a measured heating value whatever the 25 % rule says</source>
+        <translation>Einen gemessenen Heizwert behalten, was auch die 25-%-Regel sagt</translation>
+    </message>
+    <message>
+        <source>Net value by &amp;ISO 1928</source>
+        <translation>Heizwert nach &amp;ISO 1928</translation>
+    </message>
+    <message>
+        <source>&amp;Bed moisture…</source>
+        <translation>&amp;Bettfeuchte…</translation>
+    </message>
+    <message>
+        <source>Bed moisture of the rank (mass fraction; empty: the AR moisture stands in):</source>
+        <translation>Bettfeuchte für den Rang (Massenanteil; leer: die AR-Feuchte steht dafür):</translation>
+    </message>
+    <message>
+        <source>Unified</source>
+        <translation>Vereinheitlicht</translation>
+    </message>
+    <message>
         <source>Fuel type</source>
         <translation>Brennstoff</translation>
     </message>
@@ -1542,6 +1582,20 @@ Rückgabewert ist 0 ohne Meldung, 1 mit einer und 2 bei einem Bedienfehler.&lt;/
 </context>
 <context>
     <name>WindowFeatures</name>
+    <message>
+        <source>
+Per kg of the organic matter (1 - M - A - Cl). LHV = HHV - 2434 kJ/kg x water (the moisture and the hydrogen&apos;s), HHV at constant pressure; with Data &gt; Net value by ISO 1928, ISO 1928&apos;s net value at constant pressure of a gross value at constant volume</source>
+        <translation>
+Je kg organischer Substanz (1 - M - A - Cl). Hu = Ho - 2434 kJ/kg x Wasser (die Feuchte und das des Wasserstoffs), Ho bei konstantem Druck; mit Daten &gt; Heizwert nach ISO 1928 der Heizwert nach ISO 1928 bei konstantem Druck aus einem Brennwert bei konstantem Volumen</translation>
+    </message>
+    <message>
+        <source>Lower heating value from the unified correlation of Channiwala and Parikh, </source>
+        <translation>Heizwert aus der vereinheitlichten Korrelation von Channiwala und Parikh, </translation>
+    </message>
+    <message>
+        <source>Unified correlation: from the dry ultimate analysis and ash, </source>
+        <translation>Vereinheitlichte Korrelation: aus der trockenen Elementaranalyse und der Asche, </translation>
+    </message>
     <message>
         <source>Recent &amp;files</source>
         <translation>&amp;Zuletzt geöffnet</translation>

@@ -678,8 +678,8 @@
         <translation>O2 spécifique [Nm3/1000 Nm3 CO+H2]</translation>
     </message>
     <message>
-        <source>Duty [kJ/kg]</source>
-        <translation>Puissance thermique [kJ/kg]</translation>
+        <source>Duty, + added [kJ/kg]</source>
+        <translation>Puissance thermique, + apportée [kJ/kg]</translation>
     </message>
     <message>
         <source>Graphite activity</source>
@@ -1231,6 +1231,46 @@ sortie est 0 sans message, 1 avec un message et 2 pour une erreur d&apos;utilisa
 <context>
     <name>MainWindow</name>
     <message>
+        <source>&amp;Estimate when nothing is measured</source>
+        <translation>&amp;Estimation sans mesure</translation>
+    </message>
+    <message>
+        <source>Correlation &amp;2</source>
+        <translation>Corrélation &amp;2</translation>
+    </message>
+    <message>
+        <source>Correlation &amp;1</source>
+        <translation>Corrélation &amp;1</translation>
+    </message>
+    <message>
+        <source>&amp;Unified correlation (Channiwala and Parikh)</source>
+        <translation>Corrélation &amp;unifiée (Channiwala et Parikh)</translation>
+    </message>
+    <message>
+        <source>&amp;Keep the measured heating value</source>
+        <translation>&amp;Garder le pouvoir calorifique mesuré</translation>
+    </message>
+    <message>
+        <source>Keep a measured heating value whatever the 25 % rule says</source>
+        <translation>Garder un pouvoir calorifique mesuré quoi que dise la règle des 25 %</translation>
+    </message>
+    <message>
+        <source>Net value by &amp;ISO 1928</source>
+        <translation>Pouvoir calorifique inférieur selon l&apos;&amp;ISO 1928</translation>
+    </message>
+    <message>
+        <source>&amp;Bed moisture…</source>
+        <translation>&amp;Humidité du gisement…</translation>
+    </message>
+    <message>
+        <source>Bed moisture of the rank (mass fraction; empty: the AR moisture stands in):</source>
+        <translation>Humidité du gisement pour le rang (fraction massique ; vide : l&apos;humidité AR la remplace) :</translation>
+    </message>
+    <message>
+        <source>Unified</source>
+        <translation>Unifiée</translation>
+    </message>
+    <message>
         <source>Fuel type</source>
         <translation>Type</translation>
     </message>
@@ -1545,6 +1585,20 @@ sortie est 0 sans message, 1 avec un message et 2 pour une erreur d&apos;utilisa
 </context>
 <context>
     <name>WindowFeatures</name>
+    <message>
+        <source>
+Per kg of the organic matter (1 - M - A - Cl). LHV = HHV - 2434 kJ/kg x water (the moisture and the hydrogen&apos;s), HHV at constant pressure; with Data &gt; Net value by ISO 1928, ISO 1928&apos;s net value at constant pressure of a gross value at constant volume</source>
+        <translation>
+Par kg de matière organique (1 - M - A - Cl). PCI = PCS - 2434 kJ/kg x eau (l&apos;humidité et celle de l&apos;hydrogène), PCS à pression constante ; avec Données &gt; PCI selon l&apos;ISO 1928, le PCI à pression constante de l&apos;ISO 1928 d&apos;un PCS à volume constant</translation>
+    </message>
+    <message>
+        <source>Lower heating value from the unified correlation of Channiwala and Parikh, </source>
+        <translation>Pouvoir calorifique inférieur de la corrélation unifiée de Channiwala et Parikh, </translation>
+    </message>
+    <message>
+        <source>Unified correlation: from the dry ultimate analysis and ash, </source>
+        <translation>Corrélation unifiée : de l&apos;analyse ultime sèche et des cendres, </translation>
+    </message>
     <message>
         <source>Recent &amp;files</source>
         <translation>Fichiers &amp;récents</translation>

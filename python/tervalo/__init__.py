@@ -50,7 +50,8 @@ _GASIFIER_COLUMNS = ("oxygen", "air", "steam", "pressure", "temperature", "heat_
                      "carbon_conversion", "oxygen_purity", "water", "shift_approach",
                      "methane_approach")
 _FUEL_KEYWORDS = ("prox", "ult", "lhv", "hhv", "hv_basis", "hv_unit", "ult_moisture",
-                  "total_moisture", "cl", "fuel_type", "percent")
+                  "total_moisture", "cl", "fuel_type", "estimate", "keep_measured", "net",
+                  "bed_moisture", "percent")
 _CONDITIONS = {"oxygen": 0.0, "oxygen_purity": 1.0, "air": 0.0, "steam": 0.0, "water": 0.0,
                "fuel_t": 298.15, "agent_t": 298.15, "steam_t": None, "pressure": 1.01325,
                "temperature": None, "heat_loss": None, "carbon_conversion": 1.0,
@@ -111,15 +112,19 @@ def _analysis(name, given, count):
 
 
 def _record(prox=None, ult=None, lhv=None, hhv=None, hv_basis="MAF", hv_unit="kJ/kg",
-            ult_moisture=None, total_moisture=None, cl=None, fuel_type="Coal"):
+            ult_moisture=None, total_moisture=None, cl=None, fuel_type="Coal", estimate="corr2",
+            keep_measured=False, net="latent", bed_moisture=None):
     """The given values as the fields of one batch record: (headers, fields)."""
+    estimate = _checks.text("estimate", estimate)
+    net = _checks.text("net", net)
+    keep_measured = _flag("keep_measured", keep_measured)
     hv_basis = None if hv_basis is None else _checks.text("hv_basis", hv_basis)
     hv_unit = None if hv_unit is None else _checks.text("hv_unit", hv_unit)
     fuel_type = None if fuel_type is None else _checks.text("fuel_type", fuel_type)
     prox_basis, prox_fields = _analysis("prox", prox, 4)
     ult_basis, ult_fields = _analysis("ult", ult, 6)
     given = {"lhv": lhv, "hhv": hhv, "ult_moisture": ult_moisture,
-             "total_moisture": total_moisture, "cl": cl}
+             "total_moisture": total_moisture, "cl": cl, "bed_moisture": bed_moisture}
     for name, value in given.items():
         if not isinstance(value, str):
             # NaN is refused here, as the command line refuses "nan": only a missing analysis
@@ -138,7 +143,8 @@ def _record(prox=None, ult=None, lhv=None, hhv=None, hv_basis="MAF", hv_unit="kJ
     record.update(zip(_PROX_COLUMNS, prox_fields))
     record["ult_basis"] = ult_basis
     record.update(zip(_ULT_COLUMNS, ult_fields))
-    record.update(hv_basis=hv_basis or "", hv_unit=hv_unit or "", fuel_type=fuel_type or "")
+    record.update(hv_basis=hv_basis or "", hv_unit=hv_unit or "", fuel_type=fuel_type or "",
+                  estimate=estimate, keep_measured="yes" if keep_measured else "no", net=net)
     for name, value in given.items():
         if value is not None:
             record[name] = _field(name, value, missing="nan")
@@ -146,8 +152,8 @@ def _record(prox=None, ult=None, lhv=None, hhv=None, hv_basis="MAF", hv_unit="kJ
 
 
 def calc(prox=None, ult=None, lhv=None, hhv=None, hv_basis="MAF", hv_unit="kJ/kg",
-         ult_moisture=None, total_moisture=None, cl=None, fuel_type="Coal", percent=False,
-         **unknown):
+         ult_moisture=None, total_moisture=None, cl=None, fuel_type="Coal", estimate="corr2",
+         keep_measured=False, net="latent", bed_moisture=None, percent=False, **unknown):
     """Checks, converts and calculates one fuel, as ``tervalo-cli calc --json`` does.
 
     prox           (BASIS, [FC, VM, M, A]): proximate analysis (fixed carbon, volatile matter,
@@ -166,7 +172,16 @@ def calc(prox=None, ult=None, lhv=None, hhv=None, hv_basis="MAF", hv_unit="kJ/kg
     total_moisture the as-received moisture [kg/kg] of an air-dried (AD) proximate analysis
     cl             chlorine [kg/kg] as listed; it is added to the ash of the ultimate analysis
     fuel_type      "Coal" or "Oil"
-    percent        the analysis values, ult_moisture, cl and total_moisture are percentages;
+    estimate       the estimate that stands in when no heating value is measured (or the 25 %
+                   rule replaces it): "corr2" (correlation 2), "corr1" or "unified" (Channiwala
+                   and Parikh); heating_value_source says which value the molecule got
+    keep_measured  True: keep the measured heating value whatever the 25 % rule says
+    net            "latent": LHV = HHV - 2434 kJ/kg x water, HHV at constant pressure;
+                   "iso1928": HHV is ISO 1928's gross value at constant volume, LHV its net
+                   value at constant pressure
+    bed_moisture   the bed moisture [kg/kg] of the rank by ASTM D388 (else the AR moisture)
+    percent        the analysis values, ult_moisture, cl, total_moisture and bed_moisture are
+                   percentages;
                    the results are mass fractions all the same
 
     Returns a ``Fuel`` (a dict): "status" ("ok"), every result key of ``calc --json`` with its
@@ -184,7 +199,8 @@ def calc(prox=None, ult=None, lhv=None, hhv=None, hv_basis="MAF", hv_unit="kJ/kg
     _checks.refuse_unknown_keywords("calc", unknown, _FUEL_KEYWORDS)
     given = dict(prox=prox, ult=ult, lhv=lhv, hhv=hhv, hv_basis=hv_basis, hv_unit=hv_unit,
                  ult_moisture=ult_moisture, total_moisture=total_moisture, cl=cl,
-                 fuel_type=fuel_type)
+                 fuel_type=fuel_type, estimate=estimate, keep_measured=keep_measured, net=net,
+                 bed_moisture=bed_moisture)
     headers, fields = _record(**given)
     calculated = _engine.calculate(headers, fields, _flag("percent", percent))
     if calculated["status"] != "ok":
@@ -263,7 +279,8 @@ def gasify(fuel=None, *, oxygen=0.0, oxygen_purity=1.0, air=0.0, steam=0.0, wate
     With one fuel and scalar conditions, returns the dict of ``gasify --json``: "status" "ok"
     with the estimate (temperature [K], pressure [bar], moles [kmol/kg], wet and dry [mol/mol]
     by species, gas_yield and co_h2_yield [Nm3/kg], syngas_lhv and syngas_hhv [kJ/Nm3],
-    cold_gas_efficiency (a fraction), duty [kJ/kg], char [kmol C/kg], warnings (a list)), or
+    cold_gas_efficiency (a fraction), duty [kJ/kg: heat added, negative when removed], char
+    [kmol C/kg], warnings (a list)), or
     "refused" with "message". Raises ValueError for conditions out of range and
     ``CalculationError`` for a refused fuel.
 

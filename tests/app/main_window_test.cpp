@@ -512,9 +512,11 @@ TEST_F(MainWindow, MenusCarryTheirAccessKeys) {
     EXPECT_EQ(items, QStringList({"&Open\u2026", "Recent &files", "&Save", "Save &As\u2026",
                                   "&Export\u2026", "Export for si&mulator\u2026", "-",
                                   "&Print\u2026", "Export P&DF\u2026", "-", "E&xit"}));
+    // The heating value's choices (check items and a submenu) open no dialog.
     QStringList data;
     for (QAction* action : window->dataMenu->actions())
-        data << action->text();
+        if (!action->isSeparator() && !action->isCheckable() && !action->menu())
+            data << action->text();
     for (const QString& item : data)
         EXPECT_TRUE(item.endsWith(QChar(0x2026))) << item.toStdString();
 }
