@@ -358,6 +358,39 @@ TEST_F(Desktop, PlotsReadValuesUnderTheMouseAndFollowNewResults) {
         << kp.toStdString();
 }
 
+// Each axis shows its numbers: the strips just below and left of every plot area carry text.
+TEST_F(Desktop, PlotAxesShowTheirNumbers) {
+    Calculated();
+    QWidget* plots = OpenPlots();
+    ASSERT_NE(plots, nullptr);
+    const auto darkPixels = [](const QImage& image, QRect strip) {
+        int dark = 0;
+        for (int y = strip.top(); y <= strip.bottom(); ++y)
+            for (int x = strip.left(); x <= strip.right(); ++x)
+                if (image.rect().contains(x, y) && qGray(image.pixel(x, y)) < 128)
+                    ++dark;
+        return dark;
+    };
+    auto* tabs = plots->findChild<QTabWidget*>();
+    for (int tab = 0; tab < tabs->count(); ++tab) {
+        tabs->setCurrentIndex(tab);
+        Process();
+        for (QChartView* view : tabs->widget(tab)->findChildren<QChartView*>()) {
+            const QImage image = view->grab().toImage();
+            const qreal ratio = image.devicePixelRatio();
+            const QRect area = view->mapFromScene(view->chart()->plotArea()).boundingRect();
+            const auto pixels = [ratio](QRect strip) {
+                return QRect((strip.topLeft().toPointF() * ratio).toPoint(),
+                             (strip.size().toSizeF() * ratio).toSize());
+            };
+            const QRect below(area.left(), area.bottom() + 3, area.width(), 14);
+            const QRect left(area.left() - 30, area.top(), 26, area.height());
+            EXPECT_GT(darkPixels(image, pixels(below)), 20) << "x axis of tab " << tab;
+            EXPECT_GT(darkPixels(image, pixels(left)), 20) << "y axis of tab " << tab;
+        }
+    }
+}
+
 TEST_F(Desktop, PlotsSaveAsPngAndSvg) {
     Calculated();
     QWidget* plots = OpenPlots();
