@@ -7,7 +7,6 @@
 #include "cli/fuel_options.h"
 #include <tervalo/core/error.h>
 #include <tervalo/core/number_text.h>
-#include <tervalo/core/state.h>
 #include <tervalo/files/gasifier_json.h>
 #include <tervalo/gasify/gasify.h>
 

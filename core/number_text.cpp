@@ -167,8 +167,9 @@ std::optional<DecimalParts> ParseNumberText(std::string_view text, const NumberS
 }
 
 // Parses a text by the locale number test; nothing when it is not a number in the locale.
-std::optional<DecimalParts> ParseLocaleNumber(std::string_view text) {
-    return ParseNumberText(text, {DecimalSep, {}, ThousandSep, true});
+std::optional<DecimalParts> ParseLocaleNumber(std::string_view text, std::string_view decimal,
+                                              std::string_view thousand) {
+    return ParseNumberText(text, {decimal, {}, thousand, true});
 }
 
 } // namespace
@@ -282,8 +283,17 @@ bool IsLocaleNumber(const std::string& text) {
     return LocaleNumber(text).has_value();
 }
 
+bool IsLocaleNumber(const std::string& text, std::string_view decimal, std::string_view thousand) {
+    return LocaleNumber(text, decimal, thousand).has_value();
+}
+
 std::optional<double> LocaleNumber(const std::string& text) {
-    const std::optional<DecimalParts> parts = ParseLocaleNumber(text);
+    return LocaleNumber(text, DecimalSep, ThousandSep);
+}
+
+std::optional<double> LocaleNumber(const std::string& text, std::string_view decimal,
+                                   std::string_view thousand) {
+    const std::optional<DecimalParts> parts = ParseLocaleNumber(text, decimal, thousand);
     if (!parts)
         return std::nullopt;
     return ToDouble(*parts);
@@ -339,11 +349,16 @@ double PointNumber(const std::string& text) {
 
 std::optional<std::string> NumberCheckMessage(const std::string& Text,
                                               const std::string& FieldName) {
-    if (!IsLocaleNumber(Text))
+    return NumberCheckMessage(Text, FieldName, DecimalSep, ThousandSep);
+}
+
+std::optional<std::string> NumberCheckMessage(const std::string& Text, const std::string& FieldName,
+                                              std::string_view decimal, std::string_view thousand) {
+    if (!IsLocaleNumber(Text, decimal, thousand))
         return "Value of " + FieldName + " is non-numeric";
-    if (DecimalSep == "," && Text.find('.') != std::string::npos)
+    if (decimal == "," && Text.find('.') != std::string::npos)
         return "Use decimal comma, not decimal point in " + FieldName;
-    if (DecimalSep == "." && Text.find(',') != std::string::npos)
+    if (decimal == "." && Text.find(',') != std::string::npos)
         return "Use decimal point, not decimal comma in " + FieldName +
                ".  Do not use thousand separators";
     return std::nullopt;

@@ -47,6 +47,8 @@ std::string FormatRightOrNotFinite(double value, const std::string& pattern,
 // optionally the decimal separator and digits, optionally an exponent; blanks around are ignored.
 // A text whose value does not fit a 64-bit float is not a number.
 bool IsLocaleNumber(const std::string& text);
+// The same with the given separators (the thousands one may be empty: none).
+bool IsLocaleNumber(const std::string& text, std::string_view decimal, std::string_view thousand);
 
 // Whether a text can serve as the decimal separator: it must keep a number one piece that reads
 // back and the export's cells apart, so it is not empty and holds no digit, sign, "e" or "E",
@@ -55,6 +57,8 @@ bool IsUsableDecimalSeparator(const std::string& sep);
 
 // The locale number conversion: the value of a text that passes the locale number test.
 std::optional<double> LocaleNumber(const std::string& text);
+std::optional<double> LocaleNumber(const std::string& text, std::string_view decimal,
+                                   std::string_view thousand);
 
 // A decimal number written with one of the given separators (each one text, such as "." or
 // ","), as a whole: optional sign, digits, optionally a separator and digits, optionally an
@@ -71,6 +75,8 @@ double PointNumber(const std::string& text);
 // What the entry-cell check says of a text: its message, or nothing when the text passes.
 std::optional<std::string> NumberCheckMessage(const std::string& Text,
                                               const std::string& FieldName);
+std::optional<std::string> NumberCheckMessage(const std::string& Text, const std::string& FieldName,
+                                              std::string_view decimal, std::string_view thousand);
 
 // The check run on every change of an entry cell; shows at most one message.
 void CheckNumber(const std::string& Text, double& Value, const std::string& FieldName,

@@ -25,7 +25,6 @@
 #include <tervalo/thermo/engine_thread.h>
 #include <tervalo/thermo/heat_capacity.h>
 #include <tervalo/thermo/reactions.h>
-#include <tervalo/thermo/startup_state.h>
 #include <tervalo/thermo/water.h>
 #include <tervalo/version.h>
 
@@ -858,13 +857,14 @@ std::string JoinedMessages(const std::vector<std::string>& messages) {
     return joined;
 }
 
-py::dict OpenFuelFile(const std::string& path, const std::string& decimalSep) {
+// The reader takes the file's own separator; `decimalSep` is the caller's, for a file that
+// records none it can read.
+py::dict OpenFuelFile(const std::string& path, const std::string& /*decimalSep*/) {
     MessageRecorder& recorder = Engine();
-    const ScopedDecimalSeparator sep(decimalSep);
-    RestoreStartupState();
-    if (!ReadCoalFile(CurFeedNr, path))
+    const std::optional<FuelFile> file = ReadCoalFile(path);
+    if (!file)
         throw py::value_error(JoinedMessages(recorder.messages));
-    const FuelInput given = GivenValuesOf(CurFeedNr);
+    const FuelInput& given = file->input;
     py::dict out;
     out["prox_basis"] = static_cast<int>(given.proxBasis);
     out["prox"] = std::vector<double>(given.prox.begin(), given.prox.end());
@@ -890,9 +890,8 @@ py::dict SaveFuelFile(const std::string& path, const OneRecord& record, bool per
     out["message"] = "";
     if (!fuel.ok())
         return out;
-    HoldFuel(fuel); // what the writer reads
     recorder.messages.clear();
-    const std::optional<std::string> bytes = CheckedCoalFileBytes(path);
+    const std::optional<std::string> bytes = CheckedCoalFileBytes(path, fuel, decimalSep);
     std::error_code reason;
     if (!bytes) {
         out["message"] = JoinedMessages(recorder.messages);
@@ -930,7 +929,6 @@ std::string SimulatorFile(const OneRecord& record, bool percent, const std::stri
 // The thermodynamic routines run on the start-up component table, as `tervalo-cli thermo`.
 template <typename Function> auto OnStartupTable(Function&& function) {
     Engine();
-    RestoreStartupState();
     try {
         return function();
     } catch (const CoreError& error) {
@@ -951,16 +949,16 @@ py::dict Components() {
         std::vector<double> mw, ho, so, hv;
         for (int slot = SlotCO2; slot <= SlotAsh; ++slot) {
             slots.push_back(slot);
-            std::string formula = CompFormula(slot).str();
+            std::string formula = BuiltInComponentFormulas()(slot).str();
             formula.erase(formula.find_last_not_of(' ') + 1);
-            std::string name = CompName(slot).str();
+            std::string name = BuiltInComponentNames()(slot).str();
             name.erase(name.find_last_not_of(' ') + 1);
             formulas.push_back(formula);
             names.push_back(name);
-            mw.push_back(CompData(slot, PropMW));
-            ho.push_back(CompData(slot, PropHo));
-            so.push_back(CompData(slot, PropSO));
-            hv.push_back(CompData(slot, PropHV));
+            mw.push_back(BuiltInComponentData()(slot, PropMW));
+            ho.push_back(BuiltInComponentData()(slot, PropHo));
+            so.push_back(BuiltInComponentData()(slot, PropSO));
+            hv.push_back(BuiltInComponentData()(slot, PropHV));
         }
         py::dict out;
         out["slot"] = slots;
@@ -992,7 +990,9 @@ void BindThermo(py::module_& m) {
         "Powerr(base, power): base to a real power, exp(power ln base); base must be positive.");
     m.def(
         "Cp",
-        [](int comp, double T) { return OnStartupTable([&] { return Cp(CompData, comp, T); }); },
+        [](int comp, double T) {
+            return OnStartupTable([&] { return Cp(BuiltInComponentData(), comp, T); });
+        },
         py::arg("comp"), py::arg("T"),
         "Cp(comp, T): molar heat capacity of component slot comp at T [K], kJ/(kmol K).");
     m.def(
@@ -1000,20 +1000,22 @@ void BindThermo(py::module_& m) {
         "CpAsh(T): heat capacity of ash at T [K], kJ/(kg K).");
     m.def(
         "CpdT",
-        [](int comp, double T) { return OnStartupTable([&] { return CpdT(CompData, comp, T); }); },
+        [](int comp, double T) {
+            return OnStartupTable([&] { return CpdT(BuiltInComponentData(), comp, T); });
+        },
         py::arg("comp"), py::arg("T"),
         "CpdT(comp, T): antiderivative of Cp dT without integration constant, kJ/kmol.");
     m.def(
         "CpdivTdT",
         [](int comp, double T) {
-            return OnStartupTable([&] { return CpdivTdT(CompData, comp, T); });
+            return OnStartupTable([&] { return CpdivTdT(BuiltInComponentData(), comp, T); });
         },
         py::arg("comp"), py::arg("T"),
         "CpdivTdT(comp, T): antiderivative of Cp/T dT without integration constant, kJ/(kmol K).");
     m.def(
         "Cpmh",
         [](int comp, double T1, double T2) {
-            return OnStartupTable([&] { return Cpmh(CompData, comp, T1, T2); });
+            return OnStartupTable([&] { return Cpmh(BuiltInComponentData(), comp, T1, T2); });
         },
         py::arg("comp"), py::arg("T1"), py::arg("T2"),
         "Cpmh(comp, T1, T2): mean heat capacity for the enthalpy change between T1 and T2 [K]; 0 "
@@ -1021,7 +1023,7 @@ void BindThermo(py::module_& m) {
     m.def(
         "Cpms",
         [](int comp, double T1, double T2) {
-            return OnStartupTable([&] { return Cpms(CompData, comp, T1, T2); });
+            return OnStartupTable([&] { return Cpms(BuiltInComponentData(), comp, T1, T2); });
         },
         py::arg("comp"), py::arg("T1"), py::arg("T2"),
         "Cpms(comp, T1, T2): mean heat capacity for the entropy change between T1 and T2 [K]; 0 "
@@ -1042,7 +1044,7 @@ void BindThermo(py::module_& m) {
         "Enthalpy",
         [](int comp, double T, double P) {
             return OnStartupTable([&] {
-                const double h = Enthalpy(CompData, comp, T, P);
+                const double h = Enthalpy(BuiltInComponentData(), comp, T, P);
                 return py::make_tuple(h, comp);
             });
         },
@@ -1052,14 +1054,14 @@ void BindThermo(py::module_& m) {
     m.def(
         "Delta",
         [](int reac, int propnr) {
-            return OnStartupTable([&] { return Delta(CompData, reac, propnr); });
+            return OnStartupTable([&] { return Delta(BuiltInComponentData(), reac, propnr); });
         },
         py::arg("reac"), py::arg("propnr"),
         "Delta(reac, propnr): change of property row propnr over reaction reac (1..5).");
     m.def(
         "DeltaCpdT",
         [](int reac, double T) {
-            return OnStartupTable([&] { return DeltaCpdT(CompData, reac, T); });
+            return OnStartupTable([&] { return DeltaCpdT(BuiltInComponentData(), reac, T); });
         },
         py::arg("reac"), py::arg("T"),
         "DeltaCpdT(reac, T): antiderivative of the change of Cp over the reaction, dT.");
@@ -1068,21 +1070,29 @@ void BindThermo(py::module_& m) {
         [](int reac, double T) { return OnStartupTable([&] { return DeltaH(reac, T); }); },
         py::arg("reac"), py::arg("T"), "DeltaH(reac, T): heat of reaction at T [K], kJ/kmol.");
     m.def(
-        "DeltaG0", [](int reac) { return OnStartupTable([&] { return DeltaG0(CompData, reac); }); },
+        "DeltaG0",
+        [](int reac) {
+            return OnStartupTable([&] { return DeltaG0(BuiltInComponentData(), reac); });
+        },
         py::arg("reac"), "DeltaG0(reac): standard Gibbs energy of reaction at 298.15 K, kJ/kmol.");
     m.def(
         "DeltaG",
         [](int reac, double T) {
-            return OnStartupTable([&] { return DeltaG(CompData, reac, T); });
+            return OnStartupTable([&] { return DeltaG(BuiltInComponentData(), reac, T); });
         },
         py::arg("reac"), py::arg("T"),
         "DeltaG(reac, T): Gibbs energy of reaction at T [K], kJ/kmol.");
     m.def(
-        "LnKpref", [](int reac) { return OnStartupTable([&] { return LnKpref(CompData, reac); }); },
+        "LnKpref",
+        [](int reac) {
+            return OnStartupTable([&] { return LnKpref(BuiltInComponentData(), reac); });
+        },
         py::arg("reac"), "LnKpref(reac): ln K at 298.15 K.");
     m.def(
         "FUND",
-        [](int reac, double T) { return OnStartupTable([&] { return FUND(CompData, reac, T); }); },
+        [](int reac, double T) {
+            return OnStartupTable([&] { return FUND(BuiltInComponentData(), reac, T); });
+        },
         py::arg("reac"), py::arg("T"), "FUND(reac, T): antiderivative of dH(T)/(R T^2) dT.");
     m.def(
         "Kp", [](int reac, double T) { return OnStartupTable([&] { return Kp(reac, T); }); },
@@ -1095,7 +1105,10 @@ void BindThermo(py::module_& m) {
         "KpCorr(reac, T): equilibrium constant at T [K] from fixed correlations (0 for no "
         "reaction).");
     m.def(
-        "Combust", [](int comp) { return OnStartupTable([&] { return Combust(CompData, comp); }); },
+        "Combust",
+        [](int comp) {
+            return OnStartupTable([&] { return Combust(BuiltInComponentData(), comp); });
+        },
         py::arg("comp"),
         "Combust(comp): lower heating value of one kmol of the component, kJ/kmol.");
     m.def(
@@ -1154,7 +1167,7 @@ void BindThermo(py::module_& m) {
                     feed.Molf(slot) = x;
                 }
                 feed.Ratio = ratio;
-                return TCompressor(CompData, feed, prod);
+                return TCompressor(BuiltInComponentData(), feed, prod);
             });
         },
         py::arg("feed_t"), py::arg("feed_p"), py::arg("prod_p"),

@@ -20,12 +20,15 @@ out=$(cd "$out" && pwd)
 source=$out/source
 rm -rf "$source" "$out"/*.deb "$out"/*.changes "$out"/*.buildinfo "$out"/tervalo-*.whl
 mkdir "$source"
-# The output folder may lie inside the source tree (build-package/ does).
+# Nor what dpkg-buildpackage leaves in a work tree it ran in: its logs and stamps would make
+# debhelper skip the steps they name. The output folder may lie inside the source tree
+# (build-package/ does).
 excludes=(--exclude-vcs --exclude='./build*' --exclude='./obj-*' --exclude='./debian/tmp'
-          --exclude='./debian/.debhelper' --exclude='./debian/files')
+          --exclude='./debian/.debhelper' --exclude='./debian/files'
+          --exclude='./debian/debhelper-build-stamp' --exclude='./debian/*.debhelper'
+          --exclude='./debian/*.debhelper.log' --exclude='./debian/*.substvars')
 for package in $(sed -n 's/^Package: //p' "$root/debian/control"); do
-    excludes+=(--exclude="./debian/$package" --exclude="./debian/$package.substvars"
-               --exclude="./debian/$package.*.debhelper")
+    excludes+=(--exclude="./debian/$package")
 done
 [[ $out == "$root"/* ]] && excludes+=(--exclude="./${out#"$root"/}")
 tar -C "$root" "${excludes[@]}" -cf - . | tar -C "$source" -xf -
@@ -43,7 +46,12 @@ changes=$(echo "$out"/tervalo_*.changes)
 # Every tag, down to the pedantic and experimental ones, fails the build; what the packages
 # accept is in debian/*.lintian-overrides with its reason (docs/packaging.md lists it), shown
 # in lintian.log as "O:" lines.
-lintian -I -E --pedantic --show-overrides --fail-on none "$changes" >"$out/lintian.log" 2>&1
+# Without optimisation (DEB_BUILD_OPTIONS=noopt) _FORTIFY_SOURCE has no effect, as lintian notes.
+suppressed=()
+[[ " ${DEB_BUILD_OPTIONS//,/ } " == *" noopt "* ]] &&
+    suppressed=(--suppress-tags hardening-no-fortify-functions)
+lintian -I -E --pedantic --show-overrides --fail-on none "${suppressed[@]}" "$changes" \
+    >"$out/lintian.log" 2>&1
 if grep -E '^[EWIPX]: ' "$out/lintian.log" >&2; then
     echo "lintian found the tags above (the whole log: $out/lintian.log)" >&2
     exit 1

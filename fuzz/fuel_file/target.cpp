@@ -1,20 +1,19 @@
 // The fuel property file reader on raw bytes, and the save of what it accepted.
 //
 // Input: the file's bytes, read under a point, a comma, a French, an Arabic and an "xx" machine.
-// Invariants: the reader never throws and never stores a value that is not finite; a refused file
-// changes nothing; it accepts only files whose first 23 lines each end with a line feed and hold
-// at most 8192 bytes before their CR LF or LF; every machine accepts or refuses a file alike and
-// stores the same values (the file's separator decides, not the machine's); a file it accepts,
-// saved on any machine, is either refused by the save (a value too wide for its field) or read
-// back on a point and a comma machine with the same fuel type and bases and every given value as
-// written (to the file's four decimals, the heating value to a whole number); saving and reading
-// what was read back gives the same values again.
+// Invariants: the reader never throws and never gives a value that is not finite; it accepts only
+// files whose first 23 lines each end with a line feed and hold at most 8192 bytes before their CR
+// LF or LF; every machine accepts or refuses a file alike and gives the same values (the file's
+// separator decides, not the machine's); a file it accepts, saved on any machine, is either refused
+// by the save (a value too wide for its field) or read back on a point and a comma machine with the
+// same fuel type and bases and every given value as written (to the file's four decimals, the
+// heating value to a whole number); saving and reading what was read back gives the same values
+// again.
 
 #include "fuzz/support/fuzz_support.h"
+#include <tervalo/calc/calculate.h>
 #include <tervalo/core/number_text.h>
-#include <tervalo/core/state.h>
 #include <tervalo/files/fuel_file.h>
-#include <tervalo/thermo/initializing.h>
 
 #include <array>
 #include <cmath>
@@ -49,26 +48,22 @@ bool LinesWholeAndShort(std::string_view bytes) {
     return true;
 }
 
-// What the reader stores of a file, and the state it must not touch when it refuses one.
+// What the reader gives of a file.
 struct Feed {
     std::string feedType;
     int16_t proxBasis = 0, ultBasis = 0;
     std::array<double, 4> prox{};
     std::array<double, 6> ult{};
     double lhv = 0;
-    bool resultsValid = false;
 
-    static Feed Stored() {
+    static Feed Of(const FuelFile& file) {
         Feed feed;
-        feed.feedType = FeedType(CurFeedNr);
-        feed.proxBasis = ProxBasis;
-        feed.ultBasis = UltBasis;
-        for (int c = 1; c <= 4; ++c)
-            feed.prox[static_cast<std::size_t>(c - 1)] = ProxAnalysis(c, 0, CurFeedNr);
-        for (int c = 1; c <= 6; ++c)
-            feed.ult[static_cast<std::size_t>(c - 1)] = UltAnalysis(c, 0, CurFeedNr);
-        feed.lhv = CoalLHV(1, CurFeedNr);
-        feed.resultsValid = ResultsValid;
+        feed.feedType = file.input.type ? file.input.type : "";
+        feed.proxBasis = file.input.proxBasis;
+        feed.ultBasis = file.input.ultBasis;
+        feed.prox = file.input.prox;
+        feed.ult = file.input.ult;
+        feed.lhv = file.input.lhv;
         return feed;
     }
     bool Finite() const {
@@ -83,36 +78,41 @@ struct Feed {
     bool operator==(const Feed&) const = default;
 };
 
-// A fresh program under the given separators.
-void StartUnder(const fuzz::LocaleProfile& profile, fuzz::ScopedEngine& engine) {
-    InitProgram();
-    DecimalSep = profile.decimal;
-    ThousandSep = profile.thousand;
-    engine.ui.shown.clear();
-}
-
-// Reads the bytes; the reader must neither throw nor leave anything half applied.
-bool Read(std::string_view bytes, const std::string& where) {
-    const Feed before = Feed::Stored();
-    bool accepted = false;
+// Reads the bytes; the reader must not throw.
+std::optional<Feed> Read(std::string_view bytes, const std::string& where) {
+    std::optional<FuelFile> file;
     try {
-        accepted = ReadCoalFileBytes(CurFeedNr, kName, bytes);
+        file = ReadCoalFileBytes(kName, bytes);
     } catch (const std::exception& error) {
         fuzz::Fail("ReadCoalFileBytes threw", __FILE__, __LINE__, where + ": " + error.what());
     }
-    const Feed after = Feed::Stored();
-    FUZZ_REQUIRE(accepted || after == before, where + ": a refused file changed the feed");
-    FUZZ_REQUIRE(!accepted || LinesWholeAndShort(bytes),
+    if (!file)
+        return std::nullopt;
+    FUZZ_REQUIRE(LinesWholeAndShort(bytes),
                  where + ": a file cut inside a line or with a line too long was accepted");
-    FUZZ_REQUIRE(after.Finite(), where + ": a value that is not finite was stored");
-    return accepted;
+    const Feed feed = Feed::Of(*file);
+    FUZZ_REQUIRE(feed.Finite(), where + ": a value that is not finite was read");
+    return feed;
+}
+
+// The given values of a feed as a fuel that is not calculated, as an opened file is saved.
+FuelResult GivenFuel(const Feed& feed) {
+    FuelInput input;
+    input.type = feed.feedType == "Oil" ? kOil : kCoal;
+    input.proxBasis = static_cast<Basis>(feed.proxBasis);
+    input.prox = feed.prox;
+    input.ultBasis = static_cast<Basis>(feed.ultBasis);
+    input.ult = feed.ult;
+    input.lhv = feed.lhv;
+    input.lhvGiven = feed.lhv != 0;
+    return GivenValuesResult(input);
 }
 
 // The value the file holds for `value` written with `pattern` in its field, when the written
 // text fits the field; otherwise the field keeps only its rightmost characters and no value is
 // promised.
 bool Fits(double value, const char* pattern) {
-    return FormatNumber(value, pattern).size() <= std::strlen(pattern) + 1;
+    return FormatNumber(value, pattern, ".").size() <= std::strlen(pattern) + 1;
 }
 
 void ExpectSameValue(double read, double given, const char* pattern, double tolerance,
@@ -127,7 +127,8 @@ void ExpectSameValue(double read, double given, const char* pattern, double tole
 void CheckRoundTrip(const Feed& given, const fuzz::LocaleProfile& writer,
                     fuzz::ScopedEngine& engine, const std::string& where) {
     static const fuzz::LocaleProfile readers[] = {{".", ","}, {",", "."}};
-    const std::optional<std::string> checked = CheckedCoalFileBytes(kName);
+    const std::optional<std::string> checked =
+        CheckedCoalFileBytes(kName, GivenFuel(given), writer.decimal);
     if (!checked) { // a value does not fit its field: the save says so and writes nothing
         FUZZ_REQUIRE(!engine.ui.shown.empty(), where + ": a save was refused without a word");
         return;
@@ -135,10 +136,11 @@ void CheckRoundTrip(const Feed& given, const fuzz::LocaleProfile& writer,
     const std::string saved = *checked;
     const std::string at = where + ", saved under " + Printable(writer.decimal);
     for (const fuzz::LocaleProfile& reader : readers) {
-        StartUnder(reader, engine);
+        engine.ui.shown.clear();
         const std::string readAt = at + ", read under " + Printable(reader.decimal);
-        FUZZ_REQUIRE(Read(saved, readAt), readAt + ": the saved file was refused");
-        const Feed back = Feed::Stored();
+        const std::optional<Feed> read = Read(saved, readAt);
+        FUZZ_REQUIRE(read.has_value(), readAt + ": the saved file was refused");
+        const Feed back = *read;
         FUZZ_REQUIRE(back.feedType == given.feedType,
                      readAt + ": fuel type " + Printable(back.feedType));
         FUZZ_REQUIRE(back.proxBasis == given.proxBasis && back.ultBasis == given.ultBasis,
@@ -153,10 +155,12 @@ void CheckRoundTrip(const Feed& given, const fuzz::LocaleProfile& writer,
         // (Once, on the writing machine: every save formats some sixty numbers exactly.)
         if (std::strcmp(reader.decimal, writer.decimal) != 0)
             continue;
-        const std::optional<std::string> again = CheckedCoalFileBytes(kName);
+        const std::optional<std::string> again =
+            CheckedCoalFileBytes(kName, GivenFuel(back), reader.decimal);
         FUZZ_REQUIRE(again.has_value(), readAt + ": what was read back cannot be saved again");
-        FUZZ_REQUIRE(Read(*again, readAt + ", saved again"), readAt + ": saved again, refused");
-        FUZZ_REQUIRE(Feed::Stored() == back, readAt + ": saved again, read back otherwise");
+        const std::optional<Feed> readAgain = Read(*again, readAt + ", saved again");
+        FUZZ_REQUIRE(readAgain.has_value(), readAt + ": saved again, refused");
+        FUZZ_REQUIRE(*readAgain == back, readAt + ": saved again, read back otherwise");
     }
 }
 
@@ -169,20 +173,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::optional<Feed> first; // what the first machine read, when it accepted the file
     for (const fuzz::LocaleProfile& machine : machines) {
         fuzz::ScopedEngine engine(machine);
-        StartUnder(machine, engine);
         const std::string where = std::string("read under ") + Printable(machine.decimal);
-        const bool accepted = Read(bytes, where);
+        const std::optional<Feed> read = Read(bytes, where);
         if (&machine == machines)
-            first = accepted ? std::optional<Feed>(Feed::Stored()) : std::nullopt;
+            first = read;
         else
-            FUZZ_REQUIRE(accepted == first.has_value() && (!accepted || Feed::Stored() == *first),
+            FUZZ_REQUIRE(read.has_value() == first.has_value() && (!read || *read == *first),
                          where + ": read otherwise than under the first machine");
-        if (!accepted)
+        if (!read)
             continue;
         // The French machine writes what the comma machine writes.
         if (std::strcmp(machine.thousand, "\u202F") == 0)
             continue;
-        CheckRoundTrip(Feed::Stored(), machine, engine, where);
+        CheckRoundTrip(*read, machine, engine, where);
     }
     return 0;
 }

@@ -2,16 +2,22 @@
 
 #include "app/dialogs/save_dialog.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QImage>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTest>
 
 #include <set>
 #include <string>
+#include <vector>
 
 namespace tervalo::testing {
 namespace {
@@ -62,6 +68,66 @@ TEST_F(Focus, EveryTabStopShowsTheFocus) {
     EXPECT_EQ(FocusThatDoesNotShow(dialog->fileNameEdit), std::set<std::string>{});
     dialog->reject();
     Process();
+}
+
+// A visible window of the program other than the main window, made active.
+QWidget* OtherWindow(const QWidget* main) {
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (widget != main && widget->isVisible() && !qobject_cast<QMenu*>(widget)) {
+            widget->activateWindow();
+            QApplication::processEvents();
+            return widget;
+        }
+    return nullptr;
+}
+
+// The keys a window offers: its buttons' and labels' access keys and its own shortcuts.
+std::vector<QKeySequence> KeysOf(const QWidget* shown) {
+    std::vector<QKeySequence> keys;
+    for (const QAbstractButton* button : shown->findChildren<QAbstractButton*>())
+        if (const QKeySequence key = QKeySequence::mnemonic(button->text()); !key.isEmpty())
+            keys.push_back(key);
+    for (const QLabel* label : shown->findChildren<QLabel*>())
+        if (const QKeySequence key = QKeySequence::mnemonic(label->text());
+            !key.isEmpty() && label->buddy())
+            keys.push_back(key);
+    for (const QShortcut* shortcut : shown->findChildren<QShortcut*>())
+        keys.push_back(shortcut->key());
+    return keys;
+}
+
+// With the focus in each dialog's first box, the box claims none of the dialog's keys (access
+// keys, Escape), and Escape closes the dialog.
+TEST_F(Focus, DialogsFirstBoxesLeaveTheDialogsKeysToTheDialog) {
+    TypeExample();
+    window->calculateAction->trigger();
+    Process();
+    for (QAction* command : {window->heatingValueAction, window->laboratoryAction,
+                             window->gasifierAction, window->openAction}) {
+        SCOPED_TRACE(command->text().toStdString());
+        command->trigger();
+        Process();
+        QWidget* shown = OtherWindow(window.get());
+        ASSERT_NE(shown, nullptr);
+        QWidget* first = QApplication::focusWidget();
+        ASSERT_NE(first, nullptr);
+        ASSERT_EQ(first->window(), shown) << "the dialog starts in its first box";
+        std::vector<QKeySequence> keys = KeysOf(shown);
+        keys.push_back(QKeySequence(Qt::Key_Escape));
+        EXPECT_GE(keys.size(), 2u);
+        for (const QKeySequence& key : keys) {
+            QKeyEvent override(QEvent::ShortcutOverride, key[0].key(), key[0].keyboardModifiers());
+            override.ignore();
+            QApplication::sendEvent(first, &override);
+            EXPECT_FALSE(override.isAccepted())
+                << key.toString().toStdString() << " claimed by the first box";
+        }
+        QTest::keyClick(first, Qt::Key_Escape);
+        Process();
+        EXPECT_FALSE(shown->isVisible()) << "Escape closes it";
+        window->activateWindow();
+        Process();
+    }
 }
 
 } // namespace

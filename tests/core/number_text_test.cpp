@@ -249,6 +249,9 @@ TEST_F(NumberTextTest, LocaleNumberFollowsTheLocaleSeparators) {
     for (const Case& c : cases) {
         SCOPED_TRACE("decimal '" + c.decimal + "', thousand '" + c.thousand + "', text '" + c.text +
                      "'");
+        EXPECT_EQ(IsLocaleNumber(c.text, c.decimal, c.thousand), c.value.has_value());
+        EXPECT_EQ(LocaleNumber(c.text, c.decimal, c.thousand), c.value);
+        // The locale's separators of the program state give the same.
         DecimalSep = c.decimal;
         ThousandSep = c.thousand;
         EXPECT_EQ(IsLocaleNumber(c.text), c.value.has_value());
@@ -295,6 +298,8 @@ TEST_F(NumberTextTest, CheckNumberShowsOneMessagePerRefusedText) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("decimal '" + c.decimal + "', text '" + c.text + "'");
+        EXPECT_EQ(NumberCheckMessage(c.text, "Coal", c.decimal, c.thousand).value_or(""),
+                  c.message);
         UseLocale(c.decimal, c.thousand);
         double value = -99;
         bool failed = !c.message.empty(); // the check must set it either way

@@ -5,8 +5,9 @@
 
 Reads README.md, CONTRIBUTING.md and every docs/*.md. A link or picture to a file of the
 repository must name one that exists; a link to a heading (#anchor, also after a file name) must
-name a heading of that page, as the page's renderer makes its anchors. Addresses of other sites
-are not fetched. Links inside code are text, not links.
+name a heading of that page, as the page's renderer makes its anchors; and every page must be
+reached from the README by its links. Addresses of other sites are not fetched. Links inside
+code are text, not links.
 """
 
 import pathlib
@@ -57,8 +58,32 @@ def anchors(path):
     return found
 
 
+def linked_pages(page, root):
+    """The pages of the repository that a page links to."""
+    found = set()
+    for link in LINK.finditer(prose(page.read_text(encoding="utf-8"))):
+        file_part = link.group(1).partition("#")[0]
+        if file_part and not re.match(r"^[a-z][a-z0-9+.-]*:", file_part):
+            target = (page.parent / file_part).resolve()
+            if target.suffix == ".md" and target.exists():
+                found.add(target)
+    return found
+
+
+def unreachable_pages(root):
+    """The pages that no chain of links from the README reaches."""
+    start = (root / "README.md").resolve()
+    seen, todo = {start}, [start]
+    while todo:
+        for target in linked_pages(todo.pop(), root) - seen:
+            seen.add(target)
+            todo.append(target)
+    return [p for p in pages(root) if p.resolve() not in seen]
+
+
 def broken_links(root):
-    problems = []
+    problems = [f"{page.relative_to(root)}: no link from the README leads here"
+                for page in unreachable_pages(root)]
     for page in pages(root):
         text = prose(page.read_text(encoding="utf-8"))
         for link in LINK.finditer(text):

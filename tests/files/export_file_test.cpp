@@ -4,11 +4,10 @@
 #include "tests/support/file_bytes.h"
 #include "tests/support/sample_coal.h"
 #include "tests/support/scratch_folder.h"
-#include <tervalo/calc/coal_properties.h>
+#include <tervalo/calc/calculate.h>
+#include <tervalo/calc/fuel_state.h>
 #include <tervalo/core/indexes.h>
-#include <tervalo/core/state.h>
 #include <tervalo/thermo/component_table.h>
-#include <tervalo/thermo/initializing.h>
 
 #include <cmath>
 
@@ -26,17 +25,14 @@ protected:
 };
 
 TEST_F(ExportTest, ExportMatchesByteForByte) {
-    testing::CalculateSampleCoal();
     const std::string name = folder / "coal.csv";
-    ASSERT_TRUE(ExportCoalFile(name));
+    ASSERT_TRUE(ExportCoalFile(name, testing::CalculatedSampleCoal(), "."));
     EXPECT_EQ(ReadBytes(name), Fixture("coal_point.csv"));
 }
 
 TEST_F(ExportTest, CommaLocaleKeepsSemicolonsBetweenCells) {
-    UseLocale(",", ".");
-    testing::CalculateSampleCoal();
     const std::string name = folder / "coal.csv";
-    ASSERT_TRUE(ExportCoalFile(name));
+    ASSERT_TRUE(ExportCoalFile(name, testing::CalculatedSampleCoal(), ","));
     std::string bytes = ReadBytes(name);
     EXPECT_NE(bytes.find("\r\nFixed Carbon;    0,4800;    0,6000;    0,5333;    0,5333;    "
                          "0,4800\r\n"),
@@ -50,19 +46,18 @@ TEST_F(ExportTest, RefusedWithoutValidResultsAndEarlierFileKept) {
     const std::string name = folder / "coal.csv";
     WriteBytes(name, "earlier export\r\n");
 
-    // A calculation that fails after a good one: its heating values are the previous fuel's.
-    testing::CalculateSampleCoal();
-    ProxAnalysis(ProxFixedCarbon, ColGiven, CurFeedNr) = 0.9;
-    CoalProperties(CurFeedNr);
-    ASSERT_FALSE(ResultsValid);
+    // A calculation that fails half-way: its heating values are not results.
+    FuelInput refused = testing::SampleCoalInput();
+    refused.prox[0] = 0.9;
+    const FuelResult failed = Calculate(refused);
+    ASSERT_FALSE(failed.ok());
     TakeMessages();
-    EXPECT_FALSE(ExportCoalFile(name));
+    EXPECT_FALSE(ExportCoalFile(name, failed, "."));
     EXPECT_EQ(TakeMessages(), std::vector<std::string>{"No valid results to export"});
     EXPECT_EQ(ReadBytes(name), "earlier export\r\n");
 
-    // Nor is a never calculated feed exported, so no file appears.
-    InitProgram();
-    EXPECT_FALSE(ExportCoalFile(folder / "new.csv"));
+    // Nor is a fuel that was never calculated exported, so no file appears.
+    EXPECT_FALSE(ExportCoalFile(folder / "new.csv", FuelResult{}, "."));
     EXPECT_EQ(TakeMessages(), std::vector<std::string>{"No valid results to export"});
     EXPECT_FALSE(std::filesystem::exists(folder / "new.csv"));
 }
@@ -70,9 +65,9 @@ TEST_F(ExportTest, RefusedWithoutValidResultsAndEarlierFileKept) {
 TEST_F(ExportTest, ResultThatIsNotFiniteIsNotExportedAndEarlierFileKept) {
     const std::string name = folder / "coal.csv";
     WriteBytes(name, "earlier export\r\n");
-    testing::CalculateSampleCoal();
-    CompData(SlotFuel, PropHo) = HUGE_VAL; // would be an empty cell
-    EXPECT_FALSE(ExportCoalFile(name));
+    FuelResult coal = testing::CalculatedSampleCoal();
+    coal.calculated.fuel.data(PropHo) = HUGE_VAL; // would be an empty cell
+    EXPECT_FALSE(ExportCoalFile(name, coal, "."));
     EXPECT_EQ(TakeMessages(), std::vector<std::string>{"Cannot write file " + name});
     EXPECT_EQ(ReadBytes(name), "earlier export\r\n");
 }
@@ -86,11 +81,10 @@ namespace {
 TEST_F(ExportTest, AValueTooWideForItsFieldIsNotExportedAndEarlierFileKept) {
     const std::string name = folder / "coal.csv";
     for (const double given : {1000000.0, 123456789.0}) { // "####0.00" holds six integer digits
-        InitProgram();
-        testing::CalculateSampleCoal();
+        FuelResult coal = testing::CalculatedSampleCoal();
         WriteBytes(name, "earlier");
-        CoalLHV(LhvEntered, CurFeedNr) = given;
-        EXPECT_FALSE(ExportCoalFile(name)) << given;
+        coal.calculated.lhv(LhvEntered) = given;
+        EXPECT_FALSE(ExportCoalFile(name, coal, ".")) << given;
         const auto shown = TakeShown();
         ASSERT_EQ(shown.size(), 1u);
         EXPECT_EQ(shown[0].text, "Cannot write file " + name);
@@ -101,10 +95,8 @@ TEST_F(ExportTest, AValueTooWideForItsFieldIsNotExportedAndEarlierFileKept) {
 
 TEST_F(ExportTest, MachinesWithoutAPointOrCommaExportWithAPoint) {
     for (const std::string decimal : {"\xD9\xAB", "xx"}) {
-        UseLocale(decimal, "");
-        testing::CalculateSampleCoal();
         const std::string name = folder / "coal.csv";
-        ASSERT_TRUE(ExportCoalFile(name));
+        ASSERT_TRUE(ExportCoalFile(name, testing::CalculatedSampleCoal(), decimal));
         EXPECT_EQ(ReadBytes(name), Fixture("coal_point.csv")) << decimal;
     }
 }

@@ -2,11 +2,12 @@
 
 #include "tests/support/engine_fixture.h"
 #include "tests/support/sample_coal.h"
-#include <tervalo/calc/coal_properties.h>
+#include <tervalo/calc/calculate.h>
+#include <tervalo/calc/fuel_results.h>
+#include <tervalo/calc/fuel_state.h>
 #include <tervalo/calc/laboratory_results.h>
 #include <tervalo/core/indexes.h>
 #include <tervalo/core/number_text.h>
-#include <tervalo/core/state.h>
 
 #include <algorithm>
 
@@ -25,11 +26,11 @@ bool Holds(const std::vector<std::string>& lines, const std::string& line) {
 // calculation does not write, stay blank. 100 kg of MAF fuel hold 80 kg carbon: 80 / 12.011 =
 // 6.66056 atoms.
 TEST_F(PrintedReport, CarriesTheAnalysesOnEveryBasisAndTheMolecule) {
-    testing::EnterSampleCoal();
-    FeedType(CurFeedNr) = "Coal";
-    CoalProperties(CurFeedNr);
-    ASSERT_TRUE(ResultsValid);
-    const std::vector<std::string> lines = PrintedReportLines(CurFeedNr, "coal.cpf");
+    FuelInput coal = testing::SampleCoalInput();
+    coal.type = kCoal;
+    const FuelResult result = Calculate(coal);
+    ASSERT_TRUE(result.ok());
+    const std::vector<std::string> lines = PrintedReportLines(result.calculated, "coal.cpf");
     EXPECT_EQ(lines.at(0), "Fuel: coal.cpf");
     EXPECT_EQ(lines.at(1), "Fuel type: Coal");
     EXPECT_TRUE(Holds(lines, "Proximate (AR)             Given       MAF        AF        MF"
@@ -60,12 +61,13 @@ TEST_F(PrintedReport, CarriesTheAnalysesOnEveryBasisAndTheMolecule) {
 // 11380 Btu/lb; FC dmmf = (48 - 0.243) / (100 - 10 - 10.8 - 0.891) = 60.99 %, below 69: by
 // HHV mmmf = (11380 - 81) / (100 - 10.8 - 0.891) = 12795 Btu/lb, high volatile C bituminous.
 TEST_F(PrintedReport, CarriesHeatingValuesOnEveryBasisTheRankAndTheNotes) {
-    testing::EnterSampleCoal();
-    FeedType(CurFeedNr) = "Coal";
-    CoalProperties(CurFeedNr);
-    ASSERT_TRUE(ResultsValid);
-    LaboratoryResultsToWrite(CurFeedNr).written[ColAF] = false; // as for a column not written
-    const std::vector<std::string> lines = PrintedReportLines(CurFeedNr, "coal.cpf");
+    FuelInput coal = testing::SampleCoalInput();
+    coal.type = kCoal;
+    FuelResult result = Calculate(coal);
+    ASSERT_TRUE(result.ok());
+    FuelState& fuel = result.calculated;
+    fuel.lab.written[ColAF] = false; // as for a column not written
+    const std::vector<std::string> lines = PrintedReportLines(fuel, "coal.cpf");
     EXPECT_TRUE(Holds(lines, "Heating values [kJ/kg]                 MAF        AF        MF"
                              "        AR"));
     EXPECT_TRUE(Holds(lines, "Higher (HHV)                         33088               29411"
@@ -87,8 +89,8 @@ TEST_F(PrintedReport, CarriesHeatingValuesOnEveryBasisTheRankAndTheNotes) {
     for (const std::string& line : lines)
         EXPECT_LE(TextLength(line), 72u) << line;
 
-    const std::string copied = CopiedResultsText(CurFeedNr);
-    EXPECT_EQ(copied.rfind(FuelResultsText(CurFeedNr), 0), 0u) << "the molecule first";
+    const std::string copied = CopiedResultsText(fuel);
+    EXPECT_EQ(copied.rfind(FuelResultsText(fuel), 0), 0u) << "the molecule first";
     for (const char* row :
          {"HHV, MAF\t33088\tkJ/kg\n", "HHV, AF\t\tkJ/kg\n", "LHV, AR\t25357\tkJ/kg\n",
           "LHV, MF\t28444\tkJ/kg\n", "Rank (ASTM D388)\thigh volatile C bituminous\t\n",
@@ -98,14 +100,19 @@ TEST_F(PrintedReport, CarriesHeatingValuesOnEveryBasisTheRankAndTheNotes) {
 
 // Without valid results nothing but the given values is printed, never a 0.0000 in their place.
 TEST_F(PrintedReport, WithoutResultsOnlyTheGivenValues) {
-    testing::EnterSampleCoal();
-    ResultsValid = false;
-    const std::vector<std::string> lines = PrintedReportLines(CurFeedNr, "(not saved)");
+    const FuelResult given = GivenValuesResult(testing::SampleCoalInput());
+    ASSERT_TRUE(given.givenTaken);
+    const std::vector<std::string> lines = PrintedReportLines(given.calculated, "(not saved)");
     EXPECT_TRUE(Holds(lines, "Fixed carbon              0.4800                              "
                              "          "));
     EXPECT_TRUE(Holds(lines, "  Correlation 1" + std::string(7 + 10, ' ')));
     EXPECT_EQ(lines.back(), "No valid results: the fuel molecule needs a calculation.");
-    EXPECT_EQ(CopiedResultsText(CurFeedNr), "");
+    EXPECT_EQ(CopiedResultsText(given.calculated), "");
+    // A comma locale's numbers, the texts as they are.
+    const std::vector<std::string> comma =
+        PrintedReportLines(testing::CalculatedSampleCoal().calculated, "coal.cpf", ",");
+    EXPECT_TRUE(Holds(comma, "Fixed carbon              0,4800    0,6000    0,5333    0,5333"
+                             "    0,4800"));
 }
 
 } // namespace

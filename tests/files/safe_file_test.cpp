@@ -107,7 +107,7 @@ TEST_F(SafeFileTest, SaveThroughADanglingLinkCreatesWhatItNames) {
 // The temporary's name does not grow with the target's, so every name and path the file system
 // takes can be saved: a name of 255 bytes and a path of PATH_MAX - 1 bytes.
 TEST_F(SafeFileTest, NamesAndPathsUpToTheSystemLimitsSave) {
-    testing::CalculateSampleCoal();
+    const FuelResult coal = testing::CalculatedSampleCoal();
     const std::string longName = std::string(251, 'n') + ".cpf";
     std::string deep = folder.path().string();
     while (deep.size() + 1 + 200 + 1 + longName.size() < PATH_MAX - 1)
@@ -120,12 +120,12 @@ TEST_F(SafeFileTest, NamesAndPathsUpToTheSystemLimitsSave) {
     ASSERT_EQ(longest.size(), std::size_t{PATH_MAX - 1});
     for (const std::string& name : {folder / ("short/" + longName), longest}) {
         SCOPED_TRACE(name.size());
-        ASSERT_TRUE(SaveCoalFile(name));
-        ASSERT_TRUE(ReadCoalFile(CurFeedNr, name)); // the header line holds the whole name
+        ASSERT_TRUE(SaveCoalFile(name, coal));
+        ASSERT_TRUE(ReadCoalFile(name).has_value()); // the header line holds the whole name
         EXPECT_EQ(std::distance(fs::directory_iterator(fs::path(name).parent_path()), {}), 1);
     }
     const std::string tooLong = folder / (longName + "x");
-    EXPECT_FALSE(SaveCoalFile(tooLong));
+    EXPECT_FALSE(SaveCoalFile(tooLong, coal));
     EXPECT_EQ(TakeMessages(), std::vector<std::string>{"Cannot write file " + tooLong});
 }
 
@@ -133,7 +133,6 @@ TEST_F(SafeFileTest, NamesAndPathsUpToTheSystemLimitsSave) {
 // The user is told which file could not be written and why, in the system's words where the
 // system refused, in the program's where it refused a target itself.
 TEST_F(SafeFileTest, UnwritablePlacesAreToldWithTheReasonAndLeftAlone) {
-    testing::CalculateSampleCoal();
     WriteBytes(folder.path() / "plain", "a regular file");
     fs::create_directory(folder.path() / "sub.cpf");
     fs::create_symlink("loop-b.cpf", folder.path() / "loop-a.cpf");
@@ -160,7 +159,7 @@ TEST_F(SafeFileTest, UnwritablePlacesAreToldWithTheReasonAndLeftAlone) {
         EXPECT_FALSE(ReplaceFile(c.name, "x", &reason));
         EXPECT_EQ(reason.message(), c.reason);
         using Writer = bool (*)(const std::string&, const FuelResult&, std::string_view);
-        const FuelResult coal = Calculate(testing::SampleCoalInput());
+        const FuelResult coal = testing::CalculatedSampleCoal();
         for (const Writer write : {Writer{&SaveCoalFile}, Writer{&ExportCoalFile}}) {
             EXPECT_FALSE(write(c.name, coal, "."));
             const std::vector<testing::RecordingUserInterface::Shown> shown = TakeShown();
@@ -223,7 +222,7 @@ TEST_F(SafeFileTest, ReplacedFileKeepsItsPermissions) {
 // "nobody" when the test runs as root. A read-only file is refused; a writable file in a folder
 // that takes no new file is written in place, and the folder gets nothing new.
 TEST_F(SafeFileTest, ReadOnlyFileIsRefusedAndWritableFileInLockedFolderIsSavedInPlace) {
-    testing::CalculateSampleCoal();
+    const FuelResult coal = testing::CalculatedSampleCoal();
     fs::create_directory(folder.path() / "locked");
     fs::create_directory(folder.path() / "open");
     const std::string inLocked = folder / "locked/coal.cpf"; // writable file, locked folder
@@ -235,14 +234,14 @@ TEST_F(SafeFileTest, ReadOnlyFileIsRefusedAndWritableFileInLockedFolderIsSavedIn
     ::chmod((folder / "locked").c_str(), 0555);
     ::chmod((folder / "open").c_str(), 0777);
     ::chmod(folder.path().c_str(), 0755);
-    const std::string expected = CoalFileBytes(inLocked);
+    const std::string expected = CoalFileBytes(inLocked, coal);
 
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
         if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
             ::_exit(77);
-        const bool asExpected = SaveCoalFile(inLocked) && !SaveCoalFile(readOnly) &&
+        const bool asExpected = SaveCoalFile(inLocked, coal) && !SaveCoalFile(readOnly, coal) &&
                                 ui.shown.size() == 1 &&
                                 ui.shown[0].text == "Cannot write file " + readOnly &&
                                 ui.shown[0].detail == "Permission denied";

@@ -38,6 +38,11 @@ inline FuelInput SampleCoalInput() {
     return input;
 }
 
+// The sample coal calculated.
+inline FuelResult CalculatedSampleCoal() {
+    return Calculate(SampleCoalInput());
+}
+
 // Gives feed 0 of the start-up state the sample coal's values and bases, and its totals.
 inline void EnterSampleCoal() {
     SetGivenValues(SampleCoalInput());
