@@ -4,7 +4,6 @@
 #include "app/main_window/main_window.h"
 #include "app/widgets/translations.h"
 #include "platform/qt_platform.h"
-#include <tervalo/core/state.h>
 #include <tervalo/version.h>
 
 #include <QAction>
@@ -135,7 +134,7 @@ std::string FileToOpen(const std::string& given) {
     std::error_code ignored;
     return std::filesystem::exists(std::filesystem::path(given), ignored)
                ? given
-               : CompleteFileName(given, FileExt);
+               : CompleteFileName(given, "cpf");
 }
 
 } // namespace
@@ -204,10 +203,7 @@ int RunProgram(int argc, char** argv) {
     bool opened = true;
     if (!files.isEmpty()) {
         // As the Open command would.
-        FileMode = kModeOpen;
-        FileExt = "cpf";
-        FileName = FileToOpen(RawArgument(argc, argv, files.front()));
-        opened = window.OpenCoalFile(FileName);
+        opened = window.OpenCoalFile(FileToOpen(RawArgument(argc, argv, files.front())));
     }
 
     if (screenshot) {

@@ -128,6 +128,43 @@ bool ReadType(std::string_view field, GivenFuel& fuel) {
     return true;
 }
 
+bool ReadEstimate(std::string_view field, GivenFuel& fuel) {
+    if (field.empty()) {
+        fuel.estimate = HeatingValueEstimate::Correlation2;
+        return true;
+    }
+    const std::optional<HeatingValueEstimate> read = ParseHeatingValueEstimate(field);
+    if (read)
+        fuel.estimate = *read;
+    return read.has_value();
+}
+
+bool ReadNetConvention(std::string_view field, GivenFuel& fuel) {
+    if (field.empty()) {
+        fuel.net = NetConvention::LatentHeat;
+        return true;
+    }
+    const std::optional<NetConvention> read = ParseNetConvention(field);
+    if (read)
+        fuel.net = *read;
+    return read.has_value();
+}
+
+// yes, true, 1 or no, false, 0 (empty) in any case.
+bool ReadYesNo(std::string_view field, bool& value) {
+    for (std::string_view yes : {"yes", "true", "1"})
+        if (EqualIgnoringCase(field, yes)) {
+            value = true;
+            return true;
+        }
+    for (std::string_view no : {"", "no", "false", "0"})
+        if (EqualIgnoringCase(field, no)) {
+            value = false;
+            return true;
+        }
+    return false;
+}
+
 constexpr std::string_view kNotABasis =
     "Value of HEADER is not a basis (MAF, AF, MF, AR, AD or empty): TEXT";
 
@@ -221,6 +258,19 @@ const std::vector<InputColumn> kInputColumns{
     NumberColumn("cl", false,
                  [](double value, const FieldRules& rules, GivenFuel& fuel) {
                      fuel.chlorine = Fraction(value, rules);
+                 }),
+    TextColumn("estimate", false, ReadEstimate,
+               "Value of HEADER is not an estimate (corr2, corr1, unified or empty): TEXT"),
+    TextColumn(
+        "keep_measured", false,
+        [](std::string_view f, GivenFuel& fuel) { return ReadYesNo(f, fuel.keepMeasured); },
+        "Value of HEADER is not yes or no: TEXT"),
+    TextColumn("net", false, ReadNetConvention,
+               "Value of HEADER is not a convention (latent, iso1928 or empty): TEXT"),
+    NumberColumn("bed_moisture", false,
+                 [](double value, const FieldRules& rules, GivenFuel& fuel) {
+                     fuel.bedMoisture = Fraction(value, rules);
+                     fuel.bedMoistureGiven = true;
                  }),
     NumberColumn("oxygen", false, TakeGasifierNumber<&GasifierInput::oxygen>),
     NumberColumn("air", false, TakeGasifierNumber<&GasifierInput::air>),

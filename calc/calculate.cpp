@@ -1,5 +1,6 @@
 #include <tervalo/calc/calculate.h>
 
+#include <tervalo/calc/air_dried_input.h>
 #include <tervalo/calc/coal_properties.h>
 #include <tervalo/calc/fuel_state.h>
 #include <tervalo/calc/laboratory_input.h>
@@ -89,51 +90,36 @@ FuelInput AsFractions(const FuelInput& input) {
     return fractions;
 }
 
-// An air-dried proximate analysis is stored on AR with the total moisture; false with the
-// message added when it cannot be.
-bool StoreProximate(const FuelInput& fuel, FuelState& state, std::vector<std::string>& messages) {
-    int16_t basis = fuel.proxBasis;
-    std::array<double, 4> values = fuel.prox;
-    bool taken = true;
-    if (basis == BasisAD) {
-        const ProximateConversion ar = AirDriedToAsReceived(
-            values,
-            fuel.totalMoistureGiven ? std::optional<double>(fuel.totalMoisture) : std::nullopt);
-        taken = ar.error.empty();
-        if (taken) {
-            basis = BasisAR;
-            values = ar.asReceived;
-        } else {
-            messages.push_back(ar.error);
-            basis = BasisNone;
-        }
-    }
-    state.proxBasis = basis;
+// The proximate analysis on the basis it is stored on (an air-dried one on AR with the total
+// moisture); false with the message added when it cannot be converted.
+bool StoreProximate(const AirDriedInputConversion& converted, FuelState& state,
+                    std::vector<std::string>& messages) {
+    const FuelInput& given = converted.input;
+    const bool refused = given.proxBasis == BasisAD; // its conversion failed
+    if (refused)
+        messages.push_back(converted.error);
+    state.proxBasis = refused ? BasisNone : given.proxBasis;
     for (int c = ProxFixedCarbon; c <= ProxAsh; ++c)
-        state.prox(c, ColGiven) = values[static_cast<std::size_t>(c - 1)];
-    return taken;
+        state.prox(c, ColGiven) = given.prox[static_cast<std::size_t>(c - 1)];
+    return !refused;
 }
 
-// An air-dried ultimate analysis is stored on MF; its sample moisture is the moisture listed
-// apart or the AD proximate's. The analysis as the laboratory listed it stays with the fuel.
-bool StoreUltimate(const FuelInput& fuel, FuelState& state, std::vector<std::string>& messages) {
-    LaboratoryUltimate lab;
-    lab.listed = fuel.ult;
-    lab.moisture = fuel.ultMoisture;
-    lab.chlorine = fuel.chlorine;
-    int16_t basis = fuel.ultBasis;
-    if (basis == BasisAD) {
-        const UltimateConversion dry = AirDriedToDry(
-            lab, fuel.ultMoistureGiven ? std::optional<double>(fuel.ultMoisture) : std::nullopt,
-            fuel.proxBasis == BasisAD ? std::optional<double>(fuel.prox[2]) : std::nullopt);
-        if (!dry.error.empty()) {
-            messages.push_back(dry.error);
-            state.ultBasis = BasisNone;
-            return false;
-        }
-        basis = BasisMF;
-        lab = dry.dry;
+// The ultimate analysis on the basis it is stored on (an air-dried one on MF, its sample
+// moisture the moisture listed apart or the AD proximate's). The analysis as the laboratory
+// listed it stays with the fuel.
+bool StoreUltimate(const AirDriedInputConversion& converted, FuelState& state,
+                   std::vector<std::string>& messages) {
+    const FuelInput& stored = converted.input;
+    if (stored.ultBasis == BasisAD) { // its conversion failed
+        messages.push_back(converted.error);
+        state.ultBasis = BasisNone;
+        return false;
     }
+    LaboratoryUltimate lab;
+    lab.listed = stored.ult;
+    lab.moisture = stored.ultMoisture;
+    lab.chlorine = stored.chlorine;
+    const int16_t basis = stored.ultBasis;
     state.ultBasis = basis; // also when the analysis is refused: its message is the fuel's
     if (const auto error = LaboratoryUltimateError(lab, basis)) {
         messages.push_back(*error);
@@ -183,8 +169,9 @@ const FuelState& StartupFuel() {
 // refused (its message added).
 bool StoreGivenValues(const FuelInput& fuel, FuelState& state, std::vector<std::string>& messages) {
     state = StartupFuel();
-    const bool proximateTaken = StoreProximate(fuel, state, messages);
-    const bool ultimateTaken = proximateTaken && StoreUltimate(fuel, state, messages);
+    const AirDriedInputConversion converted = ConvertAirDried(fuel);
+    const bool proximateTaken = StoreProximate(converted, state, messages);
+    const bool ultimateTaken = proximateTaken && StoreUltimate(converted, state, messages);
     if (fuel.type)
         state.type = std::string_view(fuel.type) == kOil ? kOil : kCoal;
     state.lhv(LhvEntered) = MeasuredValue(fuel) ? 0 : fuel.lhv;

@@ -659,6 +659,7 @@ private:
     // 1928 LHV_b = LHV × share_b − 24.43 w(M) and HHV_b its gross value at constant volume.
     void HeatingValuesOnEveryBasis(double L) {
         LaboratoryResults& lab = Lab();
+        lab.netConvention = choices_.net == NetConvention::Iso1928 ? 1 : 0;
         const double hhvMolecule = L + HydrogenCondensationHeat(fuel_);
         for (int b = ColMAF; b <= ColAR; ++b) {
             const std::optional<double> share = OrganicShare(static_cast<int16_t>(b), fuel_);
@@ -775,10 +776,14 @@ double UnifiedHhvDry(double C, double H, double S, double O, double N, double A)
 std::optional<double> ShownUltimate(const FuelState& fuel, int component, int column) {
     const LaboratoryResults& lab = fuel.lab;
     const auto b = static_cast<std::size_t>(column);
-    const bool chlorine = lab.chlorineWritten[b];
     const auto& listed = fuel.laboratoryUltimate;
+    // The given column's chlorine is the one listed, also before a calculation.
+    const bool chlorine =
+        column == ColGiven ? listed && listed->chlorine != 0 : lab.chlorineWritten[b];
+    const double chlorineOfColumn =
+        column == ColGiven && listed ? listed->chlorine : lab.chlorine[b];
     if (component == kUltChlorine)
-        return chlorine ? std::optional<double>(lab.chlorine[b]) : std::nullopt;
+        return chlorine ? std::optional<double>(chlorineOfColumn) : std::nullopt;
     if (component == kUltMoistureApart)
         return column == ColGiven && listed && listed->moisture != 0
                    ? std::optional<double>(listed->moisture)
@@ -795,9 +800,9 @@ std::optional<double> ShownUltimate(const FuelState& fuel, int component, int co
     if (!chlorine)
         return value;
     if (column == ColMAF)
-        return component == UltAsh ? 0 : value * (1 - lab.chlorine[b]);
+        return component == UltAsh ? 0 : value * (1 - chlorineOfColumn);
     if (component == UltAsh)
-        return value - lab.chlorine[b];
+        return value - chlorineOfColumn;
     return value;
 }
 

@@ -51,6 +51,7 @@ void ClearLaboratoryResults(LaboratoryResults& r) {
     r.unifiedWritten = false;
     r.usedLhv = 0;
     r.source = HeatingValueSource::None;
+    r.netConvention = 0;
     r.chlorine = {};
     r.chlorineWritten = {};
     r.ranked = false;

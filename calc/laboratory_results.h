@@ -35,6 +35,8 @@ struct LaboratoryResults {
     bool unifiedWritten = false;
     double usedLhv = 0;
     HeatingValueSource source = HeatingValueSource::None;
+    // How the net and gross values relate: 1 for ISO 1928's convention, 0 for the latent heat's.
+    int netConvention = 0;
     // The chlorine listed apart on each basis column (ColGiven .. ColAR) where the calculation
     // found it; the ash of those columns then excludes it (see ShownUltimate).
     std::array<double, 5> chlorine{};

@@ -39,6 +39,12 @@ bool ReadSource(const FuelState& fuel, std::string& text) {
     return !text.empty();
 }
 
+bool ReadConvention(const FuelState& fuel, std::string& text) {
+    text = NetConventionText(fuel.lab.netConvention == 1 ? NetConvention::Iso1928
+                                                         : NetConvention::LatentHeat);
+    return fuel.lab.written[ColMAF];
+}
+
 bool ReadCorrelatedLhv(const FuelState& fuel, int slot, int, double& value) {
     value = fuel.lhv(slot);
     return fuel.lhvWritten(slot);
@@ -119,6 +125,7 @@ std::vector<ResultColumn> MakeResultColumns() {
     columns.push_back({"lhv_unified", ReadUnifiedLhv});
     columns.push_back({"lhv_used", ReadUsedLhv});
     columns.push_back({"heating_value_source", nullptr, 0, 0, ReadSource});
+    columns.push_back({"lhv_convention", nullptr, 0, 0, ReadConvention});
     columns.push_back({"mole_weight", ReadFuelData, PropMW});
     columns.push_back({"atoms_c", ReadAtoms, ElemC});
     columns.push_back({"atoms_o", ReadAtoms, ElemO});

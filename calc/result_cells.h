@@ -27,7 +27,8 @@ struct ResultColumn {
 // prox_{maf,af,mf,ar}_{fc,vm,moisture,ash}, ult_{maf,af,mf,ar}_{c,o,h,n,s,ash} (the ash without
 // the chlorine listed apart, MAF as ASTM D3180's), ult_{maf,af,mf,ar}_cl (where chlorine was
 // listed), lhv_entered (where a value was entered), lhv_corr1, lhv_corr2, lhv_unified, lhv_used,
-// heating_value_source (text: measured, corr2, corr1, unified), mole_weight, atoms_{c,o,h,n,s},
+// heating_value_source (text: measured, corr2, corr1, unified), lhv_convention (text: how the
+// net and gross values relate), mole_weight, atoms_{c,o,h,n,s},
 // molar_lhv, heat_of_formation, cp_a, cp_b, cp_c, hhv_maf, hhv_af, hhv_mf, hhv_ar, lhv_af, lhv_mf,
 // lhv_ar, rank (text), fc_dmmf, hhv_mmmf.
 const std::vector<ResultColumn>& ResultColumns();

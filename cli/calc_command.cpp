@@ -55,8 +55,9 @@ const char* const kCalcUsage =
     "                               shares), so the six values and M sum to 1\n"
     "                               (AR, AF or AD; on AR and AF it must be the\n"
     "                               proximate's moisture)\n"
-    "  --cl X                       chlorine as listed; it is added to the ash of the ultimate\n"
-    "                               analysis (the fuel molecule has no chlorine)\n"
+    "  --cl X                       chlorine as listed; the calculation keeps it in the ash of\n"
+    "                               the ultimate analysis (the fuel molecule has no chlorine),\n"
+    "                               the summary shows it in a row of its own\n"
     "  --lhv VALUE                  measured lower heating value, MAF, kJ/kg (or on --hv-basis\n"
     "                               in --hv-unit)\n"
     "  --hhv VALUE                  measured higher heating value instead; the calculation\n"
@@ -67,6 +68,25 @@ const char* const kCalcUsage =
     "                               an LHV after adding Lw x M (Lw, the latent\n"
     "                               heat of water: 2434 kJ/kg)\n"
     "  --hv-unit UNIT               kJ/kg, MJ/kg, Btu/lb or kcal/kg (kJ/kg when not given)\n"
+    "  --net latent|iso1928         how the net (lower) value relates to the gross one:\n"
+    "                               latent (the default): LHV = HHV - 2434 kJ/kg x\n"
+    "                               water (the moisture and the hydrogen's), HHV at\n"
+    "                               constant pressure; iso1928: HHV is ISO 1928's\n"
+    "                               gross value at constant volume, LHV its net value\n"
+    "                               at constant pressure, LHV = HHV - 212.2 H\n"
+    "                               - 0.8 (O + N) - 24.43 M in J/g, mass-% on the\n"
+    "                               value's basis (H and O without the moisture's);\n"
+    "                               also the heating values shown\n"
+    "  --estimate corr2|corr1|unified\n"
+    "                               the estimate that stands in when no heating value\n"
+    "                               is measured or the 25 % rule replaces it: correlation\n"
+    "                               2 (the default), correlation 1 or the unified\n"
+    "                               correlation (Channiwala and Parikh, Fuel 81 (2002)\n"
+    "                               1051); the 25 % rule compares with it\n"
+    "  --keep-measured              keep the measured heating value whatever the 25 %\n"
+    "                               rule says (a note says how far it lies)\n"
+    "  --bed-moisture M             bed moisture of the rank by ASTM D388 (mass fraction;\n"
+    "                               the AR moisture stands in when not given)\n"
     "  --type Coal|Oil              fuel type (coal when not given)\n"
     "  --no-calc                    skip the calculation\n"
     "  --save FILE                  write the fuel property file under exactly this name\n"
@@ -88,9 +108,12 @@ const char* const kCalcUsage =
     "                               control character)\n\n"
     "An option's value is the argument after it, also when it starts with '-' (--save -h\n"
     "saves to \"-h\"), unless it is another option of calc: write --save=--open for that.\n\n"
-    "The summary ends with the heating values on every basis and the rank of a\n"
-    "coal by ASTM D388 (the AR moisture taken as bed moisture). Notes on doubtful\n"
-    "data (\"Note: ...\") go to standard error; they do not change the exit status.\n\n"
+    "The summary ends with the heating values on every basis (MAF as ASTM D3180's:\n"
+    "per kg of 1 - M - A) and the rank of a coal by ASTM D388, which needs a\n"
+    "measured heating value. The molecule stands for the organic matter,\n"
+    "1 - M - A - Cl of a kg. Notes (\"Note: ...\": an estimate used, doubtful data)\n"
+    "go to standard error after the standard output; they do not change the exit\n"
+    "status.\n\n"
     "Exit status: 0 when no message was shown, 1 when one was or a file could not be written\n"
     "or read, 2 on a usage error.\n";
 
@@ -104,6 +127,8 @@ struct CalcArguments {
     std::optional<std::string> open, save, exportName, prox, ult, lhv, type, decimalSep;
     std::optional<std::string> hhv, hvBasis, hvUnit, ultMoisture, chlorine, totalMoisture;
     std::optional<std::string> cantera, chemkin;
+    std::optional<std::string> estimate, net, bedMoisture;
+    bool keepMeasured = false;
     bool noCalc = false;
     bool json = false;
 };
@@ -124,6 +149,10 @@ struct CalcOptions {
     std::optional<MeasuredHeatingValue> measured; // converted by the calculation
     std::optional<std::string> type;
     std::optional<std::string> decimalSep;
+    HeatingValueEstimate estimate = HeatingValueEstimate::Correlation2;
+    NetConvention net = NetConvention::LatentHeat;
+    std::optional<double> bedMoisture;
+    bool keepMeasured = false;
     bool json = false;
 };
 
@@ -140,6 +169,13 @@ AnalysisInput<N> ParseAnalysis(const std::string& text, const std::string& optio
     return input;
 }
 
+void AddHeatingValueOptions(CLI::App& app, CalcArguments& given) {
+    AddTextOption(app, "--net", given.net);
+    AddTextOption(app, "--estimate", given.estimate);
+    AddFlag(app, "--keep-measured", given.keepMeasured);
+    AddTextOption(app, "--bed-moisture", given.bedMoisture);
+}
+
 void RegisterCalcOptions(CLI::App& app, CalcArguments& given) {
     AddTextOption(app, "--open", given.open);
     AddTextOption(app, "--prox", given.prox);
@@ -151,6 +187,7 @@ void RegisterCalcOptions(CLI::App& app, CalcArguments& given) {
     AddTextOption(app, "--hhv", given.hhv);
     AddTextOption(app, "--hv-basis", given.hvBasis);
     AddTextOption(app, "--hv-unit", given.hvUnit);
+    AddHeatingValueOptions(app, given);
     AddTextOption(app, "--type", given.type);
     AddFlag(app, "--no-calc", given.noCalc);
     AddTextOption(app, "--save", given.save);
@@ -198,6 +235,25 @@ void ConvertHeatingValue(const CalcArguments& given, CalcOptions& options) {
         throw UsageError("--hhv, --hv-basis and --hv-unit are converted by the calculation: "
                          "they cannot go with --no-calc");
     options.measured = measured;
+}
+
+void ConvertHeatingValueChoices(const CalcArguments& given, CalcOptions& options) {
+    if (given.estimate) {
+        const auto estimate = ParseHeatingValueEstimate(*given.estimate);
+        if (!estimate)
+            throw UsageError("--estimate: unknown estimate '" + *given.estimate +
+                             "' (corr2, corr1 or unified)");
+        options.estimate = *estimate;
+    }
+    if (given.net) {
+        const auto net = ParseNetConvention(*given.net);
+        if (!net)
+            throw UsageError("--net: unknown convention '" + *given.net + "' (latent or iso1928)");
+        options.net = *net;
+    }
+    if (given.bedMoisture)
+        options.bedMoisture = ParsePointNumber(*given.bedMoisture, "--bed-moisture");
+    options.keepMeasured = given.keepMeasured;
 }
 
 // The options as the engine's rules for given values name them.
@@ -279,6 +335,7 @@ CalcOptions ConvertCalcArguments(const CalcArguments& given) {
     if (given.chlorine)
         options.chlorine = ParsePointNumber(*given.chlorine, "--cl");
     ConvertHeatingValue(given, options);
+    ConvertHeatingValueChoices(given, options);
     if (given.type) // Coal or Oil in any case: the rules above refuse any other
         options.type = ToUpper(*given.type) == "OIL" ? "Oil" : "Coal";
     if (given.decimalSep && !IsUsableDecimalSeparator(*given.decimalSep))
@@ -368,6 +425,11 @@ void AddGivenValues(const CalcOptions& options, FuelInput& input) {
     }
     if (options.type)
         input.type = *options.type == "Oil" ? kOil : kCoal;
+    input.estimate = options.estimate;
+    input.net = options.net;
+    input.keepMeasured = options.keepMeasured;
+    input.bedMoisture = options.bedMoisture.value_or(0);
+    input.bedMoistureGiven = options.bedMoisture.has_value();
 }
 
 // The messages the command line's interface has shown so far.
@@ -413,6 +475,8 @@ void PrintAnalysisLine(std::ostream& out, const FuelState& fuel, const std::stri
     out << line << '\n';
 }
 
+void PrintUltimate(std::ostream& out, const FuelState& fuel, const char* header, const char* basis);
+
 void PrintAnalyses(std::ostream& out, const FuelState& fuel) {
     static const char* const basisNames[] = {"none", "MAF", "AF", "MF", "AR"};
     const auto basisName = [](int16_t basis) {
@@ -429,15 +493,32 @@ void PrintAnalyses(std::ostream& out, const FuelState& fuel) {
         out, fuel, "Total", [&](int b) { return fuel.prox(ProxTotal, b); },
         [&](int b) { return ProxColumnWritten(b, fuel); });
 
-    out << "\nUltimate analysis (given on " << basisName(fuel.ultBasis) << ")\n" << header << '\n';
-    static const char* const ultLabels[] = {"Carbon",   "Oxygen",  "Hydrogen",
-                                            "Nitrogen", "Sulphur", "Ash"};
-    for (int c = UltCarbon; c <= UltAsh; ++c)
+    PrintUltimate(out, fuel, header, basisName(fuel.ultBasis));
+}
+
+// The ultimate analysis as shown: the given column as entered, the chlorine and the moisture
+// listed apart in rows of their own where they were given, the MAF column as ASTM D3180's.
+void PrintUltimate(std::ostream& out, const FuelState& fuel, const char* header,
+                   const char* basis) {
+    out << "\nUltimate analysis (given on " << basis << ")\n" << header << '\n';
+    static const std::pair<int, const char*> rows[] = {
+        {UltCarbon, "Carbon"},     {UltOxygen, "Oxygen"},
+        {UltHydrogen, "Hydrogen"}, {UltNitrogen, "Nitrogen"},
+        {UltSulphur, "Sulphur"},   {kUltChlorine, "Chlorine"},
+        {UltAsh, "Ash"},           {kUltMoistureApart, "Moisture apart"}};
+    const auto shown = [&fuel](int c, int b) { return ShownUltimate(fuel, c, b); };
+    std::array<double, 5> totals{};
+    for (const auto& [c, label] : rows) {
+        if (!shown(c, ColGiven))
+            continue; // a row of a value not given
+        for (int b = ColGiven; b <= ColAR; ++b)
+            totals[static_cast<std::size_t>(b)] += shown(c, b).value_or(0);
         PrintAnalysisLine(
-            out, fuel, ultLabels[c - UltCarbon], [&](int b) { return fuel.ult(c, b); },
-            [&](int b) { return fuel.ultWritten(c, b); });
+            out, fuel, label, [&](int b) { return shown(c, b).value_or(0); },
+            [&](int b) { return shown(c, b).has_value(); });
+    }
     PrintAnalysisLine(
-        out, fuel, "Total", [&](int b) { return fuel.ult(UltTotal, b); },
+        out, fuel, "Total", [&](int b) { return totals[static_cast<std::size_t>(b)]; },
         [&](int b) { return UltColumnWritten(b, fuel); });
 }
 
@@ -452,22 +533,43 @@ void PrintValue(std::ostream& out, const std::string& label, const std::string& 
     out << line << '\n';
 }
 
+// Where the heating value used comes from, for the summary.
+std::string SourceText(HeatingValueSource source) {
+    switch (source) {
+    case HeatingValueSource::Measured:
+        return "measured";
+    case HeatingValueSource::Correlation1:
+        return "correlation 1, an estimate";
+    case HeatingValueSource::Unified:
+        return "unified correlation, an estimate";
+    default:
+        return "correlation 2, an estimate";
+    }
+}
+
 void PrintResults(std::ostream& out, const FuelState& fuel) {
     out << "\nLower heating value, MAF [kJ/kg]\n";
-    PrintValue(out, "  Entered", SummaryNumber(fuel.lhv(LhvEntered), "######0"));
+    PrintValue(out, "  Entered",
+               fuel.lhv(LhvEntered) != 0 ? SummaryNumber(fuel.lhv(LhvEntered), "######0")
+                                         : std::string());
     PrintValue(out, "  Correlation 1",
                fuel.lhvWritten(LhvCorrelation1)
                    ? SummaryNumber(fuel.lhv(LhvCorrelation1), "######0")
                    : std::string());
     PrintValue(out, "  Correlation 2", SummaryNumber(fuel.lhv(LhvCorrelation2), "######0"));
+    PrintValue(out, "  Unified (Channiwala-Parikh)",
+               fuel.lab.unifiedWritten ? SummaryNumber(fuel.lab.unifiedLhv, "######0")
+                                       : std::string());
     const double molarLhv = fuel.fuel.data(PropHV);
     const double moleWeight = fuel.fuel.data(PropMW);
     PrintValue(out, "  Used",
                SummaryNumber(moleWeight != 0 ? molarLhv / moleWeight : 0, "######0"));
+    PrintValue(out, "  Taken from", SourceText(fuel.lab.source));
 
     std::string formula = fuel.fuel.formula.str();
     formula.erase(formula.find_last_not_of(' ') + 1); // the fixed-length text pads with blanks
-    out << "\nHypothetical fuel molecule (" << formula << ")\n";
+    out << "\nHypothetical fuel molecule (" << formula
+        << "), the organic matter: 1 - M - A - Cl of a kg\n";
     PrintValue(out, "  Mole weight [kg/kmol]", SummaryNumber(moleWeight, "####0.0000"));
     static const char* const elements[] = {"C", "O", "H", "N", "S"};
     for (int e = ElemC; e <= ElemS; ++e)
@@ -484,8 +586,9 @@ void PrintResults(std::ostream& out, const FuelState& fuel) {
 }
 
 // The heating values on every basis the calculation found, a cell it did not find blank.
-void PrintHeatingValueTable(std::ostream& out, const LaboratoryResults& lab) {
-    out << "\nHeating values [kJ/kg]\n"
+void PrintHeatingValueTable(std::ostream& out, const LaboratoryResults& lab, NetConvention net) {
+    out << "\nHeating values [kJ/kg], MAF per kg of 1 - M - A (ASTM D3180)\n  "
+        << NetConventionText(net) << '\n'
         << "                           MAF        AF        MF        AR\n";
     for (const bool higher : {true, false}) {
         std::string line = higher ? "  Higher (HHV)" : "  Lower (LHV)";
@@ -499,10 +602,16 @@ void PrintHeatingValueTable(std::ostream& out, const LaboratoryResults& lab) {
     }
 }
 
-void PrintRank(std::ostream& out, const LaboratoryResults& lab) {
+void PrintRank(std::ostream& out, const LaboratoryResults& lab, const FuelInput& input) {
     if (!lab.ranked)
         return;
-    out << "\nRank by ASTM D388 (the AR moisture taken as the bed moisture)\n";
+    out << "\nRank by ASTM D388 ("
+        << (input.bedMoistureGiven       ? "on the bed moisture given"
+            : input.proxBasis == BasisAD ? "the total moisture taken as the bed moisture"
+                                         : "the AR moisture taken as the bed moisture")
+        << (lab.source == HeatingValueSource::Measured
+                ? ")\n"
+                : "; it needs a measured heating value, this one is an estimate)\n");
     PrintValue(out, "  Class", lab.rank.name);
     PrintValue(out, "  Fixed carbon, dry mmf [%]", FormatNumber(lab.rank.fcDmmf, "##0.00", "."));
     PrintValue(out, "  HHV, moist mmf [Btu/lb]", FormatNumber(lab.rank.hhvMmmf, "####0", "."));
@@ -553,25 +662,31 @@ int RunCalc(const CalcOptions& options, std::ostream& out, std::ostream& err) {
         return kExitMessage;
     }
     const FuelResult result = options.noCalc ? GivenValuesResult(*input) : Calculate(*input);
-    if (!options.noCalc && result.givenTaken)
-        PrintNotes(err, result);
+    // The notes come after what standard output holds: both may go to one file.
+    const auto notes = [&] {
+        out.flush();
+        if (!options.noCalc && result.givenTaken)
+            PrintNotes(err, result);
+    };
     if (options.json)
         PrintJson(out, result.cells);
-    if (!result.givenTaken)
+    if (!result.givenTaken) {
+        notes();
         return kExitMessage;
+    }
     const FuelState& fuel = result.calculated;
     if (!options.json) {
         PrintAirDriedConversions(out, options);
         PrintAnalyses(out, fuel);
         if (fuel.resultsValid) {
             PrintResults(out, fuel);
-            PrintHeatingValueTable(out, fuel.lab);
-            PrintRank(out, fuel.lab);
+            PrintHeatingValueTable(out, fuel.lab, result.input.net);
+            PrintRank(out, fuel.lab, result.input);
         }
     }
     // A file written to a stream (a pipe, /dev/stderr) comes after what standard output holds.
     // A standard output that fails is told at the end of the run; the files are still written.
-    out.flush();
+    notes();
     const std::string separator = FileSeparator(options);
     bool written = true;
     if (options.save)
@@ -624,6 +739,7 @@ std::shared_ptr<FuelArguments> AddFuelOptions(CLI::App& app) {
     AddTextOption(app, "--hhv", texts.hhv);
     AddTextOption(app, "--hv-basis", texts.hvBasis);
     AddTextOption(app, "--hv-unit", texts.hvUnit);
+    AddHeatingValueOptions(app, texts);
     AddTextOption(app, "--type", texts.type);
     AddTextOption(app, "--decimal-sep", texts.decimalSep);
     return given;

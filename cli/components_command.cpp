@@ -16,7 +16,9 @@ const char* const kComponentsUsage =
     "Lists the component slots 1 to 21 of the start-up component table: formula, mole weight\n"
     "[kg/kmol], heat of formation [kJ/kmol], entropy [kJ/(kmol K)], lower heating value\n"
     "[kJ/kmol] and full name, in fixed-width fields separated by single blanks. The header lines\n"
-    "start with '#'. Numbers use the locale's decimal separator.\n";
+    "start with '#'. Numbers use the locale's decimal separator.\n\n"
+    "The heats of formation are the program's own data: they differ from CODATA's by up to\n"
+    "0.07 % (CO2 -393785 against -393510 kJ/kmol).\n";
 
 std::string RightAligned(const std::string& text, std::size_t width) {
     return std::string(width > text.size() ? width - text.size() : 0, ' ') + text;
@@ -28,6 +30,8 @@ int RunComponents(const std::vector<std::string>& args, std::ostream& out) {
     out << "#Formula " << RightAligned("MW", 9) << ' ' << RightAligned("Ho", 9) << ' '
         << RightAligned("SO", 8) << ' ' << RightAligned("HV", 8) << " Full name\n";
     out << "# MW [kg/kmol], Ho and HV [kJ/kmol], SO [kJ/(kmol K)]\n";
+    out << "# Ho: the program's own data, within 0.07 % of CODATA's (CO2 -393785 against "
+           "-393510)\n";
     const std::string separator = GetDecimalSep();
     for (int slot = SlotCO2; slot <= SlotAsh; ++slot) {
         const auto texts = ComponentRowTexts(slot, separator);

@@ -62,6 +62,8 @@ const char* const kGasifyUsage =
     "                               Feed temperatures lie between 250 and 1500 K.\n"
     "  --pressure BAR               gasifier pressure, 0.01 to 200 bar (default 1.01325)\n"
     "  --temperature K              gasifier temperature, 400 to 3500 K: the duty is the result\n"
+    "                               (the heat added to the gasifier, kJ/kg fuel; negative:\n"
+    "                               heat removed)\n"
     "  --adiabatic                  adiabatic gasifier: the temperature is the result, searched\n"
     "                               between 400 and 3500 K (the default)\n"
     "  --heat-loss PERCENT          heat loss of an adiabatic gasifier, % of the fuel's lower\n"
@@ -181,7 +183,7 @@ void PrintResult(std::ostream& out, const GasifierResult& r, const GasifierInput
     PrintLine(out, "Steam/C fed [mol/mol]", Fixed(r.steamPerCarbon, 4));
     PrintLine(out, "Water/C fed [mol/mol]", Fixed(r.waterPerCarbon, 4));
     PrintLine(out, "Specific O2 [Nm3/1000 Nm3 CO+H2]", Fixed(r.specificOxygen, 1));
-    PrintLine(out, "Duty [kJ/kg]", Fixed(r.duty, 1));
+    PrintLine(out, "Duty, + added [kJ/kg]", Fixed(r.duty, 1));
     PrintLine(out, "Graphite activity", Fixed(r.carbonActivity, 4));
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-// Named indexes into the program state and the main window's grid. The arrays keep their layout;
-// these names only say what each number means.
+// Named indexes into the program state. The arrays keep their layout; these names only say what
+// each number means.
 
 namespace tervalo {
 
@@ -62,10 +62,5 @@ inline constexpr int SlotGraphite = 19;
 inline constexpr int SlotFuel = 20;
 inline constexpr int SlotAsh = 21;
 inline constexpr int SlotH2OLiquid = 22;
-
-// The main window's grid numbers its cells 100 x column + row.
-constexpr int CellIndex(int column, int row) {
-    return 100 * column + row;
-}
 
 } // namespace tervalo

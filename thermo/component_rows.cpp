@@ -17,13 +17,19 @@ std::array<std::string, 6> ComponentRowTexts(int slot) {
 }
 
 std::array<std::string, 6> ComponentRowTexts(int slot, std::string_view separator) {
-    const ComponentData& data = BuiltInComponentData();
+    return ComponentRowTexts(BuiltInComponentData(), slot, BuiltInComponentFormulas()(slot).str(),
+                             separator);
+}
+
+std::array<std::string, 6> ComponentRowTexts(const ComponentData& table, int slot,
+                                             const std::string& formula,
+                                             std::string_view separator) {
     return {
-        BuiltInComponentFormulas()(slot).str(),
-        FormatRight(data(slot, PropMW), "###0.000", separator),
-        FormatRight(data(slot, PropHo), "#####0.0", separator),
-        FormatRight(data(slot, PropSO), "###0.00", separator),
-        FormatRight(data(slot, PropHV), "######0", separator),
+        FixedText<8>(formula).str(),
+        FormatRight(table(slot, PropMW), "###0.000", separator),
+        FormatRight(table(slot, PropHo), "#####0.0", separator),
+        FormatRight(table(slot, PropSO), "###0.00", separator),
+        FormatRight(table(slot, PropHV), "######0", separator),
         BuiltInComponentNames()(slot).str(),
     };
 }

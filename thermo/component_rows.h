@@ -3,6 +3,8 @@
 // The texts of one row of the component list, shared by the component data window and the
 // command line so that both show the table alike.
 
+#include <tervalo/thermo/component_table.h>
+
 #include <array>
 #include <string>
 #include <string_view>
@@ -17,5 +19,10 @@ std::array<std::string, 6> ComponentRowTexts(int slot);
 // The same for the built-in table (a fuel that has not been calculated in slot 20) with the given
 // decimal separator.
 std::array<std::string, 6> ComponentRowTexts(int slot, std::string_view separator);
+// The same from the given property rows with the given formula (a calculated fuel's own in slot
+// 20: ComponentDataWithFuel and the fuel's formula) and decimal separator.
+std::array<std::string, 6> ComponentRowTexts(const ComponentData& table, int slot,
+                                             const std::string& formula,
+                                             std::string_view separator);
 
 } // namespace tervalo

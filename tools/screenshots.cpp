@@ -15,7 +15,6 @@
 #include "app/widgets/message_sink.h"
 #include "app/widgets/translations.h"
 #include "platform/qt_platform.h"
-#include <tervalo/core/state.h>
 
 #include <QApplication>
 #include <QChartView>

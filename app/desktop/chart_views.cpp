@@ -49,7 +49,8 @@ void RoundTicks(QValueAxis* axis, double from, double to) {
     axis->setTickType(QValueAxis::TicksDynamic);
     axis->setTickAnchor(0);
     axis->setTickInterval(step);
-    axis->setLabelFormat(QStringLiteral("%g"));
+    // Localized labels take their precision from the format; a bare %g draws none.
+    axis->setLabelFormat(QStringLiteral("%.6g"));
 }
 
 } // namespace

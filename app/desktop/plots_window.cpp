@@ -129,7 +129,8 @@ QValueAxis* ValueAxis(const QString& title, double lo, double hi, bool nice = tr
     axis->setRange(lo, hi);
     if (nice)
         axis->applyNiceNumbers();
-    axis->setLabelFormat(QStringLiteral("%g"));
+    // Localized labels take their precision from the format; a bare %g draws none.
+    axis->setLabelFormat(QStringLiteral("%.6g"));
     return axis;
 }
 
@@ -138,7 +139,7 @@ QLogValueAxis* LogAxis(const QString& title, double lo, double hi) {
     axis->setTitleText(title);
     axis->setBase(10);
     axis->setRange(lo, hi);
-    axis->setLabelFormat(QStringLiteral("%g"));
+    axis->setLabelFormat(QStringLiteral("%.6g"));
     return axis;
 }
 

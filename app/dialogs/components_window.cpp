@@ -1,7 +1,10 @@
 #include "app/dialogs/components_window.h"
-#include "app/widgets/grid_font.h"
 
+#include "app/model/fuel_document.h"
+#include "app/widgets/cell_index.h"
+#include "app/widgets/grid_font.h"
 #include "app/widgets/twips.h"
+#include "app/widgets/typed_number.h"
 #include <tervalo/core/indexes.h>
 #include <tervalo/thermo/component_rows.h>
 
@@ -104,10 +107,18 @@ ComponentsWindow::ComponentsWindow(QWidget* parent) : QWidget(parent, Qt::Window
     resize(twips.ToPixelsX(7695), twips.ToPixelsY(7950));
 }
 
-void ComponentsWindow::ShowData() {
+void ComponentsWindow::ShowData(const FuelDocument& document) {
+    const bool calculated = document.HasCalculation();
+    const FuelEntry& fuel = document.Result().calculated.fuel;
+    const ComponentData table =
+        calculated ? ComponentDataWithFuel(fuel.data) : BuiltInComponentData();
     // Rows 1 to 21 are the stream components; row 22, liquid water, is shown the same way.
     for (int s = SlotCO2; s <= SlotH2OLiquid; ++s) {
-        const std::array<std::string, 6> texts = ComponentRowTexts(s);
+        const std::string formula = s != SlotFuel ? BuiltInComponentFormulas()(s).str()
+                                    : calculated  ? fuel.formula.str()
+                                                  : std::string(StartupFuelFormula());
+        const std::array<std::string, 6> texts =
+            ComponentRowTexts(table, s, formula, DecimalSeparator());
         for (int c = 0; c <= 5; ++c) {
             QLabel* label = valueLabels[CellIndex(c, s)];
             label->setText(QString::fromStdString(texts[static_cast<std::size_t>(c)]));

@@ -2,11 +2,12 @@
 
 #include "app/widgets/desktop_loader.h"
 #include "app/widgets/engine_text.h"
+#include "app/widgets/fuel_window.h"
 #include "app/widgets/screen_fit.h"
 #include "app/widgets/typed_number.h"
 #include <tervalo/core/error.h>
-#include <tervalo/core/state.h>
 #include <tervalo/core/user_interface.h>
+#include <tervalo/gasify/gasify.h>
 
 #include <QApplication>
 #include <QCheckBox>
@@ -135,7 +136,8 @@ GasifierWindow::~GasifierWindow() {
         box->refused = nullptr;
 }
 
-GasifierWindow::GasifierWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
+GasifierWindow::GasifierWindow(FuelWindow& fuelWindow)
+    : QWidget(fuelWindow.Widget(), Qt::Window), fuelWindow_(fuelWindow) {
     setWindowTitle(QCoreApplication::translate("GasifierWindow", "Gasifier estimate"));
     setObjectName(QStringLiteral("frmGasifier"));
     // Escape closes the window, as it does a dialog.
@@ -423,7 +425,8 @@ void GasifierWindow::Calculate() {
     for (CheckedSpinBox* box : boxes_)
         if (box->isEnabled() && !box->TakeTyped())
             return;
-    if (!ResultsValid) { // a fuel that changed or was reset since its calculation
+    const FuelDocument& document = fuelWindow_.Document();
+    if (!document.Calculated()) { // a fuel that changed or was reset since its calculation
         ShowResult(RefusedEstimate(kNoFuel));
         MsgBox(kNoFuel);
         return;
@@ -436,9 +439,13 @@ void GasifierWindow::Calculate() {
     std::vector<SweepPoint> points;
     double current = 0;
     try {
-        result = EstimateGasifier(input, CurFeedNr);
-        points = Sweep(input, variable, from, to, kSweepPoints, CurFeedNr);
-        current = variable == SweepVariable::OxygenRatio ? OxygenRatio(input, CurFeedNr)
+        // The conditions a spin box cannot refuse alone are told as the engine tells them.
+        if (std::string problem = GasifierInputProblem(input); !problem.empty())
+            throw CoreError(problem);
+        const FuelResult& fuel = document.Result();
+        result = Gasify(fuel, input);
+        points = Sweep(input, variable, from, to, kSweepPoints, fuel.calculated);
+        current = variable == SweepVariable::OxygenRatio ? OxygenRatio(input, fuel.calculated)
                   : variable == SweepVariable::Steam     ? input.steam
                                                          : result.temperature;
     } catch (const CoreError& error) {
@@ -514,7 +521,8 @@ void GasifierWindow::ShowResult(const GasifierResult& r) {
            {Number(r.waterPerCarbon, 4)});
     addRow(QCoreApplication::translate("GasifierWindow", "Specific O2 [Nm3/1000 Nm3 CO+H2]"),
            {Number(r.specificOxygen, 1)});
-    addRow(QCoreApplication::translate("GasifierWindow", "Duty [kJ/kg]"), {Number(r.duty, 1)});
+    addRow(QCoreApplication::translate("GasifierWindow", "Duty, + added [kJ/kg]"),
+           {Number(r.duty, 1)});
     addRow(QCoreApplication::translate("GasifierWindow", "Graphite activity"),
            {Number(r.carbonActivity, 4)});
     QStringList warnings;
@@ -626,10 +634,10 @@ GasifierWindow* FindGasifierWindow(QWidget* parent) {
 
 } // namespace
 
-void ShowGasifierWindow(QWidget* parent) {
-    GasifierWindow* window = FindGasifierWindow(parent);
+void ShowGasifierWindow(FuelWindow& fuelWindow) {
+    GasifierWindow* window = FindGasifierWindow(fuelWindow.Widget());
     if (!window)
-        window = new GasifierWindow(parent);
+        window = new GasifierWindow(fuelWindow);
     window->PlaceBesideParent();
     window->show();
     window->raise();

@@ -53,9 +53,12 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 };
 
+class FuelWindow;
+
 class GasifierWindow : public QWidget {
 public:
-    explicit GasifierWindow(QWidget* parent = nullptr);
+    // The estimate of the fuel `fuelWindow` shows, in a window beside it.
+    explicit GasifierWindow(FuelWindow& fuelWindow);
     ~GasifierWindow() override;
 
     // Runs the estimate and the sweep for the entered conditions; a fuel that is not calculated
@@ -112,14 +115,15 @@ private:
     CheckedSpinBox* SpinBox(const QString& name, double low, double high, double value,
                             int decimals, double step, const QString& tip);
 
+    FuelWindow& fuelWindow_;
     const desktop::Module* charts_ = nullptr;
     std::vector<CheckedSpinBox*> boxes_;
     bool stale_ = false;
     bool placed_ = false;
 };
 
-// Shows the parent's gasifier window, creating it on first use.
-void ShowGasifierWindow(QWidget* parent);
+// Shows the window's gasifier window, creating it on first use.
+void ShowGasifierWindow(FuelWindow& window);
 
 // Marks the parent's gasifier window stale, if it has one.
 void MarkGasifierWindowStale(QWidget* parent);

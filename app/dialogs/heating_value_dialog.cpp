@@ -2,9 +2,9 @@
 
 #include "app/widgets/engine_text.h"
 #include "app/widgets/fuel_window.h"
+#include "app/widgets/typed_number.h"
 #include <tervalo/core/indexes.h>
 #include <tervalo/core/number_text.h>
-#include <tervalo/core/state.h>
 #include <tervalo/thermo/component_table.h>
 
 #include <QAction>
@@ -79,9 +79,10 @@ std::optional<std::string> Refusal(const std::string& text, double value) {
 std::string FactorText(double factor) {
     std::string text = Number(factor, "0.0000");
     text.erase(text.find_last_not_of('0') + 1);
-    if (text.size() >= DecimalSep.size() &&
-        text.compare(text.size() - DecimalSep.size(), DecimalSep.size(), DecimalSep) == 0)
-        text.erase(text.size() - DecimalSep.size());
+    const std::string& separator = DecimalSeparator();
+    if (text.size() >= separator.size() &&
+        text.compare(text.size() - separator.size(), separator.size(), separator) == 0)
+        text.erase(text.size() - separator.size());
     return text;
 }
 

@@ -1,6 +1,6 @@
 #include "app/dialogs/help_window.h"
 
-#include <tervalo/core/state.h>
+#include <tervalo/version.h>
 
 #include <QCoreApplication>
 #include <QMessageBox>
@@ -228,7 +228,7 @@ QMessageBox* OpenAbout(QWidget* parent) {
                           "<p>Built with Qt %2 (running on Qt %3): Qt Core, Gui and Widgets; Qt "
                           "Charts for the plots, Qt Print Support for printing and PDF, Qt SVG for "
                           "the plots' SVG pictures. The command line uses CLI11.</p>")
-            .arg(QString::fromStdString(Version), QStringLiteral(QT_VERSION_STR),
+            .arg(QString::fromUtf8(kProgramVersion), QStringLiteral(QT_VERSION_STR),
                  QString::fromUtf8(qVersion()));
     auto* box = new QMessageBox(QMessageBox::NoIcon,
                                 QCoreApplication::translate("HelpWindow", "About Tervalo"), text,

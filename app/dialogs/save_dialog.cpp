@@ -4,8 +4,8 @@
 #include "app/widgets/fuel_window.h"
 #include "app/widgets/grid_font.h"
 #include "app/widgets/twips.h"
+#include "app/widgets/typed_number.h"
 #include "platform/qt_platform.h"
-#include <tervalo/core/state.h>
 #include <tervalo/core/user_interface.h>
 #include <tervalo/files/export_file.h>
 #include <tervalo/files/fuel_file.h>
@@ -34,6 +34,18 @@ QString WithSeparator(const QString& folder) {
 }
 
 } // namespace
+
+const char* FileModeCaption(FileDialogMode mode) {
+    switch (mode) {
+    case FileDialogMode::Save:
+        return "Save Coal file";
+    case FileDialogMode::Export:
+        return "Export Coal file";
+    case FileDialogMode::Open:
+        break;
+    }
+    return "Open Coal file";
+}
 
 std::string CompleteFileName(const std::string& typed, const std::string& extension) {
     const QString name = QString::fromStdString(typed);
@@ -102,7 +114,8 @@ void FolderList::keyPressEvent(QKeyEvent* event) {
     QListWidget::keyPressEvent(event);
 }
 
-SaveDialog::SaveDialog(FuelWindow& main) : QDialog(main.Widget()), main_(main) {
+SaveDialog::SaveDialog(FuelWindow& main, FileDialogMode mode)
+    : QDialog(main.Widget()), main_(main), mode_(mode) {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
@@ -179,16 +192,16 @@ void SaveDialog::Load() {
     QPalette panel = listsPanel->palette();
     panel.setColor(QPalette::Window, palette().color(QPalette::Window));
     listsPanel->setPalette(panel);
-    setWindowTitle(ShownEngineText(FileMode));
+    setWindowTitle(ShownEngineText(FileModeCaption(mode_)));
     FitToMode();
 }
 
 void SaveDialog::FitToMode() {
     QString entry = QCoreApplication::translate("SaveDialog", "Coal properties (*.cpf)");
     QString caption = QCoreApplication::translate("SaveDialog", "&Open");
-    if (FileMode == kModeSave) {
+    if (mode_ == FileDialogMode::Save) {
         caption = QCoreApplication::translate("SaveDialog", "&Save");
-    } else if (FileMode == kModeExport) {
+    } else if (mode_ == FileDialogMode::Export) {
         entry = QCoreApplication::translate("SaveDialog", "Coal properties (*.csv)");
         caption = QCoreApplication::translate("SaveDialog", "&Export");
     }
@@ -199,7 +212,8 @@ void SaveDialog::FitToMode() {
     confirmButton->setText(caption);
     // Save As starts from the current file's folder and name, for the user to keep or change.
     const QFileInfo current(QString::fromStdString(main_.DocumentName()));
-    if (FileMode == kModeSave && !current.fileName().isEmpty() && fileNameEdit->text().isEmpty()) {
+    if (mode_ == FileDialogMode::Save && !current.fileName().isEmpty() &&
+        fileNameEdit->text().isEmpty()) {
         SetDirPath(current.absolutePath());
         fileNameEdit->setText(current.fileName());
         fileNameEdit->selectAll();
@@ -220,8 +234,9 @@ void SaveDialog::FitTypeList() {
     fileTypeList->setGeometry(right - width + 1, fileTypeList->y(), width, fileTypeList->height());
 }
 
-void SaveDialog::Refit() {
-    setWindowTitle(ShownEngineText(FileMode));
+void SaveDialog::Refit(FileDialogMode mode) {
+    mode_ = mode;
+    setWindowTitle(ShownEngineText(FileModeCaption(mode_)));
     FitToMode();
 }
 
@@ -242,8 +257,8 @@ void SaveDialog::FileTypeChosen() {
     const QString entry = fileTypeList->currentText();
     if (entry.size() < 6)
         return;
-    FileExt = entry.right(6).mid(2, 3).toStdString();
-    pattern_ = QStringLiteral("*.") + QString::fromStdString(FileExt);
+    extension_ = entry.right(6).mid(2, 3).toStdString();
+    pattern_ = QStringLiteral("*.") + QString::fromStdString(extension_);
     FolderChanged();
 }
 
@@ -319,12 +334,12 @@ void SaveDialog::Confirm() {
         return;
     }
     SetCurrentFolder(DirPath().toStdString());
-    FileName = CompleteFileName(typed.toStdString(), FileExt);
-    const bool writes =
-        FileMode == kModeSave || (FileMode == kModeExport && HasExportableResults());
-    if (writes && !MayReplace(FileName))
+    const std::string fileName = CompleteFileName(typed.toStdString(), extension_);
+    const bool writes = mode_ == FileDialogMode::Save ||
+                        (mode_ == FileDialogMode::Export && HasExportableResults(FuelToWrite()));
+    if (writes && !MayReplace(fileName))
         return;
-    if (!RunFileCommand())
+    if (!RunFileCommand(fileName))
         return; // the dialog stays with the name, for the user to mend it
     main_.Widget()->show();
     main_.Widget()->raise();
@@ -339,21 +354,29 @@ bool SaveDialog::MayReplace(const std::string& name) {
     return Ui().AskYesNo(file.fileName().toStdString() + " already exists. Replace it?", Caption());
 }
 
-bool SaveDialog::RunFileCommand() {
-    if (FileMode == kModeOpen) {
-        main_.OpenCoalFile(FileName);
+FuelResult SaveDialog::FuelToWrite() const {
+    // The commands calculate before the dialog opens; a fuel edited while it was open has no
+    // results of its own yet: the file gets its given values alone.
+    const FuelDocument& document = main_.Document();
+    return document.ResultCurrent() ? document.Result() : GivenValuesResult(document.Input());
+}
+
+bool SaveDialog::RunFileCommand(const std::string& fileName) {
+    switch (mode_) {
+    case FileDialogMode::Open:
+        main_.OpenCoalFile(fileName);
         return true;
-    }
-    if (FileMode == kModeSave) {
-        if (!SaveCoalFile(FileName))
+    case FileDialogMode::Save:
+        if (!SaveCoalFile(fileName, FuelToWrite(), DecimalSeparator()))
             return false;
-        main_.FileSaved(FileName);
+        main_.FileSaved(fileName);
         return true;
-    }
-    if (FileMode == kModeExport) {
+    case FileDialogMode::Export: {
         // Without valid results nothing is written, and nothing in the dialog can mend that.
-        const bool exportable = HasExportableResults();
-        return ExportCoalFile(FileName) || !exportable;
+        const FuelResult fuel = FuelToWrite();
+        const bool exportable = HasExportableResults(fuel);
+        return ExportCoalFile(fileName, fuel, DecimalSeparator()) || !exportable;
+    }
     }
     return true;
 }

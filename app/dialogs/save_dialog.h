@@ -1,5 +1,7 @@
 #pragma once
 
+#include <tervalo/calc/calculate.h>
+
 #include <QDialog>
 #include <QListWidget>
 
@@ -15,6 +17,11 @@ class QPushButton;
 namespace tervalo {
 
 class FuelWindow;
+
+// What the file dialog does on confirming: open, save or export the fuel. Its caption is the
+// dialog's title ("Open Coal file" ...).
+enum class FileDialogMode { Open, Save, Export };
+const char* FileModeCaption(FileDialogMode mode);
 
 // The full name the dialog builds from a typed name: the extension is appended when the fourth
 // character from the end is not a full stop (for a shorter name: when it does not start with one).
@@ -48,14 +55,18 @@ private:
 // confirmed or cancelled.
 class SaveDialog : public QDialog {
 public:
-    explicit SaveDialog(FuelWindow& main);
+    SaveDialog(FuelWindow& main, FileDialogMode mode);
 
-    // The load step: fits the dialog to FileMode and shows it.
+    // The load step: fits the dialog to its mode and shows it.
     void Load();
-    // Fits the dialog to the current FileMode and shows it.
+    // Fits the dialog to its mode and shows it.
     void FitToMode();
     // A second file command while the dialog is open: the dialog takes the new mode.
-    void Refit();
+    void Refit(FileDialogMode mode);
+
+    FileDialogMode Mode() const { return mode_; }
+    // The extension of the file type chosen ("cpf", "csv"), which a typed name is completed with.
+    const std::string& Extension() const { return extension_; }
 
     // The folder the folder list shows, and the one the file list shows.
     QString DirPath() const;
@@ -89,13 +100,17 @@ private:
     std::string Caption() const;
     // Asks before an existing file is replaced; true when it may be.
     bool MayReplace(const std::string& name);
-    // Opens, saves or exports FileName; false when the file could not be written.
-    bool RunFileCommand();
+    // Opens, saves or exports the named file; false when the file could not be written.
+    bool RunFileCommand(const std::string& fileName);
+    // The fuel a save or an export writes.
+    FuelResult FuelToWrite() const;
     void FitTypeList();
     void FillVolumes();
     void SelectVolumeOf(const QString& path);
 
     FuelWindow& main_;
+    FileDialogMode mode_;
+    std::string extension_;
     QString pattern_;
     QString filFolder_;
     QString volume_; // the volume list's selection, to return to when a volume cannot be listed

@@ -6,6 +6,7 @@
 // 14 their total. Row 16 holds the heating values (entered, correlation 1, correlation 2 in
 // columns 2..4) and row 17 each of them as a percentage of correlation 2.
 
+#include "app/widgets/cell_index.h"
 #include <tervalo/core/indexes.h>
 
 #include <array>

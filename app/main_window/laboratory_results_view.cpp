@@ -8,7 +8,6 @@
 #include <tervalo/calc/heating_value.h>
 #include <tervalo/calc/laboratory_results.h>
 #include <tervalo/core/number_text.h>
-#include <tervalo/core/state.h>
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -97,19 +96,24 @@ LaboratoryResultsView::LaboratoryResultsView(QWidget* parent) : QWidget(parent) 
     connect(unitList, &QComboBox::currentIndexChanged, this, [this] { Refresh(); });
 }
 
-void LaboratoryResultsView::Show(bool valid) {
-    valid_ = valid;
+void LaboratoryResultsView::Show(const LaboratoryResults* lab) {
+    if (lab)
+        lab_ = *lab;
+    else
+        lab_.reset();
     Refresh();
 }
 
 void LaboratoryResultsView::Refresh() {
-    const LaboratoryResults& lab = LaboratoryResultsOf(CurFeedNr);
+    const bool valid = lab_.has_value();
+    static const LaboratoryResults none{};
+    const LaboratoryResults& lab = valid ? *lab_ : none;
     const UnitChoice& unit =
         kUnits[static_cast<std::size_t>(std::max(0, unitList->currentIndex()))];
     const double perUnit = KJPerKgFactor(unit.unit);
     for (std::size_t b = 0; b < 4; ++b) {
         const std::size_t column = b + 1; // ColMAF ..
-        const bool shown = valid_ && lab.written[column];
+        const bool shown = valid && lab.written[column];
         hhv[b]->setText(
             shown ? QString::fromStdString(FormatNumber(lab.hhv[column] / perUnit, unit.pattern))
                   : QString());
@@ -117,14 +121,14 @@ void LaboratoryResultsView::Refresh() {
             shown ? QString::fromStdString(FormatNumber(lab.lhv[column] / perUnit, unit.pattern))
                   : QString());
     }
-    if (valid_ && lab.ranked)
+    if (valid && lab.ranked)
         rank->setText(QString::fromStdString(
             std::string(lab.rank.name) + "; FC dmmf " + FormatNumber(lab.rank.fcDmmf, "0.00") +
             " %, HHV mmmf " + FormatNumber(lab.rank.hhvMmmf, "0") + " Btu/lb"));
     else
         rank->clear();
     QStringList notes;
-    if (valid_)
+    if (valid)
         for (const std::string& note : lab.notes)
             notes << ShownEngineText(note);
     notesLabel->setText(notes.join(QLatin1Char('\n')));

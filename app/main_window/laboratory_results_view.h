@@ -3,9 +3,12 @@
 // The laboratory part of the results panel: the heating values on every basis in a unit the user
 // chooses, the rank of a coal by ASTM D388 and the notes of the last calculation.
 
+#include <tervalo/calc/laboratory_results.h>
+
 #include <QWidget>
 
 #include <array>
+#include <optional>
 
 class QComboBox;
 class QLabel;
@@ -20,8 +23,8 @@ public:
     // Height in twips.
     static constexpr int kHeight = 1560;
 
-    // Shows the feed's last calculation while its results are valid, else empties every cell.
-    void Show(bool valid);
+    // Shows the results of a calculation (copied), or empties every cell with none.
+    void Show(const LaboratoryResults* lab);
 
     QComboBox* unitList = nullptr;    // kJ/kg, MJ/kg, Btu/lb, kcal/kg
     std::array<ResultCell*, 4> hhv{}; // MAF, AF, MF, AR
@@ -31,7 +34,7 @@ public:
 
 private:
     void Refresh();
-    bool valid_ = false;
+    std::optional<LaboratoryResults> lab_;
 };
 
 } // namespace tervalo

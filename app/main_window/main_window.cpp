@@ -16,16 +16,17 @@
 #include <tervalo/calc/coal_properties.h>
 #include <tervalo/core/indexes.h>
 #include <tervalo/core/number_text.h>
-#include <tervalo/core/state.h>
 #include <tervalo/files/fuel_file.h>
 #include <tervalo/thermo/initializing.h>
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFocusEvent>
+#include <QInputDialog>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -61,6 +62,9 @@ constexpr const char* kUltNames[] = {
     QT_TRANSLATE_NOOP("MainWindow", "Carbon"),   QT_TRANSLATE_NOOP("MainWindow", "Oxygen"),
     QT_TRANSLATE_NOOP("MainWindow", "Hydrogen"), QT_TRANSLATE_NOOP("MainWindow", "Nitrogen"),
     QT_TRANSLATE_NOOP("MainWindow", "Sulphur"),  QT_TRANSLATE_NOOP("MainWindow", "Ash")};
+// The grid column of the unified correlation, beside correlation 2's.
+constexpr int kUnifiedColumn = 5;
+
 constexpr const char* kHeatingValueName = QT_TRANSLATE_NOOP("MainWindow", "LHV (MAF) [kJ/kg]");
 
 // An entered or converted value as a cell shows it: exactly 0 is the single character "0".
@@ -140,16 +144,6 @@ bool IsOil(const char* type) {
     return type && std::string_view(type) == kOil;
 }
 
-// Takes every message and question without a word: the mirror of the document in the engine
-// tells nothing of its own.
-class QuietUserInterface : public UserInterface {
-public:
-    void ShowMessage(const std::string&, const std::string&) override {}
-    bool AskYesNo(const std::string&, const std::string&) override { return false; }
-    int ProxBasisPosition() override { return -1; }
-    int UltBasisPosition() override { return -1; }
-};
-
 } // namespace
 
 MainWindow::MainWindow(MessageSink* sink) : sink_(sink) {
@@ -180,12 +174,10 @@ void MainWindow::ShowDocument(FuelDocument& document) {
     document_ = &document;
     listener_ = document_->AddListener([this](DocumentChange change) { DocumentChanged(change); });
     const QScopedValueRollback quiet(EditsOn, false);
-    MirrorInEngine();
     RefreshGrid();
 }
 
 void MainWindow::DocumentChanged(DocumentChange change) {
-    MirrorInEngine();
     if (change == DocumentChange::Saved) {
         if (features_)
             features_->Refreshed();
@@ -209,18 +201,6 @@ FuelInput MainWindow::InputWithChosenBases() const {
     input.proxBasis = static_cast<Basis>(proxBasisList->currentIndex() + 1);
     input.ultBasis = static_cast<Basis>(ultBasisList->currentIndex() + 1);
     return input;
-}
-
-void MainWindow::MirrorInEngine() const {
-    // The parts of the window that still read the engine's program state find the document
-    // there: its calculated fuel, or its given values while it is not calculated.
-    if (document_->ResultCurrent()) {
-        HoldFuel(document_->Result());
-        return;
-    }
-    QuietUserInterface quiet;
-    const ScopedUserInterface silent(quiet);
-    SetGivenValues(document_->Input());
 }
 
 SaveDialog* MainWindow::FileDialog() const {
@@ -369,6 +349,11 @@ void MainWindow::BuildHeatingValues(QWidget* central, const Twips& twips) {
                   285);
     AddResultCell(central, twips, CellIndex(LhvColumn(LhvCorrelation2), kLhvRow), 4920, 5280, 855,
                   285);
+    // The unified correlation beside the two, shown but never stored in a file.
+    AddCaption(central, twips, CellIndex(kUnifiedColumn, 15),
+               QT_TRANSLATE_NOOP("MainWindow", "Unified"), 6480, 4920, 1080, 255);
+    AddResultCell(central, twips, CellIndex(kUnifiedColumn, kLhvRow), 6600, 5280, 855, 285);
+    AddResultCell(central, twips, CellIndex(kUnifiedColumn, kLhvPercentRow), 6600, 5640, 855, 285);
     AddCaption(central, twips, CellIndex(kGivenColumn, kLhvPercentRow), "%", 480, 5640, 1335, 255);
     gridLabels[CellIndex(kGivenColumn, kLhvPercentRow)]->setAlignment(Qt::AlignRight |
                                                                       Qt::AlignVCenter);
@@ -438,12 +423,97 @@ void MainWindow::BuildMenus() {
     laboratoryAction = dataMenu->addAction(
         QCoreApplication::translate("MainWindow", "&Laboratory analysis\u2026"));
     ConnectCommand(laboratoryAction, [this] { OpenLaboratoryDialog(*this); });
+    BuildHeatingValueChoices();
     gasifierAction =
         dataMenu->addAction(QCoreApplication::translate("MainWindow", "&Gasifier estimate…"));
     gasifierAction->setObjectName(QStringLiteral("gasifierAction"));
-    ConnectCommand(gasifierAction, [this] { ShowGasifierWindow(this); });
+    ConnectCommand(gasifierAction, [this] { ShowGasifierWindow(*this); });
     helpAction = bar->addAction(QCoreApplication::translate("MainWindow", "&Help"));
     ConnectCommand(helpAction, [this] { ShowHelp(); });
+}
+
+void MainWindow::BuildHeatingValueChoices() {
+    dataMenu->addSeparator();
+    QMenu* estimateMenu = dataMenu->addMenu(
+        QCoreApplication::translate("MainWindow", "&Estimate when nothing is measured"));
+    auto* estimates = new QActionGroup(estimateMenu);
+    const std::pair<HeatingValueEstimate, const char*> choices[] = {
+        {HeatingValueEstimate::Correlation2, QT_TRANSLATE_NOOP("MainWindow", "Correlation &2")},
+        {HeatingValueEstimate::Correlation1, QT_TRANSLATE_NOOP("MainWindow", "Correlation &1")},
+        {HeatingValueEstimate::Unified,
+         QT_TRANSLATE_NOOP("MainWindow", "&Unified correlation (Channiwala and Parikh)")},
+    };
+    for (std::size_t i = 0; i < std::size(choices); ++i) {
+        const HeatingValueEstimate estimate = choices[i].first;
+        QAction* action =
+            estimateMenu->addAction(QCoreApplication::translate("MainWindow", choices[i].second));
+        action->setCheckable(true);
+        estimates->addAction(action);
+        estimateActions[i] = action;
+        connect(action, &QAction::triggered, this, [this, estimate] {
+            FuelInput input = document_->Input();
+            if (input.estimate == estimate)
+                return;
+            input.estimate = estimate;
+            EditInput(input);
+        });
+    }
+    keepMeasuredAction = dataMenu->addAction(
+        QCoreApplication::translate("MainWindow", "&Keep the measured heating value"));
+    keepMeasuredAction->setCheckable(true);
+    keepMeasuredAction->setToolTip(QCoreApplication::translate(
+        "MainWindow", "Keep a measured heating value whatever the 25 % rule says"));
+    connect(keepMeasuredAction, &QAction::triggered, this, [this](bool checked) {
+        FuelInput input = document_->Input();
+        input.keepMeasured = checked;
+        EditInput(input);
+    });
+    isoNetAction =
+        dataMenu->addAction(QCoreApplication::translate("MainWindow", "Net value by &ISO 1928"));
+    isoNetAction->setCheckable(true);
+    connect(isoNetAction, &QAction::triggered, this, [this](bool checked) {
+        FuelInput input = document_->Input();
+        input.net = checked ? NetConvention::Iso1928 : NetConvention::LatentHeat;
+        EditInput(input);
+    });
+    bedMoistureAction =
+        dataMenu->addAction(QCoreApplication::translate("MainWindow", "&Bed moisture\u2026"));
+    ConnectCommand(bedMoistureAction, [this] { AskBedMoisture(); });
+}
+
+// The choices as the input has them (after an undo, an opened file, a reset).
+void MainWindow::ShowHeatingValueChoices(const FuelInput& input) {
+    for (std::size_t i = 0; i < estimateActions.size(); ++i)
+        estimateActions[i]->setChecked(static_cast<std::size_t>(input.estimate) == i);
+    keepMeasuredAction->setChecked(input.keepMeasured);
+    isoNetAction->setChecked(input.net == NetConvention::Iso1928);
+}
+
+// The bed moisture as a mass fraction; an empty text lets the AR moisture stand in.
+void MainWindow::AskBedMoisture() {
+    FuelInput input = document_->Input();
+    bool ok = false;
+    const QString text = QInputDialog::getText(
+        this, QString::fromUtf8(kAppTitle),
+        QCoreApplication::translate("MainWindow",
+                                    "Bed moisture of the rank (mass fraction; empty: the AR "
+                                    "moisture stands in):"),
+        QLineEdit::Normal, input.bedMoistureGiven ? ShownNumber(input.bedMoisture, 4) : QString(),
+        &ok);
+    if (!ok)
+        return;
+    if (text.trimmed().isEmpty()) {
+        input.bedMoistureGiven = false;
+        input.bedMoisture = 0;
+    } else if (const std::optional<double> value = TypedNumber(text.trimmed())) {
+        input.bedMoisture = *value;
+        input.bedMoistureGiven = true;
+    } else {
+        ShowMessage(ShownEngineText("Value of Bed moisture is non-numeric").toStdString(),
+                    kAppTitle);
+        return;
+    }
+    EditInput(input);
 }
 
 void MainWindow::StartAfresh() {
@@ -458,7 +528,6 @@ void MainWindow::StartAfresh() {
     for (const char* name : kBasisNames)
         proxBasisList->addItem(QString::fromUtf8(name));
     setWindowTitle(QString::fromUtf8(kAppTitle));
-    MirrorInEngine();
     RefreshGrid();
     EditsOn = true;
     // Typing starts in the first entry cell.
@@ -514,6 +583,7 @@ void MainWindow::RefreshGrid() {
     proxBasisList->setCurrentIndex(input.proxBasis - 1);
     ultBasisList->setCurrentIndex(input.ultBasis - 1);
     fuelTypeList->setCurrentIndex(IsOil(input.type) ? 1 : 0);
+    ShowHeatingValueChoices(input);
     ShowGivens();
     ShowResultColumns();
     ShowHeatingValues();
@@ -572,8 +642,17 @@ void MainWindow::ShowHeatingValues() {
     for (int slot : {LhvCorrelation1, LhvCorrelation2})
         gridLabels[CellIndex(LhvColumn(slot), kLhvRow)]->setText(
             shown(slot) ? Text(FormatRight(fuel.lhv(slot), "######")) : QString());
+    const bool unified = current && fuel.lab.unifiedWritten;
+    gridLabels[CellIndex(kUnifiedColumn, kLhvRow)]->setText(
+        unified ? Text(FormatRight(fuel.lab.unifiedLhv, "######")) : QString());
     // Percentages of correlation 2.
     const double reference = fuel.lhv(LhvCorrelation2);
+    QLabel* unifiedPercent = gridLabels[CellIndex(kUnifiedColumn, kLhvPercentRow)];
+    if (unified && shown(LhvCorrelation2) && reference != 0)
+        unifiedPercent->setText(
+            Text(FormatRight(fuel.lab.unifiedLhv / reference * 100, "##0.000")));
+    else
+        unifiedPercent->clear();
     for (int slot : {LhvEntered, LhvCorrelation1, LhvCorrelation2}) {
         const bool known = slot == LhvEntered || shown(slot);
         QLabel* cell = gridLabels[CellIndex(LhvColumn(slot), kLhvPercentRow)];
@@ -636,7 +715,7 @@ void MainWindow::InvalidateResults() {
 void MainWindow::ShowData() {
     if (!data_)
         data_ = new ComponentsWindow(this);
-    data_->ShowData();
+    data_->ShowData(*document_);
 }
 
 bool MainWindow::OpenCoalFile(const std::string& name) {
@@ -645,17 +724,17 @@ bool MainWindow::OpenCoalFile(const std::string& name) {
     if (features_ && CoalFileReadable(name) && !features_->ConfirmDiscard(name))
         return false;
     openingFile_ = name;
-    const bool applied = ReadCoalFile(CurFeedNr, name);
+    const std::optional<FuelFile> file = ReadCoalFile(name);
     openingFile_.clear();
-    if (applied) {
+    if (!file)
+        return false;
+    {
         const QScopedValueRollback quiet(EditsOn, false);
-        document_->Load(GivenValuesOf(CurFeedNr), name);
-    } else {
-        RefreshGrid();
+        document_->Load(file->input, name);
     }
-    if (applied && features_)
+    if (features_)
         features_->FileOpened(name);
-    return applied;
+    return true;
 }
 
 void MainWindow::FileSaved(const std::string& name) {
@@ -888,8 +967,7 @@ void MainWindow::FuelTypeChosen(int position) {
 
 void MainWindow::OpenFile() {
     EditsOn = false;
-    FileMode = kModeOpen;
-    ShowFileDialog();
+    ShowFileDialog(FileDialogMode::Open);
     EditsOn = true;
 }
 
@@ -904,24 +982,22 @@ void MainWindow::SaveFile() {
 void MainWindow::SaveFileAs() {
     // The grid shows what the file will hold.
     CalculateAndShow();
-    FileMode = kModeSave;
-    ShowFileDialog();
+    ShowFileDialog(FileDialogMode::Save);
 }
 
 void MainWindow::ExportFile() {
     CalculateAndShow();
-    FileMode = kModeExport;
-    ShowFileDialog();
+    ShowFileDialog(FileDialogMode::Export);
 }
 
-void MainWindow::ShowFileDialog() {
+void MainWindow::ShowFileDialog(FileDialogMode mode) {
     if (FileDialog()) {
         // The open dialog takes the new command's mode, so that what it shows (caption, type,
         // pattern, button) is what confirming will do.
-        dialog_->Refit();
+        dialog_->Refit(mode);
         return;
     }
-    dialog_ = new SaveDialog(*this);
+    dialog_ = new SaveDialog(*this, mode);
     dialog_->Load();
 }
 

@@ -31,6 +31,7 @@ namespace tervalo {
 class WindowFeatures;
 class ComponentsWindow;
 class SaveDialog;
+enum class FileDialogMode;
 class Twips;
 
 // The main window: the grid of entry cells and result labels, the two basis lists, the fuel type
@@ -128,6 +129,13 @@ public:
     QAction* heatingValueAction = nullptr;
     QAction* laboratoryAction = nullptr;
     QAction* gasifierAction = nullptr;
+    // The heating value's choices, kept with the fuel's input: the estimate when nothing is
+    // measured (correlation 2, correlation 1, unified), keeping a measured value, ISO 1928's net
+    // value and the bed moisture of the rank.
+    std::array<QAction*, 3> estimateActions{};
+    QAction* keepMeasuredAction = nullptr;
+    QAction* isoNetAction = nullptr;
+    QAction* bedMoistureAction = nullptr;
 
     // True while edits of the entry cells are checked and stored.
     bool EditsOn = false;
@@ -156,6 +164,9 @@ private:
     void AddAnalysisRows(QWidget* panel, const Twips& twips, int firstRow,
                          std::span<const char* const> names, int firstTop, int totalTop);
     void BuildMenus();
+    void BuildHeatingValueChoices();
+    void ShowHeatingValueChoices(const FuelInput& input);
+    void AskBedMoisture();
     void StartAfresh();
     // Whether the key is the shortcut of one of the window's commands.
     bool IsMenuShortcut(const QKeyEvent& key) const;
@@ -171,9 +182,6 @@ private:
     void EditInput(const FuelInput& input);
     // The input with the bases the lists show.
     FuelInput InputWithChosenBases() const;
-    // Puts the document into the engine's program state, where the reports, files and dialogs
-    // that read it find it.
-    void MirrorInEngine() const;
     // Result texts too wide for their cell get a smaller font.
     void FitResultTexts();
 
@@ -203,7 +211,7 @@ private:
     void Calculate();
     void ShowHelp();
 
-    void ShowFileDialog();
+    void ShowFileDialog(FileDialogMode mode);
     void OnFocusChanged(QWidget* old, QWidget* now);
     MessageSink& Sink();
 

@@ -128,7 +128,7 @@ ResultsPanel::ResultsPanel(QWidget* parent) : QWidget(parent) {
     laboratory->move(0, twips.ToPixelsY(kLaboratoryTop));
 }
 
-void ResultsPanel::Show(const std::vector<ResultRow>& rows) {
+void ResultsPanel::Show(const std::vector<ResultRow>& rows, const LaboratoryResults& lab) {
     for (std::size_t i = 0; i < cells.size(); ++i) {
         if (i < rows.size()) {
             cells[i]->setText(ShownEngineText(rows[i].value));
@@ -140,7 +140,7 @@ void ResultsPanel::Show(const std::vector<ResultRow>& rows) {
         }
         FitTextToCell(*cells[i]);
     }
-    laboratory->Show(!rows.empty());
+    laboratory->Show(rows.empty() ? nullptr : &lab);
 }
 
 } // namespace tervalo

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <tervalo/calc/fuel_results.h>
+#include <tervalo/calc/laboratory_results.h>
 
 #include <QLabel>
 #include <QWidget>
@@ -44,8 +45,9 @@ public:
     static constexpr int kMoleculeHeight = 1440 + 255;
     static constexpr int kLaboratoryTop = kMoleculeHeight + 165;
     static constexpr int kHeight = kLaboratoryTop + 1560;
-    // Shows the rows, or empties every cell when there are none.
-    void Show(const std::vector<ResultRow>& rows);
+    // Shows the rows and the laboratory results of the same calculation, or empties every cell
+    // when there are no rows.
+    void Show(const std::vector<ResultRow>& rows, const LaboratoryResults& lab);
 
     std::vector<ResultCell*> cells;
     LaboratoryResultsView* laboratory = nullptr;

@@ -2,6 +2,8 @@
 
 #include "app/dialogs/help_window.h"
 #include "app/dialogs/save_dialog.h"
+#include "app/main_window/fuel_table_window.h"
+#include "app/main_window/grid_cells.h"
 #include "app/main_window/main_window.h"
 #include "app/main_window/results_panel.h"
 #include "app/widgets/desktop_loader.h"
@@ -16,7 +18,6 @@
 #include <tervalo/core/error.h>
 #include <tervalo/core/indexes.h>
 #include <tervalo/core/shown_text.h>
-#include <tervalo/core/state.h>
 #include <tervalo/files/fuel_file.h>
 #include <tervalo/files/fuel_report.h>
 #include <tervalo/files/printed_report.h>
@@ -81,6 +82,24 @@ desktop::PlotCurve ToPlot(const QString& name, const Curve& curve) {
     return {name, curve.x, curve.y};
 }
 
+// The dropped files that make a table: a table of fuels, or more than one fuel property file.
+QStringList DroppedTableFiles(const QMimeData* data) {
+    QStringList names;
+    if (!data || !data->hasUrls())
+        return names;
+    bool table = false, others = false;
+    for (const QUrl& url : data->urls()) {
+        const QString name = url.isLocalFile() ? url.toLocalFile() : QString();
+        if (name.endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive) ||
+            name.endsWith(QStringLiteral(".tsv"), Qt::CaseInsensitive))
+            table = true;
+        else if (!name.endsWith(QStringLiteral(".cpf"), Qt::CaseInsensitive))
+            others = true;
+        names.append(name);
+    }
+    return !others && (table || names.size() > 1) ? names : QStringList();
+}
+
 // The .cpf file among dropped URLs, if any.
 QString DroppedFuelFile(const QMimeData* data) {
     if (!data || !data->hasUrls())
@@ -115,6 +134,10 @@ WindowFeatures::WindowFeatures(MainWindow& window) : QObject(&window), window_(w
     Refreshed();
 }
 
+WindowFeatures::~WindowFeatures() {
+    delete table_.data();
+}
+
 void WindowFeatures::BuildMenus() {
     QMenuBar* bar = window_.menuBar();
 
@@ -129,6 +152,20 @@ void WindowFeatures::BuildMenus() {
     window_.fileMenu->insertAction(fileActions.at(fileActions.indexOf(window_.printAction) + 1),
                                    exportPdfAction);
     connect(exportPdfAction, &QAction::triggered, this, [this] { ExportPdf(); });
+
+    openTableAction = new QAction(
+        QCoreApplication::translate("WindowFeatures", "Open fuel &table\u2026"), &window_);
+    window_.fileMenu->insertAction(fileActions.at(fileActions.indexOf(window_.openAction) + 1),
+                                   openTableAction);
+    connect(openTableAction, &QAction::triggered, this, [this] {
+        const QStringList names = QFileDialog::getOpenFileNames(
+            &window_, QCoreApplication::translate("WindowFeatures", "Open fuels"), QString(),
+            QCoreApplication::translate(
+                "WindowFeatures",
+                "Fuel tables and fuel property files (*.csv *.tsv *.txt *.cpf);;All files (*)"));
+        if (!names.isEmpty())
+            OpenFuelTable(names);
+    });
 
     editMenu = new QMenu(QCoreApplication::translate("WindowFeatures", "&Edit"), &window_);
     bar->insertMenu(window_.resetAction, editMenu);
@@ -219,8 +256,26 @@ void WindowFeatures::SetToolTips() {
                                     "Ultimate analysis: the elements and ash, mass fractions"));
     const QString lhv =
         QCoreApplication::translate("WindowFeatures", "kJ/kg, moisture and ash free");
+    // The net-value convention, which the heating values of every basis follow.
+    const QString convention = QCoreApplication::translate(
+        "WindowFeatures",
+        "\nPer kg of the organic matter (1 - M - A - Cl). LHV = HHV - 2434 kJ/kg x water (the "
+        "moisture and the hydrogen's), HHV at constant pressure; with Data > Net value by ISO "
+        "1928, ISO 1928's net value at constant pressure of a gross value at constant volume");
     tip(CellIndex(1, 16),
-        QCoreApplication::translate("WindowFeatures", "Lower heating value, ") + lhv);
+        QCoreApplication::translate("WindowFeatures", "Lower heating value, ") + lhv + convention);
+    tip(CellIndex(5, 15),
+        QCoreApplication::translate("WindowFeatures",
+                                    "Lower heating value from the unified correlation of "
+                                    "Channiwala and Parikh, ") +
+            lhv);
+    tip(CellIndex(5, 16),
+        QCoreApplication::translate(
+            "WindowFeatures", "Unified correlation: from the dry ultimate analysis and ash, ") +
+            lhv);
+    tip(CellIndex(5, 17),
+        QCoreApplication::translate("WindowFeatures",
+                                    "Heating value above as a percentage of correlation 2"));
     tip(CellIndex(2, 16),
         QCoreApplication::translate("WindowFeatures", "Measured lower heating value (optional), ") +
             lhv);
@@ -260,8 +315,11 @@ void WindowFeatures::SetToolTips() {
 }
 
 void WindowFeatures::Refreshed() {
-    const std::vector<ResultRow> rows = FuelResults(CurFeedNr);
-    panel_->Show(rows);
+    const FuelDocument& document = window_.Document();
+    const std::vector<ResultRow> rows =
+        document.Calculated() ? FuelResults(document.Result().calculated, DecimalSeparator())
+                              : std::vector<ResultRow>{};
+    panel_->Show(rows, document.Result().calculated.lab);
     undoAction->setEnabled(window_.Document().CanUndo());
     redoAction->setEnabled(window_.Document().CanRedo());
     UpdateStatus();
@@ -272,12 +330,14 @@ void WindowFeatures::Refreshed() {
 }
 
 void WindowFeatures::UpdateStatus() {
+    const FuelDocument& document = window_.Document();
+    const bool calculated = document.Calculated();
     QString text =
-        ResultsValid ? QCoreApplication::translate("WindowFeatures", "Results are up to date.")
-                     : QCoreApplication::translate("WindowFeatures",
-                                                   "No valid results: Calculate (F5) to get them.");
-    if (ResultsValid) // notes on doubtful data, also in the results panel
-        for (const std::string& note : LaboratoryResultsOf(CurFeedNr).notes)
+        calculated ? QCoreApplication::translate("WindowFeatures", "Results are up to date.")
+                   : QCoreApplication::translate("WindowFeatures",
+                                                 "No valid results: Calculate (F5) to get them.");
+    if (calculated) // notes on doubtful data, also in the results panel
+        for (const std::string& note : document.Result().calculated.lab.notes)
             text += QLatin1Char(' ') + ShownEngineText(note);
     status_->SetText(text);
 }
@@ -352,7 +412,7 @@ bool WindowFeatures::SaveToDocument() {
     if (window_.MessagesShown() != told)
         return false;
     const std::string file = window_.Document().FileName();
-    if (!SaveCoalFile(file))
+    if (!SaveCoalFile(file, window_.Document().Result(), DecimalSeparator()))
         return false;
     window_.FileSaved(file);
     return true;
@@ -364,7 +424,7 @@ bool WindowFeatures::ConfirmClose() {
     if (!Modified())
         return true; // nothing to lose: no question
     const bool goOn = SaveBeforeLosing();
-    if (!goOn && window_.FileDialog() && FileMode == kModeSave) {
+    if (!goOn && window_.FileDialog() && window_.FileDialog()->Mode() == FileDialogMode::Save) {
         // Save on a fuel without a name: the file dialog asks for one, and the window closes
         // once the fuel is saved (not when the dialog is cancelled).
         closeAfterSave_ = true;
@@ -379,9 +439,6 @@ bool WindowFeatures::ConfirmDiscard(const std::string& /*name*/) {
 }
 
 bool WindowFeatures::OpenFile(const std::string& name) {
-    FileMode = kModeOpen;
-    FileExt = "cpf";
-    FileName = name;
     return window_.OpenCoalFile(name);
 }
 
@@ -442,12 +499,19 @@ void WindowFeatures::FillRecentMenu() {
 bool WindowFeatures::eventFilter(QObject* watched, QEvent* event) {
     if (watched == &window_ && event->type() == QEvent::DragEnter) {
         auto* drag = static_cast<QDragEnterEvent*>(event);
-        if (!DroppedFuelFile(drag->mimeData()).isEmpty())
+        if (!DroppedFuelFile(drag->mimeData()).isEmpty() ||
+            !DroppedTableFiles(drag->mimeData()).isEmpty())
             drag->acceptProposedAction();
         return true;
     }
     if (watched == &window_ && event->type() == QEvent::Drop) {
         auto* drop = static_cast<QDropEvent*>(event);
+        if (const QStringList names = DroppedTableFiles(drop->mimeData()); !names.isEmpty()) {
+            drop->acceptProposedAction();
+            QMetaObject::invokeMethod(
+                this, [this, names] { OpenFuelTable(names); }, Qt::QueuedConnection);
+            return true;
+        }
         const QString file = DroppedFuelFile(drop->mimeData());
         if (!file.isEmpty()) {
             drop->acceptProposedAction();
@@ -460,8 +524,32 @@ bool WindowFeatures::eventFilter(QObject* watched, QEvent* event) {
     return QObject::eventFilter(watched, event);
 }
 
+FuelTableWindow* WindowFeatures::FuelTable() {
+    if (!table_) {
+        table_ = new FuelTableWindow(window_, &window_);
+        table_->setWindowFlag(Qt::Window);
+        table_->setAttribute(Qt::WA_DeleteOnClose);
+        // Beside the form, where the screen has room; a window manager may place it otherwise.
+        table_->move(window_.frameGeometry().topRight() + QPoint(8, 0));
+    }
+    return table_;
+}
+
+bool WindowFeatures::OpenFuelTable(const QStringList& names) {
+    FuelTableWindow* table = FuelTable();
+    const bool opened = table->OpenFiles(names);
+    if (opened) {
+        table->show();
+        table->raise();
+    }
+    return opened;
+}
+
 void WindowFeatures::CopyResults() {
-    const std::string text = CopiedResultsText(CurFeedNr);
+    const FuelDocument& document = window_.Document();
+    const std::string text =
+        document.Calculated() ? CopiedResultsText(document.Result().calculated, DecimalSeparator())
+                              : std::string();
     if (text.empty()) {
         window_.statusBar()->showMessage(
             QCoreApplication::translate("WindowFeatures", "No results to copy: calculate first."),
@@ -487,20 +575,25 @@ desktop::PlotsInput WindowFeatures::PlotData() {
     input.cpFrom = kCpFrom;
     input.cpTo = kCpTo;
     input.showMessage = [](const std::string& text) { MsgBox(text); };
-    if (ResultsValid) {
+    const FuelDocument& document = window_.Document();
+    if (document.Calculated()) {
+        // The built-in table with the fuel's own molecule.
+        const ComponentData withFuel =
+            ComponentDataWithFuel(document.Result().calculated.fuel.data);
         input.fuelCp = ToPlot(QCoreApplication::translate("WindowFeatures", "Fuel molecule"),
-                              CpCurve(CompData, SlotFuel, kCpFrom, kCpTo, kCpPoints));
-        const CpLimits limits = FindCpLimits(CompData, SlotFuel, kCpFrom, kCpTo);
+                              CpCurve(withFuel, SlotFuel, kCpFrom, kCpTo, kCpPoints));
+        const CpLimits limits = FindCpLimits(withFuel, SlotFuel, kCpFrom, kCpTo);
         input.cpMaximumAt = limits.maximumAt;
         input.cpZeroAt = limits.zeroAt;
     }
     for (int slot = SlotCO2; slot <= SlotH2OLiquid; ++slot) {
         if (slot == SlotFuel || slot == SlotAsh)
             continue;
-        const QString name = Trimmed(CompFormula(slot).str()) + QStringLiteral(" (") +
-                             Trimmed(CompName(slot).str()) + QStringLiteral(")");
+        const QString name = Trimmed(BuiltInComponentFormulas()(slot).str()) +
+                             QStringLiteral(" (") + Trimmed(BuiltInComponentNames()(slot).str()) +
+                             QStringLiteral(")");
         input.componentCp.push_back(
-            ToPlot(name, CpCurve(CompData, slot, kCpFrom, kCpTo, kCpPoints)));
+            ToPlot(name, CpCurve(BuiltInComponentData(), slot, kCpFrom, kCpTo, kCpPoints)));
     }
     for (int reaction = 1; reaction <= 5; ++reaction) {
         const QString name = QString::fromUtf8(kReactions[reaction - 1]);
@@ -541,7 +634,8 @@ desktop::ReportInput WindowFeatures::ReportData() {
     desktop::ReportInput report;
     report.fileName = DocumentName();
     report.date = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm"));
-    for (const std::string& line : PrintedReportLines(CurFeedNr, FuelName().toStdString()))
+    for (const std::string& line : PrintedReportLines(window_.Document().Result().calculated,
+                                                      FuelName().toStdString(), DecimalSeparator()))
         report.lines.push_back(QString::fromStdString(line));
     return report;
 }

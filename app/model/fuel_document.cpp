@@ -41,7 +41,9 @@ bool SameInput(const FuelInput& a, const FuelInput& b) {
            a.hhvGiven == b.hhvGiven && a.hvBasis == b.hvBasis && a.hvUnit == b.hvUnit &&
            a.estimate == b.estimate && a.keepMeasured == b.keepMeasured && a.net == b.net &&
            a.bedMoisture == b.bedMoisture && a.bedMoistureGiven == b.bedMoistureGiven &&
-           SameType(a.type, b.type) && a.percent == b.percent;
+           SameType(a.type, b.type) && a.percent == b.percent && a.estimate == b.estimate &&
+           a.keepMeasured == b.keepMeasured && a.net == b.net && a.bedMoisture == b.bedMoisture &&
+           a.bedMoistureGiven == b.bedMoistureGiven;
 }
 
 bool FuelDocument::Edit(const FuelInput& input) {
@@ -87,6 +89,7 @@ const FuelResult& FuelDocument::Calculate() {
     const ScopedUserInterface silent(quiet);
     tervalo::Calculate(input_, result_);
     calculated_ = true;
+    hasCalculation_ = true;
     Tell(DocumentChange::Result);
     return result_;
 }
@@ -94,6 +97,7 @@ const FuelResult& FuelDocument::Calculate() {
 void FuelDocument::Load(const FuelInput& input, const std::string& fileName) {
     ClearHistory();
     airDried_.reset();
+    hasCalculation_ = false;
     Replace(input);
     MarkSaved(fileName);
 }

@@ -45,6 +45,9 @@ public:
     bool Calculated() const { return calculated_ && result_.calculated.resultsValid; }
     // Whether the input was calculated since it last changed (also when that failed).
     bool ResultCurrent() const { return calculated_; }
+    // Whether the fuel was calculated at all since it was made or opened: Result() holds the
+    // last calculation then, maybe of an earlier input.
+    bool HasCalculation() const { return hasCalculation_; }
 
     // Makes `input` the fuel's: the input before becomes one step of Undo, the steps of Redo are
     // dropped and the result is no longer current. An input equal to the current one changes
@@ -91,6 +94,7 @@ private:
     FuelInput input_;
     FuelResult result_;
     bool calculated_ = false;
+    bool hasCalculation_ = false;
     std::vector<FuelInput> undo_;
     std::vector<FuelInput> redo_;
     std::string fileName_;

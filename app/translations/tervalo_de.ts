@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>BlendDialog</name>
+    <message>
+        <source>Blend</source>
+        <translation>Mischung</translation>
+    </message>
+    <message>
+        <source>Mass fractions as received:</source>
+        <translation>Massenanteile im Anlieferungszustand:</translation>
+    </message>
+    <message>
+        <source>Sum: %1</source>
+        <translation>Summe: %1</translation>
+    </message>
+    <message>
+        <source> (the fractions sum to 1)</source>
+        <translation> (die Anteile ergeben zusammen 1)</translation>
+    </message>
+</context>
+<context>
     <name>ComponentsWindow</name>
     <message>
         <source>Full name</source>
@@ -366,6 +385,236 @@
         <source>Correlation 2</source>
         <translation>Korrelation 2</translation>
     </message>
+    <message>
+        <source>Note: a blend by mass as received of %1</source>
+        <translation>Hinweis: eine Mischung nach Masse im Anlieferungszustand aus %1</translation>
+    </message>
+    <message>
+        <source>Note: the blend&apos;s higher heating value as received is the measured values of its parts weighted by mass</source>
+        <translation>Hinweis: der Brennwert der Mischung im Anlieferungszustand ist das massengewichtete Mittel der gemessenen Werte ihrer Teile</translation>
+    </message>
+    <message>
+        <source>Note: the blend&apos;s heating value is estimated: &apos;%1&apos; has no measured heating value</source>
+        <translation>Hinweis: der Heizwert der Mischung ist geschätzt: „%1“ hat keinen gemessenen Heizwert</translation>
+    </message>
+    <message>
+        <source>Note: ASTM D388 ranks single coals, not blends: the blend&apos;s rank is that of its mean analysis only</source>
+        <translation>Hinweis: ASTM D388 stuft einzelne Kohlen ein, keine Mischungen: der Inkohlungsgrad der Mischung ist nur der ihrer mittleren Analyse</translation>
+    </message>
+    <message>
+        <source>A blend needs at least two fuels</source>
+        <translation>Eine Mischung braucht mindestens zwei Brennstoffe</translation>
+    </message>
+    <message>
+        <source>The fraction of &apos;%1&apos; is not a number</source>
+        <translation>Der Anteil von „%1“ ist keine Zahl</translation>
+    </message>
+    <message>
+        <source>The fraction of &apos;%1&apos; is negative (%2)</source>
+        <translation>Der Anteil von „%1“ ist negativ (%2)</translation>
+    </message>
+    <message>
+        <source>The mass fractions of a blend sum to 1, these to %1</source>
+        <translation>Die Massenanteile einer Mischung ergeben zusammen 1, diese %1</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; cannot be blended: its proximate analysis is not as received (AR, or AD with the total moisture), and a blend is weighed as received</source>
+        <translation>„%1“ kann nicht gemischt werden: seine Immediatanalyse ist nicht im Anlieferungszustand (AR, oder AD mit der Gesamtfeuchte), und eine Mischung wird im Anlieferungszustand gewogen</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; cannot be blended: its ultimate analysis has no basis</source>
+        <translation>„%1“ kann nicht gemischt werden: seine Elementaranalyse hat keinen Bezugszustand</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; cannot be blended: %2</source>
+        <translation>„%1“ kann nicht gemischt werden: %2</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is a coal and &apos;%2&apos; is not: a blend is of one fuel type</source>
+        <translation>„%1“ ist eine Kohle und „%2“ nicht: eine Mischung ist aus einer Brennstoffart</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is an oil and &apos;%2&apos; is not: a blend is of one fuel type</source>
+        <translation>„%1“ ist ein Öl und „%2“ nicht: eine Mischung ist aus einer Brennstoffart</translation>
+    </message>
+    <message>
+        <source>The table has no row named &apos;%1&apos;</source>
+        <translation>Die Tabelle hat keine Zeile namens „%1“</translation>
+    </message>
+    <message>
+        <source>The table has more than one row named &apos;%1&apos;</source>
+        <translation>Die Tabelle hat mehr als eine Zeile namens „%1“</translation>
+    </message>
+</context>
+<context>
+    <name>FuelTableModel</name>
+    <message>
+        <source>Analyses MAF</source>
+        <translation>Analysen waf</translation>
+    </message>
+    <message>
+        <source>Analyses AF</source>
+        <translation>Analysen aschefrei</translation>
+    </message>
+    <message>
+        <source>Analyses MF</source>
+        <translation>Analysen wasserfrei</translation>
+    </message>
+    <message>
+        <source>Analyses AR</source>
+        <translation>Analysen Anlieferungszustand</translation>
+    </message>
+    <message>
+        <source>Rank</source>
+        <translation>Inkohlungsgrad</translation>
+    </message>
+    <message>
+        <source>Heating values</source>
+        <translation>Heizwerte</translation>
+    </message>
+    <message>
+        <source>Molecule</source>
+        <translation>Molekül</translation>
+    </message>
+    <message>
+        <source>Given values</source>
+        <translation>Eingaben</translation>
+    </message>
+    <message>
+        <source>Gasifier</source>
+        <translation>Vergaser</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Hinweise</translation>
+    </message>
+    <message>
+        <source>calculating…</source>
+        <translation>wird berechnet…</translation>
+    </message>
+</context>
+<context>
+    <name>FuelTableWindow</name>
+    <message>
+        <source>&amp;Open…</source>
+        <translation>Ö&amp;ffnen…</translation>
+    </message>
+    <message>
+        <source>&amp;Save table as…</source>
+        <translation>Tabelle &amp;speichern unter…</translation>
+    </message>
+    <message>
+        <source>&amp;Export results…</source>
+        <translation>Ergebnisse &amp;exportieren…</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>S&amp;chließen</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Wiederholen</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Einfügen</translation>
+    </message>
+    <message>
+        <source>&amp;Add row</source>
+        <translation>Zeile &amp;hinzufügen</translation>
+    </message>
+    <message>
+        <source>&amp;Duplicate rows</source>
+        <translation>Zeilen &amp;duplizieren</translation>
+    </message>
+    <message>
+        <source>De&amp;lete rows</source>
+        <translation>Zeilen &amp;löschen</translation>
+    </message>
+    <message>
+        <source>&amp;Blend rows…</source>
+        <translation>Zeilen &amp;mischen…</translation>
+    </message>
+    <message>
+        <source>&amp;Columns…</source>
+        <translation>&amp;Spalten…</translation>
+    </message>
+    <message>
+        <source>Fuel table</source>
+        <translation>Brennstofftabelle</translation>
+    </message>
+    <message>
+        <source>&amp;Filter:</source>
+        <translation>&amp;Filter:</translation>
+    </message>
+    <message>
+        <source>%v of %m calculated</source>
+        <translation>%v von %m berechnet</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>Open fuels</source>
+        <translation>Brennstoffe öffnen</translation>
+    </message>
+    <message>
+        <source>Fuel tables and fuel property files (*.csv *.tsv *.txt *.cpf);;All files (*)</source>
+        <translation>Brennstofftabellen und Brennstoffdateien (*.csv *.tsv *.txt *.cpf);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Save the table</source>
+        <translation>Tabelle speichern</translation>
+    </message>
+    <message>
+        <source>Fuel tables (*.csv)</source>
+        <translation>Brennstofftabellen (*.csv)</translation>
+    </message>
+    <message>
+        <source>Export the results</source>
+        <translation>Ergebnisse exportieren</translation>
+    </message>
+    <message>
+        <source>Result tables (*.csv)</source>
+        <translation>Ergebnistabellen (*.csv)</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ansicht</translation>
+    </message>
+    <message>
+        <source>Open one table, or fuel property files (.cpf) only.</source>
+        <translation>Öffnen Sie eine Tabelle oder nur Brennstoffdateien (.cpf).</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation>%1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>Select two or more rows to blend.</source>
+        <translation>Wählen Sie zwei oder mehr Zeilen zum Mischen.</translation>
+    </message>
+    <message>
+        <source>%1 files</source>
+        <translation>%1 Dateien</translation>
+    </message>
 </context>
 <context>
     <name>GasifierWindow</name>
@@ -678,8 +927,8 @@
         <translation>Spezifischer O2-Bedarf [Nm3/1000 Nm3 CO+H2]</translation>
     </message>
     <message>
-        <source>Duty [kJ/kg]</source>
-        <translation>Wärmeleistung [kJ/kg]</translation>
+        <source>Duty, + added [kJ/kg]</source>
+        <translation>Wärmeleistung, + zugeführt [kJ/kg]</translation>
     </message>
     <message>
         <source>Graphite activity</source>
@@ -1228,6 +1477,46 @@ Rückgabewert ist 0 ohne Meldung, 1 mit einer und 2 bei einem Bedienfehler.&lt;/
 <context>
     <name>MainWindow</name>
     <message>
+        <source>&amp;Estimate when nothing is measured</source>
+        <translation>&amp;Schätzung ohne Messwert</translation>
+    </message>
+    <message>
+        <source>Correlation &amp;2</source>
+        <translation>Korrelation &amp;2</translation>
+    </message>
+    <message>
+        <source>Correlation &amp;1</source>
+        <translation>Korrelation &amp;1</translation>
+    </message>
+    <message>
+        <source>&amp;Unified correlation (Channiwala and Parikh)</source>
+        <translation>&amp;Vereinheitlichte Korrelation (Channiwala und Parikh)</translation>
+    </message>
+    <message>
+        <source>&amp;Keep the measured heating value</source>
+        <translation>Gemessenen Heizwert &amp;behalten</translation>
+    </message>
+    <message>
+        <source>Keep a measured heating value whatever the 25 % rule says</source>
+        <translation>Einen gemessenen Heizwert behalten, was auch die 25-%-Regel sagt</translation>
+    </message>
+    <message>
+        <source>Net value by &amp;ISO 1928</source>
+        <translation>Heizwert nach &amp;ISO 1928</translation>
+    </message>
+    <message>
+        <source>&amp;Bed moisture…</source>
+        <translation>&amp;Bettfeuchte…</translation>
+    </message>
+    <message>
+        <source>Bed moisture of the rank (mass fraction; empty: the AR moisture stands in):</source>
+        <translation>Bettfeuchte für den Rang (Massenanteil; leer: die AR-Feuchte steht dafür):</translation>
+    </message>
+    <message>
+        <source>Unified</source>
+        <translation>Vereinheitlicht</translation>
+    </message>
+    <message>
         <source>Fuel type</source>
         <translation>Brennstoff</translation>
     </message>
@@ -1543,6 +1832,20 @@ Rückgabewert ist 0 ohne Meldung, 1 mit einer und 2 bei einem Bedienfehler.&lt;/
 <context>
     <name>WindowFeatures</name>
     <message>
+        <source>
+Per kg of the organic matter (1 - M - A - Cl). LHV = HHV - 2434 kJ/kg x water (the moisture and the hydrogen&apos;s), HHV at constant pressure; with Data &gt; Net value by ISO 1928, ISO 1928&apos;s net value at constant pressure of a gross value at constant volume</source>
+        <translation>
+Je kg organischer Substanz (1 - M - A - Cl). Hu = Ho - 2434 kJ/kg x Wasser (die Feuchte und das des Wasserstoffs), Ho bei konstantem Druck; mit Daten &gt; Heizwert nach ISO 1928 der Heizwert nach ISO 1928 bei konstantem Druck aus einem Brennwert bei konstantem Volumen</translation>
+    </message>
+    <message>
+        <source>Lower heating value from the unified correlation of Channiwala and Parikh, </source>
+        <translation>Heizwert aus der vereinheitlichten Korrelation von Channiwala und Parikh, </translation>
+    </message>
+    <message>
+        <source>Unified correlation: from the dry ultimate analysis and ash, </source>
+        <translation>Vereinheitlichte Korrelation: aus der trockenen Elementaranalyse und der Asche, </translation>
+    </message>
+    <message>
         <source>Recent &amp;files</source>
         <translation>&amp;Zuletzt geöffnet</translation>
     </message>
@@ -1725,6 +2028,18 @@ Rückgabewert ist 0 ohne Meldung, 1 mit einer und 2 bei einem Bedienfehler.&lt;/
     <message>
         <source>Save the changes to %1?</source>
         <translation>Änderungen an %1 speichern?</translation>
+    </message>
+    <message>
+        <source>Open fuel &amp;table…</source>
+        <translation>Brennstoff&amp;tabelle öffnen…</translation>
+    </message>
+    <message>
+        <source>Open fuels</source>
+        <translation>Brennstoffe öffnen</translation>
+    </message>
+    <message>
+        <source>Fuel tables and fuel property files (*.csv *.tsv *.txt *.cpf);;All files (*)</source>
+        <translation>Brennstofftabellen und Brennstoffdateien (*.csv *.tsv *.txt *.cpf);;Alle Dateien (*)</translation>
     </message>
 </context>
 </TS>

@@ -27,6 +27,10 @@ int ArabicDigit(char32_t c) {
 
 } // namespace
 
+const std::string& DecimalSeparator() {
+    return DecimalSep;
+}
+
 void UseTypableNumbers() {
     UntypableSeparator().clear();
     if (DecimalSep == "." || DecimalSep == ",")

@@ -12,6 +12,10 @@
 
 namespace tervalo {
 
+// The locale's decimal separator, which the window reads and writes numbers with and hands to
+// the engine's writers.
+const std::string& DecimalSeparator();
+
 // Where the locale's decimal separator is one no common keyboard types (Arabic's U+066B; the C
 // library's Arabic locales write "." themselves), the window writes numbers with "." and Latin
 // digits throughout: the engine's separators and Qt's default locale (the numbers Qt writes

@@ -33,7 +33,7 @@ from . import _checks, _engine, _units, thermo
 
 __version__ = _engine.version
 
-__all__ = ["CalculationError", "Fuel", "calc", "batch", "gasify", "oxygen_for_temperature",
+__all__ = ["CalculationError", "Fuel", "calc", "blend", "batch", "gasify", "oxygen_for_temperature",
            "open_fuel_file", "save_fuel_file", "components", "thermo", "to_cantera", "to_chemkin", "units",
            "__version__"]
 
@@ -50,7 +50,8 @@ _GASIFIER_COLUMNS = ("oxygen", "air", "steam", "pressure", "temperature", "heat_
                      "carbon_conversion", "oxygen_purity", "water", "shift_approach",
                      "methane_approach")
 _FUEL_KEYWORDS = ("prox", "ult", "lhv", "hhv", "hv_basis", "hv_unit", "ult_moisture",
-                  "total_moisture", "cl", "fuel_type", "percent")
+                  "total_moisture", "cl", "fuel_type", "estimate", "keep_measured", "net",
+                  "bed_moisture", "percent")
 _CONDITIONS = {"oxygen": 0.0, "oxygen_purity": 1.0, "air": 0.0, "steam": 0.0, "water": 0.0,
                "fuel_t": 298.15, "agent_t": 298.15, "steam_t": None, "pressure": 1.01325,
                "temperature": None, "heat_loss": None, "carbon_conversion": 1.0,
@@ -111,15 +112,19 @@ def _analysis(name, given, count):
 
 
 def _record(prox=None, ult=None, lhv=None, hhv=None, hv_basis="MAF", hv_unit="kJ/kg",
-            ult_moisture=None, total_moisture=None, cl=None, fuel_type="Coal"):
+            ult_moisture=None, total_moisture=None, cl=None, fuel_type="Coal", estimate="corr2",
+            keep_measured=False, net="latent", bed_moisture=None):
     """The given values as the fields of one batch record: (headers, fields)."""
+    estimate = _checks.text("estimate", estimate)
+    net = _checks.text("net", net)
+    keep_measured = _flag("keep_measured", keep_measured)
     hv_basis = None if hv_basis is None else _checks.text("hv_basis", hv_basis)
     hv_unit = None if hv_unit is None else _checks.text("hv_unit", hv_unit)
     fuel_type = None if fuel_type is None else _checks.text("fuel_type", fuel_type)
     prox_basis, prox_fields = _analysis("prox", prox, 4)
     ult_basis, ult_fields = _analysis("ult", ult, 6)
     given = {"lhv": lhv, "hhv": hhv, "ult_moisture": ult_moisture,
-             "total_moisture": total_moisture, "cl": cl}
+             "total_moisture": total_moisture, "cl": cl, "bed_moisture": bed_moisture}
     for name, value in given.items():
         if not isinstance(value, str):
             # NaN is refused here, as the command line refuses "nan": only a missing analysis
@@ -138,7 +143,8 @@ def _record(prox=None, ult=None, lhv=None, hhv=None, hv_basis="MAF", hv_unit="kJ
     record.update(zip(_PROX_COLUMNS, prox_fields))
     record["ult_basis"] = ult_basis
     record.update(zip(_ULT_COLUMNS, ult_fields))
-    record.update(hv_basis=hv_basis or "", hv_unit=hv_unit or "", fuel_type=fuel_type or "")
+    record.update(hv_basis=hv_basis or "", hv_unit=hv_unit or "", fuel_type=fuel_type or "",
+                  estimate=estimate, keep_measured="yes" if keep_measured else "no", net=net)
     for name, value in given.items():
         if value is not None:
             record[name] = _field(name, value, missing="nan")
@@ -146,8 +152,8 @@ def _record(prox=None, ult=None, lhv=None, hhv=None, hv_basis="MAF", hv_unit="kJ
 
 
 def calc(prox=None, ult=None, lhv=None, hhv=None, hv_basis="MAF", hv_unit="kJ/kg",
-         ult_moisture=None, total_moisture=None, cl=None, fuel_type="Coal", percent=False,
-         **unknown):
+         ult_moisture=None, total_moisture=None, cl=None, fuel_type="Coal", estimate="corr2",
+         keep_measured=False, net="latent", bed_moisture=None, percent=False, **unknown):
     """Checks, converts and calculates one fuel, as ``tervalo-cli calc --json`` does.
 
     prox           (BASIS, [FC, VM, M, A]): proximate analysis (fixed carbon, volatile matter,
@@ -166,7 +172,16 @@ def calc(prox=None, ult=None, lhv=None, hhv=None, hv_basis="MAF", hv_unit="kJ/kg
     total_moisture the as-received moisture [kg/kg] of an air-dried (AD) proximate analysis
     cl             chlorine [kg/kg] as listed; it is added to the ash of the ultimate analysis
     fuel_type      "Coal" or "Oil"
-    percent        the analysis values, ult_moisture, cl and total_moisture are percentages;
+    estimate       the estimate that stands in when no heating value is measured (or the 25 %
+                   rule replaces it): "corr2" (correlation 2), "corr1" or "unified" (Channiwala
+                   and Parikh); heating_value_source says which value the molecule got
+    keep_measured  True: keep the measured heating value whatever the 25 % rule says
+    net            "latent": LHV = HHV - 2434 kJ/kg x water, HHV at constant pressure;
+                   "iso1928": HHV is ISO 1928's gross value at constant volume, LHV its net
+                   value at constant pressure
+    bed_moisture   the bed moisture [kg/kg] of the rank by ASTM D388 (else the AR moisture)
+    percent        the analysis values, ult_moisture, cl, total_moisture and bed_moisture are
+                   percentages;
                    the results are mass fractions all the same
 
     Returns a ``Fuel`` (a dict): "status" ("ok"), every result key of ``calc --json`` with its
@@ -184,13 +199,75 @@ def calc(prox=None, ult=None, lhv=None, hhv=None, hv_basis="MAF", hv_unit="kJ/kg
     _checks.refuse_unknown_keywords("calc", unknown, _FUEL_KEYWORDS)
     given = dict(prox=prox, ult=ult, lhv=lhv, hhv=hhv, hv_basis=hv_basis, hv_unit=hv_unit,
                  ult_moisture=ult_moisture, total_moisture=total_moisture, cl=cl,
-                 fuel_type=fuel_type)
+                 fuel_type=fuel_type, estimate=estimate, keep_measured=keep_measured, net=net,
+                 bed_moisture=bed_moisture)
     headers, fields = _record(**given)
     calculated = _engine.calculate(headers, fields, _flag("percent", percent))
     if calculated["status"] != "ok":
         raise CalculationError(calculated["status"])
     given["percent"] = percent
     return Fuel(calculated["results"], given)
+
+
+def blend(parts, *, names=None):
+    """Blends fuels by mass as received and calculates the blend, as ``tervalo-cli blend`` does.
+
+    parts   a sequence of (fuel, fraction): fuel a ``Fuel`` of ``calc`` or a dict of calc's
+            keyword arguments (such as ``open_fuel_file`` returns), fraction its mass fraction
+            as received; the fractions sum to 1 (within 1e-9) and none is negative
+    names   the parts' names for the recipe (by default "part 1", "part 2", ...)
+
+    The blend's proximate and ultimate analyses are the parts' AR analyses weighted by their
+    fractions (each part's ultimate analysis taken on AR with its own moisture and ash); where
+    every part has a measured heating value, its higher heating value as received is their
+    weighted sum, else it is estimated. Every part needs its proximate analysis on AR (or AD with
+    total_moisture) and all parts one fuel type.
+
+    Returns a ``Fuel`` as ``calc`` does, with "name" (the recipe) first and the notes of the
+    recipe, the heating value's source and the rank of a blend; its ``given`` (calc's keyword
+    arguments of the blend, on AR) lets ``gasify(fuel)`` take it. Raises ``CalculationError``
+    with the program's message when the parts make no blend or the blend is refused, TypeError
+    and ValueError for parts that are not (fuel, fraction).
+    """
+    if isinstance(parts, (str, bytes)) or not hasattr(parts, "__iter__"):
+        raise TypeError("parts is a sequence of (fuel, fraction)")
+    parts = list(parts)
+    if names is not None:
+        names = [_checks.text("names", name) for name in names]
+        if len(names) != len(parts):
+            raise ValueError(f"names has {len(names)} names for {len(parts)} parts")
+    records = []
+    for i, part in enumerate(parts):
+        try:
+            fuel, fraction = part
+        except (TypeError, ValueError):
+            raise TypeError(f"parts[{i}] is (fuel, fraction)") from None
+        if isinstance(fuel, Fuel):
+            given = dict(fuel.given)
+        elif isinstance(fuel, dict):
+            given = dict(fuel)
+        else:
+            raise TypeError(f"parts[{i}]: the fuel is a result of tervalo.calc or a dict of "
+                            "calc's keyword arguments")
+        _checks.refuse_unknown_keywords("blend", given, _FUEL_KEYWORDS)
+        fraction = _checks.number(f"parts[{i}]'s fraction", fraction, missing_ok=False,
+                                  nan_missing=False)
+        percent = _flag("percent", given.pop("percent", False))
+        headers, fields = _record(**given)
+        records.append((headers, fields, percent, float(fraction), names[i] if names else ""))
+    calculated = _engine.blend(records)
+    if "error" in calculated:
+        raise CalculationError(calculated["error"])
+    if calculated["status"] != "ok":
+        raise CalculationError(calculated["status"])
+    made = calculated["given"]
+    given = {"prox": ("AR", list(made["prox"])), "ult": ("AR", list(made["ult"])),
+             "cl": made["cl"], "fuel_type": made["fuel_type"], "percent": False}
+    if made["hhv"] is not None:
+        given.update(hhv=made["hhv"], hv_basis="AR")
+    results = {"name": calculated["name"]}
+    results.update(calculated["results"])
+    return Fuel(results, given)
 
 
 def _flag(name, value):
@@ -263,7 +340,8 @@ def gasify(fuel=None, *, oxygen=0.0, oxygen_purity=1.0, air=0.0, steam=0.0, wate
     With one fuel and scalar conditions, returns the dict of ``gasify --json``: "status" "ok"
     with the estimate (temperature [K], pressure [bar], moles [kmol/kg], wet and dry [mol/mol]
     by species, gas_yield and co_h2_yield [Nm3/kg], syngas_lhv and syngas_hhv [kJ/Nm3],
-    cold_gas_efficiency (a fraction), duty [kJ/kg], char [kmol C/kg], warnings (a list)), or
+    cold_gas_efficiency (a fraction), duty [kJ/kg: heat added, negative when removed], char
+    [kmol C/kg], warnings (a list)), or
     "refused" with "message". Raises ValueError for conditions out of range and
     ``CalculationError`` for a refused fuel.
 

@@ -24,7 +24,12 @@ class Fuel(dict[str, Any]):
 def calc(prox: _Analysis = ..., ult: _Analysis = ..., lhv: Optional[_Number] = None,
          hhv: Optional[_Number] = None, hv_basis: str = "MAF", hv_unit: str = "kJ/kg",
          ult_moisture: Optional[_Number] = None, total_moisture: Optional[_Number] = None,
-         cl: Optional[_Number] = None, fuel_type: str = "Coal", percent: bool = False) -> Fuel: ...
+         cl: Optional[_Number] = None, fuel_type: str = "Coal", estimate: str = "corr2",
+         keep_measured: bool = False, net: str = "latent",
+         bed_moisture: Optional[_Number] = None, percent: bool = False) -> Fuel: ...
+
+def blend(parts: Sequence[Tuple[Union[Fuel, Mapping[str, Any]], _Number]], *,
+          names: Optional[Sequence[str]] = None) -> Fuel: ...
 
 def units(column: str) -> Optional[str]: ...
 

@@ -53,13 +53,13 @@ std::vector<std::string> Expected(Message message, int index) {
     }
 }
 
-double Stored(int index) {
+double Stored(const FuelInput& given, int index) {
     const int row = index % 100;
     if (row >= ProxRow(ProxFixedCarbon) && row <= ProxRow(ProxAsh))
-        return ProxAnalysis(row - kProxRowOffset, ColGiven, CurFeedNr);
+        return given.prox[static_cast<std::size_t>(row - kProxRowOffset - 1)];
     if (row >= UltRow(UltCarbon) && row <= UltRow(UltAsh))
-        return UltAnalysis(row - kUltRowOffset, ColGiven, CurFeedNr);
-    return CoalLHV(LhvEntered, CurFeedNr);
+        return given.ult[static_cast<std::size_t>(row - kUltRowOffset - 1)];
+    return given.lhv;
 }
 
 struct Case {
@@ -134,7 +134,7 @@ protected:
                 const double earlier = index == kLhvEntryCell ? 250 : 0.25;
                 Put(index, index == 216 ? "250" : comma ? "0,25" : "0.25");
                 Leave();
-                ASSERT_EQ(Stored(index), earlier);
+                ASSERT_EQ(Stored(Given(), index), earlier);
                 const QString earlierCell = Cell(index);
 
                 Put(index, c.text);
@@ -145,12 +145,12 @@ protected:
                     shown.push_back(text);
                 EXPECT_EQ(shown, Expected(message, index));
                 if (stored) {
-                    EXPECT_NEAR(Stored(index), *stored, 1e-15);
+                    EXPECT_NEAR(Stored(Given(), index), *stored, 1e-15);
                 } else {
-                    EXPECT_EQ(Stored(index), earlier);
+                    EXPECT_EQ(Stored(Given(), index), earlier);
                     EXPECT_EQ(Cell(index), earlierCell) << "the stored value is shown again";
                 }
-                EXPECT_TRUE(std::isfinite(Stored(index)));
+                EXPECT_TRUE(std::isfinite(Stored(Given(), index)));
             }
         }
     }

@@ -79,7 +79,7 @@ TEST_F(GasifierWindowTest, CalculateShowsTheEngineResultTheChartsAndCopies) {
     QTest::mouseClick(g->calculate, Qt::LeftButton);
     Process();
 
-    const GasifierResult expected = EstimateGasifier(g->Input(), CurFeedNr);
+    const GasifierResult expected = EstimateGasifier(g->Input(), Calculation());
     ASSERT_TRUE(expected.ok());
     EXPECT_EQ(Value(g, "Temperature [K]"), QString::number(expected.temperature, 'f', 1));
     EXPECT_EQ(Value(g, "CO", 3), QString::number(100 * expected.dry[GasCO], 'f', 2));
@@ -120,10 +120,10 @@ TEST_F(GasifierWindowTest, CalculateShowsTheEngineResultTheChartsAndCopies) {
     const auto* marker = static_cast<QLineSeries*>(curves.takeLast());
     EXPECT_EQ(marker->name(), "Current case");
     ASSERT_EQ(marker->count(), 2);
-    EXPECT_DOUBLE_EQ(marker->at(0).x(), OxygenRatio(g->Input(), CurFeedNr));
+    EXPECT_DOUBLE_EQ(marker->at(0).x(), OxygenRatio(g->Input(), Calculation()));
     EXPECT_DOUBLE_EQ(marker->at(1).x(), marker->at(0).x());
     const auto points = Sweep(g->Input(), SweepVariable::OxygenRatio, 0.15, 0.6,
-                              GasifierWindow::kSweepPoints, CurFeedNr);
+                              GasifierWindow::kSweepPoints, Calculation());
     const auto shown = std::count_if(points.begin(), points.end(),
                                      [](const SweepPoint& p) { return p.result.ok(); });
     EXPECT_GT(shown, 20);
@@ -194,11 +194,11 @@ TEST_F(GasifierWindowTest, EveryBoxReachesTheEstimate) {
     }
     g->calculate->click();
     Process();
-    const GasifierResult expected = EstimateGasifier(input, CurFeedNr);
+    const GasifierResult expected = EstimateGasifier(input, Calculation());
     ASSERT_TRUE(expected.ok());
     GasifierInput dry = input;
     dry.water = 0;
-    ASSERT_NE(QString::number(EstimateGasifier(dry, CurFeedNr).temperature, 'f', 1),
+    ASSERT_NE(QString::number(EstimateGasifier(dry, Calculation()).temperature, 'f', 1),
               QString::number(expected.temperature, 'f', 1))
         << "the water changes the estimate";
     EXPECT_EQ(Value(g, "Temperature [K]"), QString::number(expected.temperature, 'f', 1));
@@ -335,7 +335,7 @@ TEST_F(GasifierWindowTest, FeedTemperaturesReproduceTheWorkedExample) {
     input.pressure = 30;
     input.heatLoss = 1;
     input.carbonConversion = 0.98;
-    const GasifierResult expected = EstimateGasifier(input, CurFeedNr);
+    const GasifierResult expected = EstimateGasifier(input, Calculation());
     ASSERT_TRUE(expected.ok());
     EXPECT_EQ(Value(g, "Temperature [K]"), QString::number(expected.temperature, 'f', 1));
     EXPECT_EQ(Value(g, "CO", 3), QString::number(100 * expected.dry[GasCO], 'f', 2));
@@ -391,8 +391,8 @@ TEST_F(GasifierWindowTest, TheSweepRunsOverTheChosenVariableWithRoundTicks) {
     const QList<QAbstractSeries*> curves = view->chart()->series();
     const auto* co = static_cast<QLineSeries*>(curves.front());
     ASSERT_EQ(co->count(), GasifierWindow::kSweepPoints);
-    const auto points =
-        Sweep(g->Input(), SweepVariable::Temperature, 1000, 2000, GasifierWindow::kSweepPoints, 0);
+    const auto points = Sweep(g->Input(), SweepVariable::Temperature, 1000, 2000,
+                              GasifierWindow::kSweepPoints, Calculation());
     EXPECT_DOUBLE_EQ(co->at(29).y(), 100 * points[29].result.dry[GasCO]);
     // The current case is the temperature of the estimate.
     const auto* marker = static_cast<QLineSeries*>(curves.back());
@@ -431,7 +431,6 @@ TEST_F(GasifierWindowTest, AChangedFuelMakesTheResultsStale) {
     window->resetAction->trigger();
     EXPECT_TRUE(g->Stale()) << "Reset";
 
-    ResultsValid = false; // what Reset leaves
     g->calculate->click();
     EXPECT_EQ(TakeMessages(), std::vector<std::string>{kNoFuel});
     EXPECT_EQ(g->table->rowCount(), 0);

@@ -61,15 +61,15 @@ TEST_F(GridState, AccessKeyCommandTakesTheTypedTextFirst) {
     TypeExample();
     Type(kLhvEntryCell, "25000");
     Press(Qt::Key_C, Qt::AltModifier); // Calculate, the focus still in the cell
-    EXPECT_EQ(CoalLHV(LhvEntered, 0), 25000);
-    ASSERT_TRUE(ResultsValid);
+    EXPECT_EQ(Given().lhv, 25000);
+    ASSERT_TRUE(ResultsShown());
     EXPECT_EQ(Cell(kLhvEntryCell), "25000");
-    const double percent = 25000 / CoalLHV(LhvCorrelation2, 0) * 100;
+    const double percent = 25000 / Calculation().lhv(LhvCorrelation2) * 100;
     EXPECT_NEAR(Label(kEnteredPercent).trimmed().toDouble(), percent, 0.0005);
 
     Type(kFixedCarbon, "0.6");
     Press(Qt::Key_C, Qt::AltModifier);
-    EXPECT_EQ(ProxAnalysis(ProxFixedCarbon, ColGiven, 0), 0.6);
+    EXPECT_EQ(Given().prox[ProxFixedCarbon - 1], 0.6);
     const std::vector<std::string> messages = TakeMessages();
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_TRUE(StartsWith(messages[0], kSumError)) << messages[0];
@@ -81,7 +81,7 @@ TEST_F(GridState, SaveChosenFromTheMenuWritesTheTypedText) {
     Type(kFixedCarbon, "0.25");
     Press(Qt::Key_F, Qt::AltModifier);
     Press(Qt::Key_S); // File > Save
-    EXPECT_EQ(ProxAnalysis(ProxFixedCarbon, ColGiven, 0), 0.25);
+    EXPECT_EQ(Given().prox[ProxFixedCarbon - 1], 0.25);
     const std::vector<std::string> messages = TakeMessages();
     ASSERT_EQ(messages.size(), 1u) << "the calculation before saving refuses the sum";
     EXPECT_TRUE(StartsWith(messages[0], kSumError)) << messages[0];
@@ -110,7 +110,7 @@ TEST_F(GridState, RefusedTypedTextStopsTheCommand) {
         EXPECT_EQ(TakeMessages(), std::vector<std::string>{"Value of Oxygen is non-numeric"})
             << "told again, and no calculation";
         EXPECT_EQ(Cell(kOxygen), c.typed);
-        EXPECT_EQ(UltAnalysis(UltOxygen, ColGiven, 0), 0.0);
+        EXPECT_EQ(Given().ult[UltOxygen - 1], 0.0);
         Press(Qt::Key_R, Qt::AltModifier); // Reset does not run either
         EXPECT_EQ(TakeMessages().size(), 1u);
         EXPECT_EQ(Cell(kOxygen), c.typed);
@@ -127,7 +127,7 @@ TEST_F(GridState, PassingThroughACellKeepsTheStoredValue) {
     Type(kLhvEntryCell, "25000");
     Leave();
     window->calculateAction->trigger();
-    ASSERT_TRUE(ResultsValid);
+    ASSERT_TRUE(ResultsShown());
     EXPECT_EQ(Cell(kHydrogen), "   0.0485");
     const QString correlation1 = Label(kCorrelation1), correlation2 = Label(kCorrelation2);
     for (int index : {kCarbon, kHydrogen, kLhvEntryCell}) {
@@ -135,8 +135,8 @@ TEST_F(GridState, PassingThroughACellKeepsTheStoredValue) {
         Leave();
     }
     window->calculateAction->trigger();
-    EXPECT_EQ(UltAnalysis(UltCarbon, ColGiven, 0), 0.71654);
-    EXPECT_EQ(UltAnalysis(UltHydrogen, ColGiven, 0), 0.04846);
+    EXPECT_EQ(Given().ult[UltCarbon - 1], 0.71654);
+    EXPECT_EQ(Given().ult[UltHydrogen - 1], 0.04846);
     EXPECT_EQ(Label(kCorrelation1), correlation1);
     EXPECT_EQ(Label(kCorrelation2), correlation2);
 
@@ -145,7 +145,7 @@ TEST_F(GridState, PassingThroughACellKeepsTheStoredValue) {
     QTest::keyClick(window->entryCells.at(kHydrogen), Qt::Key_9);
     QTest::keyClick(window->entryCells.at(kHydrogen), Qt::Key_Backspace);
     Leave();
-    EXPECT_EQ(UltAnalysis(UltHydrogen, ColGiven, 0), 0.04846);
+    EXPECT_EQ(Given().ult[UltHydrogen - 1], 0.04846);
 }
 
 // After a calculation, any change of what it was computed from empties the results until the
@@ -165,14 +165,14 @@ TEST_F(GridState, AnInputChangeEmptiesTheResults) {
         Type(kLhvEntryCell, "25000");
         Leave();
         window->calculateAction->trigger();
-        ASSERT_TRUE(ResultsValid);
+        ASSERT_TRUE(ResultsShown());
         Type(kFixedCarbon, "0.48"); // the same value again
         Leave();
-        EXPECT_TRUE(ResultsValid);
+        EXPECT_TRUE(ResultsShown());
         EXPECT_EQ(Label(kMFCarbon), "   0.7200");
 
         make();
-        EXPECT_FALSE(ResultsValid);
+        EXPECT_FALSE(ResultsShown());
         for (int index : kResultCells)
             EXPECT_EQ(Label(index), "") << index;
         EXPECT_NE(Cell(kLhvEntryCell), "") << "an input stays";
@@ -184,7 +184,7 @@ TEST_F(GridState, AnInputChangeEmptiesTheResults) {
 TEST_F(GridState, ResultCellsShowOnlyWhatTheCalculationWrote) {
     TypeExample(); // ultimate analysis on MF
     window->calculateAction->trigger();
-    ASSERT_TRUE(ResultsValid);
+    ASSERT_TRUE(ResultsShown());
     EXPECT_EQ(Label(kMFCarbon), "   0.7200");
     EXPECT_EQ(Label(kMFUltTotal), "   1.0000");
     // From MF with the AR moisture 0.10: AR carbon 0.72 x 0.9, the AF column from the ash-free
@@ -204,8 +204,8 @@ TEST_F(GridState, ResultCellsShowOnlyWhatTheCalculationWrote) {
     TakeMessages();
     for (int b = ColMAF; b <= ColAR; ++b) {
         const QString shown = Label(CellIndex(AnalysisColumn(b), UltRow(UltCarbon)));
-        if (UltWritten(UltCarbon, b, 0))
-            EXPECT_NEAR(shown.trimmed().toDouble(), UltAnalysis(UltCarbon, b, 0), 5e-5) << b;
+        if (Calculation().ultWritten(UltCarbon, b))
+            EXPECT_NEAR(shown.trimmed().toDouble(), Calculation().ult(UltCarbon, b), 5e-5) << b;
         else
             EXPECT_EQ(shown, "") << b;
     }
@@ -240,10 +240,10 @@ TEST_F(GridState, IncompleteNumberIsCheckedWhenTheCellIsLeft) {
         Leave();
         if (c.stored) {
             EXPECT_EQ(TakeMessages(), std::vector<std::string>{});
-            EXPECT_DOUBLE_EQ(UltAnalysis(UltNitrogen, ColGiven, 0), *c.stored);
+            EXPECT_DOUBLE_EQ(Given().ult[UltNitrogen - 1], *c.stored);
         } else {
             EXPECT_EQ(TakeMessages(), std::vector<std::string>{"Value of Nitrogen is non-numeric"});
-            EXPECT_EQ(UltAnalysis(UltNitrogen, ColGiven, 0), 0.25);
+            EXPECT_EQ(Given().ult[UltNitrogen - 1], 0.25);
             EXPECT_EQ(Cell(kNitrogen), "   0.2500");
         }
     }
@@ -278,10 +278,11 @@ TEST_F(GridState, OilWithoutHeatingValueShowsItsCorrelationsOnly) {
     window->calculateAction->trigger();
     EXPECT_EQ(TakeMessages(),
               std::vector<std::string>{"Input error: no heating value entered for the oil"});
-    EXPECT_FALSE(ResultsValid);
+    EXPECT_FALSE(ResultsShown());
     EXPECT_EQ(Label(kMFCarbon), "");
-    ASSERT_TRUE(LhvWritten(LhvCorrelation2, 0));
-    EXPECT_EQ(Label(kCorrelation2).trimmed().toDouble(), std::round(CoalLHV(LhvCorrelation2, 0)));
+    ASSERT_TRUE(Calculation().lhvWritten(LhvCorrelation2));
+    EXPECT_EQ(Label(kCorrelation2).trimmed().toDouble(),
+              std::round(Calculation().lhv(LhvCorrelation2)));
 }
 
 } // namespace

@@ -61,7 +61,7 @@ const QString kLower = QStringLiteral("Lower (LHV)");
 TEST_F(HeatingValueWindow, MeasuredValueBecomesTheEnteredHeatingValue) {
     TypeExample();
     Calculate();
-    ASSERT_TRUE(ResultsValid);
+    ASSERT_TRUE(ResultsShown());
     HeatingValueDialog* dialog = Open();
     ASSERT_NE(dialog, nullptr);
     ClickInto(dialog->valueEdit);
@@ -81,15 +81,15 @@ TEST_F(HeatingValueWindow, MeasuredValueBecomesTheEnteredHeatingValue) {
     QTest::mouseClick(dialog->buttons->button(QDialogButtonBox::Ok), Qt::LeftButton);
     Process();
     EXPECT_EQ(window->findChild<HeatingValueDialog*>(), nullptr) << "closed";
-    EXPECT_NEAR(CoalLHV(LhvEntered, 0), 32348.65, 0.01);
+    EXPECT_NEAR(Given().lhv, 32348.65, 0.01);
     EXPECT_EQ(Cell(kLhvEntryCell), "32349");
     // A new entered value makes the earlier results out of date, as typing it would.
-    EXPECT_FALSE(ResultsValid);
+    EXPECT_FALSE(ResultsShown());
     EXPECT_EQ(Label(CellIndex(AnalysisColumn(ColMAF), ProxRow(ProxFixedCarbon))), "");
 
     Calculate();
-    ASSERT_TRUE(ResultsValid);
-    EXPECT_NEAR(CoalLHV(LhvEntered, 0), 32348.65, 0.01);
+    ASSERT_TRUE(ResultsShown());
+    EXPECT_NEAR(Given().lhv, 32348.65, 0.01);
 }
 
 TEST_F(HeatingValueWindow, SaysWhatTheConversionNeeds) {
@@ -139,7 +139,7 @@ TEST_F(HeatingValueWindow, SaysWhatTheConversionNeeds) {
         Type(UltGivenCell(c), QString::fromUtf8(ult[c - UltCarbon]));
     Leave();
     Calculate();
-    ASSERT_TRUE(ResultsValid);
+    ASSERT_TRUE(ResultsShown());
     dialog = Open();
     ASSERT_NE(dialog, nullptr);
     const std::vector<Case> givenDry{
@@ -180,7 +180,6 @@ TEST_F(HeatingValueWindow, TextsWrapInsideTheDialogAndListsKeepTheirWidth) {
     Process();
     const int listWidth = dialog->basisList->width();
     window->proxBasisList->setCurrentIndex(BasisAR - 1);
-    ProxBasis = BasisAR;
     Fill(dialog, "34000", kHigher, "AR", "Btu/lb");
     Process();
     ASSERT_TRUE(dialog->resultLabel->text().startsWith("Calculate first"));
@@ -204,7 +203,7 @@ TEST_F(HeatingValueWindow, CancelKeepsTheEnteredValue) {
     QTest::keyClick(dialog, Qt::Key_Escape);
     Process();
     EXPECT_EQ(window->findChild<HeatingValueDialog*>(), nullptr);
-    EXPECT_EQ(CoalLHV(LhvEntered, 0), 30000);
+    EXPECT_EQ(Given().lhv, 30000);
     EXPECT_EQ(Cell(kLhvEntryCell), "30000");
 }
 

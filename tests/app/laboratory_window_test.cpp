@@ -172,7 +172,7 @@ TEST_F(LaboratoryWindow, ReadsAndWritesTheLocalesDecimalComma) {
 TEST_F(LaboratoryWindow, PanelShowsHeatingValuesOnEveryBasisRankAndNotes) {
     TypeExample();
     Calculate();
-    ASSERT_TRUE(ResultsValid);
+    ASSERT_TRUE(ResultsShown());
     LaboratoryResultsView* view = window->Features()->Panel()->laboratory;
     // The example (AR M 0.10, A 0.10; MF ash 0.10, H 0.045) takes correlation 2, 33438.2 kJ/kg:
     // HHV_MAF = 33438.2 + 0.05 / 2.016 × 43852 = 34525.8; HHV_AR = × 0.8 = 27620.7; LHV_AR =
@@ -268,7 +268,7 @@ TEST_F(LaboratoryWindow, HeatingValueDialogOffersAirDriedAfterAnAirDriedAnalysis
         << dialog->formulaLabel->text().toStdString();
     dialog->buttons->button(QDialogButtonBox::Ok)->click();
     Process();
-    EXPECT_NEAR(CoalLHV(LhvEntered, 0), (25000 + LatentHeatOfWater() * 0.05) / 0.85, 1e-6);
+    EXPECT_NEAR(Given().lhv, (25000 + LatentHeatOfWater() * 0.05) / 0.85, 1e-6);
 
     activate();
     Type(ProxGivenCell(ProxFixedCarbon), "0.47");

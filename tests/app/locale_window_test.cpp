@@ -97,10 +97,10 @@ protected:
         std::array<double, 11> values{};
         std::size_t n = 0;
         for (int c = ProxFixedCarbon; c <= ProxAsh; ++c)
-            values[n++] = ProxAnalysis(c, ColGiven, CurFeedNr);
+            values[n++] = Given().prox[c - 1];
         for (int c = UltCarbon; c <= UltAsh; ++c)
-            values[n++] = UltAnalysis(c, ColGiven, CurFeedNr);
-        values[n] = CoalLHV(LhvEntered, CurFeedNr);
+            values[n++] = Given().ult[c - 1];
+        values[n] = Given().lhv;
         return values;
     }
 };
@@ -137,7 +137,7 @@ TEST_F(LocaleWindow, SavedFileReopensUnderAPointLocaleWithTheSameValues) {
     OpenExample();
     const std::array<double, 11> given = Givens();
     const std::string path = Folder() + "/saved.cpf";
-    ASSERT_TRUE(SaveCoalFile(path));
+    ASSERT_TRUE(SaveShownFuel(path));
     const std::string bytes = ReadBytes(path);
     const std::string fileSep = Environment("TERVALO_EXPECT_FILE_DECIMAL", ".");
     EXPECT_NE(bytes.find("Decimal = 1" + fileSep + "0\r\n"), std::string::npos) << bytes;
@@ -271,7 +271,7 @@ TEST_F(LocaleWindow, NumbersInOneFormatWhereKeyboardsLackTheSeparator) {
         KeyIn(window->entryCells.at(ProxGivenCell(ProxFixedCarbon)), typed);
         Leave();
         EXPECT_EQ(TakeMessages(), std::vector<std::string>{});
-        EXPECT_DOUBLE_EQ(ProxAnalysis(ProxFixedCarbon, ColGiven, CurFeedNr), 0.56);
+        EXPECT_DOUBLE_EQ(Given().prox[ProxFixedCarbon - 1], 0.56);
         EXPECT_EQ(Cell(ProxGivenCell(ProxFixedCarbon)), Right("0.5600", 9));
         Type(ProxGivenCell(ProxFixedCarbon), QStringLiteral("0"));
         Leave();

@@ -147,17 +147,16 @@ TEST_F(MainWindow, WholeWindowIsOnAScaledScreen) {
 
 TEST_F(MainWindow, LeavingACellStoresItAndRefreshesTheGrid) {
     Type(ProxGivenCell(ProxFixedCarbon), "0.48");
-    EXPECT_EQ(ProxAnalysis(ProxFixedCarbon, ColGiven, 0), 0.0)
-        << "stored only when the cell is left";
+    EXPECT_EQ(Given().prox[ProxFixedCarbon - 1], 0.0) << "stored only when the cell is left";
     Leave();
-    EXPECT_EQ(ProxAnalysis(ProxFixedCarbon, ColGiven, 0), 0.48);
+    EXPECT_EQ(Given().prox[ProxFixedCarbon - 1], 0.48);
     EXPECT_EQ(Cell(ProxGivenCell(ProxFixedCarbon)), "   0.4800");
     EXPECT_EQ(Label(CellIndex(kGivenColumn, kProxTotalRow)), "   0.4800");
 
     // A click into another cell leaves the cell as well; minus five hundredths keeps its sign.
     Type(kLhvEntryCell, "-0.05");
     ClickInto(window->entryCells.at(ProxGivenCell(ProxVolatileMatter)));
-    EXPECT_EQ(CoalLHV(LhvEntered, 0), -0.05);
+    EXPECT_EQ(Given().lhv, -0.05);
     EXPECT_EQ(Cell(kLhvEntryCell), "") << "rounds to no digit at all, and that is not told";
     Type(UltGivenCell(UltHydrogen), "-0.05");
     ClickInto(window->entryCells.at(UltGivenCell(UltNitrogen)));
@@ -173,7 +172,7 @@ TEST_F(MainWindow, EmptiedCellIsToldAndKeepsItsValue) {
     EXPECT_EQ(TakeMessages(), std::vector<std::string>{}) << "told when the cell is left";
     Leave();
     EXPECT_EQ(TakeMessages(), std::vector<std::string>{"Value of Moisture is non-numeric"});
-    EXPECT_EQ(ProxAnalysis(ProxMoisture, ColGiven, 0), 0.1);
+    EXPECT_EQ(Given().prox[ProxMoisture - 1], 0.1);
     EXPECT_EQ(Cell(ProxGivenCell(ProxMoisture)), "   0.1000");
 }
 
@@ -193,7 +192,7 @@ TEST_F(MainWindow, TabIntoAFilledCellSelectsItsText) {
     QTest::keyClicks(fixedCarbon, "0.11");
     EXPECT_EQ(fixedCarbon->text(), "0.11");
     Leave();
-    EXPECT_EQ(ProxAnalysis(ProxFixedCarbon, ColGiven, 0), 0.11);
+    EXPECT_EQ(Given().prox[ProxFixedCarbon - 1], 0.11);
     EXPECT_EQ(TakeMessages(), std::vector<std::string>{});
 }
 
@@ -216,7 +215,7 @@ TEST_F(MainWindow, RefusedTextIsToldAndNotStored) {
         Leave();
         EXPECT_EQ(TakeMessages(), std::vector<std::string>{c.message}) << "the box on leaving";
         EXPECT_TRUE(window->entryCells.at(UltGivenCell(UltCarbon))->styleSheet().isEmpty());
-        EXPECT_EQ(UltAnalysis(UltCarbon, ColGiven, 0), 0.0) << c.typed;
+        EXPECT_EQ(Given().ult[UltCarbon - 1], 0.0) << c.typed;
         EXPECT_EQ(Cell(UltGivenCell(UltCarbon)), "0") << c.typed;
     }
 }
@@ -236,7 +235,7 @@ TEST_F(MainWindow, DecimalCommaLocaleShowsAndReadsCommas) {
     EXPECT_EQ(TakeMessages(), std::vector<std::string>{});
     Type(ProxGivenCell(ProxFixedCarbon), "0,5");
     Leave();
-    EXPECT_EQ(ProxAnalysis(ProxFixedCarbon, ColGiven, 0), 0.5);
+    EXPECT_EQ(Given().prox[ProxFixedCarbon - 1], 0.5);
     EXPECT_EQ(Cell(ProxGivenCell(ProxFixedCarbon)), "   0,5000");
 }
 
@@ -258,7 +257,7 @@ TEST_F(MainWindow, FocusTakenByAnotherWindowOrMenuIsNotLeaving) {
     QApplication::setActiveWindow(window.get());
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     EXPECT_EQ(Cell(ProxGivenCell(ProxFixedCarbon)), "0.3-");
-    EXPECT_EQ(ProxAnalysis(ProxFixedCarbon, ColGiven, 0), 0.0);
+    EXPECT_EQ(Given().prox[ProxFixedCarbon - 1], 0.0);
 
     // The menu bar opened with its access key and closed again.
     QLineEdit* cell = window->entryCells.at(ProxGivenCell(ProxFixedCarbon));
@@ -270,10 +269,10 @@ TEST_F(MainWindow, FocusTakenByAnotherWindowOrMenuIsNotLeaving) {
                     Qt::Key_Escape);
     Process();
     EXPECT_EQ(Cell(ProxGivenCell(ProxFixedCarbon)), "0.3");
-    EXPECT_EQ(ProxAnalysis(ProxFixedCarbon, ColGiven, 0), 0.0);
+    EXPECT_EQ(Given().prox[ProxFixedCarbon - 1], 0.0);
 
     Leave();
-    EXPECT_EQ(ProxAnalysis(ProxFixedCarbon, ColGiven, 0), 0.3);
+    EXPECT_EQ(Given().prox[ProxFixedCarbon - 1], 0.3);
 }
 
 TEST_F(MainWindow, CalculateShowsConvertedColumnsAndHeatingValues) {
@@ -281,7 +280,7 @@ TEST_F(MainWindow, CalculateShowsConvertedColumnsAndHeatingValues) {
     Type(kLhvEntryCell, "25000");
     Leave();
     window->calculateAction->trigger();
-    ASSERT_TRUE(ResultsValid);
+    ASSERT_TRUE(ResultsShown());
     // AR given: the AR column shows the entered values, the MF column the ultimate analysis.
     EXPECT_EQ(Label(CellIndex(AnalysisColumn(ColAR), ProxRow(ProxFixedCarbon))), "   0.4800");
     EXPECT_EQ(Label(CellIndex(AnalysisColumn(ColMF), UltRow(UltCarbon))), "   0.7200");
@@ -293,7 +292,7 @@ TEST_F(MainWindow, CalculateShowsConvertedColumnsAndHeatingValues) {
                       CellIndex(LhvColumn(LhvCorrelation2), kLhvRow)})
         EXPECT_EQ(Label(index).size(), 7) << index;
     EXPECT_EQ(Label(CellIndex(LhvColumn(LhvCorrelation2), kLhvPercentRow)), " 100.000");
-    const double expected = 25000 / CoalLHV(LhvCorrelation2, 0) * 100;
+    const double expected = 25000 / Calculation().lhv(LhvCorrelation2) * 100;
     EXPECT_NEAR(Label(CellIndex(LhvColumn(LhvEntered), kLhvPercentRow)).trimmed().toDouble(),
                 expected, 0.0005);
     EXPECT_EQ(Label(CellIndex(LhvColumn(LhvEntered), kLhvPercentRow)).size(), 8);
@@ -303,13 +302,13 @@ TEST_F(MainWindow, PercentagesStayInTheCarbonCellAndSumIsRefused) {
     TypeExample();
     Type(UltGivenCell(UltCarbon), "70");
     Leave();
-    EXPECT_EQ(UltAnalysis(UltCarbon, ColGiven, 0), 70.0);
+    EXPECT_EQ(Given().ult[UltCarbon - 1], 70.0);
     window->calculateAction->trigger();
     const std::vector<std::string> messages = TakeMessages();
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].rfind("Ultimate analysis: sum of massfractions = ", 0), 0u)
         << messages[0];
-    EXPECT_FALSE(ResultsValid);
+    EXPECT_FALSE(ResultsShown());
 }
 
 // Two given values that each fit a 64-bit float can sum to more: the total is not finite and its
@@ -324,7 +323,7 @@ TEST_F(MainWindow, TotalThatIsNotFiniteShowsAsAnEmptyCell) {
     window->calculateAction->trigger();
     EXPECT_EQ(TakeMessages(), std::vector<std::string>{
                                   "Ultimate analysis: sum of massfractions =  not finite <> 1.0"});
-    EXPECT_FALSE(ResultsValid);
+    EXPECT_FALSE(ResultsShown());
 }
 
 TEST_F(MainWindow, ResetEmptiesTheGridSelectsARAndInvalidatesTheResults) {
@@ -332,7 +331,7 @@ TEST_F(MainWindow, ResetEmptiesTheGridSelectsARAndInvalidatesTheResults) {
     Type(kLhvEntryCell, "25000");
     Leave();
     window->calculateAction->trigger();
-    ASSERT_TRUE(ResultsValid);
+    ASSERT_TRUE(ResultsShown());
 
     window->resetAction->trigger();
     EXPECT_EQ(window->proxBasisList->currentText(), "AR");
@@ -489,7 +488,7 @@ TEST_F(MainWindow, AnOpenedFileHasNothingToUndo) {
     TypeExample();
     window->calculateAction->trigger();
     const std::string file = Folder() + "/other.cpf";
-    ASSERT_TRUE(SaveCoalFile(file));
+    ASSERT_TRUE(SaveShownFuel(file));
     window->resetAction->trigger();
     ASSERT_TRUE(window->Document().CanUndo());
     sink.saveAnswer = SaveAnswer::Discard;
@@ -510,12 +509,14 @@ TEST_F(MainWindow, MenusCarryTheirAccessKeys) {
     for (QAction* action : window->fileMenu->actions())
         items << (action->isSeparator() ? QStringLiteral("-") : action->text());
     // Items that open a dialog end with "…".
-    EXPECT_EQ(items, QStringList({"&Open\u2026", "Recent &files", "&Save", "Save &As\u2026",
-                                  "&Export\u2026", "Export for si&mulator\u2026", "-",
-                                  "&Print\u2026", "Export P&DF\u2026", "-", "E&xit"}));
+    EXPECT_EQ(items, QStringList({"&Open\u2026", "Open fuel &table\u2026", "Recent &files", "&Save",
+                                  "Save &As\u2026", "&Export\u2026", "Export for si&mulator\u2026",
+                                  "-", "&Print\u2026", "Export P&DF\u2026", "-", "E&xit"}));
+    // The heating value's choices (check items and a submenu) open no dialog.
     QStringList data;
     for (QAction* action : window->dataMenu->actions())
-        data << action->text();
+        if (!action->isSeparator() && !action->isCheckable() && !action->menu())
+            data << action->text();
     for (const QString& item : data)
         EXPECT_TRUE(item.endsWith(QChar(0x2026))) << item.toStdString();
 }
@@ -530,9 +531,9 @@ TEST_F(MainWindow, EscapeNeverHidesTheWindow) {
 
 TEST_F(MainWindow, FuelTypeListSetsTheFeedsType) {
     Choose(window->fuelTypeList, "Oil");
-    EXPECT_EQ(FeedType(0), "Oil");
+    EXPECT_EQ(GivenType(), "Oil");
     Choose(window->fuelTypeList, "Coal");
-    EXPECT_EQ(FeedType(0), "Coal");
+    EXPECT_EQ(GivenType(), "Coal");
 }
 
 TEST_F(MainWindow, ChosenBasisIsTheFuels) {
@@ -559,8 +560,10 @@ TEST_F(MainWindow, AValueWiderThanItsCellWidensTheCell) {
     const QRect home = cell->geometry();
     Type(UltGivenCell(UltCarbon), "123456789012.5");
     Leave();
-    EXPECT_EQ(cell->text().toStdString(),
-              FormatRight(UltAnalysis(UltTotal, ColGiven, 0), "##0.0000")); // whole, not cut
+    double total = 0;
+    for (double value : Given().ult)
+        total += value;
+    EXPECT_EQ(cell->text().toStdString(), FormatRight(total, "##0.0000")); // whole, not cut
     EXPECT_GT(cell->text().size(), 9);
     static_cast<void>(window->grab());
     Process();

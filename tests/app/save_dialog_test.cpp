@@ -70,7 +70,7 @@ protected:
     void Calculated() {
         TypeExample();
         window->calculateAction->trigger();
-        ASSERT_TRUE(ResultsValid);
+        ASSERT_TRUE(ResultsShown());
     }
     bool Exists(const std::string& name) const {
         return QFile::exists(QString::fromStdString(Folder() + "/" + name));
@@ -86,7 +86,7 @@ TEST_F(FileDialogTest, SaveWritesTheCompletedNameIntoTheShownFolder) {
     EXPECT_EQ(dialog->windowTitle(), "Save Coal file");
     EXPECT_EQ(dialog->confirmButton->text(), "&Save");
     EXPECT_EQ(dialog->fileTypeList->currentText(), "Coal properties (*.cpf)");
-    EXPECT_EQ(FileExt, "cpf");
+    EXPECT_EQ(dialog->Extension(), "cpf");
 
     dialog->SetDirPath(QString::fromStdString(Folder()));
     // Browse into the subfolder as a user: highlight it and press Enter.
@@ -102,7 +102,7 @@ TEST_F(FileDialogTest, SaveWritesTheCompletedNameIntoTheShownFolder) {
 
     Confirm(dialog, "coal1");
     EXPECT_EQ(window->FileDialog(), nullptr) << "confirming closes the dialog";
-    EXPECT_EQ(FileName, "coal1.cpf");
+    EXPECT_EQ(window->Document().FileName(), "coal1.cpf");
     EXPECT_EQ(CurrentFolder(), Folder() + "/sub");
     EXPECT_TRUE(Exists("sub/coal1.cpf"));
 
@@ -151,8 +151,8 @@ TEST_F(FileDialogTest, EmptyNameIsRefusedAndTheDialogStays) {
 // the name, Enter on a file opens it.
 TEST_F(FileDialogTest, KeyboardChoosesAndOpensAFile) {
     Calculated();
-    ASSERT_TRUE(SaveCoalFile(Folder() + "/a.cpf"));
-    ASSERT_TRUE(SaveCoalFile(Folder() + "/b.cpf"));
+    ASSERT_TRUE(SaveShownFuel(Folder() + "/a.cpf"));
+    ASSERT_TRUE(SaveShownFuel(Folder() + "/b.cpf"));
     SaveDialog* dialog = OpenDialog(window->openAction);
     ASSERT_TRUE(dialog);
     dialog->SetDirPath(QString::fromStdString(Folder()));
@@ -171,7 +171,6 @@ TEST_F(FileDialogTest, KeyboardChoosesAndOpensAFile) {
 
 TEST_F(FileDialogTest, CancelChangesNothing) {
     Calculated();
-    FileName = "before.cpf";
     SaveDialog* dialog = OpenDialog(window->saveAsAction);
     ASSERT_TRUE(dialog);
     dialog->SetDirPath("/");
@@ -179,9 +178,9 @@ TEST_F(FileDialogTest, CancelChangesNothing) {
     QTest::mouseClick(dialog->cancelButton, Qt::LeftButton);
     Process();
     EXPECT_EQ(window->FileDialog(), nullptr);
-    EXPECT_EQ(FileName, "before.cpf");
+    EXPECT_EQ(window->Document().FileName(), "");
     EXPECT_EQ(CurrentFolder(), Folder());
-    EXPECT_TRUE(ResultsValid);
+    EXPECT_TRUE(ResultsShown());
     EXPECT_EQ(Label(CellIndex(AnalysisColumn(ColAR), ProxRow(ProxFixedCarbon))), "   0.4800");
     EXPECT_FALSE(Exists("coal1.cpf"));
     EXPECT_FALSE(QFile::exists("/coal1.cpf"));
@@ -220,7 +219,7 @@ TEST_F(FileDialogTest, ExportWritesCsvAfterACalculation) {
 TEST_F(FileDialogTest, OpenReadsTheFileAndClearsTheResults) {
     Calculated();
     Choose(window->fuelTypeList, "Oil");
-    ASSERT_TRUE(SaveCoalFile("oil.cpf"));
+    ASSERT_TRUE(SaveShownFuel("oil.cpf"));
     window->resetAction->trigger();
     Choose(window->fuelTypeList, "Coal");
 
@@ -231,8 +230,8 @@ TEST_F(FileDialogTest, OpenReadsTheFileAndClearsTheResults) {
     EXPECT_EQ(dialog->confirmButton->text(), "&Open");
     Confirm(dialog, "oil"); // looked for with .cpf
     EXPECT_EQ(TakeMessages(), std::vector<std::string>{"Save the changes to the fuel data?"});
-    EXPECT_EQ(FileName, "oil.cpf");
-    EXPECT_FALSE(ResultsValid);
+    EXPECT_EQ(window->Document().FileName(), "oil.cpf");
+    EXPECT_FALSE(ResultsShown());
     EXPECT_EQ(Cell(ProxGivenCell(ProxFixedCarbon)), "   0.4800");
     EXPECT_EQ(Cell(UltGivenCell(UltCarbon)), "   0.7200");
     EXPECT_EQ(window->proxBasisList->currentText(), "AR");
@@ -244,8 +243,8 @@ TEST_F(FileDialogTest, OpenReadsTheFileAndClearsTheResults) {
 
 TEST_F(FileDialogTest, OpeningAMissingFileChangesNothing) {
     Calculated();
-    const double carbonMF = UltAnalysis(UltCarbon, BasisMF, 0);
-    const double correlation = CoalLHV(LhvCorrelation2, 0);
+    const double carbonMF = Calculation().ult(UltCarbon, BasisMF);
+    const double correlation = Calculation().lhv(LhvCorrelation2);
     SaveDialog* dialog = OpenDialog(window->openAction);
     ASSERT_TRUE(dialog);
     Confirm(dialog, "missing");
@@ -253,9 +252,9 @@ TEST_F(FileDialogTest, OpeningAMissingFileChangesNothing) {
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_NE(messages[0].find("missing.cpf"), std::string::npos) << messages[0];
     EXPECT_EQ(window->FileDialog(), nullptr);
-    EXPECT_TRUE(ResultsValid);
-    EXPECT_EQ(UltAnalysis(UltCarbon, BasisMF, 0), carbonMF);
-    EXPECT_EQ(CoalLHV(LhvCorrelation2, 0), correlation);
+    EXPECT_TRUE(ResultsShown());
+    EXPECT_EQ(Calculation().ult(UltCarbon, BasisMF), carbonMF);
+    EXPECT_EQ(Calculation().lhv(LhvCorrelation2), correlation);
     EXPECT_EQ(Label(CellIndex(AnalysisColumn(ColAR), ProxRow(ProxFixedCarbon))), "   0.4800");
     EXPECT_EQ(Cell(ProxGivenCell(ProxFixedCarbon)), "   0.4800");
 }
@@ -270,7 +269,7 @@ TEST_F(FileDialogTest, SecondCommandRefitsTheOpenDialog) {
     window->exportAction->trigger();
     Process();
     EXPECT_EQ(window->FileDialog(), dialog) << "no second dialog";
-    EXPECT_EQ(FileMode, kModeExport);
+    EXPECT_EQ(dialog->Mode(), FileDialogMode::Export);
     EXPECT_EQ(dialog->windowTitle(), "Export Coal file");
     EXPECT_EQ(dialog->confirmButton->text(), "&Export");
     EXPECT_EQ(dialog->fileNameEdit->text(), "coal1") << "the typed name stays";
@@ -282,7 +281,7 @@ TEST_F(FileDialogTest, SecondCommandRefitsTheOpenDialog) {
 
 TEST_F(FileDialogTest, CommandLineOpenUsesTheOpenStep) {
     Calculated();
-    ASSERT_TRUE(SaveCoalFile("coal1.cpf"));
+    ASSERT_TRUE(SaveShownFuel("coal1.cpf"));
     window->resetAction->trigger();
     sink.saveAnswer = SaveAnswer::Discard;
     EXPECT_TRUE(window->OpenCoalFile("coal1.cpf"));

@@ -59,7 +59,7 @@ TEST_F(SimulatorExport, WithoutResultsOnlyTells) {
     ASSERT_FALSE(messages.empty());
     EXPECT_EQ(messages.back(), "No valid results to export");
     EXPECT_EQ(window->findChild<QFileDialog*>(QStringLiteral("simulatorExportDialog")), nullptr);
-    EXPECT_FALSE(ResultsValid);
+    EXPECT_FALSE(ResultsShown());
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "app/main_window/window_features.h"
 #include "app/widgets/desktop_loader.h"
 #include "app/widgets/screen_fit.h"
+#include "app/widgets/typed_number.h"
 #include "platform/qt_platform.h"
 #include <tervalo/calc/fuel_results.h>
 #include <tervalo/core/indexes.h>
@@ -102,7 +103,7 @@ protected:
         TypeExample();
         window->calculateAction->trigger();
         Process();
-        ASSERT_TRUE(ResultsValid);
+        ASSERT_TRUE(ResultsShown());
     }
     QString Path(const QString& name) const {
         return QDir(QString::fromStdString(Folder())).filePath(name);
@@ -111,7 +112,7 @@ protected:
     std::string SavedExample(const QString& name) {
         Calculated();
         const std::string path = Path(name).toStdString();
-        EXPECT_TRUE(SaveCoalFile(path));
+        EXPECT_TRUE(SaveShownFuel(path));
         return path;
     }
     // Confirms the open file dialog (the plots' Save buttons, Export PDF) with a path.
@@ -182,7 +183,7 @@ TEST_F(Desktop, ResultsPanelShowsTheMoleculeAfterACalculationOnly) {
     })) << "empty until the first results";
     Calculated();
     EXPECT_TRUE(panel->isVisible());
-    const std::vector<ResultRow> rows = FuelResults(CurFeedNr);
+    const std::vector<ResultRow> rows = FuelResults(Calculation(), DecimalSeparator());
     ASSERT_EQ(panel->cells.size(), rows.size());
     for (std::size_t i = 0; i < rows.size(); ++i)
         EXPECT_EQ(panel->cells[i]->text().toStdString(), rows[i].value) << rows[i].name;
@@ -236,7 +237,7 @@ TEST_F(Desktop, CopyPutsTheResultsOnTheClipboard) {
     Calculated();
     Features().copyResultsAction->trigger();
     const QString all = QApplication::clipboard()->text();
-    EXPECT_EQ(all.toStdString(), CopiedResultsText(CurFeedNr));
+    EXPECT_EQ(all.toStdString(), CopiedResultsText(Calculation(), DecimalSeparator()));
     EXPECT_TRUE(all.startsWith("LHV used\t")) << all.toStdString();
     // After the molecule's 13 rows the heating values on every basis, the rank and the note on
     // the example's dry ash. By hand from correlation 2's 33438.2 kJ/kg MAF (nothing entered):
@@ -266,7 +267,11 @@ TEST_F(Desktop, PlotSeriesHoldTheRoutinesValues) {
 
     auto cp = Lines(plots, 0);
     ExpectPoints(
-        cp["Fuel molecule"], [](double T) { return Cp(CompData, SlotFuel, T); }, "fuel");
+        cp["Fuel molecule"],
+        [withFuel = ComponentDataWithFuel(Calculation().fuel.data)](double T) {
+            return Cp(withFuel, SlotFuel, T);
+        },
+        "fuel");
     EXPECT_DOUBLE_EQ(cp["Fuel molecule"]->at(0).x(), 298);
     EXPECT_DOUBLE_EQ(cp["Fuel molecule"]->at(cp["Fuel molecule"]->count() - 1).x(), 2500);
     EXPECT_EQ(Bands(plots, 0), QStringList({"Fuel Cp rising", "Fuel Cp past its maximum",
@@ -280,7 +285,8 @@ TEST_F(Desktop, PlotSeriesHoldTheRoutinesValues) {
     co2.front()->setCheckState(Qt::Checked);
     cp = Lines(plots, 0);
     ExpectPoints(
-        cp[co2.front()->text()], [](double T) { return Cp(CompData, SlotCO2, T); }, "CO2");
+        cp[co2.front()->text()], [](double T) { return Cp(BuiltInComponentData(), SlotCO2, T); },
+        "CO2");
 
     const auto kp = Lines(plots, 1);
     EXPECT_EQ(kp.size(), 10u);
@@ -340,7 +346,8 @@ TEST_F(Desktop, PlotsReadValuesUnderTheMouseAndFollowNewResults) {
     const double T = cp.captured(1).toDouble();
     EXPECT_GT(T, 298);
     EXPECT_LT(T, 2500);
-    EXPECT_NEAR(cp.captured(2).toDouble(), Cp(CompData, SlotFuel, T), 0.05);
+    EXPECT_NEAR(cp.captured(2).toDouble(),
+                Cp(ComponentDataWithFuel(Calculation().fuel.data), SlotFuel, T), 0.05);
     // Ten curves: only the one nearest to the cursor.
     const QString kp = readAt(1, 0.5);
     EXPECT_TRUE(
@@ -349,6 +356,39 @@ TEST_F(Desktop, PlotsReadValuesUnderTheMouseAndFollowNewResults) {
             .match(kp)
             .hasMatch())
         << kp.toStdString();
+}
+
+// Each axis shows its numbers: the strips just below and left of every plot area carry text.
+TEST_F(Desktop, PlotAxesShowTheirNumbers) {
+    Calculated();
+    QWidget* plots = OpenPlots();
+    ASSERT_NE(plots, nullptr);
+    const auto darkPixels = [](const QImage& image, QRect strip) {
+        int dark = 0;
+        for (int y = strip.top(); y <= strip.bottom(); ++y)
+            for (int x = strip.left(); x <= strip.right(); ++x)
+                if (image.rect().contains(x, y) && qGray(image.pixel(x, y)) < 128)
+                    ++dark;
+        return dark;
+    };
+    auto* tabs = plots->findChild<QTabWidget*>();
+    for (int tab = 0; tab < tabs->count(); ++tab) {
+        tabs->setCurrentIndex(tab);
+        Process();
+        for (QChartView* view : tabs->widget(tab)->findChildren<QChartView*>()) {
+            const QImage image = view->grab().toImage();
+            const qreal ratio = image.devicePixelRatio();
+            const QRect area = view->mapFromScene(view->chart()->plotArea()).boundingRect();
+            const auto pixels = [ratio](QRect strip) {
+                return QRect((strip.topLeft().toPointF() * ratio).toPoint(),
+                             (strip.size().toSizeF() * ratio).toSize());
+            };
+            const QRect below(area.left(), area.bottom() + 3, area.width(), 14);
+            const QRect left(area.left() - 30, area.top(), 26, area.height());
+            EXPECT_GT(darkPixels(image, pixels(below)), 20) << "x axis of tab " << tab;
+            EXPECT_GT(darkPixels(image, pixels(left)), 20) << "y axis of tab " << tab;
+        }
+    }
 }
 
 TEST_F(Desktop, PlotsSaveAsPngAndSvg) {
@@ -582,7 +622,8 @@ TEST_F(Desktop, PrintPreviewAndPdfCarryTheResults) {
     // The results, not only the file's text: the analyses on every basis, the heating values,
     // the molecule, the notes, in the report's order.
     std::vector<std::string> expected;
-    for (const std::string& line : PrintedReportLines(CurFeedNr, "coal.cpf"))
+    for (const std::string& line :
+         PrintedReportLines(Calculation(), "coal.cpf", DecimalSeparator()))
         if (const QString words = Words(QString::fromStdString(line)); !words.isEmpty())
             expected.push_back(words.toStdString());
     ASSERT_GT(expected.size(), 30u);
@@ -770,18 +811,20 @@ TEST_F(Desktop, ShortcutsRunTheirCommands) {
         const char* name;
         int key;
         Qt::KeyboardModifiers modifiers;
-        const char* fileMode; // the file dialog's mode afterwards, or none
+        FileDialogMode fileMode; // the file dialog's mode afterwards
     };
     const Case cases[] = {
-        {"Ctrl+O opens", Qt::Key_O, Qt::ControlModifier, kModeOpen},
-        {"Ctrl+S on a new fuel asks for a name", Qt::Key_S, Qt::ControlModifier, kModeSave},
-        {"Ctrl+Shift+S saves as", Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier, kModeSave},
-        {"Ctrl+E exports", Qt::Key_E, Qt::ControlModifier, kModeExport},
+        {"Ctrl+O opens", Qt::Key_O, Qt::ControlModifier, FileDialogMode::Open},
+        {"Ctrl+S on a new fuel asks for a name", Qt::Key_S, Qt::ControlModifier,
+         FileDialogMode::Save},
+        {"Ctrl+Shift+S saves as", Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier,
+         FileDialogMode::Save},
+        {"Ctrl+E exports", Qt::Key_E, Qt::ControlModifier, FileDialogMode::Export},
     };
     for (const Case& c : cases) {
         Press(c.key, c.modifiers);
         ASSERT_NE(window->FileDialog(), nullptr) << c.name;
-        EXPECT_EQ(FileMode, c.fileMode) << c.name;
+        EXPECT_EQ(window->FileDialog()->Mode(), c.fileMode) << c.name;
         TakeMessages(); // Save and Export calculate the empty feed first
         window->FileDialog()->reject();
         Process();
@@ -791,9 +834,11 @@ TEST_F(Desktop, ShortcutsRunTheirCommands) {
     for (const auto& [key, modifiers] :
          {std::pair{Qt::Key_F5, Qt::KeyboardModifiers()},
           std::pair{Qt::Key_R, Qt::KeyboardModifiers(Qt::ControlModifier)}}) {
-        ResultsValid = false;
+        window->Undo(); // the same values again, not calculated
+        window->Redo();
+        ASSERT_FALSE(ResultsShown());
         Press(key, modifiers);
-        EXPECT_TRUE(ResultsValid) << key;
+        EXPECT_TRUE(ResultsShown()) << key;
     }
     Press(Qt::Key_P, Qt::ControlModifier);
     auto* preview = Shown<QPrintPreviewDialog>();
@@ -833,7 +878,7 @@ TEST_F(Desktop, ShortcutsWinOverTheGridCellsKeys) {
     QTest::keyClick(cell, Qt::Key_E, Qt::ControlModifier);
     Process();
     ASSERT_NE(window->FileDialog(), nullptr) << "Ctrl+E in a cell exports";
-    EXPECT_EQ(FileMode, kModeExport);
+    EXPECT_EQ(window->FileDialog()->Mode(), FileDialogMode::Export);
     TakeMessages();
     window->FileDialog()->reject();
     Process();
@@ -926,7 +971,7 @@ TEST_F(Desktop, ResetLeavesNoResultsAlive) {
     ASSERT_NE(Features().Panel(), nullptr);
     window->resetAction->trigger();
     Process();
-    EXPECT_FALSE(ResultsValid);
+    EXPECT_FALSE(ResultsShown());
     EXPECT_EQ(Features().Status()->text(), "No valid results: Calculate (F5) to get them.");
     for (const auto* cell : Features().Panel()->cells)
         EXPECT_EQ(cell->text(), "");
@@ -936,7 +981,7 @@ TEST_F(Desktop, ResetLeavesNoResultsAlive) {
     QWidget* plots = OpenPlots();
     EXPECT_EQ(Lines(plots, 0).count("Fuel molecule"), 0u) << "no molecule to draw";
     // The gasifier estimate refuses the fuel that has no molecule.
-    ShowGasifierWindow(window.get());
+    ShowGasifierWindow(*window);
     // By name: the class has no meta-object of its own for findChild to tell it apart.
     auto* gasifier =
         dynamic_cast<GasifierWindow*>(window->findChild<QWidget*>(QStringLiteral("frmGasifier")));
@@ -1076,7 +1121,7 @@ TEST_F(Desktop, RefusedFileIsToldOnceAndChangesNothing) {
     const QString title = window->windowTitle();
     const std::vector<std::string> recent = Features().RecentFiles();
     const QString fixedCarbon = Cell(ProxGivenCell(ProxFixedCarbon));
-    const double value = ProxAnalysis(ProxFixedCarbon, ColGiven, 0);
+    const double value = Given().prox[ProxFixedCarbon - 1];
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const std::string path = Path(c.name).toStdString();
@@ -1092,27 +1137,27 @@ TEST_F(Desktop, RefusedFileIsToldOnceAndChangesNothing) {
         EXPECT_EQ(window->windowTitle(), title);
         EXPECT_EQ(Features().RecentFiles(), recent);
         EXPECT_EQ(Cell(ProxGivenCell(ProxFixedCarbon)), fixedCarbon);
-        EXPECT_EQ(ProxAnalysis(ProxFixedCarbon, ColGiven, 0), value);
+        EXPECT_EQ(Given().prox[ProxFixedCarbon - 1], value);
     }
 }
 
 TEST_F(Desktop, UnsavedChangesBeforeOpeningAnotherFile) {
     const std::string saved = SavedExample("coal.cpf"); // typed: unsaved in the window
-    const double typedCarbon = UltAnalysis(UltCarbon, ColGiven, 0);
+    const double typedCarbon = Given().ult[UltCarbon - 1];
     Type(CellIndex(1, 8), "0.7");
     Leave();
 
     sink.saveAnswer = SaveAnswer::Cancel;
     EXPECT_FALSE(Features().OpenFile(saved));
     EXPECT_EQ(TakeMessages(), std::vector<std::string>{"Save the changes to the fuel data?"});
-    EXPECT_EQ(UltAnalysis(UltCarbon, ColGiven, 0), 0.7) << "cancelled: the feed stays";
+    EXPECT_EQ(Given().ult[UltCarbon - 1], 0.7) << "cancelled: the feed stays";
 
     // Save without a name: the Save dialog comes up and the opening waits.
     sink.saveAnswer = SaveAnswer::Save;
     EXPECT_FALSE(Features().OpenFile(saved));
     TakeMessages();
     ASSERT_NE(window->FileDialog(), nullptr);
-    EXPECT_EQ(FileMode, kModeSave);
+    EXPECT_EQ(window->FileDialog()->Mode(), FileDialogMode::Save);
     window->FileDialog()->reject();
     Process();
     Activate();
@@ -1120,7 +1165,7 @@ TEST_F(Desktop, UnsavedChangesBeforeOpeningAnotherFile) {
     sink.saveAnswer = SaveAnswer::Discard;
     EXPECT_TRUE(Features().OpenFile(saved));
     TakeMessages();
-    EXPECT_EQ(UltAnalysis(UltCarbon, ColGiven, 0), typedCarbon);
+    EXPECT_EQ(Given().ult[UltCarbon - 1], typedCarbon);
 
     // A file that cannot be read (missing, or not a fuel property file) asks nothing: its message
     // alone, and the feed and the current file stay.
@@ -1135,7 +1180,7 @@ TEST_F(Desktop, UnsavedChangesBeforeOpeningAnotherFile) {
         const std::vector<std::string> messages = TakeMessages();
         ASSERT_EQ(messages.size(), 1u);
         EXPECT_EQ(messages[0].find("Save the changes"), std::string::npos) << messages[0];
-        EXPECT_EQ(UltAnalysis(UltCarbon, ColGiven, 0), 0.7);
+        EXPECT_EQ(Given().ult[UltCarbon - 1], 0.7);
         EXPECT_EQ(ReadBytes(saved), before.toStdString()) << "the current file is untouched";
     }
     EXPECT_EQ(window->FileDialog(), nullptr);
@@ -1144,7 +1189,6 @@ TEST_F(Desktop, UnsavedChangesBeforeOpeningAnotherFile) {
 TEST_F(Desktop, RecentFilesKeepTheLastEightNewestFirst) {
     std::vector<std::string> files;
     for (int i = 1; i <= 9; ++i) {
-        InitProgram();
         files.push_back(SavedExample(QStringLiteral("coal%1.cpf").arg(i)));
         sink.saveAnswer = SaveAnswer::Discard;
         ASSERT_TRUE(Features().OpenFile(files.back()));

@@ -30,7 +30,8 @@ namespace {
 
 const char* const kBases[] = {"", "MAF", "AF", "MF", "AR", "AD"};
 const char* const kHeader = "name,fuel_type,prox_basis,fc,vm,moisture,ash,ult_basis,c,o,h,n,s,"
-                            "ult_ash,lhv,hhv,total_moisture,ult_moisture,hv_basis,hv_unit\n";
+                            "ult_ash,lhv,hhv,total_moisture,ult_moisture,hv_basis,hv_unit,"
+                            "estimate,keep_measured,net,bed_moisture\n";
 
 // A random realistic fuel given on the bases asked for: the fractions of one basis sum to 1, and
 // the analyses a basis excludes are 0 on it.
@@ -38,7 +39,8 @@ struct RandomFuel {
     std::string type, proxBasis, ultBasis;
     std::vector<std::string> prox, ult;
     std::string lhv, hhv, hvUnit;
-    std::string totalMoisture, ultMoisture, hvBasis; // for the air-dried basis too
+    std::string totalMoisture, ultMoisture, hvBasis;      // for the air-dried basis too
+    std::string estimate, keepMeasured, net, bedMoisture; // the heating value's choices
 };
 
 std::string Text(double value) {
@@ -100,6 +102,12 @@ RandomFuel MakeFuel(std::mt19937& random, int proxBasis, int ultBasis) {
         if (!fuel.hhv.empty())
             fuel.lhv.clear();
     }
+    static const char* const estimates[] = {"", "corr2", "corr1", "unified"};
+    fuel.estimate = estimates[static_cast<std::size_t>(u(random) * 4) % 4];
+    fuel.keepMeasured = u(random) < 0.3 ? "yes" : "";
+    fuel.net = u(random) < 0.3 ? "iso1928" : "";
+    if (u(random) < 0.3)
+        fuel.bedMoisture = Text(std::round(500 * u(random)) / 1e4);
     return fuel;
 }
 
@@ -114,7 +122,8 @@ std::string TableRow(const RandomFuel& fuel, std::size_t index) {
     return "fuel " + std::to_string(index) + "," + fuel.type + "," + fuel.proxBasis + "," +
            Join(fuel.prox, ',') + "," + fuel.ultBasis + "," + Join(fuel.ult, ',') + "," + fuel.lhv +
            "," + fuel.hhv + "," + fuel.totalMoisture + "," + fuel.ultMoisture + "," + fuel.hvBasis +
-           "," + fuel.hvUnit + "\n";
+           "," + fuel.hvUnit + "," + fuel.estimate + "," + fuel.keepMeasured + "," + fuel.net +
+           "," + fuel.bedMoisture + "\n";
 }
 
 std::vector<std::string> CalcArgs(const RandomFuel& fuel) {
@@ -134,6 +143,14 @@ std::vector<std::string> CalcArgs(const RandomFuel& fuel) {
         args.push_back("--hv-basis=" + fuel.hvBasis);
     if (!fuel.hvUnit.empty())
         args.push_back("--hv-unit=" + fuel.hvUnit);
+    if (!fuel.estimate.empty())
+        args.push_back("--estimate=" + fuel.estimate);
+    if (!fuel.keepMeasured.empty())
+        args.push_back("--keep-measured");
+    if (!fuel.net.empty())
+        args.push_back("--net=" + fuel.net);
+    if (!fuel.bedMoisture.empty())
+        args.push_back("--bed-moisture=" + fuel.bedMoisture);
     return args;
 }
 
@@ -209,7 +226,8 @@ TEST_F(BatchRunTest, EveryRowEqualsCalcJsonForRandomFuelsOfEveryBasisCombination
         // The heating value used is the chosen one itself, not recomputed from the molecule.
         if (row[1] == "ok") {
             const std::string used = json["lhv_used"].dump();
-            EXPECT_TRUE(used == json["lhv_entered"].dump() || used == json["lhv_corr2"].dump())
+            EXPECT_TRUE(used == json["lhv_entered"].dump() || used == json["lhv_corr2"].dump() ||
+                        used == json["lhv_corr1"].dump() || used == json["lhv_unified"].dump())
                 << used;
         }
     }

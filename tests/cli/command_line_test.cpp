@@ -299,24 +299,28 @@ TEST_F(CommandLineTest, LaboratoryUltimateOptions) {
         std::string err;                // the first line of stderr
     };
     const std::vector<Case> cases{
-        // H 0.0450 + 0.1112 x 2.016 / 18.016 = 0.0574, O 0.0702 + 0.1112 x 15.9995 / 18.016 =
-        // 0.1690, ash 0.0970 + 0.0015 = 0.0985: the eight listed values sum to 1.
+        // The given column as entered, the eight listed values summing to 1; the AR column with
+        // the moisture's hydrogen and oxygen: H 0.0450 + 0.1112 x 2.016 / 18.016 = 0.0574, O
+        // 0.0702 + 0.1112 x 15.9995 / 18.016 = 0.1690; the chlorine apart from the ash.
         {"moisture_apart_and_chlorine",
          {"--prox", "AR:0.4419,0.3499,0.1112,0.0970", "--ult",
           "AR:0.6375,0.0702,0.0450,0.0125,0.0251,0.0970", "--ult-moisture", "0.1112", "--cl",
           "0.0015"},
          0,
-         {"Carbon                  0.6375", "Oxygen                  0.1690",
-          "Hydrogen                0.0574", "Ash                     0.0985",
-          "Total                   1.0000    1.0000"},
+         {"Carbon                  0.6375", "Oxygen                  0.0702    0.0887",
+          "Hydrogen                0.0450    0.0568    0.0636    0.0506    0.0574",
+          "Chlorine                0.0015    0.0019    0.0017    0.0017    0.0015",
+          "Ash                     0.0970    0.0000    0.0000    0.1091    0.0970",
+          "Moisture apart          0.1112\n",
+          "Total                   1.0000    1.0000    1.0000    1.0000    1.0000"},
          "Note: no heating value entered: the heating values, the rank, the heat of formation and "
          "the gasifier rest on correlation 2, an estimate"},
-        // Ash 0.0925 + chlorine 0.0011 = 0.0936.
+        // The ash and the chlorine as listed, also without a calculation.
         {"chlorine_only_on_dry",
          {"--no-calc", "--ult", "MF:0.755,0.0663,0.0483,0.0149,0.0219,0.0925", "--cl", "0.0011"},
          0,
-         {"Hydrogen                0.0483\n", "Ash                     0.0936\n",
-          "Total                   1.0000\n"},
+         {"Hydrogen                0.0483\n", "Chlorine                0.0011\n",
+          "Ash                     0.0925\n", "Total                   1.0000\n"},
          ""},
         {"moisture_apart_from_dry",
          {"--ult", "MF:0.72,0.09,0.045,0.027,0.018,0.10", "--ult-moisture", "0.05"},
@@ -401,7 +405,7 @@ TEST_F(CommandLineTest, PlusSignsAndTinyValuesAreReadAsBatchReadsThem) {
     const Case cases[] = {
         {"+30500", 0, "  Entered                              30500"},
         {"+0.5", 0, "  Entered                                  1"},
-        {"1e-400", 0, "  Entered                                  0"},
+        {"1e-400", 0, "  Entered"}, // 0: none entered
         {"+-0.5", 2, ""},
         {"+-30000", 2, ""},
         {"-+1", 2, ""},

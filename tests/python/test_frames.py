@@ -130,7 +130,7 @@ def test_one_convention_for_missing_texts_notes_and_numbers():
         "the gasifier rest on correlation 2, an estimate"]
     assert fuel["heating_value_source"] == "corr2" and fuel["lhv_entered"] is None
     assert all(isinstance(v, float) for k, v in fuel.items()
-               if k not in ("status", "rank", "notes", "heating_value_source") and v is not None)
+               if k not in tervalo._units.TEXTS and v is not None)
     assert isinstance(fuel["mole_weight"], float)
     frame = pd.DataFrame([coal_row("maf", prox_basis="MAF", fc=0.6, vm=0.4, moisture=0, ash=0,
                                    ult_basis="MAF", c=0.8, o=0.1, h=0.05, n=0.03, s=0.02,
@@ -156,7 +156,7 @@ def test_units_name_every_number():
     fuel = tervalo.calc(**COAL)
     assert fuel.units["lhv_ar"] == "kJ/kg"
     assert sorted(fuel.units) == sorted(
-        k for k in fuel if k not in ("status", "rank", "notes", "heating_value_source"))
+        k for k in fuel if k not in tervalo._units.TEXTS)
 
 
 def test_the_dataframe_accessor_runs_the_package_on_the_frame():

@@ -2,8 +2,10 @@
 
 #include "app/main_window/grid_cells.h"
 #include "app/widgets/desktop_loader.h"
+#include "app/widgets/typed_number.h"
 #include "platform/qt_platform.h"
 #include "tests/support/sample_coal.h"
+#include <tervalo/files/fuel_file.h>
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -183,6 +185,30 @@ QString GuiTest::Label(int index) const {
 
 std::string GuiTest::Folder() const {
     return QDir(folder.path()).canonicalPath().toStdString();
+}
+
+const FuelInput& GuiTest::Given() const {
+    return window->Document().Input();
+}
+
+const FuelState& GuiTest::Calculation() const {
+    return window->Document().Result().calculated;
+}
+
+bool GuiTest::ResultsShown() const {
+    return window->Document().Calculated();
+}
+
+std::string GuiTest::GivenType() const {
+    return Given().type ? Given().type : "";
+}
+
+bool GuiTest::SaveShownFuel(const std::string& name) const {
+    // Its last calculation while that is the one of the values shown, else the values alone.
+    const FuelDocument& document = window->Document();
+    return SaveCoalFile(
+        name, document.ResultCurrent() ? document.Result() : GivenValuesResult(document.Input()),
+        DecimalSeparator());
 }
 
 } // namespace tervalo::testing

@@ -68,6 +68,15 @@ protected:
     QString Label(int index) const;
     std::string Folder() const;
 
+    // The shown fuel: what the window was given, its last calculation, whether that is the
+    // calculation of the values shown, and its fuel type ("" before one was chosen).
+    const FuelInput& Given() const;
+    const FuelState& Calculation() const;
+    bool ResultsShown() const;
+    std::string GivenType() const;
+    // Saves the shown fuel as the file dialog writes it, under the name.
+    bool SaveShownFuel(const std::string& name) const;
+
     FakePlatform platform;
     RecordingSink sink;
     QTemporaryDir folder;
