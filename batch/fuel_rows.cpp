@@ -1,8 +1,8 @@
 #include <tervalo/batch/fuel_rows.h>
 
+#include <tervalo/core/ascii_text.h>
 #include <tervalo/files/csv_table.h>
 
-#include <cctype>
 #include <charconv>
 #include <cmath>
 
@@ -43,23 +43,13 @@ constexpr std::string_view kGasifierColumns[] = {"oxygen",
                                                  "shift_approach",
                                                  "methane_approach"};
 
-bool SameName(std::string_view a, std::string_view b) {
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) !=
-            std::tolower(static_cast<unsigned char>(b[i])))
-            return false;
-    return true;
-}
-
 // Where each of the written columns is in the table's records (SIZE_MAX: not there).
 std::vector<std::size_t> FieldsOfColumns(const std::vector<std::string_view>& header) {
     std::vector<std::size_t> at;
     for (std::string_view column : FuelRowColumns(true)) {
         std::size_t found = SIZE_MAX;
         for (std::size_t f = 0; f < header.size() && found == SIZE_MAX; ++f)
-            if (SameName(header[f], column))
+            if (EqualIgnoringAsciiCase(header[f], column))
                 found = f;
         at.push_back(found);
     }

@@ -1,6 +1,7 @@
 #include <tervalo/calc/heating_value.h>
 
 #include <tervalo/calc/fuel_state.h>
+#include <tervalo/core/ascii_text.h>
 
 #include <tervalo/calc/laboratory_input.h>
 #include <tervalo/calc/laboratory_results.h>
@@ -10,7 +11,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <utility>
 
 namespace tervalo {
@@ -35,13 +35,6 @@ const UnitEntry& EntryOf(HeatingValueUnit unit) {
                          [unit](const UnitEntry& entry) { return entry.unit == unit; });
 }
 
-bool EqualIgnoringCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) ==
-                      std::tolower(static_cast<unsigned char>(y));
-           });
-}
-
 const char* BasisLabel(int16_t basis) {
     static constexpr std::array<const char*, 5> kLabels{"", "MAF", "AF", "MF", "AR"};
     return (basis >= BasisMAF && basis <= BasisAR) ? kLabels[static_cast<std::size_t>(basis)] : "";
@@ -59,7 +52,7 @@ double KJPerKgFactor(HeatingValueUnit unit) {
 
 std::optional<HeatingValueUnit> ParseHeatingValueUnit(std::string_view text) {
     for (const UnitEntry& entry : kUnits)
-        if (EqualIgnoringCase(text, entry.text))
+        if (EqualIgnoringAsciiCase(text, entry.text))
             return entry.unit;
     return std::nullopt;
 }
@@ -74,7 +67,7 @@ template <typename Value, std::size_t N>
 std::optional<Value> ParseKeyword(std::string_view text,
                                   const std::array<std::pair<Value, const char*>, N>& keywords) {
     for (const auto& [value, keyword] : keywords)
-        if (EqualIgnoringCase(text, keyword))
+        if (EqualIgnoringAsciiCase(text, keyword))
             return value;
     return std::nullopt;
 }

@@ -9,6 +9,7 @@
 #include <tervalo/calc/calculate.h>
 #include <tervalo/calc/correlations.h>
 #include <tervalo/calc/given_rules.h>
+#include <tervalo/core/ascii_text.h>
 #include <tervalo/core/error.h>
 #include <tervalo/core/indexes.h>
 #include <tervalo/core/message_recorder.h>
@@ -83,19 +84,9 @@ std::vector<std::string> ResultHeader(bool gasifier) {
     return {fields.begin(), fields.end()};
 }
 
-bool SameIgnoringCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) !=
-            std::tolower(static_cast<unsigned char>(b[i])))
-            return false;
-    return true;
-}
-
 bool IsInputColumn(std::string_view header) {
     for (const InputColumn& column : InputColumns())
-        if (SameIgnoringCase(column.header, header))
+        if (EqualIgnoringAsciiCase(column.header, header))
             return true;
     return false;
 }
