@@ -149,8 +149,23 @@ void FuelTableModel::TableChanged(FuelTable::Change change, std::size_t first, s
         ShowGroups(shownGroups_);
         return;
     }
-    emit dataChanged(index(static_cast<int>(first), 0),
-                     index(static_cast<int>(last), columnCount() - 1));
+    if (change != FuelTable::Change::Results) {
+        emit dataChanged(index(static_cast<int>(first), 0),
+                         index(static_cast<int>(last), columnCount() - 1));
+        return;
+    }
+    // New results leave the given cells alone: a view sets an open editor's text again from
+    // every changed cell, which would undo what the user is typing in that row.
+    for (int column = 0; column < columnCount(); ++column) {
+        if (IsGiven(column))
+            continue;
+        int end = column;
+        while (end + 1 < columnCount() && !IsGiven(end + 1))
+            ++end;
+        emit dataChanged(index(static_cast<int>(first), column),
+                         index(static_cast<int>(last), end));
+        column = end;
+    }
 }
 
 int FuelTableModel::rowCount(const QModelIndex& parent) const {

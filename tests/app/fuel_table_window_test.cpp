@@ -20,6 +20,7 @@
 #include <QTest>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 
 namespace tervalo::testing {
@@ -70,12 +71,17 @@ protected:
 
     // Types into the cell as a user does: F2 opens its editor with the text selected, Return
     // takes the new text.
-    void TypeIntoCell(int row, const QString& key, const QString& text) {
+    void TypeIntoCell(int row, const QString& key, const QString& text,
+                      const std::function<void()>& beforeReturn = {}) {
         QTableView* view = table->View();
         view->setCurrentIndex(table->Proxy()->index(row, Column(key)));
         view->setFocus();
         QTest::keyClick(view, Qt::Key_F2);
-        auto* editor = view->viewport()->findChild<QLineEdit*>();
+        // The open editor: a closed one may linger until its deletion comes round.
+        QLineEdit* editor = nullptr;
+        for (QLineEdit* open : view->viewport()->findChildren<QLineEdit*>())
+            if (open->isVisible())
+                editor = open;
         ASSERT_NE(editor, nullptr) << "F2 opens an editor";
         QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
         for (const QChar c : text) // also the characters no key of QTest's names (U+066B)
@@ -87,6 +93,8 @@ protected:
                 QTest::sendKeyEvent(QTest::Release, editor, Qt::Key_unknown, QString(c),
                                     Qt::NoModifier);
             }
+        if (beforeReturn)
+            beforeReturn();
         QTest::keyClick(editor, Qt::Key_Return);
         Process();
     }
@@ -220,6 +228,17 @@ TEST_F(FuelTableWindowTest, OpenEditUndoBlendCopyPasteSaveAndReopen) {
     EXPECT_NE(results.find("\n60 % Pittsburgh No. 8 + 40 % Wyodak-Anderson,ok,"),
               std::string::npos);
     TakeMessages();
+}
+
+// Results that come in while a cell of their row is being edited leave the typed text alone.
+TEST_F(FuelTableWindowTest, ResultsArrivingDuringAnEditKeepWhatIsTyped) {
+    ASSERT_TRUE(table->OpenFiles({QString::fromStdString(Example("published-coals.csv"))}));
+    WaitCalculated();
+    FuelTable& fuels = table->Table();
+    TypeIntoCell(1, QStringLiteral("vm"), Decimal(0.382, 3), [&fuels] {
+        ASSERT_TRUE(fuels.StoreResult(fuels.Row(1).version, fuels.Row(1).result));
+    });
+    EXPECT_DOUBLE_EQ(fuels.Row(1).fuel.given.prox[1], 0.382);
 }
 
 TEST_F(FuelTableWindowTest, SeveralFuelFilesAreRowsAndARefusedRowSaysWhy) {
