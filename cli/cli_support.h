@@ -150,6 +150,9 @@ void AddTextOption(CLI::App& app, const std::string& name, std::optional<std::st
 void AddPositionalText(CLI::App& app, const std::string& name,
                        std::function<void(const std::string&)> store);
 
+// Positional arguments, any number of them, each appended to `target`.
+void AddPositionalTexts(CLI::App& app, const std::string& name, std::vector<std::string>& target);
+
 // An option that takes no value (the command line refuses "--flag=value").
 void AddFlag(CLI::App& app, const std::string& name, bool& target);
 

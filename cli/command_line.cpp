@@ -68,6 +68,10 @@ void AddPositionalText(CLI::App& app, const std::string& name,
     app.add_option_function<std::string>(name, std::move(store));
 }
 
+void AddPositionalTexts(CLI::App& app, const std::string& name, std::vector<std::string>& target) {
+    app.add_option(name, target);
+}
+
 void AddFlag(CLI::App& app, const std::string& name, bool& target) {
     app.add_flag(name, target);
 }
@@ -91,8 +95,8 @@ std::vector<std::string> Remaining(const CLI::App& app) {
 namespace {
 
 // The commands in the order of the general help.
-const std::array<AddCommand, 5> kCommands{AddCalcCommand, AddBatchCommand, AddComponentsCommand,
-                                          AddThermoCommand, AddGasifyCommand};
+const std::array<AddCommand, 6> kCommands{AddCalcCommand,       AddBatchCommand,  AddBlendCommand,
+                                          AddComponentsCommand, AddThermoCommand, AddGasifyCommand};
 
 std::vector<const CLI::App*> CommandApps(const CLI::App& program) {
     return program.get_subcommands([](const CLI::App*) { return true; });

@@ -21,6 +21,7 @@ CommandRun AddCalcCommand(CLI::App& program);
 CommandRun AddComponentsCommand(CLI::App& program);
 CommandRun AddThermoCommand(CLI::App& program);
 CommandRun AddBatchCommand(CLI::App& program);
+CommandRun AddBlendCommand(CLI::App& program);
 CommandRun AddGasifyCommand(CLI::App& program);
 
 } // namespace tervalo::cli

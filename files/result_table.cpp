@@ -164,4 +164,11 @@ std::string ResultJson(const ResultCells& cells) {
     return out;
 }
 
+std::string ResultJson(std::string_view name, const ResultCells& cells) {
+    std::string out = "{\n  \"name\": ";
+    AppendJsonString(out, name);
+    out += ",";
+    return out + ResultJson(cells).substr(1);
+}
+
 } // namespace tervalo

@@ -27,5 +27,7 @@ void AppendResultRecord(std::string& out, std::string_view name, const ResultCel
 // {"status": ..., then every result column's key with its number or text, or null when not
 // written, then "notes": [the notes]}.
 std::string ResultJson(const ResultCells& cells);
+// The same with {"name": name, ...} first.
+std::string ResultJson(std::string_view name, const ResultCells& cells);
 
 } // namespace tervalo

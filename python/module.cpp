@@ -5,6 +5,7 @@
 
 #include <tervalo/batch/batch_run.h>
 #include <tervalo/batch/fuel_table.h>
+#include <tervalo/calc/blend.h>
 #include <tervalo/calc/calculate.h>
 #include <tervalo/calc/correlations.h>
 #include <tervalo/calc/given_rules.h>
@@ -691,6 +692,15 @@ public:
         }
     }
 
+    // The record's given values; a ValueError with the record's errors when a field is refused.
+    GivenFuel Given(bool percent) const {
+        GivenFuel given;
+        std::string errors;
+        if (!layout_->Read(fields_, FieldRules{false, percent}, given, errors))
+            throw py::value_error(errors);
+        return given;
+    }
+
     const FuelResult& Calculate(bool percent) {
         Engine();
         calculator_ = std::make_unique<RecordCalculator>(*layout_, FieldRules{false, percent});
@@ -810,6 +820,40 @@ py::dict GasifyRecord(const OneRecord& record, bool percent, const GasifierInput
     py::dict out = FuelDict(fuel);
     if (fuel.ok())
         out["gasifier"] = EstimateOf(Gasify(fuel, input));
+    return out;
+}
+
+// One part of a blend: its record (the fields of a fuel's given values), whether they are
+// percentages, its mass fraction and its name.
+struct BlendRecord {
+    OneRecord record;
+    bool percent = false;
+    double fraction = 0;
+    std::string name;
+};
+
+// The blend calculated: FuelDict, its "name" and its given values on AR ("given": prox, ult, cl,
+// hhv or None, fuel_type); {"error": why} when the parts make no blend.
+py::dict BlendRecords(const std::vector<BlendRecord>& records) {
+    Engine();
+    std::vector<BlendPart> parts;
+    for (const BlendRecord& part : records)
+        parts.push_back({part.name, RecordOf(part.record).Given(part.percent), part.fraction});
+    const BlendedFuel blend = Blend(parts);
+    py::dict out;
+    if (!blend.ok()) {
+        out["error"] = blend.error;
+        return out;
+    }
+    out = FuelDict(CalculateBlend(blend));
+    out["name"] = blend.name;
+    py::dict given;
+    given["prox"] = std::vector<double>(blend.input.prox.begin(), blend.input.prox.end());
+    given["ult"] = std::vector<double>(blend.input.ult.begin(), blend.input.ult.end());
+    given["cl"] = blend.input.chlorine;
+    given["hhv"] = blend.input.hhvGiven ? py::object(py::float_(blend.input.hhv)) : py::none();
+    given["fuel_type"] = blend.input.type ? blend.input.type : kCoal;
+    out["given"] = given;
     return out;
 }
 
@@ -1232,6 +1276,19 @@ PYBIND11_MODULE(_engine, m) {
             return CalculateRecord(OneRecord{headers, fields}, percent);
         },
         py::arg("headers"), py::arg("fields"), py::arg("percent"));
+    m.def(
+        "blend",
+        [](const std::vector<py::tuple>& parts) {
+            std::vector<BlendRecord> records;
+            for (const py::tuple& part : parts)
+                records.push_back({{part[0].cast<std::vector<std::string>>(),
+                                    part[1].cast<std::vector<py::object>>()},
+                                   part[2].cast<bool>(),
+                                   part[3].cast<double>(),
+                                   part[4].cast<std::string>()});
+            return BlendRecords(records);
+        },
+        py::arg("parts"));
     m.def(
         "gasify",
         [](const std::vector<std::string>& headers, const std::vector<py::object>& fields,

@@ -2,6 +2,7 @@
 
 #include "app/dialogs/help_window.h"
 #include "app/dialogs/save_dialog.h"
+#include "app/main_window/fuel_table_window.h"
 #include "app/main_window/grid_cells.h"
 #include "app/main_window/main_window.h"
 #include "app/main_window/results_panel.h"
@@ -81,6 +82,24 @@ desktop::PlotCurve ToPlot(const QString& name, const Curve& curve) {
     return {name, curve.x, curve.y};
 }
 
+// The dropped files that make a table: a table of fuels, or more than one fuel property file.
+QStringList DroppedTableFiles(const QMimeData* data) {
+    QStringList names;
+    if (!data || !data->hasUrls())
+        return names;
+    bool table = false, others = false;
+    for (const QUrl& url : data->urls()) {
+        const QString name = url.isLocalFile() ? url.toLocalFile() : QString();
+        if (name.endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive) ||
+            name.endsWith(QStringLiteral(".tsv"), Qt::CaseInsensitive))
+            table = true;
+        else if (!name.endsWith(QStringLiteral(".cpf"), Qt::CaseInsensitive))
+            others = true;
+        names.append(name);
+    }
+    return !others && (table || names.size() > 1) ? names : QStringList();
+}
+
 // The .cpf file among dropped URLs, if any.
 QString DroppedFuelFile(const QMimeData* data) {
     if (!data || !data->hasUrls())
@@ -115,6 +134,10 @@ WindowFeatures::WindowFeatures(MainWindow& window) : QObject(&window), window_(w
     Refreshed();
 }
 
+WindowFeatures::~WindowFeatures() {
+    delete table_.data();
+}
+
 void WindowFeatures::BuildMenus() {
     QMenuBar* bar = window_.menuBar();
 
@@ -129,6 +152,20 @@ void WindowFeatures::BuildMenus() {
     window_.fileMenu->insertAction(fileActions.at(fileActions.indexOf(window_.printAction) + 1),
                                    exportPdfAction);
     connect(exportPdfAction, &QAction::triggered, this, [this] { ExportPdf(); });
+
+    openTableAction = new QAction(
+        QCoreApplication::translate("WindowFeatures", "Open fuel &table\u2026"), &window_);
+    window_.fileMenu->insertAction(fileActions.at(fileActions.indexOf(window_.openAction) + 1),
+                                   openTableAction);
+    connect(openTableAction, &QAction::triggered, this, [this] {
+        const QStringList names = QFileDialog::getOpenFileNames(
+            &window_, QCoreApplication::translate("WindowFeatures", "Open fuels"), QString(),
+            QCoreApplication::translate(
+                "WindowFeatures",
+                "Fuel tables and fuel property files (*.csv *.tsv *.txt *.cpf);;All files (*)"));
+        if (!names.isEmpty())
+            OpenFuelTable(names);
+    });
 
     editMenu = new QMenu(QCoreApplication::translate("WindowFeatures", "&Edit"), &window_);
     bar->insertMenu(window_.resetAction, editMenu);
@@ -462,12 +499,19 @@ void WindowFeatures::FillRecentMenu() {
 bool WindowFeatures::eventFilter(QObject* watched, QEvent* event) {
     if (watched == &window_ && event->type() == QEvent::DragEnter) {
         auto* drag = static_cast<QDragEnterEvent*>(event);
-        if (!DroppedFuelFile(drag->mimeData()).isEmpty())
+        if (!DroppedFuelFile(drag->mimeData()).isEmpty() ||
+            !DroppedTableFiles(drag->mimeData()).isEmpty())
             drag->acceptProposedAction();
         return true;
     }
     if (watched == &window_ && event->type() == QEvent::Drop) {
         auto* drop = static_cast<QDropEvent*>(event);
+        if (const QStringList names = DroppedTableFiles(drop->mimeData()); !names.isEmpty()) {
+            drop->acceptProposedAction();
+            QMetaObject::invokeMethod(
+                this, [this, names] { OpenFuelTable(names); }, Qt::QueuedConnection);
+            return true;
+        }
         const QString file = DroppedFuelFile(drop->mimeData());
         if (!file.isEmpty()) {
             drop->acceptProposedAction();
@@ -478,6 +522,27 @@ bool WindowFeatures::eventFilter(QObject* watched, QEvent* event) {
         return true;
     }
     return QObject::eventFilter(watched, event);
+}
+
+FuelTableWindow* WindowFeatures::FuelTable() {
+    if (!table_) {
+        table_ = new FuelTableWindow(window_, &window_);
+        table_->setWindowFlag(Qt::Window);
+        table_->setAttribute(Qt::WA_DeleteOnClose);
+        // Beside the form, where the screen has room; a window manager may place it otherwise.
+        table_->move(window_.frameGeometry().topRight() + QPoint(8, 0));
+    }
+    return table_;
+}
+
+bool WindowFeatures::OpenFuelTable(const QStringList& names) {
+    FuelTableWindow* table = FuelTable();
+    const bool opened = table->OpenFiles(names);
+    if (opened) {
+        table->show();
+        table->raise();
+    }
+    return opened;
 }
 
 void WindowFeatures::CopyResults() {

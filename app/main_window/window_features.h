@@ -17,6 +17,7 @@ class QMenu;
 
 namespace tervalo {
 
+class FuelTableWindow;
 class MainWindow;
 class ResultsPanel;
 
@@ -28,6 +29,8 @@ class ResultsPanel;
 class WindowFeatures : public QObject {
 public:
     explicit WindowFeatures(MainWindow& window);
+    // The fuel table goes first, while the window it shows its rows in is whole.
+    ~WindowFeatures() override;
 
     // After every refresh of the grid: the panel, the status bar, the title, an open plots window.
     void Refreshed();
@@ -47,6 +50,10 @@ public:
     bool ConfirmDiscard(const std::string& name);
     // Opens a fuel property file as the Open command does.
     bool OpenFile(const std::string& name);
+    // The fuel table beside the form, made when first needed; OpenFuelTable opens a table of
+    // fuels or several fuel property files in it.
+    FuelTableWindow* FuelTable();
+    bool OpenFuelTable(const QStringList& names);
     // Saves to the file opened or saved last (Ctrl+S); false, after the message, when the
     // calculation or the save told something.
     bool SaveToDocument();
@@ -70,6 +77,7 @@ public:
     QAction* redoAction = nullptr;
     QMenu* recentMenu = nullptr;
     QAction* exportPdfAction = nullptr;
+    QAction* openTableAction = nullptr;
     QAction* plotsAction = nullptr;
     QMenu* helpMenu = nullptr;
     QAction* aboutAction = nullptr;
@@ -95,6 +103,7 @@ private:
     MainWindow& window_;
     ResultsPanel* panel_ = nullptr;
     QPointer<QWidget> plots_;
+    QPointer<FuelTableWindow> table_;
     QPointer<HelpWindow> help_;
     OneLineLabel* status_ = nullptr;
     bool closeAfterSave_ = false; // a close waits for the file dialog's save

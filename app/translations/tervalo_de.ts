@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>BlendDialog</name>
+    <message>
+        <source>Blend</source>
+        <translation>Mischung</translation>
+    </message>
+    <message>
+        <source>Mass fractions as received:</source>
+        <translation>Massenanteile im Anlieferungszustand:</translation>
+    </message>
+    <message>
+        <source>Sum: %1</source>
+        <translation>Summe: %1</translation>
+    </message>
+    <message>
+        <source> (the fractions sum to 1)</source>
+        <translation> (die Anteile ergeben zusammen 1)</translation>
+    </message>
+</context>
+<context>
     <name>ComponentsWindow</name>
     <message>
         <source>Full name</source>
@@ -367,6 +386,66 @@
         <translation>Korrelation 2</translation>
     </message>
     <message>
+        <source>Note: a blend by mass as received of %1</source>
+        <translation>Hinweis: eine Mischung nach Masse im Anlieferungszustand aus %1</translation>
+    </message>
+    <message>
+        <source>Note: the blend&apos;s higher heating value as received is the measured values of its parts weighted by mass</source>
+        <translation>Hinweis: der Brennwert der Mischung im Anlieferungszustand ist das massengewichtete Mittel der gemessenen Werte ihrer Teile</translation>
+    </message>
+    <message>
+        <source>Note: the blend&apos;s heating value is estimated: &apos;%1&apos; has no measured heating value</source>
+        <translation>Hinweis: der Heizwert der Mischung ist geschätzt: „%1“ hat keinen gemessenen Heizwert</translation>
+    </message>
+    <message>
+        <source>Note: ASTM D388 ranks single coals, not blends: the blend&apos;s rank is that of its mean analysis only</source>
+        <translation>Hinweis: ASTM D388 stuft einzelne Kohlen ein, keine Mischungen: der Inkohlungsgrad der Mischung ist nur der ihrer mittleren Analyse</translation>
+    </message>
+    <message>
+        <source>A blend needs at least two fuels</source>
+        <translation>Eine Mischung braucht mindestens zwei Brennstoffe</translation>
+    </message>
+    <message>
+        <source>The fraction of &apos;%1&apos; is not a number</source>
+        <translation>Der Anteil von „%1“ ist keine Zahl</translation>
+    </message>
+    <message>
+        <source>The fraction of &apos;%1&apos; is negative (%2)</source>
+        <translation>Der Anteil von „%1“ ist negativ (%2)</translation>
+    </message>
+    <message>
+        <source>The mass fractions of a blend sum to 1, these to %1</source>
+        <translation>Die Massenanteile einer Mischung ergeben zusammen 1, diese %1</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; cannot be blended: its proximate analysis is not as received (AR, or AD with the total moisture), and a blend is weighed as received</source>
+        <translation>„%1“ kann nicht gemischt werden: seine Immediatanalyse ist nicht im Anlieferungszustand (AR, oder AD mit der Gesamtfeuchte), und eine Mischung wird im Anlieferungszustand gewogen</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; cannot be blended: its ultimate analysis has no basis</source>
+        <translation>„%1“ kann nicht gemischt werden: seine Elementaranalyse hat keinen Bezugszustand</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; cannot be blended: %2</source>
+        <translation>„%1“ kann nicht gemischt werden: %2</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is a coal and &apos;%2&apos; is not: a blend is of one fuel type</source>
+        <translation>„%1“ ist eine Kohle und „%2“ nicht: eine Mischung ist aus einer Brennstoffart</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is an oil and &apos;%2&apos; is not: a blend is of one fuel type</source>
+        <translation>„%1“ ist ein Öl und „%2“ nicht: eine Mischung ist aus einer Brennstoffart</translation>
+    </message>
+    <message>
+        <source>The table has no row named &apos;%1&apos;</source>
+        <translation>Die Tabelle hat keine Zeile namens „%1“</translation>
+    </message>
+    <message>
+        <source>The table has more than one row named &apos;%1&apos;</source>
+        <translation>Die Tabelle hat mehr als eine Zeile namens „%1“</translation>
+    </message>
+    <message>
         <source>Unified correlation</source>
         <translation>Vereinheitlichte Korrelation</translation>
     </message>
@@ -417,6 +496,176 @@
     <message>
         <source>lignite A</source>
         <translation>Braunkohle A</translation>
+    </message>
+</context>
+<context>
+    <name>FuelTableModel</name>
+    <message>
+        <source>Analyses MAF</source>
+        <translation>Analysen waf</translation>
+    </message>
+    <message>
+        <source>Analyses AF</source>
+        <translation>Analysen aschefrei</translation>
+    </message>
+    <message>
+        <source>Analyses MF</source>
+        <translation>Analysen wasserfrei</translation>
+    </message>
+    <message>
+        <source>Analyses AR</source>
+        <translation>Analysen Anlieferungszustand</translation>
+    </message>
+    <message>
+        <source>Rank</source>
+        <translation>Inkohlungsgrad</translation>
+    </message>
+    <message>
+        <source>Heating values</source>
+        <translation>Heizwerte</translation>
+    </message>
+    <message>
+        <source>Molecule</source>
+        <translation>Molekül</translation>
+    </message>
+    <message>
+        <source>Given values</source>
+        <translation>Eingaben</translation>
+    </message>
+    <message>
+        <source>Gasifier</source>
+        <translation>Vergaser</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Hinweise</translation>
+    </message>
+    <message>
+        <source>calculating…</source>
+        <translation>wird berechnet…</translation>
+    </message>
+</context>
+<context>
+    <name>FuelTableWindow</name>
+    <message>
+        <source>&amp;Open…</source>
+        <translation>Ö&amp;ffnen…</translation>
+    </message>
+    <message>
+        <source>&amp;Save table as…</source>
+        <translation>Tabelle &amp;speichern unter…</translation>
+    </message>
+    <message>
+        <source>&amp;Export results…</source>
+        <translation>Ergebnisse &amp;exportieren…</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>S&amp;chließen</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Wiederholen</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Einfügen</translation>
+    </message>
+    <message>
+        <source>&amp;Add row</source>
+        <translation>Zeile &amp;hinzufügen</translation>
+    </message>
+    <message>
+        <source>&amp;Duplicate rows</source>
+        <translation>Zeilen &amp;duplizieren</translation>
+    </message>
+    <message>
+        <source>De&amp;lete rows</source>
+        <translation>Zeilen &amp;löschen</translation>
+    </message>
+    <message>
+        <source>&amp;Blend rows…</source>
+        <translation>Zeilen &amp;mischen…</translation>
+    </message>
+    <message>
+        <source>&amp;Columns…</source>
+        <translation>&amp;Spalten…</translation>
+    </message>
+    <message>
+        <source>Fuel table</source>
+        <translation>Brennstofftabelle</translation>
+    </message>
+    <message>
+        <source>&amp;Filter:</source>
+        <translation>&amp;Filter:</translation>
+    </message>
+    <message>
+        <source>%v of %m calculated</source>
+        <translation>%v von %m berechnet</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>Open fuels</source>
+        <translation>Brennstoffe öffnen</translation>
+    </message>
+    <message>
+        <source>Fuel tables and fuel property files (*.csv *.tsv *.txt *.cpf);;All files (*)</source>
+        <translation>Brennstofftabellen und Brennstoffdateien (*.csv *.tsv *.txt *.cpf);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Save the table</source>
+        <translation>Tabelle speichern</translation>
+    </message>
+    <message>
+        <source>Fuel tables (*.csv)</source>
+        <translation>Brennstofftabellen (*.csv)</translation>
+    </message>
+    <message>
+        <source>Export the results</source>
+        <translation>Ergebnisse exportieren</translation>
+    </message>
+    <message>
+        <source>Result tables (*.csv)</source>
+        <translation>Ergebnistabellen (*.csv)</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ansicht</translation>
+    </message>
+    <message>
+        <source>Open one table, or fuel property files (.cpf) only.</source>
+        <translation>Öffnen Sie eine Tabelle oder nur Brennstoffdateien (.cpf).</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation>%1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>Select two or more rows to blend.</source>
+        <translation>Wählen Sie zwei oder mehr Zeilen zum Mischen.</translation>
+    </message>
+    <message>
+        <source>%1 files</source>
+        <translation>%1 Dateien</translation>
     </message>
 </context>
 <context>
@@ -1931,6 +2180,18 @@ Je kg organischer Substanz (1 - M - A - Cl). Hu = Ho - 2434 kJ/kg x Wasser (die 
     <message>
         <source>Save the changes to %1?</source>
         <translation>Änderungen an %1 speichern?</translation>
+    </message>
+    <message>
+        <source>Open fuel &amp;table…</source>
+        <translation>Brennstoff&amp;tabelle öffnen…</translation>
+    </message>
+    <message>
+        <source>Open fuels</source>
+        <translation>Brennstoffe öffnen</translation>
+    </message>
+    <message>
+        <source>Fuel tables and fuel property files (*.csv *.tsv *.txt *.cpf);;All files (*)</source>
+        <translation>Brennstofftabellen und Brennstoffdateien (*.csv *.tsv *.txt *.cpf);;Alle Dateien (*)</translation>
     </message>
 </context>
 </TS>

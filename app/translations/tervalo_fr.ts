@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>BlendDialog</name>
+    <message>
+        <source>Blend</source>
+        <translation>Mélange</translation>
+    </message>
+    <message>
+        <source>Mass fractions as received:</source>
+        <translation>Fractions massiques brutes :</translation>
+    </message>
+    <message>
+        <source>Sum: %1</source>
+        <translation>Somme : %1</translation>
+    </message>
+    <message>
+        <source> (the fractions sum to 1)</source>
+        <translation> (la somme des fractions vaut 1)</translation>
+    </message>
+</context>
+<context>
     <name>ComponentsWindow</name>
     <message>
         <source>Full name</source>
@@ -367,6 +386,66 @@
         <translation>Corrélation 2</translation>
     </message>
     <message>
+        <source>Note: a blend by mass as received of %1</source>
+        <translation>Remarque : un mélange en masse à l’état brut de %1</translation>
+    </message>
+    <message>
+        <source>Note: the blend&apos;s higher heating value as received is the measured values of its parts weighted by mass</source>
+        <translation>Remarque : le pouvoir calorifique supérieur brut du mélange est la moyenne pondérée par la masse des valeurs mesurées de ses parts</translation>
+    </message>
+    <message>
+        <source>Note: the blend&apos;s heating value is estimated: &apos;%1&apos; has no measured heating value</source>
+        <translation>Remarque : le pouvoir calorifique du mélange est estimé : « %1 » n’a pas de pouvoir calorifique mesuré</translation>
+    </message>
+    <message>
+        <source>Note: ASTM D388 ranks single coals, not blends: the blend&apos;s rank is that of its mean analysis only</source>
+        <translation>Remarque : l’ASTM D388 classe des charbons seuls, non des mélanges : le rang du mélange n’est que celui de son analyse moyenne</translation>
+    </message>
+    <message>
+        <source>A blend needs at least two fuels</source>
+        <translation>Un mélange demande au moins deux combustibles</translation>
+    </message>
+    <message>
+        <source>The fraction of &apos;%1&apos; is not a number</source>
+        <translation>La fraction de « %1 » n’est pas un nombre</translation>
+    </message>
+    <message>
+        <source>The fraction of &apos;%1&apos; is negative (%2)</source>
+        <translation>La fraction de « %1 » est négative (%2)</translation>
+    </message>
+    <message>
+        <source>The mass fractions of a blend sum to 1, these to %1</source>
+        <translation>Les fractions massiques d’un mélange ont pour somme 1, celles-ci %1</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; cannot be blended: its proximate analysis is not as received (AR, or AD with the total moisture), and a blend is weighed as received</source>
+        <translation>« %1 » ne peut pas être mélangé : son analyse immédiate n’est pas à l’état brut (AR, ou AD avec l’humidité totale), et un mélange se pèse à l’état brut</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; cannot be blended: its ultimate analysis has no basis</source>
+        <translation>« %1 » ne peut pas être mélangé : son analyse élémentaire n’a pas de base</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; cannot be blended: %2</source>
+        <translation>« %1 » ne peut pas être mélangé : %2</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is a coal and &apos;%2&apos; is not: a blend is of one fuel type</source>
+        <translation>« %1 » est un charbon et « %2 » non : un mélange est d’un seul type de combustible</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is an oil and &apos;%2&apos; is not: a blend is of one fuel type</source>
+        <translation>« %1 » est une huile et « %2 » non : un mélange est d’un seul type de combustible</translation>
+    </message>
+    <message>
+        <source>The table has no row named &apos;%1&apos;</source>
+        <translation>Le tableau n’a pas de ligne nommée « %1 »</translation>
+    </message>
+    <message>
+        <source>The table has more than one row named &apos;%1&apos;</source>
+        <translation>Le tableau a plus d’une ligne nommée « %1 »</translation>
+    </message>
+    <message>
         <source>Unified correlation</source>
         <translation>Corrélation unifiée</translation>
     </message>
@@ -417,6 +496,176 @@
     <message>
         <source>lignite A</source>
         <translation>Lignite A</translation>
+    </message>
+</context>
+<context>
+    <name>FuelTableModel</name>
+    <message>
+        <source>Analyses MAF</source>
+        <translation>Analyses sec sans cendres</translation>
+    </message>
+    <message>
+        <source>Analyses AF</source>
+        <translation>Analyses sans cendres</translation>
+    </message>
+    <message>
+        <source>Analyses MF</source>
+        <translation>Analyses sec</translation>
+    </message>
+    <message>
+        <source>Analyses AR</source>
+        <translation>Analyses brut</translation>
+    </message>
+    <message>
+        <source>Rank</source>
+        <translation>Rang</translation>
+    </message>
+    <message>
+        <source>Heating values</source>
+        <translation>Pouvoirs calorifiques</translation>
+    </message>
+    <message>
+        <source>Molecule</source>
+        <translation>Molécule</translation>
+    </message>
+    <message>
+        <source>Given values</source>
+        <translation>Valeurs données</translation>
+    </message>
+    <message>
+        <source>Gasifier</source>
+        <translation>Gazéifieur</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Remarques</translation>
+    </message>
+    <message>
+        <source>calculating…</source>
+        <translation>calcul en cours…</translation>
+    </message>
+</context>
+<context>
+    <name>FuelTableWindow</name>
+    <message>
+        <source>&amp;Open…</source>
+        <translation>&amp;Ouvrir…</translation>
+    </message>
+    <message>
+        <source>&amp;Save table as…</source>
+        <translation>&amp;Enregistrer le tableau sous…</translation>
+    </message>
+    <message>
+        <source>&amp;Export results…</source>
+        <translation>E&amp;xporter les résultats…</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rétablir</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copier</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>C&amp;oller</translation>
+    </message>
+    <message>
+        <source>&amp;Add row</source>
+        <translation>&amp;Ajouter une ligne</translation>
+    </message>
+    <message>
+        <source>&amp;Duplicate rows</source>
+        <translation>&amp;Dupliquer les lignes</translation>
+    </message>
+    <message>
+        <source>De&amp;lete rows</source>
+        <translation>&amp;Supprimer les lignes</translation>
+    </message>
+    <message>
+        <source>&amp;Blend rows…</source>
+        <translation>&amp;Mélanger les lignes…</translation>
+    </message>
+    <message>
+        <source>&amp;Columns…</source>
+        <translation>&amp;Colonnes…</translation>
+    </message>
+    <message>
+        <source>Fuel table</source>
+        <translation>Tableau des combustibles</translation>
+    </message>
+    <message>
+        <source>&amp;Filter:</source>
+        <translation>&amp;Filtre :</translation>
+    </message>
+    <message>
+        <source>%v of %m calculated</source>
+        <translation>%v sur %m calculés</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>Open fuels</source>
+        <translation>Ouvrir des combustibles</translation>
+    </message>
+    <message>
+        <source>Fuel tables and fuel property files (*.csv *.tsv *.txt *.cpf);;All files (*)</source>
+        <translation>Tableaux et fichiers de combustibles (*.csv *.tsv *.txt *.cpf);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Save the table</source>
+        <translation>Enregistrer le tableau</translation>
+    </message>
+    <message>
+        <source>Fuel tables (*.csv)</source>
+        <translation>Tableaux de combustibles (*.csv)</translation>
+    </message>
+    <message>
+        <source>Export the results</source>
+        <translation>Exporter les résultats</translation>
+    </message>
+    <message>
+        <source>Result tables (*.csv)</source>
+        <translation>Tableaux de résultats (*.csv)</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>É&amp;dition</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Affichage</translation>
+    </message>
+    <message>
+        <source>Open one table, or fuel property files (.cpf) only.</source>
+        <translation>Ouvrez un tableau, ou uniquement des fichiers de combustible (.cpf).</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation>Impossible de lire %1 : %2</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Impossible d’écrire %1 : %2</translation>
+    </message>
+    <message>
+        <source>Select two or more rows to blend.</source>
+        <translation>Sélectionnez deux lignes ou plus à mélanger.</translation>
+    </message>
+    <message>
+        <source>%1 files</source>
+        <translation>%1 fichiers</translation>
     </message>
 </context>
 <context>
@@ -1934,6 +2183,18 @@ Par kg de matière organique (1 - M - A - Cl). PCI = PCS - 2434 kJ/kg x eau (l&a
     <message>
         <source>Save the changes to %1?</source>
         <translation>Enregistrer les modifications de %1 ?</translation>
+    </message>
+    <message>
+        <source>Open fuel &amp;table…</source>
+        <translation>Ouvrir un &amp;tableau de combustibles…</translation>
+    </message>
+    <message>
+        <source>Open fuels</source>
+        <translation>Ouvrir des combustibles</translation>
+    </message>
+    <message>
+        <source>Fuel tables and fuel property files (*.csv *.tsv *.txt *.cpf);;All files (*)</source>
+        <translation>Tableaux et fichiers de combustibles (*.csv *.tsv *.txt *.cpf);;Tous les fichiers (*)</translation>
     </message>
 </context>
 </TS>

@@ -92,6 +92,27 @@ constexpr const char* kPatterns[] = {
     QT_TRANSLATE_NOOP("EngineText",
                       "Note: the rank rests on %1, while ASTM D388 needs a measured heating value"),
     QT_TRANSLATE_NOOP("EngineText", "Note: a negative value in the analysis (%1)"),
+    // Blends.
+    QT_TRANSLATE_NOOP("EngineText", "Note: a blend by mass as received of %1"),
+    QT_TRANSLATE_NOOP("EngineText", "Note: the blend's higher heating value as received is the "
+                                    "measured values of its parts weighted by mass"),
+    QT_TRANSLATE_NOOP("EngineText", "Note: the blend's heating value is estimated: '%1' has no "
+                                    "measured heating value"),
+    QT_TRANSLATE_NOOP("EngineText", "Note: ASTM D388 ranks single coals, not blends: the blend's "
+                                    "rank is that of its mean analysis only"),
+    QT_TRANSLATE_NOOP("EngineText", "A blend needs at least two fuels"),
+    QT_TRANSLATE_NOOP("EngineText", "The fraction of '%1' is not a number"),
+    QT_TRANSLATE_NOOP("EngineText", "The fraction of '%1' is negative (%2)"),
+    QT_TRANSLATE_NOOP("EngineText", "The mass fractions of a blend sum to 1, these to %1"),
+    QT_TRANSLATE_NOOP("EngineText",
+                      "'%1' cannot be blended: its proximate analysis is not as received (AR, or "
+                      "AD with the total moisture), and a blend is weighed as received"),
+    QT_TRANSLATE_NOOP("EngineText", "'%1' cannot be blended: its ultimate analysis has no basis"),
+    QT_TRANSLATE_NOOP("EngineText", "'%1' cannot be blended: %2"),
+    QT_TRANSLATE_NOOP("EngineText", "'%1' is a coal and '%2' is not: a blend is of one fuel type"),
+    QT_TRANSLATE_NOOP("EngineText", "'%1' is an oil and '%2' is not: a blend is of one fuel type"),
+    QT_TRANSLATE_NOOP("EngineText", "The table has no row named '%1'"),
+    QT_TRANSLATE_NOOP("EngineText", "The table has more than one row named '%1'"),
     // Files.
     QT_TRANSLATE_NOOP("EngineText", "Cannot write file %1"),
     QT_TRANSLATE_NOOP("EngineText", "Cannot read fuel property file %1"),

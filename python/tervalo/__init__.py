@@ -33,7 +33,7 @@ from . import _checks, _engine, _units, thermo
 
 __version__ = _engine.version
 
-__all__ = ["CalculationError", "Fuel", "calc", "batch", "gasify", "oxygen_for_temperature",
+__all__ = ["CalculationError", "Fuel", "calc", "blend", "batch", "gasify", "oxygen_for_temperature",
            "open_fuel_file", "save_fuel_file", "components", "thermo", "to_cantera", "to_chemkin", "units",
            "__version__"]
 
@@ -207,6 +207,67 @@ def calc(prox=None, ult=None, lhv=None, hhv=None, hv_basis="MAF", hv_unit="kJ/kg
         raise CalculationError(calculated["status"])
     given["percent"] = percent
     return Fuel(calculated["results"], given)
+
+
+def blend(parts, *, names=None):
+    """Blends fuels by mass as received and calculates the blend, as ``tervalo-cli blend`` does.
+
+    parts   a sequence of (fuel, fraction): fuel a ``Fuel`` of ``calc`` or a dict of calc's
+            keyword arguments (such as ``open_fuel_file`` returns), fraction its mass fraction
+            as received; the fractions sum to 1 (within 1e-9) and none is negative
+    names   the parts' names for the recipe (by default "part 1", "part 2", ...)
+
+    The blend's proximate and ultimate analyses are the parts' AR analyses weighted by their
+    fractions (each part's ultimate analysis taken on AR with its own moisture and ash); where
+    every part has a measured heating value, its higher heating value as received is their
+    weighted sum, else it is estimated. Every part needs its proximate analysis on AR (or AD with
+    total_moisture) and all parts one fuel type.
+
+    Returns a ``Fuel`` as ``calc`` does, with "name" (the recipe) first and the notes of the
+    recipe, the heating value's source and the rank of a blend; its ``given`` (calc's keyword
+    arguments of the blend, on AR) lets ``gasify(fuel)`` take it. Raises ``CalculationError``
+    with the program's message when the parts make no blend or the blend is refused, TypeError
+    and ValueError for parts that are not (fuel, fraction).
+    """
+    if isinstance(parts, (str, bytes)) or not hasattr(parts, "__iter__"):
+        raise TypeError("parts is a sequence of (fuel, fraction)")
+    parts = list(parts)
+    if names is not None:
+        names = [_checks.text("names", name) for name in names]
+        if len(names) != len(parts):
+            raise ValueError(f"names has {len(names)} names for {len(parts)} parts")
+    records = []
+    for i, part in enumerate(parts):
+        try:
+            fuel, fraction = part
+        except (TypeError, ValueError):
+            raise TypeError(f"parts[{i}] is (fuel, fraction)") from None
+        if isinstance(fuel, Fuel):
+            given = dict(fuel.given)
+        elif isinstance(fuel, dict):
+            given = dict(fuel)
+        else:
+            raise TypeError(f"parts[{i}]: the fuel is a result of tervalo.calc or a dict of "
+                            "calc's keyword arguments")
+        _checks.refuse_unknown_keywords("blend", given, _FUEL_KEYWORDS)
+        fraction = _checks.number(f"parts[{i}]'s fraction", fraction, missing_ok=False,
+                                  nan_missing=False)
+        percent = _flag("percent", given.pop("percent", False))
+        headers, fields = _record(**given)
+        records.append((headers, fields, percent, float(fraction), names[i] if names else ""))
+    calculated = _engine.blend(records)
+    if "error" in calculated:
+        raise CalculationError(calculated["error"])
+    if calculated["status"] != "ok":
+        raise CalculationError(calculated["status"])
+    made = calculated["given"]
+    given = {"prox": ("AR", list(made["prox"])), "ult": ("AR", list(made["ult"])),
+             "cl": made["cl"], "fuel_type": made["fuel_type"], "percent": False}
+    if made["hhv"] is not None:
+        given.update(hhv=made["hhv"], hv_basis="AR")
+    results = {"name": calculated["name"]}
+    results.update(calculated["results"])
+    return Fuel(results, given)
 
 
 def _flag(name, value):

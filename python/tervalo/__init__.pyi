@@ -28,6 +28,9 @@ def calc(prox: _Analysis = ..., ult: _Analysis = ..., lhv: Optional[_Number] = N
          keep_measured: bool = False, net: str = "latent",
          bed_moisture: Optional[_Number] = None, percent: bool = False) -> Fuel: ...
 
+def blend(parts: Sequence[Tuple[Union[Fuel, Mapping[str, Any]], _Number]], *,
+          names: Optional[Sequence[str]] = None) -> Fuel: ...
+
 def units(column: str) -> Optional[str]: ...
 
 def gasify(fuel: Union[Fuel, _Table, None] = None, *, oxygen: _Numbers = 0.0,

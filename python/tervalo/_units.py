@@ -1,7 +1,7 @@
 """The unit of every result: column (or key) -> unit, as ``frame.attrs["units"]`` gives them."""
 
 # The results that are texts.
-TEXTS = ("status", "rank", "notes", "heating_value_source", "lhv_convention")
+TEXTS = ("name", "status", "rank", "notes", "heating_value_source", "lhv_convention")
 
 _FUEL = {
     "lhv_entered": "kJ/kg", "lhv_corr1": "kJ/kg", "lhv_corr2": "kJ/kg", "lhv_used": "kJ/kg",

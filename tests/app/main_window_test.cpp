@@ -509,9 +509,9 @@ TEST_F(MainWindow, MenusCarryTheirAccessKeys) {
     for (QAction* action : window->fileMenu->actions())
         items << (action->isSeparator() ? QStringLiteral("-") : action->text());
     // Items that open a dialog end with "…".
-    EXPECT_EQ(items, QStringList({"&Open\u2026", "Recent &files", "&Save", "Save &As\u2026",
-                                  "&Export\u2026", "Export for si&mulator\u2026", "-",
-                                  "&Print\u2026", "Export P&DF\u2026", "-", "E&xit"}));
+    EXPECT_EQ(items, QStringList({"&Open\u2026", "Open fuel &table\u2026", "Recent &files", "&Save",
+                                  "Save &As\u2026", "&Export\u2026", "Export for si&mulator\u2026",
+                                  "-", "&Print\u2026", "Export P&DF\u2026", "-", "E&xit"}));
     // The heating value's choices (check items and a submenu) open no dialog.
     QStringList data;
     for (QAction* action : window->dataMenu->actions())
