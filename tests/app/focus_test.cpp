@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QShortcut>
 #include <QTest>
@@ -107,8 +108,16 @@ TEST_F(Focus, DialogsFirstBoxesLeaveTheDialogsKeysToTheDialog) {
         SCOPED_TRACE(command->text().toStdString());
         command->trigger();
         Process();
-        QWidget* shown = OtherWindow(window.get());
+        // The dialog may delete itself on closing.
+        QPointer<QWidget> shown = OtherWindow(window.get());
         ASSERT_NE(shown, nullptr);
+        // On an X server the new window's activation can arrive a moment later.
+        for (int wait = 0; wait < 100; ++wait) {
+            QWidget* focus = QApplication::focusWidget();
+            if (focus && focus->window() == shown)
+                break;
+            QTest::qWait(20);
+        }
         QWidget* first = QApplication::focusWidget();
         ASSERT_NE(first, nullptr);
         ASSERT_EQ(first->window(), shown) << "the dialog starts in its first box";
@@ -124,7 +133,7 @@ TEST_F(Focus, DialogsFirstBoxesLeaveTheDialogsKeysToTheDialog) {
         }
         QTest::keyClick(first, Qt::Key_Escape);
         Process();
-        EXPECT_FALSE(shown->isVisible()) << "Escape closes it";
+        EXPECT_TRUE(shown.isNull() || !shown->isVisible()) << "Escape closes it";
         window->activateWindow();
         Process();
     }
