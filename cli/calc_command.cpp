@@ -508,7 +508,9 @@ void PrintUltimate(std::ostream& out, const FuelState& fuel, const char* header,
         {UltAsh, "Ash"},           {kUltMoistureApart, "Moisture apart"}};
     const auto shown = [&fuel](int c, int b) { return ShownUltimate(fuel, c, b); };
     std::array<double, 5> totals{};
-    for (const auto& [c, label] : rows) {
+    for (const auto& row : rows) {
+        const int c = row.first; // a plain name: clang 14 captures no structured binding
+        const auto& label = row.second;
         if (!shown(c, ColGiven))
             continue; // a row of a value not given
         for (int b = ColGiven; b <= ColAR; ++b)
