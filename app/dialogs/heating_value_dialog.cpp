@@ -86,6 +86,11 @@ std::string FactorText(double factor) {
     return text;
 }
 
+// A word of the formula in the user's language.
+std::string Word(const QString& word) {
+    return word.toStdString();
+}
+
 // The formula in words and with the numbers it takes, as the engine works it out: a lower value
 // on a basis with moisture gets the heat that evaporated it back, and the share of a kg that the
 // molecule stands for leaves out moisture, ash and the chlorine listed apart.
@@ -93,15 +98,22 @@ std::string FormulaText(const MeasuredHeatingValue& measured, const std::string&
                         double result, const FuelState& fuel) {
     const bool higher = measured.kind == HeatingValueKind::Higher;
     const bool onMaf = measured.basis == BasisMAF;
-    std::string words = higher ? "HHV" : "value";
+    const std::string vapour =
+        "Ho(" + Word(QCoreApplication::translate("HeatingValueDialog", "H2O vapour")) + ")";
+    const std::string liquid =
+        "Ho(" + Word(QCoreApplication::translate("HeatingValueDialog", "H2O liquid")) + ")";
+    std::string words = higher ? Word(QCoreApplication::translate("HeatingValueDialog", "HHV"))
+                               : Word(QCoreApplication::translate("HeatingValueDialog", "value"));
     std::string numbers = typed;
     if (measured.unit != HeatingValueUnit::KJPerKg) {
-        words +=
-            " \u00d7 kJ/kg per" + std::string(kNoBreakSpace) + HeatingValueUnitText(measured.unit);
+        words += " \u00d7 kJ/kg " + Word(QCoreApplication::translate("HeatingValueDialog", "per")) +
+                 std::string(kNoBreakSpace) + HeatingValueUnitText(measured.unit);
         numbers += " \u00d7 " + FactorText(KJPerKgFactor(measured.unit));
     }
     if (!onMaf) {
         const std::string basis = kBasisLabels[static_cast<std::size_t>(measured.basis)];
+        const std::string moistureWord =
+            Word(QCoreApplication::translate("HeatingValueDialog", "moisture"));
         // The air-dried moisture and ash are the laboratory's; no calculated column holds them.
         const bool airDried = measured.basis == BasisAD;
         const double moisture =
@@ -111,31 +123,38 @@ std::string FormulaText(const MeasuredHeatingValue& measured, const std::string&
                                       : OrganicShare(measured.basis, fuel).value_or(0);
         const double chlorine = 1 - moisture - ash - share;
         if (!higher && moisture != 0) {
-            words = "(" + words + " + Lw \u00d7 moisture " + basis + ")";
+            words = "(" + words + " + Lw \u00d7 " + moistureWord + " " + basis + ")";
             numbers = "(" + numbers + " + " + Number(LatentHeatOfWater(), "0.00") + " \u00d7 " +
                       Number(moisture, "0.0000") + ")";
         }
-        words += " / (1 \u2212 moisture " + basis + " \u2212 ash " + basis;
+        words += " / (1 \u2212 " + moistureWord + " " + basis + " \u2212 " +
+                 Word(QCoreApplication::translate("HeatingValueDialog", "ash")) + " " + basis;
         numbers +=
             " / (1 \u2212 " + Number(moisture, "0.0000") + " \u2212 " + Number(ash, "0.0000");
         if (chlorine > 1e-12) {
-            words += " \u2212 chlorine " + basis;
+            words += " \u2212 " +
+                     Word(QCoreApplication::translate("HeatingValueDialog", "chlorine")) + " " +
+                     basis;
             numbers += " \u2212 " + Number(chlorine, "0.0000");
         }
         words += ")";
         numbers += ")";
     }
     if (higher) {
-        words += " \u2212 hydrogen MAF / MW(H2) \u00d7 (Ho(H2O vapour) \u2212 Ho(H2O liquid))";
+        words += " \u2212 " + Word(QCoreApplication::translate("HeatingValueDialog", "hydrogen")) +
+                 " MAF / MW(H2) \u00d7 (" + vapour + " \u2212 " + liquid + ")";
         const ComponentData& table = BuiltInComponentData();
         numbers += " \u2212 " + Number(fuel.ult(UltHydrogen, ColMAF), "0.0000") + " / " +
                    Number(table(SlotH2, PropMW), "0.000") + " \u00d7 " +
                    Number(table(SlotH2OVapour, PropHo) - table(SlotH2OLiquid, PropHo), "0");
     }
-    std::string text =
-        "LHV = " + words + "\n= " + numbers + " = " + WithUnit(Number(result, "0"), "kJ/kg");
+    std::string text = Word(QCoreApplication::translate("HeatingValueDialog", "LHV")) + " = " +
+                       words + "\n= " + numbers + " = " + WithUnit(Number(result, "0"), "kJ/kg");
     if (!higher && !onMaf)
-        text += "\nLw: the latent heat of water, (Ho(H2O vapour) \u2212 Ho(H2O liquid)) / MW(H2O)";
+        text +=
+            "\nLw: " +
+            Word(QCoreApplication::translate("HeatingValueDialog", "the latent heat of water")) +
+            ", (" + vapour + " \u2212 " + liquid + ") / MW(H2O)";
     return text;
 }
 

@@ -4,6 +4,7 @@
 
 #include "app/main_window/results_panel.h"
 #include "app/widgets/engine_text.h"
+#include "app/widgets/grid_font.h"
 #include "app/widgets/twips.h"
 #include <tervalo/calc/heating_value.h>
 #include <tervalo/calc/laboratory_results.h>
@@ -122,11 +123,13 @@ void LaboratoryResultsView::Refresh() {
                   : QString());
     }
     if (valid && lab.ranked)
-        rank->setText(QString::fromStdString(
-            std::string(lab.rank.name) + "; FC dmmf " + FormatNumber(lab.rank.fcDmmf, "0.00") +
-            " %, HHV mmmf " + FormatNumber(lab.rank.hhvMmmf, "0") + " Btu/lb"));
+        rank->setText(ShownEngineText(lab.rank.name) +
+                      QString::fromStdString("; FC dmmf " + FormatNumber(lab.rank.fcDmmf, "0.00") +
+                                             " %, HHV mmmf " + FormatNumber(lab.rank.hhvMmmf, "0") +
+                                             " Btu/lb"));
     else
         rank->clear();
+    FitTextToCell(*rank);
     QStringList notes;
     if (valid)
         for (const std::string& note : lab.notes)

@@ -307,8 +307,17 @@ void MainWindow::BuildFuelType(QWidget* central, const Twips& twips) {
     fuelTypeCaption = new QLabel(QCoreApplication::translate("MainWindow", "Fuel type"), central);
     twips.Place(fuelTypeCaption, 7560, 0, 855, 240);
     fuelTypeList = new QComboBox(central);
-    fuelTypeList->addItems({QStringLiteral("Coal"), QStringLiteral("Oil")});
+    // Shown in the user's language; the item's data is the keyword the fuel file keeps.
+    fuelTypeList->addItem(QCoreApplication::translate("MainWindow", "Coal"),
+                          QString::fromUtf8(kCoal));
+    fuelTypeList->addItem(QCoreApplication::translate("MainWindow", "Oil"),
+                          QString::fromUtf8(kOil));
     twips.Place(fuelTypeList, 7560, 240, 855, 315);
+    // A longer name than the list's room takes the room to its left, free above the AR column.
+    const int wanted = fuelTypeList->sizeHint().width();
+    if (wanted > fuelTypeList->width())
+        fuelTypeList->setGeometry(fuelTypeList->geometry().adjusted(
+            std::max(fuelTypeList->width() - wanted, -twips.ToPixelsX(300)), 0, 0, 0));
     connect(fuelTypeList, &QComboBox::activated, this,
             [this](int position) { FuelTypeChosen(position); });
 }
@@ -957,7 +966,7 @@ void MainWindow::BasisChosen() {
 }
 
 void MainWindow::FuelTypeChosen(int position) {
-    const std::string type = fuelTypeList->itemText(position).toStdString();
+    const std::string type = fuelTypeList->itemData(position).toString().toStdString();
     FuelInput input = document_->Input();
     if (input.type && type == input.type)
         return;

@@ -63,6 +63,21 @@ const Caption kCaptions[] = {
     {kCaptionLeft, 1440, 1440, "Cp = A + BT + CT\u00B2", kLeft},
     {5160, 1440, 2160, "kJ/(kmol K), /K, /K\u00B2", kLeft},
 };
+// The engine's row names and the units that are words, for the cells' tooltips.
+[[maybe_unused]] constexpr const char* kRowTexts[] = {
+    QT_TRANSLATE_NOOP("ResultsPanel", "LHV used"),
+    QT_TRANSLATE_NOOP("ResultsPanel", "kJ/kg, moisture and ash free"),
+    QT_TRANSLATE_NOOP("ResultsPanel", "LHV taken from"),
+    QT_TRANSLATE_NOOP("ResultsPanel", "Mole weight"),
+    QT_TRANSLATE_NOOP("ResultsPanel", "Carbon atoms"),
+    QT_TRANSLATE_NOOP("ResultsPanel", "Oxygen atoms"),
+    QT_TRANSLATE_NOOP("ResultsPanel", "Hydrogen atoms"),
+    QT_TRANSLATE_NOOP("ResultsPanel", "Nitrogen atoms"),
+    QT_TRANSLATE_NOOP("ResultsPanel", "Sulphur atoms"),
+    QT_TRANSLATE_NOOP("ResultsPanel", "per molecule"),
+    QT_TRANSLATE_NOOP("ResultsPanel", "Molar LHV"),
+    QT_TRANSLATE_NOOP("ResultsPanel", "Heat of formation"),
+};
 constexpr int kPanelWidth = 7335;
 static_assert(ResultsPanel::kHeight ==
               ResultsPanel::kLaboratoryTop + LaboratoryResultsView::kHeight);
@@ -132,8 +147,8 @@ void ResultsPanel::Show(const std::vector<ResultRow>& rows, const LaboratoryResu
     for (std::size_t i = 0; i < cells.size(); ++i) {
         if (i < rows.size()) {
             cells[i]->setText(ShownEngineText(rows[i].value));
-            const QString unit = QString::fromStdString(rows[i].unit);
-            cells[i]->setToolTip(QString::fromStdString(rows[i].name) +
+            const QString unit = QCoreApplication::translate("ResultsPanel", rows[i].unit.c_str());
+            cells[i]->setToolTip(QCoreApplication::translate("ResultsPanel", rows[i].name.c_str()) +
                                  (unit.isEmpty() ? QString() : QStringLiteral(", ") + unit));
         } else {
             cells[i]->clear();

@@ -445,6 +445,58 @@
         <source>The table has more than one row named &apos;%1&apos;</source>
         <translation>Die Tabelle hat mehr als eine Zeile namens „%1“</translation>
     </message>
+    <message>
+        <source>Unified correlation</source>
+        <translation>Vereinheitlichte Korrelation</translation>
+    </message>
+    <message>
+        <source>meta-anthracite</source>
+        <translation>Meta-Anthrazit</translation>
+    </message>
+    <message>
+        <source>anthracite</source>
+        <translation>Anthrazit</translation>
+    </message>
+    <message>
+        <source>semianthracite</source>
+        <translation>Semi-Anthrazit</translation>
+    </message>
+    <message>
+        <source>low volatile bituminous</source>
+        <translation>Niedrigflüchtige Steinkohle</translation>
+    </message>
+    <message>
+        <source>medium volatile bituminous</source>
+        <translation>Mittelflüchtige Steinkohle</translation>
+    </message>
+    <message>
+        <source>high volatile A bituminous</source>
+        <translation>Hochflüchtige Steinkohle A</translation>
+    </message>
+    <message>
+        <source>high volatile B bituminous</source>
+        <translation>Hochflüchtige Steinkohle B</translation>
+    </message>
+    <message>
+        <source>high volatile C bituminous or subbituminous A (agglomerating character decides)</source>
+        <translation>Hochflüchtige Steinkohle C oder subbituminöse Kohle A (nach dem Backvermögen)</translation>
+    </message>
+    <message>
+        <source>high volatile C bituminous</source>
+        <translation>Hochflüchtige Steinkohle C</translation>
+    </message>
+    <message>
+        <source>subbituminous B</source>
+        <translation>Subbituminöse Kohle B</translation>
+    </message>
+    <message>
+        <source>subbituminous C</source>
+        <translation>Subbituminöse Kohle C</translation>
+    </message>
+    <message>
+        <source>lignite A</source>
+        <translation>Braunkohle A</translation>
+    </message>
 </context>
 <context>
     <name>FuelTableModel</name>
@@ -992,6 +1044,50 @@
     <message>
         <source>Lower heating value, MAF: %1</source>
         <translation>Heizwert, MAF: %1</translation>
+    </message>
+    <message>
+        <source>H2O vapour</source>
+        <translation>H2O-Dampf</translation>
+    </message>
+    <message>
+        <source>H2O liquid</source>
+        <translation>H2O flüssig</translation>
+    </message>
+    <message>
+        <source>HHV</source>
+        <translation>Ho</translation>
+    </message>
+    <message>
+        <source>value</source>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <source>per</source>
+        <translation>je</translation>
+    </message>
+    <message>
+        <source>moisture</source>
+        <translation>Wasser</translation>
+    </message>
+    <message>
+        <source>ash</source>
+        <translation>Asche</translation>
+    </message>
+    <message>
+        <source>chlorine</source>
+        <translation>Chlor</translation>
+    </message>
+    <message>
+        <source>hydrogen</source>
+        <translation>Wasserstoff</translation>
+    </message>
+    <message>
+        <source>LHV</source>
+        <translation>Hu</translation>
+    </message>
+    <message>
+        <source>the latent heat of water</source>
+        <translation>die Verdampfungswärme des Wassers</translation>
     </message>
 </context>
 <context>
@@ -1648,6 +1744,14 @@ Rückgabewert ist 0 ohne Meldung, 1 mit einer und 2 bei einem Bedienfehler.&lt;/
         <source>Correlation 2</source>
         <translation>Korrelation 2</translation>
     </message>
+    <message>
+        <source>Coal</source>
+        <translation>Kohle</translation>
+    </message>
+    <message>
+        <source>Oil</source>
+        <translation>Öl</translation>
+    </message>
 </context>
 <context>
     <name>PlotsWindow</name>
@@ -1785,6 +1889,54 @@ Rückgabewert ist 0 ohne Meldung, 1 mit einer und 2 bei einem Bedienfehler.&lt;/
     <message>
         <source>&amp;Copy</source>
         <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>LHV used</source>
+        <translation>Hu verwendet</translation>
+    </message>
+    <message>
+        <source>kJ/kg, moisture and ash free</source>
+        <translation>kJ/kg, wasser- und aschefrei</translation>
+    </message>
+    <message>
+        <source>LHV taken from</source>
+        <translation>Hu aus</translation>
+    </message>
+    <message>
+        <source>Mole weight</source>
+        <translation>Molmasse</translation>
+    </message>
+    <message>
+        <source>Carbon atoms</source>
+        <translation>Kohlenstoffatome</translation>
+    </message>
+    <message>
+        <source>Oxygen atoms</source>
+        <translation>Sauerstoffatome</translation>
+    </message>
+    <message>
+        <source>Hydrogen atoms</source>
+        <translation>Wasserstoffatome</translation>
+    </message>
+    <message>
+        <source>Nitrogen atoms</source>
+        <translation>Stickstoffatome</translation>
+    </message>
+    <message>
+        <source>Sulphur atoms</source>
+        <translation>Schwefelatome</translation>
+    </message>
+    <message>
+        <source>per molecule</source>
+        <translation>je Molekül</translation>
+    </message>
+    <message>
+        <source>Molar LHV</source>
+        <translation>Hu molar</translation>
+    </message>
+    <message>
+        <source>Heat of formation</source>
+        <translation>Bildungsenthalpie</translation>
     </message>
 </context>
 <context>

@@ -445,6 +445,58 @@
         <source>The table has more than one row named &apos;%1&apos;</source>
         <translation>Le tableau a plus d’une ligne nommée « %1 »</translation>
     </message>
+    <message>
+        <source>Unified correlation</source>
+        <translation>Corrélation unifiée</translation>
+    </message>
+    <message>
+        <source>meta-anthracite</source>
+        <translation>Méta-anthracite</translation>
+    </message>
+    <message>
+        <source>anthracite</source>
+        <translation>Anthracite</translation>
+    </message>
+    <message>
+        <source>semianthracite</source>
+        <translation>Semi-anthracite</translation>
+    </message>
+    <message>
+        <source>low volatile bituminous</source>
+        <translation>Houille bitumineuse à faible teneur en MV</translation>
+    </message>
+    <message>
+        <source>medium volatile bituminous</source>
+        <translation>Houille bitumineuse à teneur moyenne en MV</translation>
+    </message>
+    <message>
+        <source>high volatile A bituminous</source>
+        <translation>Houille bitumineuse A à haute teneur en MV</translation>
+    </message>
+    <message>
+        <source>high volatile B bituminous</source>
+        <translation>Houille bitumineuse B à haute teneur en MV</translation>
+    </message>
+    <message>
+        <source>high volatile C bituminous or subbituminous A (agglomerating character decides)</source>
+        <translation>Houille bitumineuse C à haute teneur en MV ou charbon subbitumineux A (selon l&apos;agglutination)</translation>
+    </message>
+    <message>
+        <source>high volatile C bituminous</source>
+        <translation>Houille bitumineuse C à haute teneur en MV</translation>
+    </message>
+    <message>
+        <source>subbituminous B</source>
+        <translation>Charbon subbitumineux B</translation>
+    </message>
+    <message>
+        <source>subbituminous C</source>
+        <translation>Charbon subbitumineux C</translation>
+    </message>
+    <message>
+        <source>lignite A</source>
+        <translation>Lignite A</translation>
+    </message>
 </context>
 <context>
     <name>FuelTableModel</name>
@@ -992,6 +1044,50 @@
     <message>
         <source>Lower heating value, MAF: %1</source>
         <translation>Pouvoir calorifique inférieur, MAF : %1</translation>
+    </message>
+    <message>
+        <source>H2O vapour</source>
+        <translation>H2O vapeur</translation>
+    </message>
+    <message>
+        <source>H2O liquid</source>
+        <translation>H2O liquide</translation>
+    </message>
+    <message>
+        <source>HHV</source>
+        <translation>PCS</translation>
+    </message>
+    <message>
+        <source>value</source>
+        <translation>valeur</translation>
+    </message>
+    <message>
+        <source>per</source>
+        <translation>par</translation>
+    </message>
+    <message>
+        <source>moisture</source>
+        <translation>humidité</translation>
+    </message>
+    <message>
+        <source>ash</source>
+        <translation>cendres</translation>
+    </message>
+    <message>
+        <source>chlorine</source>
+        <translation>chlore</translation>
+    </message>
+    <message>
+        <source>hydrogen</source>
+        <translation>hydrogène</translation>
+    </message>
+    <message>
+        <source>LHV</source>
+        <translation>PCI</translation>
+    </message>
+    <message>
+        <source>the latent heat of water</source>
+        <translation>la chaleur latente de l&apos;eau</translation>
     </message>
 </context>
 <context>
@@ -1651,6 +1747,14 @@ sortie est 0 sans message, 1 avec un message et 2 pour une erreur d&apos;utilisa
         <source>Correlation 2</source>
         <translation>Corrélation 2</translation>
     </message>
+    <message>
+        <source>Coal</source>
+        <translation>Charbon</translation>
+    </message>
+    <message>
+        <source>Oil</source>
+        <translation>Fioul</translation>
+    </message>
 </context>
 <context>
     <name>PlotsWindow</name>
@@ -1788,6 +1892,54 @@ sortie est 0 sans message, 1 avec un message et 2 pour une erreur d&apos;utilisa
     <message>
         <source>&amp;Copy</source>
         <translation>&amp;Copier</translation>
+    </message>
+    <message>
+        <source>LHV used</source>
+        <translation>PCI utilisé</translation>
+    </message>
+    <message>
+        <source>kJ/kg, moisture and ash free</source>
+        <translation>kJ/kg, sans humidité ni cendres</translation>
+    </message>
+    <message>
+        <source>LHV taken from</source>
+        <translation>Origine du PCI</translation>
+    </message>
+    <message>
+        <source>Mole weight</source>
+        <translation>Masse molaire</translation>
+    </message>
+    <message>
+        <source>Carbon atoms</source>
+        <translation>Atomes de carbone</translation>
+    </message>
+    <message>
+        <source>Oxygen atoms</source>
+        <translation>Atomes d&apos;oxygène</translation>
+    </message>
+    <message>
+        <source>Hydrogen atoms</source>
+        <translation>Atomes d&apos;hydrogène</translation>
+    </message>
+    <message>
+        <source>Nitrogen atoms</source>
+        <translation>Atomes d&apos;azote</translation>
+    </message>
+    <message>
+        <source>Sulphur atoms</source>
+        <translation>Atomes de soufre</translation>
+    </message>
+    <message>
+        <source>per molecule</source>
+        <translation>par molécule</translation>
+    </message>
+    <message>
+        <source>Molar LHV</source>
+        <translation>PCI molaire</translation>
+    </message>
+    <message>
+        <source>Heat of formation</source>
+        <translation>Enthalpie de formation</translation>
     </message>
 </context>
 <context>

@@ -139,6 +139,21 @@ constexpr const char* kPatterns[] = {
     QT_TRANSLATE_NOOP("EngineText", "entered"),
     QT_TRANSLATE_NOOP("EngineText", "Correlation 1"),
     QT_TRANSLATE_NOOP("EngineText", "Correlation 2"),
+    QT_TRANSLATE_NOOP("EngineText", "Unified correlation"),
+    // The ranks of ASTM D388.
+    QT_TRANSLATE_NOOP("EngineText", "meta-anthracite"),
+    QT_TRANSLATE_NOOP("EngineText", "anthracite"),
+    QT_TRANSLATE_NOOP("EngineText", "semianthracite"),
+    QT_TRANSLATE_NOOP("EngineText", "low volatile bituminous"),
+    QT_TRANSLATE_NOOP("EngineText", "medium volatile bituminous"),
+    QT_TRANSLATE_NOOP("EngineText", "high volatile A bituminous"),
+    QT_TRANSLATE_NOOP("EngineText", "high volatile B bituminous"),
+    QT_TRANSLATE_NOOP("EngineText", "high volatile C bituminous or subbituminous A (agglomerating "
+                                    "character decides)"),
+    QT_TRANSLATE_NOOP("EngineText", "high volatile C bituminous"),
+    QT_TRANSLATE_NOOP("EngineText", "subbituminous B"),
+    QT_TRANSLATE_NOOP("EngineText", "subbituminous C"),
+    QT_TRANSLATE_NOOP("EngineText", "lignite A"),
     // The gasifier estimate.
     QT_TRANSLATE_NOOP("EngineText", "Not enough oxygen to gasify the carbon: add oxygen, air or "
                                     "steam"),

@@ -1,15 +1,21 @@
 #include "tests/support/gui_fixture.h"
 
+#include "app/dialogs/heating_value_dialog.h"
 #include "app/dialogs/help_window.h"
 #include "app/main_window/grid_cells.h"
+#include "app/main_window/laboratory_results_view.h"
+#include "app/main_window/results_panel.h"
 #include "app/main_window/window_features.h"
 #include "app/widgets/engine_text.h"
 #include <tervalo/core/indexes.h>
 #include <tervalo/gasify/gasifier.h>
 
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
+#include <QLineEdit>
 #include <QTranslator>
 
 #include <memory>
@@ -87,6 +93,15 @@ TEST_F(EngineTexts, ShownInTheUsersLanguageWithItsNumbers) {
          "Die Brennstoffdatei cr\\xe9me.cpf kann nicht gelesen werden\nDie Datei hat nicht das "
          "Format Brenox.cpf"},
         {"de", ",", "Something new at 1.5 K", "Something new at 1,5 K"},
+        // The ranks of ASTM D388, whole texts: one that starts another's stays itself.
+        {"de", ",", "high volatile C bituminous", "Hochflüchtige Steinkohle C"},
+        {"de", ",",
+         "high volatile C bituminous or subbituminous A (agglomerating character decides)",
+         "Hochflüchtige Steinkohle C oder subbituminöse Kohle A (nach dem Backvermögen)"},
+        {"fr", ",", "subbituminous B", "Charbon subbitumineux B"},
+        {"de", ",", "lignite A", "Braunkohle A"},
+        {nullptr, ".", "lignite A", "lignite A"},
+        {"fr", ",", "Unified correlation", "Corrélation unifiée"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -150,6 +165,92 @@ TEST_F(EngineTexts, WindowShowsItsCaptionsMessagesAndNotesInTheUsersLanguage) {
         "Die Ergebnisse sind aktuell. Hinweis: der eingegebene Heizwert weicht um 6,9 % von der "
         "vereinheitlichten Korrelation ab"))
         << window->Features()->Status()->text().toStdString();
+}
+
+// The rank, the fuel types, the results' tooltips and the heating-value dialog's formula in the
+// user's language; under English as they always were. The fuel type chosen stays the file's
+// keyword whatever the list shows.
+TEST_F(EngineTexts, WindowShowsRankFuelTypesTooltipsAndFormulaInTheUsersLanguage) {
+    struct Case {
+        const char* language; // nullptr: English
+        const char* decimal;
+        std::vector<std::string> fuelTypes;
+        std::string rank;          // the start of the rank cell
+        std::string firstTooltip;  // the heating value used
+        std::string atomsTooltip;  // the carbon atoms
+        std::string higherFormula; // the first line, HHV on AR in kJ/kg
+        std::string lowerFormula;  // the first and last lines, LHV on AR in Btu/lb
+    };
+    const Case cases[] = {
+        {nullptr,
+         ".",
+         {"Coal", "Oil"},
+         "high volatile B bituminous; FC dmmf ",
+         "LHV used, kJ/kg, moisture and ash free",
+         "Carbon atoms, per molecule",
+         "LHV = HHV / (1 − moisture AR − ash AR) − hydrogen MAF / MW(H2) × (Ho(H2O vapour) − "
+         "Ho(H2O liquid))",
+         "LHV = (value × kJ/kg per\u00a0Btu/lb + Lw × moisture AR) / (1 − moisture AR − ash AR)\n"
+         "Lw: the latent heat of water, (Ho(H2O vapour) − Ho(H2O liquid)) / MW(H2O)"},
+        {"de",
+         ",",
+         {"Kohle", "Öl"},
+         "Hochflüchtige Steinkohle B; FC dmmf ",
+         "Hu verwendet, kJ/kg, wasser- und aschefrei",
+         "Kohlenstoffatome, je Molekül",
+         "Hu = Ho / (1 − Wasser AR − Asche AR) − Wasserstoff MAF / MW(H2) × (Ho(H2O-Dampf) − "
+         "Ho(H2O flüssig))",
+         "Hu = (Wert × kJ/kg je\u00a0Btu/lb + Lw × Wasser AR) / (1 − Wasser AR − Asche AR)\n"
+         "Lw: die Verdampfungswärme des Wassers, (Ho(H2O-Dampf) − Ho(H2O flüssig)) / MW(H2O)"},
+        {"fr",
+         ",",
+         {"Charbon", "Fioul"},
+         "Houille bitumineuse B à haute teneur en MV; FC dmmf ",
+         "PCI utilisé, kJ/kg, sans humidité ni cendres",
+         "Atomes de carbone, par molécule",
+         "PCI = PCS / (1 − humidité AR − cendres AR) − hydrogène MAF / MW(H2) × (Ho(H2O vapeur) "
+         "− Ho(H2O liquide))",
+         "PCI = (valeur × kJ/kg par\u00a0Btu/lb + Lw × humidité AR) / (1 − humidité AR − cendres "
+         "AR)\nLw: la chaleur latente de l'eau, (Ho(H2O vapeur) − Ho(H2O liquide)) / MW(H2O)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language ? c.language : "English");
+        Speak(c.language);
+        UseDecimal(c.decimal, c.decimal == std::string(",") ? "." : ",");
+        std::vector<std::string> fuelTypes;
+        for (int i = 0; i < window->fuelTypeList->count(); ++i)
+            fuelTypes.push_back(window->fuelTypeList->itemText(i).toStdString());
+        EXPECT_EQ(fuelTypes, c.fuelTypes);
+
+        ASSERT_TRUE(window->OpenCoalFile(TERVALO_SOURCE_DIR "/examples/bituminous-coal.cpf"));
+        window->calculateAction->trigger();
+        Process();
+        ASSERT_TRUE(ResultsShown());
+        const ResultsPanel* panel = window->Features()->Panel();
+        const std::string rank = panel->laboratory->rank->text().toStdString();
+        EXPECT_EQ(rank.substr(0, c.rank.size()), c.rank) << rank;
+        EXPECT_EQ(panel->cells[0]->toolTip().toStdString(), c.firstTooltip);
+        EXPECT_EQ(panel->cells[3]->toolTip().toStdString(), c.atomsTooltip);
+
+        HeatingValueDialog dialog(*window);
+        dialog.valueEdit->setText(QStringLiteral("30000"));
+        dialog.basisList->setCurrentIndex(dialog.basisList->findText(QStringLiteral("AR")));
+        dialog.kindList->setCurrentIndex(0);
+        EXPECT_EQ(dialog.formulaLabel->text().section(QLatin1Char('\n'), 0, 0).toStdString(),
+                  c.higherFormula);
+        dialog.valueEdit->setText(QStringLiteral("13000"));
+        dialog.kindList->setCurrentIndex(1);
+        dialog.unitList->setCurrentIndex(dialog.unitList->findText(QStringLiteral("Btu/lb")));
+        const QString lower = dialog.formulaLabel->text();
+        EXPECT_EQ((lower.section(QLatin1Char('\n'), 0, 0) + QLatin1Char('\n') +
+                   lower.section(QLatin1Char('\n'), 2, 2))
+                      .toStdString(),
+                  c.lowerFormula);
+
+        // The oil shown in the user's language is stored as the file's keyword.
+        Choose(window->fuelTypeList, QString::fromStdString(c.fuelTypes[1]));
+        EXPECT_EQ(GivenType(), "Oil");
+    }
 }
 
 // The help page and the About box in both languages, whole: every section translated.

@@ -293,7 +293,9 @@ TEST_F(LocaleWindow, MenusSpeakTheLocalesLanguage) {
                                               : QString::fromUtf8("&Gasifier estimate…");
     EXPECT_EQ(window->fileMenu->title(), file);
     EXPECT_EQ(window->gasifierAction->text(), gasifier);
-    EXPECT_EQ(window->fuelTypeList->itemText(0), "Coal") << "the engine's fuel types";
+    const QString coal = tag == "de_DE" ? "Kohle" : tag == "fr_FR" ? "Charbon" : "Coal";
+    EXPECT_EQ(window->fuelTypeList->itemText(0), coal);
+    EXPECT_EQ(window->fuelTypeList->itemData(0).toString(), "Coal") << "the file's keyword";
     for (QTranslator* translator : qApp->findChildren<QTranslator*>()) {
         QCoreApplication::removeTranslator(translator);
         delete translator;
