@@ -42,7 +42,7 @@ constexpr auto kBtu = HeatingValueUnit::BtuPerLb;
 // Illinois No. 6, PRB (Montana Rosebud) and North Dakota lignite: the US DOE/NETL baseline coals
 // (as received, moisture listed apart). Pittsburgh No. 8, Wyodak-Anderson and Beulah-Zap: the
 // Argonne Premium Coal Samples (Vorres 1990; dry ultimate analysis). The Australian and South
-// African export coals are typical published specifications on the air-dried basis with their
+// African export coals are typical contract analyses of the trade, air-dried with their
 // total moisture; the petroleum coke and the heavy fuel oil typical published analyses.
 const std::vector<PublishedFuel>& Fuels() {
     static const std::vector<PublishedFuel> fuels{
