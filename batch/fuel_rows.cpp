@@ -31,18 +31,6 @@ constexpr std::string_view kFuelColumns[] = {"name",
                                              "ult_moisture",
                                              "total_moisture",
                                              "cl"};
-constexpr std::string_view kGasifierColumns[] = {"oxygen",
-                                                 "air",
-                                                 "steam",
-                                                 "pressure",
-                                                 "temperature",
-                                                 "heat_loss",
-                                                 "carbon_conversion",
-                                                 "oxygen_purity",
-                                                 "water",
-                                                 "shift_approach",
-                                                 "methane_approach"};
-
 // Where each of the written columns is in the table's records (SIZE_MAX: not there).
 std::vector<std::size_t> FieldsOfColumns(const std::vector<std::string_view>& header) {
     std::vector<std::size_t> at;
@@ -63,7 +51,8 @@ const std::vector<std::string_view>& FuelRowColumns(bool gasifier) {
                                                     std::end(kFuelColumns));
     static const std::vector<std::string_view> all = [] {
         std::vector<std::string_view> columns = fuel;
-        columns.insert(columns.end(), std::begin(kGasifierColumns), std::end(kGasifierColumns));
+        const std::span<const std::string_view> gasifierColumns = GasifierInputColumns();
+        columns.insert(columns.end(), gasifierColumns.begin(), gasifierColumns.end());
         return columns;
     }();
     return gasifier ? all : fuel;

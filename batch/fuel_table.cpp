@@ -1,6 +1,7 @@
 #include <tervalo/batch/fuel_table.h>
 
 #include <tervalo/calc/laboratory_input.h>
+#include <tervalo/core/ascii_text.h>
 #include <tervalo/core/number_text.h>
 
 #include <algorithm>
@@ -12,13 +13,6 @@
 namespace tervalo {
 
 namespace {
-
-bool EqualIgnoringCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
-               return lower(x) == lower(y);
-           });
-}
 
 // Most fields are short decimals such as "0.4417". With at most 15 digits the digits are an
 // exact integer and 10^decimals an exact power, so their one division rounds correctly: the same
@@ -88,7 +82,7 @@ template <std::size_t Index> void TakeUlt(double value, const FieldRules& rules,
 bool ReadBasis(std::string_view field, Basis& basis) {
     static constexpr std::string_view kLabels[] = {"", "MAF", "AF", "MF", "AR", "AD"};
     for (int code = BasisNone; code <= BasisAD; ++code)
-        if (EqualIgnoringCase(field, kLabels[code])) {
+        if (EqualIgnoringAsciiCase(field, kLabels[code])) {
             basis = static_cast<Basis>(code);
             return true;
         }
@@ -119,9 +113,9 @@ bool ReadNothing(std::string_view, GivenFuel&) {
 }
 
 bool ReadType(std::string_view field, GivenFuel& fuel) {
-    if (field.empty() || EqualIgnoringCase(field, "Coal"))
+    if (field.empty() || EqualIgnoringAsciiCase(field, "Coal"))
         fuel.type = field.empty() ? nullptr : "Coal";
-    else if (EqualIgnoringCase(field, "Oil"))
+    else if (EqualIgnoringAsciiCase(field, "Oil"))
         fuel.type = "Oil";
     else
         return false;
@@ -153,12 +147,12 @@ bool ReadNetConvention(std::string_view field, GivenFuel& fuel) {
 // yes, true, 1 or no, false, 0 (empty) in any case.
 bool ReadYesNo(std::string_view field, bool& value) {
     for (std::string_view yes : {"yes", "true", "1"})
-        if (EqualIgnoringCase(field, yes)) {
+        if (EqualIgnoringAsciiCase(field, yes)) {
             value = true;
             return true;
         }
     for (std::string_view no : {"", "no", "false", "0"})
-        if (EqualIgnoringCase(field, no)) {
+        if (EqualIgnoringAsciiCase(field, no)) {
             value = false;
             return true;
         }
@@ -299,6 +293,10 @@ void AppendError(std::string& errors, std::string_view pattern, std::string_view
 
 } // namespace
 
+std::span<const std::string_view> GasifierInputColumns() {
+    return kGasifierHeaders;
+}
+
 const std::vector<InputColumn>& InputColumns() {
     return kInputColumns;
 }
@@ -331,7 +329,7 @@ TableLayout::TableLayout(const std::vector<std::string_view>& header) {
     for (const InputColumn& column : kInputColumns) {
         bool found = false;
         for (std::size_t f = 0; f < header.size(); ++f) {
-            if (!EqualIgnoringCase(header[f], column.header))
+            if (!EqualIgnoringAsciiCase(header[f], column.header))
                 continue;
             if (found)
                 throw TableError("column " + std::string(column.header) + " is given twice");

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -65,6 +66,9 @@ struct RecordField {
     double number = 0;
     bool isNumber = false;
 };
+
+// The gasifier's input columns, in the order a table lists them.
+std::span<const std::string_view> GasifierInputColumns();
 
 const std::vector<InputColumn>& InputColumns();
 

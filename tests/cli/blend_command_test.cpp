@@ -1,7 +1,7 @@
 // tervalo-cli blend run in the process: the saved blend reads back as the blend, and a blend that
 // is refused for any reason writes nothing.
 
-#include "cli/command_line.h"
+#include "tests/cli/run_in_process.h"
 #include "tests/support/engine_fixture.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/scratch_folder.h"
@@ -21,16 +21,8 @@ namespace {
 
 using BlendCommandTest = testing::EngineTest;
 
-struct Outcome {
-    int code;
-    std::string out, err;
-};
-
-Outcome RunCli(const std::vector<std::string>& args) {
-    std::ostringstream out, err;
-    const int code = cli::RunCommandLine(args, out, err);
-    return Outcome{code, out.str(), err.str()};
-}
+using testing::Outcome;
+using testing::RunCli;
 
 std::string Example(const std::string& name) {
     return std::string(TERVALO_SOURCE_DIR) + "/examples/" + name;

@@ -1,7 +1,7 @@
 // The command line's argument handling, run in the process: which arguments are values, which
 // are options, and the exit code and first message line of each.
 
-#include "cli/command_line.h"
+#include "tests/cli/run_in_process.h"
 #include "tests/support/engine_fixture.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/scratch_folder.h"
@@ -21,16 +21,8 @@ namespace {
 
 using CommandLineTest = testing::EngineTest;
 
-struct Outcome {
-    int code;
-    std::string out, err;
-};
-
-Outcome RunCli(const std::vector<std::string>& args) {
-    std::ostringstream out, err;
-    const int code = cli::RunCommandLine(args, out, err);
-    return Outcome{code, out.str(), err.str()};
-}
+using testing::Outcome;
+using testing::RunCli;
 
 std::string FirstLine(const std::string& text) {
     return text.substr(0, text.find('\n'));
